@@ -1,0 +1,50 @@
+#include "liczby.hpp"
+
+#include <cstdint>
+#include <limits>
+
+#include "utf8.hpp"
+
+namespace ligomat {
+
+LiczbaCalkowita CzytajLiczbe(std::string_view tekst) {
+    const std::u32string znaki = NaZnaki(tekst);
+    std::size_t poczatek = 0;
+    std::size_t koniec = znaki.size();
+    while (poczatek < koniec && CzyBialyZnak(znaki[poczatek])) {
+        ++poczatek;
+    }
+    while (koniec > poczatek && CzyBialyZnak(znaki[koniec - 1])) {
+        --koniec;
+    }
+    bool ujemna = false;
+    if (poczatek < koniec && (znaki[poczatek] == U'+' || znaki[poczatek] == U'-')) {
+        ujemna = znaki[poczatek] == U'-';
+        ++poczatek;
+    }
+    if (poczatek == koniec) {
+        return {};
+    }
+    // Accumulated as a magnitude that stops growing once it passes the int32 range, so no input
+    // can overflow, however many digits it has.
+    constexpr std::int64_t granica = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    std::int64_t modul = 0;
+    for (std::size_t i = poczatek; i < koniec; ++i) {
+        if (znaki[i] < U'0' || znaki[i] > U'9') {
+            return {};
+        }
+        if (modul <= granica) {
+            modul = modul * 10 + (znaki[i] - U'0');
+        }
+    }
+    const std::int64_t wartosc = ujemna ? -modul : modul;
+    if (wartosc > std::numeric_limits<std::int32_t>::max()) {
+        return {LiczbaCalkowita::Rodzaj::poza_zakresem, std::numeric_limits<std::int32_t>::max()};
+    }
+    if (wartosc < std::numeric_limits<std::int32_t>::min()) {
+        return {LiczbaCalkowita::Rodzaj::poza_zakresem, std::numeric_limits<std::int32_t>::min()};
+    }
+    return {LiczbaCalkowita::Rodzaj::liczba, static_cast<std::int32_t>(wartosc)};
+}
+
+}  // namespace ligomat

@@ -1,0 +1,119 @@
+#include "lista_druzyn.hpp"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "kodowanie.hpp"
+#include "teksty.hpp"
+#include "utf8.hpp"
+
+namespace ligomat {
+namespace {
+
+bool CzyPustaLinia(std::string_view linia) {
+    for (const char32_t znak : NaZnaki(linia)) {
+        if (!CzyBialyZnak(znak)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Lines end at LF, CR LF or a lone CR; the last line may lack its end.
+std::vector<std::string> PodzielNaLinie(std::string_view tekst) {
+    std::vector<std::string> linie;
+    std::size_t poczatek = 0;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] == '\n' || tekst[i] == '\r') {
+            linie.emplace_back(tekst.substr(poczatek, i - poczatek));
+            if (tekst[i] == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n') {
+                ++i;
+            }
+            poczatek = i + 1;
+        }
+    }
+    if (poczatek < tekst.size()) {
+        linie.emplace_back(tekst.substr(poczatek));
+    }
+    return linie;
+}
+
+std::optional<std::string> CzytajBajty(const std::filesystem::path& sciezka) {
+    std::ifstream plik(sciezka, std::ios::binary);
+    if (!plik) {
+        return std::nullopt;
+    }
+    std::string bajty((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
+    if (plik.bad()) {
+        return std::nullopt;
+    }
+    return bajty;
+}
+
+}  // namespace
+
+std::string NazwaLigi(std::string_view plik_z_nazwami) {
+    const std::size_t ukosnik = plik_z_nazwami.rfind('/');
+    std::string_view ostatni = ukosnik == std::string_view::npos ? plik_z_nazwami : plik_z_nazwami.substr(ukosnik + 1);
+    std::string liga;
+    constexpr std::string_view rozszerzenie = ".txt";
+    // Removes every occurrence in one left-to-right pass, as a plain replace would: "my.txtfile.txt"
+    // gives "myfile", and ".t.txtxt" gives ".txt" (the pieces left behind are not searched again).
+    for (std::size_t i = 0; i < ostatni.size();) {
+        if (ostatni.substr(i).starts_with(rozszerzenie)) {
+            i += rozszerzenie.size();
+        } else {
+            liga += ostatni[i++];
+        }
+    }
+    return liga;
+}
+
+bool CzyIstniejacyPlik(const std::filesystem::path& sciezka) {
+    std::error_code blad;
+    return !sciezka.empty() && std::filesystem::is_regular_file(sciezka, blad);
+}
+
+std::optional<ListaDruzyn> WczytajNazwy(const std::filesystem::path& plik_z_nazwami,
+                                        std::string_view kodowanie_znakow) {
+    if (!CzyIstniejacyPlik(plik_z_nazwami)) {
+        return std::nullopt;
+    }
+    const auto bajty = CzytajBajty(plik_z_nazwami);
+    if (!bajty) {
+        return std::nullopt;
+    }
+    const auto tekst = Dekoduj(*bajty, kodowanie_znakow);
+    if (!tekst) {
+        return std::nullopt;
+    }
+    ListaDruzyn druzyny;
+    for (auto& linia : PodzielNaLinie(*tekst)) {
+        if (!CzyPustaLinia(linia)) {
+            druzyny.nazwa.push_back(std::move(linia));
+        }
+    }
+    if (druzyny.nazwa.size() % 2 == 1) {
+        druzyny.nazwa.emplace_back(teksty::nazwa_pauzy);
+        druzyny.nieparzysta_liczba_druzyn = 1;
+    }
+    return druzyny;
+}
+
+std::vector<std::string> ListingDruzyn(std::string_view liga, const ListaDruzyn& druzyny) {
+    std::vector<std::string> linie = {"", std::string(liga), ""};
+    const std::size_t szerokosc = std::to_string(druzyny.n()).size();
+    for (int i = 0; i < druzyny.liczba_prawdziwych(); ++i) {
+        std::string numer = std::to_string(i + 1);
+        numer.insert(0, szerokosc - numer.size(), ' ');
+        linie.push_back(numer + " " + druzyny.nazwa[i]);
+    }
+    return linie;
+}
+
+std::vector<std::string> RaportBleduOdczytu(std::string_view liga) {
+    return {"", std::string(liga) + ".txt", std::string(teksty::nk_001)};
+}
+
+}  // namespace ligomat

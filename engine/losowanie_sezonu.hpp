@@ -1,0 +1,33 @@
+// One draw from the requirements as entered: limits, preparation, check, season.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator.hpp"
+#include "lista_druzyn.hpp"
+#include "losowanie.hpp"
+#include "wymagania.hpp"
+
+namespace ligomat {
+
+// The most matchdays a season may have: far above any real league (100 rounds of 32 teams are
+// 3100), low enough that no typed number can freeze the window or exhaust memory.
+inline constexpr long long max_kolejek = 10000;
+
+struct WynikLosowania {
+    int kod = kod::mozliwe;               // 0: `sezon` holds the schedule
+    std::vector<std::string> odmowa;      // the failure report's lines when kod is not 0
+    Sezon sezon;
+};
+
+// The draw on a working copy of `jak_wpisane`, which is never changed. The refusal order is the
+// team count, then the number of rounds, then the check of the requirements.
+WynikLosowania LosujSezon(const ListaDruzyn& druzyny, std::string_view liga, int liczba_rund,
+                          int wszystkie_rundy_symetrycznie, const Wymagania& jak_wpisane, Generator& generator);
+
+// Failure report: an empty line, the league's file name, nk_002, then the message lines.
+std::vector<std::string> RaportNiemoznosci(std::string_view liga, const std::vector<std::string>& komunikaty);
+
+}  // namespace ligomat

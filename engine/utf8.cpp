@@ -1,0 +1,63 @@
+#include "utf8.hpp"
+
+namespace ligomat {
+
+std::u32string NaZnaki(std::string_view utf8) {
+    std::u32string znaki;
+    znaki.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto bajt = static_cast<unsigned char>(utf8[i]);
+        int dlugosc = 1;
+        char32_t znak = bajt;
+        if (bajt >= 0xF0) {
+            dlugosc = 4;
+            znak = bajt & 0x07;
+        } else if (bajt >= 0xE0) {
+            dlugosc = 3;
+            znak = bajt & 0x0F;
+        } else if (bajt >= 0xC0) {
+            dlugosc = 2;
+            znak = bajt & 0x1F;
+        }
+        for (int j = 1; j < dlugosc && i + j < utf8.size(); ++j) {
+            znak = (znak << 6) | (static_cast<unsigned char>(utf8[i + j]) & 0x3F);
+        }
+        znaki.push_back(znak);
+        i += dlugosc;
+    }
+    return znaki;
+}
+
+std::string ZnakUtf8(char32_t znak) {
+    std::string wynik;
+    if (znak < 0x80) {
+        wynik += static_cast<char>(znak);
+    } else if (znak < 0x800) {
+        wynik += static_cast<char>(0xC0 | (znak >> 6));
+        wynik += static_cast<char>(0x80 | (znak & 0x3F));
+    } else if (znak < 0x10000) {
+        wynik += static_cast<char>(0xE0 | (znak >> 12));
+        wynik += static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
+        wynik += static_cast<char>(0x80 | (znak & 0x3F));
+    } else {
+        wynik += static_cast<char>(0xF0 | (znak >> 18));
+        wynik += static_cast<char>(0x80 | ((znak >> 12) & 0x3F));
+        wynik += static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
+        wynik += static_cast<char>(0x80 | (znak & 0x3F));
+    }
+    return wynik;
+}
+
+bool CzyBialyZnak(char32_t znak) {
+    // The White_Space property of Unicode.
+    switch (znak) {
+        case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D:
+        case 0x20: case 0x85: case 0xA0: case 0x1680:
+        case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+            return true;
+        default:
+            return znak >= 0x2000 && znak <= 0x200A;
+    }
+}
+
+}  // namespace ligomat

@@ -1,0 +1,23 @@
+// The fixed position pattern of one round: which positions meet on which matchday.
+#pragma once
+
+#include "terminarz.hpp"
+
+namespace ligomat {
+
+// The n-1 matchdays of an odd-numbered round, in positions, for an even n >= 2.
+Terminarz RundaNieparzysta(int n);
+
+// The round that mirrors `runda`: the same pairs in the same order, home and away exchanged.
+Terminarz RundaParzystaSymetrycznie(const Terminarz& runda);
+
+// Translates a round of positions into teams through the assignment position -> team.
+Terminarz PrzetlumaczNaDruzyny(const Terminarz& runda, const std::vector<int>& kto_na_pozycji);
+
+// The complementary position: the one whose home/away sequence is the exact opposite.
+int MozliwaParaDerbowa(int numer, int n);
+
+// Exchanges home and away in place and returns the same pair.
+Para& Odwroc(Para& parka);
+
+}  // namespace ligomat

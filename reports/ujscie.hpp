@@ -1,0 +1,23 @@
+// A sink of lines: the two panes of the window, or a test's list of lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ligomat {
+
+class UjscieLinii {
+public:
+    virtual ~UjscieLinii() = default;
+    // Appends one line (without a line end) at the end.
+    virtual void Dopisz(std::string_view linia) = 0;
+
+    void Dopisz(const std::vector<std::string>& linie) {
+        for (const auto& linia : linie) {
+            Dopisz(std::string_view(linia));
+        }
+    }
+};
+
+}  // namespace ligomat

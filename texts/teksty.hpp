@@ -1,0 +1,135 @@
+// The table of named texts: every text a user sees is spelled here and nowhere else.
+// Families: no_ window, na_ addresses and folder, np_ report names in file names,
+// nh_ words written into reports, nk_ messages, nazwa_pauzy the rest placeholder.
+// "{}" in a text marks a value filled in by Wypelnij, left to right.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ligomat::teksty {
+
+// Window labels.
+inline constexpr std::string_view no_001 = "wybierz plik";
+inline constexpr std::string_view no_002 = "Szukaj";
+inline constexpr std::string_view no_003 = "pliki tekstowe";
+inline constexpr std::string_view no_004 = "Plik z nazwami drużyn";
+inline constexpr std::string_view no_005 = "Zapisz rezultat do pliku w podfolderze Terminarze";
+inline constexpr std::string_view no_006 = "jako plik *.txt";
+inline constexpr std::string_view no_007 = "Losuj terminarz";
+inline constexpr std::string_view no_008 = "Zespoły";
+inline constexpr std::string_view no_009 = "Terminarz";
+inline constexpr std::string_view no_010 = "Ustawienia";
+inline constexpr std::string_view no_011 = "liczba rund";
+inline constexpr std::string_view no_012 = "Wymagania";
+inline constexpr std::string_view no_013 = "naprzemienny terminarz";
+inline constexpr std::string_view no_014 = "pierwszy mecz u siebie";
+inline constexpr std::string_view no_015 = "pary derbowe";
+inline constexpr std::string_view no_016 = "np. 1,2 (nigdy dwie kolejki z rzędu na wyjeździe)";
+inline constexpr std::string_view no_017 = "np. 7,8";
+inline constexpr std::string_view no_018 = "np. 2-3, 6-9 (nigdy obie nie będą grać u siebie w tej samej kolejce)";
+inline constexpr std::string_view no_019 = "Preferowany terminarz";
+inline constexpr std::string_view no_020 = "lista wg kolejek";
+inline constexpr std::string_view no_021 = "lista wg drużyn";
+inline constexpr std::string_view no_022 = "tabela kolejek";
+inline constexpr std::string_view no_048 = "Kodowanie znaków";
+inline constexpr std::string_view no_049 = "polskie";
+inline constexpr std::string_view no_050 = "europejskie";
+inline constexpr std::string_view no_051 = "amerykańskie";
+inline constexpr std::string_view no_052 = "inne";
+inline constexpr std::string_view no_053 = "Informacje";
+inline constexpr std::string_view no_054 = "autor:";
+inline constexpr std::string_view no_055 = "kontakt:";
+inline constexpr std::string_view no_056 = "wersja: ";
+inline constexpr std::string_view no_057 = "data: ";
+inline constexpr std::string_view no_058 = "pomoc";
+inline constexpr std::string_view no_059 = "strona www";
+inline constexpr std::string_view no_063 = "zastosuj także w plikach wynikowych";
+inline constexpr std::string_view no_064 = "jako plik *.csv";
+inline constexpr std::string_view no_065 = "wszystkie rundy symetrycznie";
+// Accessible names, and the one sentence printed when there is no screen.
+inline constexpr std::string_view no_066 = "inne kodowanie";
+inline constexpr std::string_view no_067 = "Wczytane drużyny";
+inline constexpr std::string_view no_068 = "Wyniki losowania";
+inline constexpr std::string_view no_069 =
+    "Ligomat potrzebuje ekranu graficznego, a nie znalazł żadnego (brak zmiennych DISPLAY i WAYLAND_DISPLAY).";
+
+// Program information shown in the "Informacje" frame.
+inline constexpr std::string_view wersja = "1.3";
+inline constexpr std::string_view data = "2023-03-18";
+// Settings of the build (CMake cache variables LIGOMAT_AUTOR, LIGOMAT_KONTAKT,
+// LIGOMAT_ADRES_POMOCY, LIGOMAT_ADRES_STRONY).
+extern const std::string_view autor;
+extern const std::string_view kontakt;
+extern const std::string_view na_001;  // help document: an address, or a file name next to the executable
+extern const std::string_view na_002;  // home page
+inline constexpr std::string_view na_003 = "Terminarze";
+
+// Report names inside result file names.
+inline constexpr std::string_view np_001 = "terminarz_wg_kolejek";
+inline constexpr std::string_view np_002 = "terminarz_wg_drużyn";
+inline constexpr std::string_view np_003 = "tabela_kolejek";
+
+// Words written into reports.
+inline constexpr std::string_view nh_002 = "Kolejka";
+inline constexpr std::string_view nh_003 = "pauza";
+inline constexpr std::string_view nh_004 = "(d)";
+inline constexpr std::string_view nh_005 = "(w)";
+inline constexpr std::string_view nh_006 = "Gospodarz";
+inline constexpr std::string_view nh_007 = "Gość";
+
+inline constexpr std::string_view nazwa_pauzy = "(pauza)";
+
+// Messages: reading the team file, and refusals of a draw.
+inline constexpr std::string_view nk_001 = "Błąd przy odczycie pliku. Sprawdź czy ustawiłeś poprawne kodowanie znaków.";
+inline constexpr std::string_view nk_002 = "Ułożenie terminarza nie jest możliwe.";
+inline constexpr std::string_view nk_003 = "Tylko dwie drużyny mogą mieć naprzemienny terminarz.";
+inline constexpr std::string_view nk_004 = "Maksymalnie połowa drużyn może zaczynać rozgrywki u siebie.";
+inline constexpr std::string_view nk_005 = "Każda drużyna może być tylko w jednej parze derbowej.";
+inline constexpr std::string_view nk_006 = "Drużyny mające naprzemienny terminarz automatycznie tworzą parę derbową.";
+inline constexpr std::string_view nk_007 =
+    "Z dwóch drużyn mających terminarz naprzemienny tylko jedna może zaczynać rozgrywki u siebie.";
+inline constexpr std::string_view nk_008 =
+    "Maksymalnie połowa drużyn może zaczynać rozgrywki u siebie, a jedna z drużyn mających terminarz naprzemienny "
+    "musi zacząć u siebie.";
+inline constexpr std::string_view nk_009 =
+    "Maksymalnie połowa drużyn może zaczynać rozgrywki u siebie, a z każdej pary derbowej jedna drużyna musi zacząć "
+    "rozgrywki u siebie.";
+inline constexpr std::string_view nk_010 =
+    "Z dwóch drużyn tworzących parę derbowa tylko jedna może zaczynać rozgrywki u siebie.";
+inline constexpr std::string_view nk_011 =
+    "Przy nieparzystej liczbie drużyn może być tylko jedna drużyna z naprzemiennym terminarzem.";
+inline constexpr std::string_view nk_012 =
+    "Przy nieparzystej liczbie drużyn drużyna z naprzemiennym terminarzem nie może być w parze derbowej.";
+inline constexpr std::string_view nk_013 = "Plik nie zawiera żadnej drużyny.";
+inline constexpr std::string_view nk_014 = "Terminarz można ułożyć najwyżej dla 32 drużyn, a plik zawiera ich {}.";
+inline constexpr std::string_view nk_015 = "Liczba rund nie może być ujemna.";
+inline constexpr std::string_view nk_016 =
+    "Liczba rund jest za duża: sezon może mieć najwyżej {} kolejek. Największa liczba rund przy tej liczbie "
+    "drużyn: {}.";
+inline constexpr std::string_view nk_017 = "Drużyna nr {} nie może tworzyć pary derbowej sama ze sobą.";
+inline constexpr std::string_view nk_018 = "Drużyna nr {} jest podana dwa razy wśród drużyn z naprzemiennym terminarzem.";
+inline constexpr std::string_view nk_019 =
+    "Drużyna nr {} nie może mieć naprzemiennego terminarza: przy nieparzystej liczbie drużyn wszystkie pozostałe "
+    "drużyny tworzą pary derbowe.";
+inline constexpr std::string_view nk_020 = "Losowanie nie powiodło się z powodu błędu programu. Spróbuj jeszcze raz.";
+
+// Messages: writing the result files.
+inline constexpr std::string_view nk_030 = "Nie zapisano pliku {}: {}.";
+inline constexpr std::string_view nk_031 = "brak miejsca na dysku";
+inline constexpr std::string_view nk_032 = "brak uprawnień do zapisu";
+inline constexpr std::string_view nk_033 = "w tym miejscu jest folder";
+inline constexpr std::string_view nk_034 = "folder nie istnieje";
+inline constexpr std::string_view nk_035 = "nazwa pliku jest za długa";
+inline constexpr std::string_view nk_036 = "dysk jest tylko do odczytu";
+inline constexpr std::string_view nk_037 = "błąd zapisu";
+inline constexpr std::string_view nk_038 =
+    "Nie zapisano pliku {}: znaku „{}” nie da się zapisać w kodowaniu {}. Wybierz kodowanie UTF-8.";
+inline constexpr std::string_view nk_039 = "Nie zapisano plików wynikowych: nieznane kodowanie znaków „{}”.";
+inline constexpr std::string_view nk_040 = "Nie można utworzyć folderu {}: {}. Wyniki nie zostaną zapisane do plików.";
+
+// Fills each "{}" of `wzor` with the next of `wartosci`; a missing value leaves the mark as it is.
+std::string Wypelnij(std::string_view wzor, const std::vector<std::string>& wartosci);
+
+}  // namespace ligomat::teksty
