@@ -1,0 +1,307 @@
+#include "losowanie.hpp"
+
+#include <algorithm>
+
+#include "wzorzec.hpp"
+
+namespace ligomat {
+namespace {
+
+bool Zawiera(const std::vector<int>& lista, int wartosc) {
+    return std::find(lista.begin(), lista.end(), wartosc) != lista.end();
+}
+
+// The working state of drawing one assignment of teams to positions.
+class Przydzial {
+public:
+    Przydzial(const ListaDruzyn& druzyny, Wymagania& kopia, Generator& generator)
+        : n_(druzyny.n()),
+          k_(druzyny.k()),
+          nieparzysta_(druzyny.nieparzysta_liczba_druzyn == 1),
+          prawdziwych_(druzyny.liczba_prawdziwych()),
+          kopia_(kopia),
+          generator_(generator),
+          kto_na_pozycji_(n_, -1),
+          na_ktorej_pozycji_(n_, -1) {}
+
+    const std::vector<int>& kto_na_pozycji() const { return kto_na_pozycji_; }
+
+    // Draws the assignment of round `runda`; `poprzedni` is the one in force (odd counts read it
+    // from round 2 on). False when some team finds no acceptable position.
+    bool Wylosuj(int runda, const std::vector<int>& poprzedni) {
+        generator_.Zasiej();
+        std::fill(kto_na_pozycji_.begin(), kto_na_pozycji_.end(), -1);
+        std::fill(na_ktorej_pozycji_.begin(), na_ktorej_pozycji_.end(), -1);
+        if (nieparzysta_) {
+            UmiescJedna(n_ - 1, 0);
+            if (runda != 0 && !PierwszaPauza(poprzedni)) {
+                return false;
+            }
+        }
+        if (!UmiescNaprzemiennych()) {
+            return false;
+        }
+        const std::vector<int> start_u_siebie = PozycjeStartuUSiebie();
+        const std::vector<int> wszystkie = WszystkiePozycje();
+        for (const int i : kopia_.maja_pare_derbowa) {
+            if (Zawiera(kopia_.start_dom, i) && !Umieszczona(i) && !UmiescLosowo(i, start_u_siebie)) {
+                return false;
+            }
+        }
+        for (const int i : kopia_.maja_pare_derbowa) {
+            if (!Umieszczona(i) && !UmiescLosowo(i, wszystkie)) {
+                return false;
+            }
+        }
+        for (const int i : kopia_.start_dom) {
+            if (!Umieszczona(i) && !UmiescLosowo(i, start_u_siebie)) {
+                return false;
+            }
+        }
+        for (int i = 0; i < n_; ++i) {
+            if (!Umieszczona(i) && !UmiescLosowo(i, wszystkie)) {
+                return false;
+            }
+        }
+        return CzyKompletny();
+    }
+
+private:
+    // Slots past the real teams (the placeholder's among them) are kept only for the check.
+    int Partner(int druzyna) const { return druzyna < prawdziwych_ ? kopia_.wymagana_para_derbowa[druzyna] : -1; }
+    bool Umieszczona(int druzyna) const { return na_ktorej_pozycji_[druzyna] != -1; }
+
+    bool CzyDopuszczalna(int druzyna, int pozycja) const {
+        if (kto_na_pozycji_[pozycja] != -1) {
+            return false;
+        }
+        return Partner(druzyna) == -1 || kto_na_pozycji_[MozliwaParaDerbowa(pozycja, n_)] == -1;
+    }
+
+    // Puts the team and its derby partner, if any, on complementary positions. A team already
+    // placed moves (a second alternating team re-placed with its partner); any other team found on
+    // the target would be left on two positions, so the placement fails instead.
+    bool Umiesc(int druzyna, int pozycja) {
+        if (!UmiescJedna(druzyna, pozycja)) {
+            return false;
+        }
+        const int partner = Partner(druzyna);
+        return partner == -1 || UmiescJedna(partner, MozliwaParaDerbowa(pozycja, n_));
+    }
+
+    bool UmiescJedna(int druzyna, int pozycja) {
+        const int dotychczasowa = na_ktorej_pozycji_[druzyna];
+        if (dotychczasowa != -1 && kto_na_pozycji_[dotychczasowa] == druzyna) {
+            kto_na_pozycji_[dotychczasowa] = -1;
+        }
+        const int zajmujaca = kto_na_pozycji_[pozycja];
+        if (zajmujaca != -1 && zajmujaca != druzyna && na_ktorej_pozycji_[zajmujaca] == pozycja &&
+            !Zawiera(kopia_.naprzemienni, zajmujaca)) {
+            return false;
+        }
+        kto_na_pozycji_[pozycja] = druzyna;
+        na_ktorej_pozycji_[druzyna] = pozycja;
+        return true;
+    }
+
+    // A uniform choice among the acceptable candidates: the same distribution as drawing again
+    // until a value fits, and it cannot loop. No candidate means the set cannot be placed.
+    bool UmiescLosowo(int druzyna, const std::vector<int>& kandydaci) {
+        std::vector<int> dopuszczalne;
+        for (const int pozycja : kandydaci) {
+            if (CzyDopuszczalna(druzyna, pozycja)) {
+                dopuszczalne.push_back(pozycja);
+            }
+        }
+        if (dopuszczalne.empty()) {
+            return false;
+        }
+        return Umiesc(druzyna, dopuszczalne[generator_.Losuj(0, static_cast<int>(dopuszczalne.size()) - 1)]);
+    }
+
+    std::vector<int> PozycjeStartuUSiebie() const {
+        std::vector<int> pozycje = {0};
+        for (int p = 2; p <= k_; ++p) {
+            pozycje.push_back(p);
+        }
+        return pozycje;
+    }
+
+    std::vector<int> WszystkiePozycje() const {
+        std::vector<int> pozycje(n_);
+        for (int p = 0; p < n_; ++p) {
+            pozycje[p] = p;
+        }
+        return pozycje;
+    }
+
+    int Zapotrzebowanie() const {
+        int w_obu = 0;
+        for (const int i : kopia_.maja_pare_derbowa) {
+            w_obu += Zawiera(kopia_.start_dom, i) ? 1 : 0;
+        }
+        return static_cast<int>(kopia_.start_dom.size()) + static_cast<int>(kopia_.maja_pare_derbowa.size()) / 2 -
+               w_obu;
+    }
+
+    // Who rests on the first matchday of an odd-count round drawn anew. `poprzedni` is the
+    // assignment of the two rounds just played: position k rested last, n-1 the matchday before;
+    // positions 1..k-1 ended at home, the carry-over list (now start_dom) away.
+    bool PierwszaPauza(const std::vector<int>& poprzedni) {
+        const int odpoczywala_ostatnia = poprzedni[k_];
+        const std::vector<int> nie_pauza = {odpoczywala_ostatnia, poprzedni[n_ - 1]};
+        const int naprzemienny = kopia_.naprzemienni.empty() ? -1 : kopia_.naprzemienni.front();
+        const int par = static_cast<int>(kopia_.maja_pare_derbowa.size()) / 2;
+
+        if (k_ >= 2 && par == k_ - 1) {
+            // Every real team but one is in a derby pair, so every complementary pair of positions
+            // is taken and the lone team must return to position n-c, away again: one break that no
+            // placement avoids. The team that rested last takes its home-start place instead.
+            std::erase_if(kopia_.start_dom, [this](int i) { return Partner(i) == -1; });
+            kopia_.start_dom.push_back(odpoczywala_ostatnia);
+            return true;
+        }
+        if (naprzemienny != -1 && poprzedni[1] == naprzemienny) {
+            // The alternating team ended at home on position 1; placed there again it rests first.
+            return true;
+        }
+        const auto kandydaci_bez_partnera = [this](const std::vector<int>& pominiete) {
+            std::vector<int> kandydaci;
+            for (const int i : kopia_.start_dom) {
+                if (Partner(i) == -1 && !Zawiera(pominiete, i)) {
+                    kandydaci.push_back(i);
+                }
+            }
+            return kandydaci;
+        };
+        // A first-resting team with a partner would send that partner, who ended at home, to the
+        // home-start position k. From 5 teams on the team from position n-c always qualifies.
+        std::vector<int> mozliwi = kandydaci_bez_partnera(nie_pauza);
+        if (mozliwi.empty() && naprzemienny != -1) {
+            // 3 teams, the alternating team rested last and returns to position k: the one
+            // carry-over team rested two matchdays ago, not last, so it may rest first.
+            mozliwi = kandydaci_bez_partnera({odpoczywala_ostatnia});
+        }
+        if (mozliwi.empty()) {
+            // 3 teams, nobody alternating: the team that ended at home rests first, so the team
+            // that rested last plays at once and nobody rests twice in a row.
+            return Umiesc(poprzedni[1], 1);
+        }
+        const int pierwsza = mozliwi[generator_.Losuj(0, static_cast<int>(mozliwi.size()) - 1)];
+        if (!Umiesc(pierwsza, 1)) {
+            return false;
+        }
+        kopia_.start_dom.push_back(odpoczywala_ostatnia);
+        return true;
+    }
+
+    bool UmiescNaprzemiennych() {
+        const int L = k_ - (nieparzysta_ ? 1 : 0);
+        // With 2 entries k is 1 and away-start; the home-start place of the one matchday is 0.
+        const int pozycja_startu_u_siebie = n_ == 2 ? 0 : k_;
+        for (const int i : kopia_.naprzemienni) {
+            int pozycja = 0;
+            const int partner = Partner(i);
+            if (Zawiera(kopia_.start_dom, i)) {
+                pozycja = pozycja_startu_u_siebie;
+            } else if (partner != -1 && Zawiera(kopia_.start_dom, partner)) {
+                pozycja = 1;
+            } else if (kopia_.naprzemienni.size() == 1 && static_cast<int>(kopia_.start_dom.size()) == L) {
+                pozycja = 1;
+            } else if (Zapotrzebowanie() == L) {
+                pozycja = 1;
+            } else if (kto_na_pozycji_[k_] != -1) {
+                pozycja = 1;
+            } else if (kto_na_pozycji_[1] != -1) {
+                pozycja = k_;
+            } else {
+                pozycja = generator_.Losuj(1, 2) == 1 ? 1 : k_;
+            }
+            if (!Umiesc(i, pozycja)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool CzyKompletny() const {
+        for (int p = 0; p < n_; ++p) {
+            const int druzyna = kto_na_pozycji_[p];
+            if (druzyna == -1 || na_ktorej_pozycji_[druzyna] != p) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const int n_;
+    const int k_;
+    const bool nieparzysta_;
+    const int prawdziwych_;
+    Wymagania& kopia_;
+    Generator& generator_;
+    std::vector<int> kto_na_pozycji_;
+    std::vector<int> na_ktorej_pozycji_;
+};
+
+}  // namespace
+
+bool WylosujPrzydzial(const ListaDruzyn& druzyny, int runda, Wymagania& kopia, std::vector<int>& kto_na_pozycji,
+                      Generator& generator) {
+    Przydzial przydzial(druzyny, kopia, generator);
+    if (!przydzial.Wylosuj(runda, kto_na_pozycji)) {
+        return false;
+    }
+    kto_na_pozycji = przydzial.kto_na_pozycji();
+    return true;
+}
+
+std::vector<int> KonczaRundeNaWyjezdzie(const ListaDruzyn& druzyny, const Kolejka& ostatnia) {
+    std::vector<int> lista;
+    for (const Para& para : ostatnia) {
+        if (!druzyny.CzyPauza(para.gospodarz) && !druzyny.CzyPauza(para.gosc)) {
+            lista.push_back(para.gosc);
+        }
+    }
+    return lista;
+}
+
+std::optional<Sezon> UlozTerminarz(const ListaDruzyn& druzyny, int liczba_rund, int wszystkie_rundy_symetrycznie,
+                                   Wymagania& kopia, Generator& generator) {
+    if (druzyny.n() < 2 || druzyny.n() > n_max) {
+        return std::nullopt;
+    }
+    Sezon sezon;
+    const Terminarz wzorzec = RundaNieparzysta(druzyny.n());
+    const Terminarz lustro = RundaParzystaSymetrycznie(wzorzec);
+    const auto dolacz = [&sezon](const Terminarz& pozycje, const Terminarz& mecze) {
+        sezon.kolejka.insert(sezon.kolejka.end(), pozycje.begin(), pozycje.end());
+        sezon.rzeczywista_kolejka.insert(sezon.rzeczywista_kolejka.end(), mecze.begin(), mecze.end());
+    };
+    std::vector<int> kto_na_pozycji(druzyny.n(), -1);
+    Terminarz runda_druzyn;
+    std::vector<int> koncza_runde_na_wyjezdzie;
+    for (int r = 0; r < liczba_rund; ++r) {
+        if (r % 2 == 1) {
+            const Terminarz lustro_druzyn = RundaParzystaSymetrycznie(runda_druzyn);
+            dolacz(lustro, lustro_druzyn);
+            if (wszystkie_rundy_symetrycznie == 0) {
+                koncza_runde_na_wyjezdzie = KonczaRundeNaWyjezdzie(druzyny, lustro_druzyn.back());
+            }
+            continue;
+        }
+        if (r == 0 || wszystkie_rundy_symetrycznie == 0) {
+            if (r != 0) {
+                kopia.start_dom = koncza_runde_na_wyjezdzie;
+            }
+            if (!WylosujPrzydzial(druzyny, r, kopia, kto_na_pozycji, generator)) {
+                return std::nullopt;
+            }
+            runda_druzyn = PrzetlumaczNaDruzyny(wzorzec, kto_na_pozycji);
+        }
+        dolacz(wzorzec, runda_druzyn);
+    }
+    return sezon;
+}
+
+}  // namespace ligomat

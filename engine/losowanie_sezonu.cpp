@@ -1,0 +1,52 @@
+#include "losowanie_sezonu.hpp"
+
+#include "teksty.hpp"
+
+namespace ligomat {
+
+std::vector<std::string> RaportNiemoznosci(std::string_view liga, const std::vector<std::string>& komunikaty) {
+    std::vector<std::string> linie = {"", std::string(liga) + ".txt", std::string(teksty::nk_002)};
+    linie.insert(linie.end(), komunikaty.begin(), komunikaty.end());
+    return linie;
+}
+
+WynikLosowania LosujSezon(const ListaDruzyn& druzyny, std::string_view liga, int liczba_rund,
+                          int wszystkie_rundy_symetrycznie, const Wymagania& jak_wpisane, Generator& generator) {
+    WynikLosowania wynik;
+    const auto odmow = [&](int kod, std::vector<std::string> komunikaty) {
+        wynik.kod = kod;
+        wynik.odmowa = RaportNiemoznosci(liga, komunikaty);
+        return wynik;
+    };
+    const int n = druzyny.n();
+    if (n == 0) {
+        return odmow(kod::brak_druzyn, {std::string(teksty::nk_013)});
+    }
+    if (n > n_max) {
+        return odmow(kod::za_duzo_druzyn,
+                     {teksty::Wypelnij(teksty::nk_014, {std::to_string(druzyny.liczba_prawdziwych())})});
+    }
+    if (liczba_rund < 0) {
+        return odmow(kod::ujemna_liczba_rund, {std::string(teksty::nk_015)});
+    }
+    const long long kolejek_w_rundzie = n - 1;
+    if (liczba_rund * kolejek_w_rundzie > max_kolejek) {
+        return odmow(kod::za_duzo_rund, {teksty::Wypelnij(teksty::nk_016, {std::to_string(max_kolejek),
+                                                                          std::to_string(max_kolejek / kolejek_w_rundzie)})});
+    }
+
+    Wymagania kopia = jak_wpisane;
+    PrzygotujWymagania(kopia, druzyny.liczba_prawdziwych());
+    const int kod = CzyNieMozliwe(kopia, druzyny.k(), druzyny.nieparzysta_liczba_druzyn, wszystkie_rundy_symetrycznie);
+    if (kod != kod::mozliwe) {
+        return odmow(kod, KomunikatyNiemoznosci(kod, kopia));
+    }
+    auto sezon = UlozTerminarz(druzyny, liczba_rund, wszystkie_rundy_symetrycznie, kopia, generator);
+    if (!sezon) {
+        return odmow(kod::blad_losowania, {std::string(teksty::nk_020)});
+    }
+    wynik.sezon = std::move(*sezon);
+    return wynik;
+}
+
+}  // namespace ligomat

@@ -1,0 +1,266 @@
+#include "wymagania.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "liczby.hpp"
+#include "teksty.hpp"
+
+namespace ligomat {
+namespace {
+
+std::string BezSpacji(std::string_view tekst) {
+    std::string wynik;
+    wynik.reserve(tekst.size());
+    for (const char znak : tekst) {
+        if (znak != ' ') {
+            wynik += znak;
+        }
+    }
+    return wynik;
+}
+
+std::vector<std::string_view> Podziel(std::string_view tekst, char separator) {
+    std::vector<std::string_view> kawalki;
+    std::size_t poczatek = 0;
+    while (true) {
+        const std::size_t koniec = tekst.find(separator, poczatek);
+        if (koniec == std::string_view::npos) {
+            kawalki.push_back(tekst.substr(poczatek));
+            return kawalki;
+        }
+        kawalki.push_back(tekst.substr(poczatek, koniec - poczatek));
+        poczatek = koniec + 1;
+    }
+}
+
+bool CzyLiczba(const LiczbaCalkowita& liczba) { return liczba.rodzaj != LiczbaCalkowita::Rodzaj::nie_liczba; }
+
+// A typed team number as an index. Numbers past the int32 range arrive saturated, so the index
+// stays outside every team list instead of wrapping into one.
+int NaIndeks(const LiczbaCalkowita& liczba) {
+    const std::int64_t indeks = std::int64_t{liczba.wartosc} - 1;
+    return static_cast<int>(std::max<std::int64_t>(indeks, std::numeric_limits<int>::min()));
+}
+
+bool Zawiera(const std::vector<int>& lista, int wartosc) {
+    return std::find(lista.begin(), lista.end(), wartosc) != lista.end();
+}
+
+int LiczbaRoznych(std::vector<int> lista) {
+    std::sort(lista.begin(), lista.end());
+    return static_cast<int>(std::unique(lista.begin(), lista.end()) - lista.begin());
+}
+
+void UsunSpozaZakresu(std::vector<int>& lista, int liczba_druzyn) {
+    std::erase_if(lista, [liczba_druzyn](int i) { return i < 0 || i >= liczba_druzyn; });
+}
+
+// How many of the 32 slots name `druzyna` as partner.
+int IleRazyWskazana(const Wymagania& kopia, int druzyna) {
+    return static_cast<int>(std::count(kopia.wymagana_para_derbowa.begin(), kopia.wymagana_para_derbowa.end(), druzyna));
+}
+
+// Some team of a pair is named by more than one slot: typed in two pairs. Besides the teams with a
+// partner, their partners are counted too: "1-2, 2-20" leaves team 2 without a partner of its own
+// (20 is no team) while team 1 still names it, and placing such a one-sided pair could put team 2
+// on two positions.
+bool CzyDruzynaWDwochParach(const Wymagania& kopia) {
+    for (const int i : kopia.maja_pare_derbowa) {
+        if (IleRazyWskazana(kopia, i) > 1 || IleRazyWskazana(kopia, kopia.wymagana_para_derbowa[i]) > 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The home-start demand: one position per home-start team without a partner and one per derby pair.
+int Zapotrzebowanie(const Wymagania& kopia) {
+    int w_obu = 0;
+    for (const int i : kopia.maja_pare_derbowa) {
+        if (Zawiera(kopia.start_dom, i)) {
+            ++w_obu;
+        }
+    }
+    return static_cast<int>(kopia.start_dom.size()) + static_cast<int>(kopia.maja_pare_derbowa.size()) / 2 - w_obu;
+}
+
+int DruzynaSamaWParze(const Wymagania& kopia) {
+    for (const int i : kopia.maja_pare_derbowa) {
+        if (kopia.wymagana_para_derbowa[i] == i) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int PowtorzonyNaprzemienny(const Wymagania& kopia) {
+    for (std::size_t i = 0; i < kopia.naprzemienni.size(); ++i) {
+        for (std::size_t j = i + 1; j < kopia.naprzemienni.size(); ++j) {
+            if (kopia.naprzemienni[i] == kopia.naprzemienni[j]) {
+                return kopia.naprzemienni[i];
+            }
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::vector<int> CzytajListeNumerow(std::string_view tekst) {
+    std::vector<int> lista;
+    for (const std::string_view kawalek : Podziel(BezSpacji(tekst), ',')) {
+        const LiczbaCalkowita liczba = CzytajLiczbe(kawalek);
+        if (!CzyLiczba(liczba)) {
+            return {};
+        }
+        lista.push_back(NaIndeks(liczba));
+    }
+    return lista;
+}
+
+std::array<int, n_max> CzytajParyDerbowe(std::string_view tekst) {
+    std::array<int, n_max> tabela;
+    tabela.fill(-1);
+    const std::string bez_spacji = BezSpacji(tekst);
+    for (const std::string_view kawalek : Podziel(bez_spacji, ',')) {
+        const auto czesci = Podziel(kawalek, '-');
+        if (czesci.size() != 2) {
+            continue;
+        }
+        const LiczbaCalkowita a = CzytajLiczbe(czesci[0]);
+        const LiczbaCalkowita b = CzytajLiczbe(czesci[1]);
+        const auto w_zakresie = [](const LiczbaCalkowita& liczba) {
+            return liczba.rodzaj == LiczbaCalkowita::Rodzaj::liczba && liczba.wartosc >= 1 && liczba.wartosc <= n_max;
+        };
+        if (!w_zakresie(a) || !w_zakresie(b)) {
+            tabela.fill(-1);
+            return tabela;
+        }
+        tabela[a.wartosc - 1] = b.wartosc - 1;
+        tabela[b.wartosc - 1] = a.wartosc - 1;
+    }
+    return tabela;
+}
+
+void PrzygotujWymagania(Wymagania& kopia, int liczba_druzyn) {
+    const int w_tabeli = std::min(liczba_druzyn, n_max);
+    UsunSpozaZakresu(kopia.naprzemienni, liczba_druzyn);
+    if (kopia.naprzemienni.size() == 2) {
+        const int a = kopia.naprzemienni[0];
+        const int b = kopia.naprzemienni[1];
+        kopia.wymagana_para_derbowa[a] = b;
+        kopia.wymagana_para_derbowa[b] = a;
+    }
+    for (int i = 0; i < w_tabeli; ++i) {
+        int& partner = kopia.wymagana_para_derbowa[i];
+        if (partner < 0 || partner >= liczba_druzyn) {
+            partner = -1;
+        }
+    }
+    kopia.maja_pare_derbowa.clear();
+    for (int i = 0; i < w_tabeli; ++i) {
+        if (kopia.wymagana_para_derbowa[i] != -1) {
+            kopia.maja_pare_derbowa.push_back(i);
+        }
+    }
+    UsunSpozaZakresu(kopia.start_dom, liczba_druzyn);
+}
+
+int CzyNieMozliwe(const Wymagania& kopia, int k, int nieparzysta_liczba_druzyn, int wszystkie_rundy_symetrycznie) {
+    const int L = k - nieparzysta_liczba_druzyn;
+    const int naprzemiennych = static_cast<int>(kopia.naprzemienni.size());
+    const int startujacych = static_cast<int>(kopia.start_dom.size());
+    const bool rundy_losowane_od_nowa = wszystkie_rundy_symetrycznie == 0 && nieparzysta_liczba_druzyn == 1;
+
+    std::vector<int> naprzemienni_w_start_dom;
+    for (const int i : kopia.naprzemienni) {
+        if (Zawiera(kopia.start_dom, i)) {
+            naprzemienni_w_start_dom.push_back(i);
+        }
+    }
+    const int naprzemiennych_u_siebie = LiczbaRoznych(naprzemienni_w_start_dom);
+
+    if (naprzemiennych > 2) {
+        return 1;
+    }
+    if (rundy_losowane_od_nowa && naprzemiennych == 2) {
+        return 8;
+    }
+    if (startujacych > L) {
+        return 2;
+    }
+    if (CzyDruzynaWDwochParach(kopia)) {
+        return 3;
+    }
+    if (naprzemiennych_u_siebie > 1) {
+        return 4;
+    }
+    if (naprzemiennych_u_siebie == 0 && naprzemiennych == 2 && startujacych + 1 > L) {
+        return 5;
+    }
+    if (Zapotrzebowanie(kopia) > L) {
+        return 6;
+    }
+    for (const int i : kopia.maja_pare_derbowa) {
+        if (Zawiera(kopia.start_dom, i) && Zawiera(kopia.start_dom, kopia.wymagana_para_derbowa[i])) {
+            return 7;
+        }
+    }
+    if (rundy_losowane_od_nowa) {
+        for (const int i : kopia.naprzemienni) {
+            if (Zawiera(kopia.maja_pare_derbowa, i)) {
+                return 9;
+            }
+        }
+    }
+    // A team typed twice as alternating is also its own partner; name the cause the user typed.
+    if (PowtorzonyNaprzemienny(kopia) != -1) {
+        return kod::naprzemienny_dwa_razy;
+    }
+    if (DruzynaSamaWParze(kopia) != -1) {
+        return kod::para_sama_ze_soba;
+    }
+    // With an odd count the placeholder holds position 0 and so its complementary pair; a lone
+    // alternating team without a partner holds the pair of positions 1 and k. k-1 derby pairs then
+    // find only k-2 complementary pairs. (With 2 entries both are the one pair of positions 0 and 1.)
+    const int par = static_cast<int>(kopia.maja_pare_derbowa.size()) / 2;
+    if (nieparzysta_liczba_druzyn == 1 && k >= 2 && naprzemiennych == 1 &&
+        kopia.wymagana_para_derbowa[kopia.naprzemienni[0]] == -1 && par == k - 1) {
+        return kod::naprzemienny_przy_pelnych_derbach;
+    }
+    return kod::mozliwe;
+}
+
+std::vector<std::string> KomunikatyNiemoznosci(int kod, const Wymagania& kopia) {
+    const bool dwaj_naprzemienni = kopia.naprzemienni.size() == 2;
+    const auto numer = [](int indeks) { return std::to_string(indeks + 1); };
+    switch (kod) {
+        case 1: return {std::string(teksty::nk_003)};
+        case 2: return {std::string(teksty::nk_004)};
+        case 3:
+            if (dwaj_naprzemienni) {
+                return {std::string(teksty::nk_005), std::string(teksty::nk_006)};
+            }
+            return {std::string(teksty::nk_005)};
+        case 4: return {std::string(teksty::nk_007)};
+        case 5: return {std::string(teksty::nk_008)};
+        case 6:
+            if (dwaj_naprzemienni) {
+                return {std::string(teksty::nk_009), std::string(teksty::nk_006)};
+            }
+            return {std::string(teksty::nk_009)};
+        case 7: return {std::string(teksty::nk_010)};
+        case 8: return {std::string(teksty::nk_011)};
+        case 9: return {std::string(teksty::nk_012)};
+        case kod::para_sama_ze_soba: return {teksty::Wypelnij(teksty::nk_017, {numer(DruzynaSamaWParze(kopia))})};
+        case kod::naprzemienny_dwa_razy:
+            return {teksty::Wypelnij(teksty::nk_018, {numer(PowtorzonyNaprzemienny(kopia))})};
+        case kod::naprzemienny_przy_pelnych_derbach:
+            return {teksty::Wypelnij(teksty::nk_019, {numer(kopia.naprzemienni.front())})};
+        default: return {};
+    }
+}
+
+}  // namespace ligomat
