@@ -119,6 +119,9 @@ std::optional<std::string> Dekoduj(std::string_view bajty, std::string_view kodo
     if (CzyUtf8Sig(kodowanie) && bajty.starts_with(bom_utf8)) {
         bajty.remove_prefix(bom_utf8.size());
     }
+    if (*nazwa == "UTF-8") {
+        return CzyPoprawneUtf8(bajty) ? std::optional<std::string>(bajty) : std::nullopt;
+    }
     const Konwerter konwerter("UTF-8", *nazwa);
     if (!konwerter.Otwarty()) {
         return std::nullopt;

@@ -2,6 +2,47 @@
 
 namespace ligomat {
 
+bool CzyPoprawneUtf8(std::string_view bajty) {
+    std::size_t i = 0;
+    while (i < bajty.size()) {
+        const auto b0 = static_cast<unsigned char>(bajty[i]);
+        if (b0 < 0x80) {
+            ++i;
+            continue;
+        }
+        int dlugosc = 0;
+        unsigned char najmniejszy = 0x80;  // bounds of the second byte, which rule out overlong
+        unsigned char najwiekszy = 0xBF;   // forms, surrogates and code points past U+10FFFF
+        if (b0 >= 0xC2 && b0 <= 0xDF) {
+            dlugosc = 2;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            dlugosc = 3;
+            najmniejszy = b0 == 0xE0 ? 0xA0 : 0x80;
+            najwiekszy = b0 == 0xED ? 0x9F : 0xBF;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            dlugosc = 4;
+            najmniejszy = b0 == 0xF0 ? 0x90 : 0x80;
+            najwiekszy = b0 == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (i + dlugosc > bajty.size()) {
+            return false;
+        }
+        const auto b1 = static_cast<unsigned char>(bajty[i + 1]);
+        if (b1 < najmniejszy || b1 > najwiekszy) {
+            return false;
+        }
+        for (int j = 2; j < dlugosc; ++j) {
+            if ((static_cast<unsigned char>(bajty[i + j]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += dlugosc;
+    }
+    return true;
+}
+
 std::u32string NaZnaki(std::string_view utf8) {
     std::u32string znaki;
     znaki.reserve(utf8.size());

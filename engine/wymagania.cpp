@@ -110,7 +110,8 @@ int PowtorzonyNaprzemienny(const Wymagania& kopia) {
 
 std::vector<int> CzytajListeNumerow(std::string_view tekst) {
     std::vector<int> lista;
-    for (const std::string_view kawalek : Podziel(BezSpacji(tekst), ',')) {
+    const std::string bez_spacji = BezSpacji(tekst);
+    for (const std::string_view kawalek : Podziel(bez_spacji, ',')) {
         const LiczbaCalkowita liczba = CzytajLiczbe(kawalek);
         if (!CzyLiczba(liczba)) {
             return {};
