@@ -62,13 +62,10 @@ int IleRazyWskazana(const Wymagania& kopia, int druzyna) {
     return static_cast<int>(std::count(kopia.wymagana_para_derbowa.begin(), kopia.wymagana_para_derbowa.end(), druzyna));
 }
 
-// Some team of a pair is named by more than one slot: typed in two pairs. Besides the teams with a
-// partner, their partners are counted too: "1-2, 2-20" leaves team 2 without a partner of its own
-// (20 is no team) while team 1 still names it, and placing such a one-sided pair could put team 2
-// on two positions.
+// Some team of a pair is named as partner by more than one of the 32 slots: typed in two pairs.
 bool CzyDruzynaWDwochParach(const Wymagania& kopia) {
     for (const int i : kopia.maja_pare_derbowa) {
-        if (IleRazyWskazana(kopia, i) > 1 || IleRazyWskazana(kopia, kopia.wymagana_para_derbowa[i]) > 1) {
+        if (IleRazyWskazana(kopia, i) > 1) {
             return true;
         }
     }
@@ -158,6 +155,15 @@ void PrzygotujWymagania(Wymagania& kopia, int liczba_druzyn) {
         int& partner = kopia.wymagana_para_derbowa[i];
         if (partner < 0 || partner >= liczba_druzyn) {
             partner = -1;
+        }
+    }
+    // A pair whose second team lost its own slot to a pair with no team ("5-1, 8-5" with 7 teams)
+    // still stands as typed: the second team names its first partner again. Left one-sided, the
+    // pair would be placed for one team and ignored for the other.
+    for (int i = 0; i < w_tabeli; ++i) {
+        const int partner = kopia.wymagana_para_derbowa[i];
+        if (partner != -1 && kopia.wymagana_para_derbowa[partner] == -1) {
+            kopia.wymagana_para_derbowa[partner] = i;
         }
     }
     kopia.maja_pare_derbowa.clear();

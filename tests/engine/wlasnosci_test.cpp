@@ -91,10 +91,13 @@ TEST(Wlasnosci, KazdeLosowanieOdmowioneAlboDotrzymujeObietnic) {
         const int symetrycznie = (i / 34) % 2;
         const int rundy = (i / 68) % 9;
         const ListaDruzyn druzyny = Druzyny(nazw);
+        const std::string naprzemienni = LosowaLista(g, nazw, 3);
+        const std::string start_dom = LosowaLista(g, nazw, nazw / 2 + 1);
+        const std::string pary = LosowePary(g, nazw);
         Wymagania jak_wpisane;
-        jak_wpisane.naprzemienni = CzytajListeNumerow(LosowaLista(g, nazw, 3));
-        jak_wpisane.start_dom = CzytajListeNumerow(LosowaLista(g, nazw, nazw / 2 + 1));
-        jak_wpisane.wymagana_para_derbowa = CzytajParyDerbowe(LosowePary(g, nazw));
+        jak_wpisane.naprzemienni = CzytajListeNumerow(naprzemienni);
+        jak_wpisane.start_dom = CzytajListeNumerow(start_dom);
+        jak_wpisane.wymagana_para_derbowa = CzytajParyDerbowe(pary);
         const Wymagania przed = jak_wpisane;
 
         GeneratorStaly generator(static_cast<unsigned>(i));
@@ -112,7 +115,8 @@ TEST(Wlasnosci, KazdeLosowanieOdmowioneAlboDotrzymujeObietnic) {
         PrzygotujWymagania(przygotowana, druzyny.liczba_prawdziwych());
         const auto bledy = SprawdzSezon(druzyny, rundy, symetrycznie, przygotowana, wynik.sezon);
         ASSERT_TRUE(bledy.empty()) << "season " << i << " (" << nazw << " names, rounds " << rundy << ", symmetric "
-                                   << symetrycznie << "): " << bledy.front();
+                                   << symetrycznie << ", alternating \"" << naprzemienni << "\", home start \""
+                                   << start_dom << "\", derby \"" << pary << "\"): " << bledy.front();
     }
     // Hostile texts must not crowd out the sets that are drawn.
     EXPECT_GT(przyjetych, sezonow / 4);

@@ -107,6 +107,16 @@ TEST(Wymagania, PrzygotowanieOdrzucaNumerySpozaListy) {
     EXPECT_TRUE(samotny.maja_pare_derbowa.empty());
 }
 
+// The pair 5-1 stands although 5 was typed again with 8, which is no team among 7.
+TEST(Wymagania, ParaZDruzynaKtoraStracilaMiejsceWTabeliZostaje) {
+    Wymagania w = Wpisane("", "", "5-1, 8-5, 2-8");
+    PrzygotujWymagania(w, 7);
+    EXPECT_EQ(w.wymagana_para_derbowa[0], 4);
+    EXPECT_EQ(w.wymagana_para_derbowa[4], 0);
+    EXPECT_EQ(w.maja_pare_derbowa, (std::vector<int>{0, 4}));
+    EXPECT_EQ(CzyNieMozliwe(w, 4, 1, 0), kod::mozliwe);
+}
+
 // With an odd count the placeholder's number is no team: dropped like any number past the list.
 TEST(Wymagania, NumerPauzyTraktowanyJakSpozaListy) {
     Wymagania w = Wpisane("10", "10,1", "10-2");
