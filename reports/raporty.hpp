@@ -9,10 +9,12 @@
 #include "lista_druzyn.hpp"
 #include "terminarz.hpp"
 #include "ujscie.hpp"
+#include "wyjscie.hpp"  // FolderDlaZapisuWyniku, ZapewnijFolderWynikow, KodowanieWynikowe
 
 namespace ligomat {
 
-// What every report reads. liczba_rund is 0 or more: a negative count is refused before a draw.
+// What every report reads. liczba_rund is 0 or more: a negative count is refused before a draw (a
+// negative one that slips through is taken as 0).
 struct DaneRaportu {
     const ListaDruzyn& druzyny;
     std::string_view liga;
@@ -24,21 +26,33 @@ struct UstawieniaWyjscia {
     int zapis_do_pliku_txt = 1;
     int zapis_do_pliku_csv = 1;
     std::string kodowanie_znakow_wynikowe = "utf-8";
-    std::filesystem::path folder_dla_zapisu_wyniku;
+    std::filesystem::path folder_dla_zapisu_wyniku = FolderDlaZapisuWyniku();
 };
 
-// "./Terminarze/" (the system's separator), relative to the working directory.
-std::filesystem::path FolderDlaZapisuWyniku();
+// The three report switches of the window.
+struct WlaczoneRaporty {
+    int wynik_jako_lista_wg_kolejek = 1;
+    int wynik_jako_lista_wg_klubow = 1;
+    int wynik_jako_tabela_kolejek = 1;
+};
 
-// Makes sure the output folder exists. Gives the line for the results pane when it cannot be made.
-std::optional<std::string> ZapewnijFolderWynikow(const std::filesystem::path& folder);
-
-// Output encoding rule: the reading encoding when the box is ticked ("utf-8-sig" becoming "utf-8"),
-// otherwise "utf-8".
-std::string KodowanieWynikowe(int takie_samo_kodowanie_wynikowe, std::string_view kodowanie_znakow);
-
+// Each report appends its lines to `wyniki` and replaces its enabled result files. A file that
+// cannot be written gives one line naming it and the reason, after the report's lines; the old file
+// stays as it was and the report's other file is still written. An output encoding that iconv does
+// not know writes no file of the report and gives one line per report: call SprawdzZapisWynikow once
+// per draw first (WypiszRaporty does) so that the user reads it once.
 void WypiszTerminarzKolejkami(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki);
 void WypiszTerminarzKlubami(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki);
 void WypiszTerminarzTabela(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki);
+
+// What every result file of a draw needs, checked once: a known output encoding, and the output
+// folder (made again if it was removed). Gives the one line that says why no file can be written.
+std::optional<std::string> SprawdzZapisWynikow(const UstawieniaWyjscia& wyjscie);
+
+// The reports step of a draw: when some file is due, SprawdzZapisWynikow once; then the enabled
+// reports in their fixed order (matchday list, team fixture list, matchday table), without files if
+// the check failed; then the check's line, if any, at the end where the pane shows it.
+void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, const WlaczoneRaporty& wlaczone,
+                   UjscieLinii& wyniki);
 
 }  // namespace ligomat

@@ -54,6 +54,19 @@ inline constexpr std::string_view no_067 = "Wczytane drużyny";
 inline constexpr std::string_view no_068 = "Wyniki losowania";
 inline constexpr std::string_view no_069 =
     "Ligomat potrzebuje ekranu graficznego, a nie znalazł żadnego (brak zmiennych DISPLAY i WAYLAND_DISPLAY).";
+// The window title, the labels of the nine named-encoding radio buttons (in their layout order)
+// and the title of the file dialog of "Szukaj".
+inline constexpr std::string_view no_070 = "Ligomat";
+inline constexpr std::string_view no_071 = "Unicode (UTF-8)";
+inline constexpr std::string_view no_072 = "Windows-1250";
+inline constexpr std::string_view no_073 = "Mac OS CE";
+inline constexpr std::string_view no_074 = "ISO-8859-2";
+inline constexpr std::string_view no_075 = "Windows-1251";
+inline constexpr std::string_view no_076 = "Windows-1252";
+inline constexpr std::string_view no_077 = "Windows-1257";
+inline constexpr std::string_view no_078 = "ISO-8859-1";
+inline constexpr std::string_view no_079 = "ASCII";
+inline constexpr std::string_view no_080 = "Wybierz plik z nazwami drużyn";
 
 // Program information shown in the "Informacje" frame.
 inline constexpr std::string_view wersja = "1.3";
@@ -78,6 +91,7 @@ inline constexpr std::string_view nh_004 = "(d)";
 inline constexpr std::string_view nh_005 = "(w)";
 inline constexpr std::string_view nh_006 = "Gospodarz";
 inline constexpr std::string_view nh_007 = "Gość";
+inline constexpr std::string_view nh_008 = "—";  // head of the rest column of the matchday table
 
 inline constexpr std::string_view nazwa_pauzy = "(pauza)";
 
@@ -127,7 +141,8 @@ inline constexpr std::string_view nk_037 = "błąd zapisu";
 inline constexpr std::string_view nk_038 =
     "Nie zapisano pliku {}: znaku „{}” nie da się zapisać w kodowaniu {}. Wybierz kodowanie UTF-8.";
 inline constexpr std::string_view nk_039 = "Nie zapisano plików wynikowych: nieznane kodowanie znaków „{}”.";
-inline constexpr std::string_view nk_040 = "Nie można utworzyć folderu {}: {}. Wyniki nie zostaną zapisane do plików.";
+inline constexpr std::string_view nk_040 = "Nie można utworzyć folderu {}: {}.";
+inline constexpr std::string_view nk_041 = "w miejscu folderu jest plik";
 
 // Fills each "{}" of `wzor` with the next of `wartosci`; a missing value leaves the mark as it is.
 std::string Wypelnij(std::string_view wzor, const std::vector<std::string>& wartosci);

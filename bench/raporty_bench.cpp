@@ -1,0 +1,135 @@
+// The three reports of one season: 32 teams, 2 and 100 rounds, into a sink only and with both result
+// files of every report written to a temporary folder.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "raporty.hpp"
+
+namespace ligomat {
+namespace {
+
+// Counts what the reports give the pane, as the window would receive it, without keeping it.
+class LicznikLinii : public UjscieLinii {
+public:
+    using UjscieLinii::Dopisz;
+    void Dopisz(std::string_view linia) override { bajty += static_cast<std::int64_t>(linia.size()) + 1; }
+    std::int64_t bajty = 0;
+};
+
+ListaDruzyn Druzyny(int n) {
+    ListaDruzyn druzyny;
+    for (int i = 1; i <= n; ++i) {
+        druzyny.nazwa.push_back("Klub Sportowy Górnik " + std::to_string(i));
+    }
+    return druzyny;
+}
+
+// Circle method: entry n-1 stays, the others turn; every even-numbered round mirrors the one before.
+Terminarz Sezon(int n, int liczba_rund) {
+    Terminarz sezon;
+    for (int r = 0; r < liczba_rund; ++r) {
+        for (int d = 0; d < n - 1; ++d) {
+            Kolejka kolejka;
+            kolejka.push_back(d % 2 == 0 ? Para{n - 1, d} : Para{d, n - 1});
+            for (int i = 1; i < n / 2; ++i) {
+                kolejka.push_back({(d + i) % (n - 1), (d - i + n - 1) % (n - 1)});
+            }
+            if (r % 2 == 1) {
+                for (Para& para : kolejka) {
+                    std::swap(para.gospodarz, para.gosc);
+                }
+            }
+            sezon.push_back(std::move(kolejka));
+        }
+    }
+    return sezon;
+}
+
+class FolderTymczasowy {
+public:
+    FolderTymczasowy() {
+        std::string wzor = (std::filesystem::temp_directory_path() / "ligomat-bench-XXXXXX").string();
+        if (::mkdtemp(wzor.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp");
+        }
+        sciezka = wzor;
+    }
+    ~FolderTymczasowy() {
+        std::error_code blad;
+        std::filesystem::remove_all(sciezka, blad);
+    }
+    std::filesystem::path sciezka;
+};
+
+std::int64_t RozmiarPlikow(const std::filesystem::path& folder) {
+    std::int64_t rozmiar = 0;
+    for (const auto& wpis : std::filesystem::directory_iterator(folder)) {
+        rozmiar += static_cast<std::int64_t>(wpis.file_size());
+    }
+    return rozmiar;
+}
+
+// Arguments: rounds, files (0 = pane only, 1 = .txt and .csv of every report).
+void TrzyRaporty(benchmark::State& stan) {
+    const int liczba_rund = static_cast<int>(stan.range(0));
+    const bool pliki = stan.range(1) == 1;
+    const ListaDruzyn druzyny = Druzyny(32);
+    const Terminarz terminarz = Sezon(32, liczba_rund);
+    const DaneRaportu dane{druzyny, "Liga Okręgowa", liczba_rund, terminarz};
+    const FolderTymczasowy tmp;
+    UstawieniaWyjscia wyjscie;
+    wyjscie.folder_dla_zapisu_wyniku = tmp.sciezka / "Terminarze" / "";
+    wyjscie.zapis_do_pliku_txt = pliki ? 1 : 0;
+    wyjscie.zapis_do_pliku_csv = pliki ? 1 : 0;
+
+    std::int64_t bajty = 0;
+    for (auto _ : stan) {
+        LicznikLinii panel;
+        WypiszRaporty(dane, wyjscie, WlaczoneRaporty{}, panel);
+        bajty += panel.bajty;
+        benchmark::DoNotOptimize(panel.bajty);
+    }
+    const std::int64_t w_plikach = pliki ? RozmiarPlikow(wyjscie.folder_dla_zapisu_wyniku) : 0;
+    stan.SetBytesProcessed(bajty + w_plikach * static_cast<std::int64_t>(stan.iterations()));
+    stan.counters["bajty_panelu"] = static_cast<double>(bajty) / static_cast<double>(stan.iterations());
+    stan.counters["bajty_plikow"] = static_cast<double>(w_plikach);
+}
+
+// One report at a time, pane only, to see which one costs what.
+template <void (*Raport)(const DaneRaportu&, const UstawieniaWyjscia&, UjscieLinii&)>
+void JedenRaport(benchmark::State& stan) {
+    const int liczba_rund = static_cast<int>(stan.range(0));
+    const ListaDruzyn druzyny = Druzyny(32);
+    const Terminarz terminarz = Sezon(32, liczba_rund);
+    const DaneRaportu dane{druzyny, "Liga Okręgowa", liczba_rund, terminarz};
+    UstawieniaWyjscia wyjscie;
+    wyjscie.zapis_do_pliku_txt = 0;
+    wyjscie.zapis_do_pliku_csv = 0;
+    std::int64_t bajty = 0;
+    for (auto _ : stan) {
+        LicznikLinii panel;
+        Raport(dane, wyjscie, panel);
+        bajty += panel.bajty;
+    }
+    stan.SetBytesProcessed(bajty);
+}
+
+BENCHMARK(TrzyRaporty)
+    ->ArgNames({"rundy", "pliki"})
+    ->Args({2, 0})
+    ->Args({100, 0})
+    ->Args({2, 1})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(JedenRaport<WypiszTerminarzKolejkami>)->ArgName("rundy")->Arg(2)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JedenRaport<WypiszTerminarzKlubami>)->ArgName("rundy")->Arg(2)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JedenRaport<WypiszTerminarzTabela>)->ArgName("rundy")->Arg(2)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ligomat
+
+BENCHMARK_MAIN();

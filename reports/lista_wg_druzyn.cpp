@@ -1,0 +1,188 @@
+#include "lista_wg_druzyn.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "kodowanie.hpp"
+#include "teksty.hpp"
+#include "wyjscie.hpp"
+#include "zamiana_znakow.hpp"
+
+namespace ligomat {
+namespace {
+
+constexpr char srednik = ';';
+
+struct Slowa {
+    std::string kolejka;       // "Kolejka"
+    std::string pauza;         // "pauza"
+    std::string u_siebie;      // "(d)"
+    std::string na_wyjezdzie;  // "(w)"
+
+    static Slowa Panelu() {
+        return {std::string(teksty::nh_002), std::string(teksty::nh_003), std::string(teksty::nh_004),
+                std::string(teksty::nh_005)};
+    }
+    static Slowa Pliku(std::string_view kodowanie) {
+        return {TekstStalyWKodowaniu(teksty::nh_002, kodowanie), TekstStalyWKodowaniu(teksty::nh_003, kodowanie),
+                TekstStalyWKodowaniu(teksty::nh_004, kodowanie), TekstStalyWKodowaniu(teksty::nh_005, kodowanie)};
+    }
+    bool TeSameWLiniach(const Slowa& inne) const {
+        return pauza == inne.pauza && u_siebie == inne.u_siebie && na_wyjezdzie == inne.na_wyjezdzie;
+    }
+};
+
+// What one team does on one matchday.
+struct Wpis {
+    enum class Rodzaj : char { brak, u_siebie, na_wyjezdzie, pauza };
+    Rodzaj rodzaj = Rodzaj::brak;
+    int przeciwnik = -1;
+};
+
+// wpisy[(m - 1) * n + t]: team t on matchday m, read in one pass over the schedule. Every entry stands
+// in exactly one pair of a matchday, so one Wpis per team and matchday holds all there is.
+struct Sezon {
+    int n = 0;
+    int liczba_kolejek = 0;
+    std::vector<Wpis> wpisy;
+
+    const Wpis& Dla(int m, int t) const { return wpisy[static_cast<std::size_t>(m - 1) * n + t]; }
+};
+
+Sezon CzytajSezon(const DaneRaportu& dane) {
+    const ListaDruzyn& druzyny = dane.druzyny;
+    Sezon sezon;
+    sezon.n = druzyny.n();
+    sezon.liczba_kolejek = std::max(0, dane.liczba_rund * (druzyny.n() - 1));
+    sezon.wpisy.resize(static_cast<std::size_t>(sezon.liczba_kolejek) * static_cast<std::size_t>(sezon.n));
+    const auto wpis = [&](int m, int t) -> Wpis& {
+        // A team index outside the list is the caller's fault, never the user's.
+        if (t < 0 || t >= sezon.n) {
+            throw std::out_of_range("indeks druzyny poza lista");
+        }
+        return sezon.wpisy[static_cast<std::size_t>(m - 1) * sezon.n + t];
+    };
+    for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
+        for (const Para& para : dane.rzeczywista_kolejka.at(m - 1)) {
+            Wpis& gospodarz = wpis(m, para.gospodarz);
+            Wpis& gosc = wpis(m, para.gosc);
+            if (druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc)) {
+                gospodarz = {Wpis::Rodzaj::pauza, para.gosc};
+                gosc = {Wpis::Rodzaj::pauza, para.gospodarz};
+            } else {
+                gospodarz = {Wpis::Rodzaj::u_siebie, para.gosc};
+                gosc = {Wpis::Rodzaj::na_wyjezdzie, para.gospodarz};
+            }
+        }
+    }
+    return sezon;
+}
+
+// Digits of the last matchday number; no minimum, unlike the matchday table.
+int SzerokoscNumeru(int liczba_kolejek) {
+    return static_cast<int>(std::to_string(liczba_kolejek).size());
+}
+
+// Pane lines: an empty line, the league, then per real team an empty line, its name and one line per
+// matchday. "pauza" is filled to its own length plus 4 so that it starts where the opponents' names do.
+std::vector<std::string> LiniePanelu(const DaneRaportu& dane, const Sezon& sezon, const Slowa& slowa) {
+    const ListaDruzyn& druzyny = dane.druzyny;
+    const int szerokosc = SzerokoscNumeru(sezon.liczba_kolejek);
+    const std::string pauza = pad_left(slowa.pauza, DlugoscZnakow(slowa.pauza) + 4);
+    // Every team's block repeats the same filled numbers: make them once.
+    std::vector<std::string> numery(static_cast<std::size_t>(sezon.liczba_kolejek) + 1);
+    for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
+        numery[m] = pad_left(std::to_string(m), szerokosc);
+    }
+    std::vector<std::string> linie;
+    linie.reserve(2 + static_cast<std::size_t>(druzyny.n()) * (2 + static_cast<std::size_t>(sezon.liczba_kolejek)));
+    linie.emplace_back();
+    linie.emplace_back(dane.liga);
+    for (int t = 0; t < druzyny.n(); ++t) {
+        if (druzyny.CzyPauza(t)) {
+            continue;
+        }
+        linie.emplace_back();
+        linie.push_back(druzyny.nazwa[t]);
+        for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
+            const Wpis& wpis = sezon.Dla(m, t);
+            const std::string& numer = numery[m];
+            switch (wpis.rodzaj) {
+                case Wpis::Rodzaj::brak:
+                    break;
+                case Wpis::Rodzaj::pauza:
+                    linie.push_back(ZlozLinie({numer, pauza}));
+                    break;
+                case Wpis::Rodzaj::u_siebie:
+                    linie.push_back(ZlozLinie({numer, slowa.u_siebie, druzyny.nazwa.at(wpis.przeciwnik)}));
+                    break;
+                case Wpis::Rodzaj::na_wyjezdzie:
+                    linie.push_back(ZlozLinie({numer, slowa.na_wyjezdzie, druzyny.nazwa.at(wpis.przeciwnik)}));
+                    break;
+            }
+        }
+    }
+    return linie;
+}
+
+// The grid row by row: "Kolejka" and the real teams' names, then per matchday its plain number and
+// per real team ";" and its cell. The placeholder has no column; nothing is quoted.
+std::string TekstCsv(const DaneRaportu& dane, const Sezon& sezon, const Slowa& slowa) {
+    const ListaDruzyn& druzyny = dane.druzyny;
+    std::string csv = slowa.kolejka;
+    for (int t = 0; t < druzyny.n(); ++t) {
+        if (!druzyny.CzyPauza(t)) {
+            csv += srednik;
+            csv += druzyny.nazwa[t];
+        }
+    }
+    csv += koniec_linii;
+    for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
+        csv += std::to_string(m);
+        for (int t = 0; t < druzyny.n(); ++t) {
+            const Wpis& wpis = sezon.Dla(m, t);
+            if (druzyny.CzyPauza(t) || wpis.rodzaj == Wpis::Rodzaj::brak) {
+                continue;
+            }
+            csv += srednik;
+            if (wpis.rodzaj == Wpis::Rodzaj::pauza) {
+                csv += slowa.pauza;
+                continue;
+            }
+            csv += wpis.rodzaj == Wpis::Rodzaj::u_siebie ? slowa.u_siebie : slowa.na_wyjezdzie;
+            csv += ' ';
+            csv += druzyny.nazwa.at(wpis.przeciwnik);
+        }
+        csv += koniec_linii;
+    }
+    return csv;
+}
+
+}  // namespace
+
+TekstRaportu UlozListeWgDruzyn(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
+    TekstRaportu raport;
+    const Sezon sezon = CzytajSezon(dane);
+    const Slowa slowa_panelu = Slowa::Panelu();
+    raport.panel = LiniePanelu(dane, sezon, slowa_panelu);
+    if (wyjscie.zapis_do_pliku_txt != 1 && wyjscie.zapis_do_pliku_csv != 1) {
+        return raport;
+    }
+    const Slowa slowa_pliku = Slowa::Pliku(wyjscie.kodowanie_znakow_wynikowe);
+    if (wyjscie.zapis_do_pliku_txt == 1) {
+        raport.txt = slowa_pliku.TeSameWLiniach(slowa_panelu) ? TekstPliku(raport.panel, 2)
+                                                              : TekstPliku(LiniePanelu(dane, sezon, slowa_pliku), 2);
+    }
+    if (wyjscie.zapis_do_pliku_csv == 1) {
+        raport.csv = TekstCsv(dane, sezon, slowa_pliku);
+    }
+    return raport;
+}
+
+void WypiszTerminarzKlubami(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki) {
+    OperacjeZapisu systemowe;
+    OddajRaport(UlozListeWgDruzyn(dane, wyjscie), dane.liga, teksty::np_002, wyjscie, wyniki, systemowe);
+}
+
+}  // namespace ligomat

@@ -1,0 +1,13 @@
+// The team fixture list: every real team's season, one line per matchday, and a CSV grid of
+// matchdays by teams.
+#pragma once
+
+#include "raporty.hpp"
+#include "zapis_raportu.hpp"
+
+namespace ligomat {
+
+// The whole report: pane lines, and the .txt and .csv texts that the switches ask for.
+TekstRaportu UlozListeWgDruzyn(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie);
+
+}  // namespace ligomat

@@ -1,0 +1,131 @@
+#include "lista_wg_kolejek.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "teksty.hpp"
+#include "wyjscie.hpp"
+#include "zamiana_znakow.hpp"
+
+namespace ligomat {
+namespace {
+
+constexpr std::string_view myslnik_meczu = "-";
+constexpr std::string_view srednik = ";";
+
+// The fixed words of the report, as the pane shows them or fitted to the output encoding.
+struct Slowa {
+    std::string kolejka;    // "Kolejka"
+    std::string pauza;      // "pauza"
+    std::string gospodarz;  // "Gospodarz"
+    std::string gosc;       // "Gość"
+
+    static Slowa Panelu() {
+        return {std::string(teksty::nh_002), std::string(teksty::nh_003), std::string(teksty::nh_006),
+                std::string(teksty::nh_007)};
+    }
+    static Slowa Pliku(std::string_view kodowanie) {
+        return {TekstStalyWKodowaniu(teksty::nh_002, kodowanie), TekstStalyWKodowaniu(teksty::nh_003, kodowanie),
+                TekstStalyWKodowaniu(teksty::nh_006, kodowanie), TekstStalyWKodowaniu(teksty::nh_007, kodowanie)};
+    }
+    bool TeSameWLiniach(const Slowa& inne) const { return kolejka == inne.kolejka && pauza == inne.pauza; }
+};
+
+int LiczbaKolejek(const DaneRaportu& dane) {
+    return std::max(0, dane.liczba_rund * (dane.druzyny.n() - 1));
+}
+
+// Calls `pauza(druzyna)` for the pair with the rest placeholder (known by its place, never by its
+// name), then `mecz(para)` for the other pairs, in schedule order.
+template <typename PoPauzie, typename PoMeczu>
+void PrzejdzKolejke(const ListaDruzyn& druzyny, const Kolejka& kolejka, PoPauzie pauza, PoMeczu mecz) {
+    const auto z_pauza = [&](const Para& para) {
+        return druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc);
+    };
+    for (const Para& para : kolejka) {
+        if (z_pauza(para)) {
+            pauza(druzyny.CzyPauza(para.gospodarz) ? para.gosc : para.gospodarz);
+        }
+    }
+    for (const Para& para : kolejka) {
+        if (!z_pauza(para)) {
+            mecz(para);
+        }
+    }
+}
+
+// Pane lines: an empty line, the league, then per matchday an empty line, its heading and its pairs.
+std::vector<std::string> LiniePanelu(const DaneRaportu& dane, const Slowa& slowa) {
+    const ListaDruzyn& druzyny = dane.druzyny;
+    const int liczba_kolejek = LiczbaKolejek(dane);
+    std::vector<std::string> linie;
+    linie.reserve(2 + static_cast<std::size_t>(liczba_kolejek) * (2 + static_cast<std::size_t>(druzyny.k())));
+    linie.emplace_back();
+    linie.emplace_back(dane.liga);
+    const std::string pauza_dwukropek = slowa.pauza + ": ";
+    for (int d = 1; d <= liczba_kolejek; ++d) {
+        linie.emplace_back();
+        linie.push_back(ZlozLinie({slowa.kolejka, std::to_string(d)}));
+        PrzejdzKolejke(
+            druzyny, dane.rzeczywista_kolejka.at(d - 1),
+            [&](int druzyna) { linie.push_back(pauza_dwukropek + druzyny.nazwa.at(druzyna)); },
+            [&](const Para& para) {
+                linie.push_back(
+                    ZlozLinie({druzyny.nazwa.at(para.gospodarz), myslnik_meczu, druzyny.nazwa.at(para.gosc)}));
+            });
+    }
+    return linie;
+}
+
+// Head "Kolejka;Gospodarz;Gość" with bare separators, then one row per rest and per match whose
+// pieces are joined by blanks like every line: "1 ; Orły ; Wilki".
+std::string TekstCsv(const DaneRaportu& dane, const Slowa& slowa) {
+    const ListaDruzyn& druzyny = dane.druzyny;
+    std::string csv = slowa.kolejka + std::string(srednik) + slowa.gospodarz + std::string(srednik) + slowa.gosc;
+    csv += koniec_linii;
+    const std::string pauza_w_nawiasie = "(" + slowa.pauza + ")";
+    const int liczba_kolejek = LiczbaKolejek(dane);
+    for (int d = 1; d <= liczba_kolejek; ++d) {
+        const std::string numer = std::to_string(d);
+        const auto wiersz = [&](std::string_view gospodarz, std::string_view gosc) {
+            csv += ZlozLinie({numer, srednik, gospodarz, srednik, gosc});
+            csv += koniec_linii;
+        };
+        PrzejdzKolejke(
+            druzyny, dane.rzeczywista_kolejka.at(d - 1),
+            [&](int druzyna) { wiersz(pauza_w_nawiasie, druzyny.nazwa.at(druzyna)); },
+            [&](const Para& para) { wiersz(druzyny.nazwa.at(para.gospodarz), druzyny.nazwa.at(para.gosc)); });
+    }
+    return csv;
+}
+
+}  // namespace
+
+TekstRaportu UlozListeWgKolejek(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
+    TekstRaportu raport;
+    if (dane.liczba_rund < 1) {
+        return raport;
+    }
+    const Slowa slowa_panelu = Slowa::Panelu();
+    raport.panel = LiniePanelu(dane, slowa_panelu);
+    if (wyjscie.zapis_do_pliku_txt != 1 && wyjscie.zapis_do_pliku_csv != 1) {
+        return raport;
+    }
+    const Slowa slowa_pliku = Slowa::Pliku(wyjscie.kodowanie_znakow_wynikowe);
+    if (wyjscie.zapis_do_pliku_txt == 1) {
+        // The pane's lines less the first two (no league name); built again only if a word was swapped.
+        raport.txt = slowa_pliku.TeSameWLiniach(slowa_panelu) ? TekstPliku(raport.panel, 2)
+                                                              : TekstPliku(LiniePanelu(dane, slowa_pliku), 2);
+    }
+    if (wyjscie.zapis_do_pliku_csv == 1) {
+        raport.csv = TekstCsv(dane, slowa_pliku);
+    }
+    return raport;
+}
+
+void WypiszTerminarzKolejkami(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki) {
+    OperacjeZapisu systemowe;
+    OddajRaport(UlozListeWgKolejek(dane, wyjscie), dane.liga, teksty::np_001, wyjscie, wyniki, systemowe);
+}
+
+}  // namespace ligomat

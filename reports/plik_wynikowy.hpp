@@ -1,0 +1,39 @@
+// Replacing a result file whole: the new bytes go to a temporary file in the same folder, which is
+// then renamed over the old one, so a failure never leaves a half-written or emptied file.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace ligomat {
+
+// The two low-level steps whose failures (a full disk, a device error found on sync) cannot be
+// caused on purpose in a test; a test derives from this class to make them fail.
+class OperacjeZapisu {
+public:
+    virtual ~OperacjeZapisu() = default;
+    // As ::write: the count of bytes written, or -1 with errno set.
+    virtual long Zapisz(int deskryptor, const char* dane, std::size_t ile);
+    // As ::fsync: 0, or -1 with errno set.
+    virtual int Utrwal(int deskryptor);
+};
+
+// Makes `folder` with its parents unless it is a folder already. Gives 0 or the errno of the
+// failure; ENOTDIR when a file stands where a folder should be.
+int UtworzFolder(const std::filesystem::path& folder);
+
+// Replaces the file `sciezka` by `bajty`. Gives 0, or the errno of the first failure, in which case
+// the old file is unchanged and no temporary file stays behind. A folder of the file that has been
+// removed is made again first.
+int ZapiszPlikWynikowy(const std::filesystem::path& sciezka, std::string_view bajty, OperacjeZapisu& operacje);
+int ZapiszPlikWynikowy(const std::filesystem::path& sciezka, std::string_view bajty);
+
+// The reason shown in the results pane for an errno of writing a file or making a folder.
+std::string_view PowodBleduZapisu(int kod_bledu);
+
+// "Nie zapisano pliku <sciezka>: <reason>."
+std::string KomunikatBleduZapisu(const std::filesystem::path& sciezka, int kod_bledu);
+
+}  // namespace ligomat

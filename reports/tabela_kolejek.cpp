@@ -1,0 +1,258 @@
+#include "tabela_kolejek.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+#include "kodowanie.hpp"
+#include "teksty.hpp"
+#include "utf8.hpp"
+#include "wyjscie.hpp"
+#include "zamiana_znakow.hpp"
+
+namespace ligomat {
+namespace {
+
+constexpr std::string_view bez_meczu = "-";
+constexpr char przecinek = ',';
+constexpr char srednik = ';';
+
+// Widths fixed at the start of a call; every one counts characters.
+struct Szerokosci {
+    int numer = 2;          // digits of the last matchday number, at least 2
+    int komorka = -1;       // (numer + 1) * most matchdays in one cell - 1
+    int kolumna_pauz = -1;  // (numer + 1) * rounds - 1: one rest per round
+    int nazwa = 0;          // the longest entry, the placeholder included
+};
+
+// komorki[h * n + a]: the matchdays on which h hosts a, ascending.
+struct Tabela {
+    int n = 0;
+    std::vector<std::vector<int>> komorki;
+    std::vector<int>& Komorka(int h, int a) { return komorki[static_cast<std::size_t>(h) * n + a]; }
+    const std::vector<int>& Komorka(int h, int a) const { return komorki[static_cast<std::size_t>(h) * n + a]; }
+};
+
+void SprawdzIndeks(int t, int n) {
+    // A team index outside the list is the caller's fault, never the user's.
+    if (t < 0 || t >= n) {
+        throw std::out_of_range("indeks druzyny poza lista");
+    }
+}
+
+Tabela UlozKomorki(const DaneRaportu& dane, int liczba_kolejek) {
+    const ListaDruzyn& druzyny = dane.druzyny;
+    const int n = druzyny.n();
+    Tabela tabela{n, std::vector<std::vector<int>>(static_cast<std::size_t>(n) * n)};
+    // Rounds 1 and 2 hold every ordered pair exactly once, so their matchday is set; later rounds add.
+    const int dwie_rundy = 2 * (n - 1);
+    for (int d = 0; d < liczba_kolejek; ++d) {
+        for (const Para& para : dane.rzeczywista_kolejka.at(d)) {
+            SprawdzIndeks(para.gospodarz, n);
+            SprawdzIndeks(para.gosc, n);
+            std::vector<int>& komorka = tabela.Komorka(para.gospodarz, para.gosc);
+            if (d < dwie_rundy) {
+                komorka.assign(1, d + 1);
+            } else {
+                komorka.push_back(d + 1);
+            }
+        }
+    }
+    if (druzyny.nieparzysta_liczba_druzyn == 1) {
+        // The rest column: the matchdays on which t rests, whichever side the placeholder took.
+        const int p = n - 1;
+        for (int t = 0; t < p; ++t) {
+            std::vector<int>& pauzy = tabela.Komorka(t, p);
+            const std::vector<int>& odwrotne = tabela.Komorka(p, t);
+            pauzy.insert(pauzy.end(), odwrotne.begin(), odwrotne.end());
+            std::sort(pauzy.begin(), pauzy.end());
+        }
+    }
+    return tabela;
+}
+
+// "-" for no match, else the numbers filled to the number width and joined by ","; the whole filled
+// on the left to the cell width (never cut: the rest column is wider). Written into `komorka`, whose
+// buffer is reused from row to row. Numbers and separators are ASCII, so bytes count characters.
+void UlozTekstKomorki(const std::vector<int>& numery, const Szerokosci& szerokosci, std::string& komorka) {
+    komorka.clear();
+    const int dlugosc = numery.empty() ? static_cast<int>(bez_meczu.size())
+                                       : static_cast<int>(numery.size()) * (szerokosci.numer + 1) - 1;
+    if (szerokosci.komorka > dlugosc) {
+        komorka.append(static_cast<std::size_t>(szerokosci.komorka - dlugosc), ' ');
+    }
+    if (numery.empty()) {
+        komorka.append(bez_meczu);
+        return;
+    }
+    char cyfry[16];
+    for (std::size_t i = 0; i < numery.size(); ++i) {
+        if (i > 0) {
+            komorka += przecinek;
+        }
+        const auto koniec = std::to_chars(std::begin(cyfry), std::end(cyfry), numery[i]).ptr;
+        const int ile_cyfr = static_cast<int>(koniec - cyfry);
+        if (szerokosci.numer > ile_cyfr) {
+            komorka.append(static_cast<std::size_t>(szerokosci.numer - ile_cyfr), ' ');
+        }
+        komorka.append(cyfry, koniec);
+    }
+}
+
+// Pane and .txt head: the name column's blanks, then per entry a blank and its head.
+std::string NaglowekTekstowy(const ListaDruzyn& druzyny, const std::vector<std::string>& skroty,
+                             const Szerokosci& szerokosci, std::string_view kreska) {
+    std::string linia = pad_right(" ", szerokosci.nazwa);
+    for (int o = 0; o < druzyny.n(); ++o) {
+        linia += ' ';
+        linia += druzyny.CzyPauza(o) ? pad_left(kreska, szerokosci.kolumna_pauz)
+                                     : pad_left(skroty[o], szerokosci.komorka);
+    }
+    return linia;
+}
+
+std::string NaglowekCsv(const DaneRaportu& dane, const std::vector<std::string>& skroty, std::string_view kreska) {
+    std::string linia(dane.liga);
+    for (int o = 0; o < dane.druzyny.n(); ++o) {
+        linia += srednik;
+        linia += dane.druzyny.CzyPauza(o) ? std::string(kreska) : skroty[o];
+    }
+    return linia;
+}
+
+// A CSV row loses every blank, those inside names included, and gets one after every comma.
+std::string WierszCsv(std::string_view nazwa, const std::vector<std::string>& komorki, int t) {
+    std::string surowy(nazwa);
+    for (std::size_t o = 0; o < komorki.size(); ++o) {
+        surowy += srednik;
+        if (static_cast<int>(o) != t) {
+            surowy += komorki[o];
+        }
+    }
+    std::string wiersz;
+    wiersz.reserve(surowy.size() + surowy.size() / 2);
+    for (const char znak : surowy) {
+        if (znak == ' ') {
+            continue;
+        }
+        wiersz += znak;
+        if (znak == przecinek) {
+            wiersz += ' ';
+        }
+    }
+    return wiersz;
+}
+
+}  // namespace
+
+std::string SkrotNazwy(std::string_view nazwa) {
+    std::u32string znaki = NaZnaki(nazwa);
+    const auto zamien = [&znaki](std::u32string_view co, char32_t na) {
+        std::u32string wynik;
+        wynik.reserve(znaki.size());
+        for (std::size_t i = 0; i < znaki.size();) {
+            if (std::u32string_view(znaki).substr(i, co.size()) == co) {
+                wynik += na;
+                i += co.size();
+            } else {
+                wynik += znaki[i++];
+            }
+        }
+        znaki = std::move(wynik);
+    };
+    zamien(U"III", U'3');
+    zamien(U"II", U'2');
+    zamien(U"IV", U'4');
+    if (znaki.empty()) {
+        return {};
+    }
+    std::string skrot = ZnakUtf8(znaki.front());
+    const std::size_t odstep = znaki.find(U' ');
+    if (odstep != std::u32string::npos && odstep + 1 < znaki.size()) {
+        skrot += ZnakUtf8(znaki[odstep + 1]);
+    }
+    return skrot;
+}
+
+TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
+    const ListaDruzyn& druzyny = dane.druzyny;
+    const int n = druzyny.n();
+    const int liczba_rund = std::max(0, dane.liczba_rund);
+    const int liczba_kolejek = std::max(0, liczba_rund * (n - 1));
+
+    Szerokosci szerokosci;
+    szerokosci.numer = std::max(2, static_cast<int>(std::to_string(liczba_kolejek).size()));
+    szerokosci.komorka = (szerokosci.numer + 1) * ((liczba_rund + 1) / 2) - 1;
+    szerokosci.kolumna_pauz = (szerokosci.numer + 1) * liczba_rund - 1;
+    for (const auto& nazwa : druzyny.nazwa) {
+        szerokosci.nazwa = std::max(szerokosci.nazwa, DlugoscZnakow(nazwa));
+    }
+
+    const Tabela tabela = UlozKomorki(dane, liczba_kolejek);
+    std::vector<std::string> skroty(static_cast<std::size_t>(n));
+    for (int o = 0; o < n; ++o) {
+        skroty[o] = SkrotNazwy(druzyny.nazwa[o]);
+    }
+    const std::string przekatna = pad_left(" ", szerokosci.komorka);
+    const int liczba_wierszy = n - druzyny.nieparzysta_liczba_druzyn;
+
+    TekstRaportu raport;
+    const bool txt = wyjscie.zapis_do_pliku_txt == 1;
+    const bool csv = wyjscie.zapis_do_pliku_csv == 1;
+    std::vector<std::string>& panel = raport.panel;
+    panel.reserve(3 + static_cast<std::size_t>(std::max(0, liczba_wierszy)));
+    panel.emplace_back();
+    panel.emplace_back(dane.liga);
+    panel.push_back(NaglowekTekstowy(druzyny, skroty, szerokosci, teksty::nh_008));
+    const std::string kreska_pliku =
+        txt || csv ? TekstStalyWKodowaniu(teksty::nh_008, wyjscie.kodowanie_znakow_wynikowe) : std::string();
+    std::string tekst_csv;
+    if (csv) {
+        tekst_csv = NaglowekCsv(dane, skroty, kreska_pliku);
+        tekst_csv += koniec_linii;
+    }
+
+    std::vector<std::string> komorki(static_cast<std::size_t>(n));
+    for (int t = 0; t < liczba_wierszy; ++t) {
+        for (int o = 0; o < n; ++o) {
+            if (o == t) {
+                komorki[o] = przekatna;
+            } else {
+                UlozTekstKomorki(tabela.Komorka(t, o), szerokosci, komorki[o]);
+            }
+        }
+        std::string wiersz = pad_right(druzyny.nazwa[t], szerokosci.nazwa);
+        for (const auto& komorka : komorki) {
+            wiersz += ' ';
+            wiersz += komorka;
+        }
+        panel.push_back(std::move(wiersz));
+        if (csv) {
+            tekst_csv += WierszCsv(druzyny.nazwa[t], komorki, t);
+            tekst_csv += koniec_linii;
+        }
+    }
+
+    if (txt) {
+        // The pane's lines less the empty line and the league; the head again if its dash was swapped.
+        std::string tekst = TekstPliku(panel, 2);
+        if (kreska_pliku != teksty::nh_008) {
+            tekst = NaglowekTekstowy(druzyny, skroty, szerokosci, kreska_pliku) + std::string(koniec_linii) +
+                    TekstPliku(panel, 3);
+        }
+        raport.txt = std::move(tekst);
+    }
+    if (csv) {
+        raport.csv = std::move(tekst_csv);
+    }
+    return raport;
+}
+
+void WypiszTerminarzTabela(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki) {
+    OperacjeZapisu systemowe;
+    OddajRaport(UlozTabeleKolejek(dane, wyjscie), dane.liga, teksty::np_003, wyjscie, wyniki, systemowe);
+}
+
+}  // namespace ligomat

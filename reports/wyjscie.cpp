@@ -1,0 +1,99 @@
+#include "wyjscie.hpp"
+
+#include "kodowanie.hpp"
+#include "plik_wynikowy.hpp"
+#include "teksty.hpp"
+
+namespace ligomat {
+
+std::string pad_right(std::string_view tekst, int szerokosc) {
+    std::string wynik(tekst);
+    const int brakuje = szerokosc - DlugoscZnakow(tekst);
+    if (brakuje > 0) {
+        wynik.append(static_cast<std::size_t>(brakuje), ' ');
+    }
+    return wynik;
+}
+
+std::string pad_left(std::string_view tekst, int szerokosc) {
+    const int brakuje = szerokosc - DlugoscZnakow(tekst);
+    if (brakuje <= 0) {
+        return std::string(tekst);
+    }
+    std::string wynik(static_cast<std::size_t>(brakuje), ' ');
+    wynik.append(tekst);
+    return wynik;
+}
+
+std::string ZlozLinie(std::initializer_list<std::string_view> kawalki) {
+    std::size_t dlugosc = kawalki.size();
+    for (const auto kawalek : kawalki) {
+        dlugosc += kawalek.size();
+    }
+    std::string linia;
+    linia.reserve(dlugosc);
+    bool pierwszy = true;
+    for (const auto kawalek : kawalki) {
+        if (!pierwszy) {
+            linia += ' ';
+        }
+        linia.append(kawalek);
+        pierwszy = false;
+    }
+    return linia;
+}
+
+std::string TekstPliku(const std::vector<std::string>& linie, std::size_t od) {
+    std::size_t dlugosc = 0;
+    for (std::size_t i = od; i < linie.size(); ++i) {
+        dlugosc += linie[i].size() + koniec_linii.size();
+    }
+    std::string tekst;
+    tekst.reserve(dlugosc);
+    for (std::size_t i = od; i < linie.size(); ++i) {
+        tekst.append(linie[i]);
+        tekst.append(koniec_linii);
+    }
+    return tekst;
+}
+
+std::filesystem::path FolderDlaZapisuWyniku() {
+    // The empty last piece gives the closing separator: "./Terminarze/".
+    return std::filesystem::path(".") / std::string(teksty::na_003) / "";
+}
+
+std::optional<std::string> ZapewnijFolderWynikow(const std::filesystem::path& folder) {
+    const int blad = UtworzFolder(folder);
+    if (blad == 0) {
+        return std::nullopt;
+    }
+    return teksty::Wypelnij(teksty::nk_040, {folder.string(), std::string(PowodBleduZapisu(blad))});
+}
+
+std::filesystem::path SciezkaWyniku(const std::filesystem::path& folder, std::string_view liga,
+                                    std::string_view nazwa_raportu, std::string_view rozszerzenie) {
+    std::string nazwa_pliku;
+    nazwa_pliku.reserve(liga.size() + 1 + nazwa_raportu.size() + rozszerzenie.size());
+    for (const char znak : liga) {
+        // A NUL would cut the name short in the system call; a separator would open a sub-folder.
+        const bool rozdziela =
+            znak == '/' || znak == '\0' || znak == static_cast<char>(std::filesystem::path::preferred_separator);
+        nazwa_pliku += rozdziela ? '_' : znak;
+    }
+    nazwa_pliku += '_';
+    nazwa_pliku.append(nazwa_raportu);
+    nazwa_pliku.append(rozszerzenie);
+    return folder / nazwa_pliku;
+}
+
+std::string KodowanieWynikowe(int takie_samo_kodowanie_wynikowe, std::string_view kodowanie_znakow) {
+    if (takie_samo_kodowanie_wynikowe == 0) {
+        return "utf-8";
+    }
+    if (kodowanie_znakow == "utf-8-sig") {
+        return "utf-8";
+    }
+    return std::string(kodowanie_znakow);
+}
+
+}  // namespace ligomat

@@ -1,0 +1,52 @@
+// Where and how reports put their text: filling to a width, joining pieces into lines, the output
+// folder, result file paths and the output encoding rule.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ligomat {
+
+// Result files end every line, the last one included, with the system's line end.
+#ifdef _WIN32
+inline constexpr std::string_view koniec_linii = "\r\n";
+#else
+inline constexpr std::string_view koniec_linii = "\n";
+#endif
+
+// `tekst` followed by blanks up to `szerokosc` characters (code points). Never cuts: a longer text,
+// or a width of 0 or below, gives `tekst` unchanged.
+std::string pad_right(std::string_view tekst, int szerokosc);
+
+// The same with the blanks put in front of `tekst`.
+std::string pad_left(std::string_view tekst, int szerokosc);
+
+// One line of the pieces joined by one blank each; no pieces give an empty line.
+std::string ZlozLinie(std::initializer_list<std::string_view> kawalki);
+
+// The text of a result file: lines `od` onwards, each ended by `koniec_linii`.
+std::string TekstPliku(const std::vector<std::string>& linie, std::size_t od = 0);
+
+// "./Terminarze/" with the system's separator, relative to the working directory.
+std::filesystem::path FolderDlaZapisuWyniku();
+
+// Makes sure the output folder exists, creating it with its parents. An existing folder is left as
+// it is. Gives the line for the results pane when the folder cannot be made.
+std::optional<std::string> ZapewnijFolderWynikow(const std::filesystem::path& folder);
+
+// folder + liga + "_" + report name + extension. This is the one place that keeps every result file
+// inside the output folder: a separator in `liga` becomes "_" (it cannot come from a league name,
+// which is the last piece of a path), and since "_" and the report name always follow, no name can
+// be "." or "..".
+std::filesystem::path SciezkaWyniku(const std::filesystem::path& folder, std::string_view liga,
+                                    std::string_view nazwa_raportu, std::string_view rozszerzenie);
+
+// Output encoding rule: with the box ticked the reading encoding, except that exactly "utf-8-sig"
+// becomes "utf-8" (result files carry no byte-order mark); otherwise "utf-8".
+std::string KodowanieWynikowe(int takie_samo_kodowanie_wynikowe, std::string_view kodowanie_znakow);
+
+}  // namespace ligomat

@@ -1,0 +1,58 @@
+#include "zamiana_znakow.hpp"
+
+#include <array>
+
+#include "kodowanie.hpp"
+#include "utf8.hpp"
+
+namespace ligomat {
+namespace {
+
+struct Zamiana {
+    char32_t znak;
+    std::string_view zastepstwo;
+};
+
+// Only what our fixed report texts hold: the em dash of the matchday table's head and the letters
+// of "Gość" in the matchday list's CSV head. A test encodes every fixed report text in every offered
+// encoding, so a reworded text that needs another entry is caught there.
+constexpr std::array zamiany = {
+    Zamiana{U'\u2014', "-"},  // em dash
+    Zamiana{U'\u015B', "s"},  // ś
+    Zamiana{U'\u0107', "c"},  // ć
+};
+
+bool CzyAscii(std::string_view tekst) {
+    for (const char znak : tekst) {
+        if (static_cast<unsigned char>(znak) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string TekstStalyWKodowaniu(std::string_view tekst, std::string_view kodowanie) {
+    // Every encoding on offer holds ASCII, and the swaps lead to ASCII anyway.
+    if (CzyAscii(tekst) || Koduj(tekst, kodowanie).blad == Zakodowany::Blad::brak) {
+        return std::string(tekst);
+    }
+    std::string wynik;
+    wynik.reserve(tekst.size());
+    for (const char32_t znak : NaZnaki(tekst)) {
+        const std::string utf8 = ZnakUtf8(znak);
+        std::string_view dopisz = utf8;
+        if (Koduj(utf8, kodowanie).blad == Zakodowany::Blad::znak_poza_kodowaniem) {
+            for (const auto& zamiana : zamiany) {
+                if (zamiana.znak == znak) {
+                    dopisz = zamiana.zastepstwo;
+                }
+            }
+        }
+        wynik.append(dopisz);
+    }
+    return wynik;
+}
+
+}  // namespace ligomat

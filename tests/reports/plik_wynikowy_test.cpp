@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "plik_wynikowy.hpp"
+#include "pomoc_testow.hpp"
+#include "teksty.hpp"
+
+namespace ligomat {
+namespace {
+
+using testy::CzytajPlik;
+using testy::ZawartoscFolderu;
+
+class PlikWynikowy : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directory(folder); }
+
+    testy::FolderTymczasowy tmp;
+    std::filesystem::path folder = tmp.Wyniki();
+    std::filesystem::path plik = folder / "Liga A_tabela_kolejek.txt";
+};
+
+TEST_F(PlikWynikowy, NowyPlikPowstajeZTymiBajtami) {
+    EXPECT_EQ(ZapiszPlikWynikowy(plik, "a\nb\n"), 0);
+    EXPECT_EQ(CzytajPlik(plik), "a\nb\n");
+    EXPECT_EQ(ZawartoscFolderu(folder), std::vector<std::string>{"Liga A_tabela_kolejek.txt"});
+}
+
+TEST_F(PlikWynikowy, StaryPlikJestZastepowanyCaly) {
+    testy::ZapiszPlik(plik, std::string(1000, 'x'));
+    EXPECT_EQ(ZapiszPlikWynikowy(plik, "krótszy\n"), 0);
+    EXPECT_EQ(CzytajPlik(plik), "krótszy\n");
+    EXPECT_EQ(ZawartoscFolderu(folder), std::vector<std::string>{"Liga A_tabela_kolejek.txt"});
+}
+
+TEST_F(PlikWynikowy, UsunietyFolderPowstajeOdNowa) {
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(ZapiszPlikWynikowy(plik, "po usunięciu\n"), 0);
+    EXPECT_EQ(CzytajPlik(plik), "po usunięciu\n");
+}
+
+// Failures the file system really produces: every old file stays byte for byte and no temporary
+// file stays behind.
+TEST(PlikWynikowyBledy, PrawdziweBledyZostawiajaWszystkoJakBylo) {
+    struct Przypadek {
+        const char* opis;
+        std::filesystem::path (*przygotuj)(const std::filesystem::path& folder);  // gives the path to write
+        int blad;
+    };
+    const Przypadek przypadki[] = {
+        {"w miejscu pliku jest folder",
+         [](const std::filesystem::path& folder) {
+             const auto plik = folder / "Liga_tabela_kolejek.txt";
+             std::filesystem::create_directory(plik);
+             testy::ZapiszPlik(plik / "w_srodku.txt", "stary");
+             return plik;
+         },
+         EISDIR},
+        {"nazwa za dluga",
+         [](const std::filesystem::path& folder) {
+             testy::ZapiszPlik(folder / "inny.txt", "stary");
+             return folder / (std::string(300, 'L') + "_tabela_kolejek.txt");
+         },
+         ENAMETOOLONG},
+        {"w miejscu folderu jest plik",
+         [](const std::filesystem::path& folder) {
+             std::filesystem::remove(folder);
+             testy::ZapiszPlik(folder.parent_path(), "stary");
+             return folder / "Liga_tabela_kolejek.txt";
+         },
+         ENOTDIR},
+    };
+    for (const auto& p : przypadki) {
+        const testy::FolderTymczasowy tmp;
+        const auto folder = tmp.Wyniki();
+        std::filesystem::create_directory(folder);
+        const auto sciezka = p.przygotuj(folder);
+        const auto przed = testy::Migawka(tmp.Sciezka());
+        EXPECT_EQ(ZapiszPlikWynikowy(sciezka, "nowy\n"), p.blad) << p.opis;
+        EXPECT_EQ(testy::Migawka(tmp.Sciezka()), przed) << p.opis;
+    }
+}
+
+TEST_F(PlikWynikowy, FolderBezPrawDoZapisu) {
+    testy::ZapiszPlik(plik, "stary\n");
+    const testy::FolderBezZapisu zamkniety(folder);
+    if (!zamkniety.Dziala()) {
+        GTEST_SKIP() << "nothing here stops root from writing into a folder";
+    }
+    const int blad = ZapiszPlikWynikowy(plik, "nowy\n");
+    EXPECT_TRUE(blad == EACCES || blad == EPERM) << blad;
+    EXPECT_EQ(CzytajPlik(plik), "stary\n");
+}
+
+// Writes as the system does, in steps of at most `krok` bytes, and fails the way it is told.
+class UdawanyZapis : public OperacjeZapisu {
+public:
+    std::size_t krok = 1 << 20;
+    int przerwania = 0;        // calls that give EINTR before any byte goes
+    long ile_do_pelnego = -1;  // bytes that fit before ENOSPC; -1 without limit
+    int blad_utrwalenia = 0;   // errno of the sync, 0 for none
+    long zapisane = 0;
+
+    long Zapisz(int deskryptor, const char* dane, std::size_t ile) override {
+        if (przerwania > 0) {
+            --przerwania;
+            errno = EINTR;
+            return -1;
+        }
+        std::size_t teraz = std::min(ile, krok);
+        if (ile_do_pelnego >= 0) {
+            const long miejsce = ile_do_pelnego - zapisane;
+            if (miejsce <= 0) {
+                errno = ENOSPC;
+                return -1;
+            }
+            teraz = std::min<std::size_t>(teraz, static_cast<std::size_t>(miejsce));
+        }
+        const long wynik = OperacjeZapisu::Zapisz(deskryptor, dane, teraz);
+        zapisane += wynik > 0 ? wynik : 0;
+        return wynik;
+    }
+    int Utrwal(int deskryptor) override {
+        if (blad_utrwalenia != 0) {
+            errno = blad_utrwalenia;
+            return -1;
+        }
+        return OperacjeZapisu::Utrwal(deskryptor);
+    }
+};
+
+TEST_F(PlikWynikowy, PelnyDyskZostawiaStaryPlik) {
+    testy::ZapiszPlik(plik, "stary plik\n");
+    UdawanyZapis pelny;
+    pelny.krok = 3;
+    pelny.ile_do_pelnego = 7;
+    EXPECT_EQ(ZapiszPlikWynikowy(plik, std::string(100, 'n'), pelny), ENOSPC);
+    EXPECT_EQ(pelny.zapisane, 7);
+    EXPECT_EQ(CzytajPlik(plik), "stary plik\n");
+    EXPECT_EQ(ZawartoscFolderu(folder), std::vector<std::string>{"Liga A_tabela_kolejek.txt"});
+}
+
+TEST_F(PlikWynikowy, BladPrzyUtrwalaniuZostawiaStaryPlik) {
+    testy::ZapiszPlik(plik, "stary plik\n");
+    UdawanyZapis zapis;
+    zapis.blad_utrwalenia = EIO;
+    EXPECT_EQ(ZapiszPlikWynikowy(plik, "nowy\n", zapis), EIO);
+    EXPECT_EQ(CzytajPlik(plik), "stary plik\n");
+    EXPECT_EQ(ZawartoscFolderu(folder), std::vector<std::string>{"Liga A_tabela_kolejek.txt"});
+}
+
+TEST_F(PlikWynikowy, ZapisPoKawalkuIPrzerwanyDochodziDoKonca) {
+    std::string bajty;
+    for (int i = 0; i < 5000; ++i) {
+        bajty += static_cast<char>('a' + i % 26);
+    }
+    UdawanyZapis zapis;
+    zapis.krok = 7;
+    zapis.przerwania = 3;
+    EXPECT_EQ(ZapiszPlikWynikowy(plik, bajty, zapis), 0);
+    EXPECT_EQ(CzytajPlik(plik), bajty);
+}
+
+TEST(PowodBleduZapisu, KazdyRodzajBleduMaSwojPowod) {
+    const std::pair<int, std::string_view> przypadki[] = {
+        {ENOSPC, "brak miejsca na dysku"},
+        {EDQUOT, "brak miejsca na dysku"},
+        {EACCES, "brak uprawnień do zapisu"},
+        {EPERM, "brak uprawnień do zapisu"},
+        {EISDIR, "w tym miejscu jest folder"},
+        {ENOENT, "folder nie istnieje"},
+        {ENAMETOOLONG, "nazwa pliku jest za długa"},
+        {EROFS, "dysk jest tylko do odczytu"},
+        {ENOTDIR, "w miejscu folderu jest plik"},
+        {EIO, "błąd zapisu"},
+        {EBUSY, "błąd zapisu"},
+    };
+    for (const auto& [kod, powod] : przypadki) {
+        EXPECT_EQ(PowodBleduZapisu(kod), powod) << kod;
+    }
+    EXPECT_EQ(KomunikatBleduZapisu("./Terminarze/Liga A_tabela_kolejek.csv", ENOSPC),
+              "Nie zapisano pliku ./Terminarze/Liga A_tabela_kolejek.csv: brak miejsca na dysku.");
+}
+
+}  // namespace
+}  // namespace ligomat

@@ -1,0 +1,216 @@
+#include "pomoc_testow.hpp"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace ligomat::testy {
+
+FolderTymczasowy::FolderTymczasowy() {
+    std::string wzor = (std::filesystem::temp_directory_path() / "ligomat-raporty-XXXXXX").string();
+    if (::mkdtemp(wzor.data()) == nullptr) {
+        throw std::runtime_error("mkdtemp");
+    }
+    sciezka_ = wzor;
+}
+
+FolderTymczasowy::~FolderTymczasowy() {
+    std::error_code blad;
+    // Tests take rights away from folders; give them back so that everything can go.
+    for (auto it = std::filesystem::recursive_directory_iterator(sciezka_, blad);
+         !blad && it != std::filesystem::recursive_directory_iterator(); it.increment(blad)) {
+        if (it->is_directory(blad)) {
+            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, blad);
+        }
+    }
+    std::filesystem::remove_all(sciezka_, blad);
+}
+
+namespace {
+
+// Sets or clears the immutable flag of a folder; false where the file system or the rights refuse.
+bool UstawNiezmiennosc(const std::filesystem::path& folder, bool wlaczona) {
+    const int deskryptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (deskryptor < 0) {
+        return false;
+    }
+    int flagi = 0;
+    bool udane = ::ioctl(deskryptor, FS_IOC_GETFLAGS, &flagi) == 0;
+    if (udane) {
+        flagi = wlaczona ? (flagi | FS_IMMUTABLE_FL) : (flagi & ~FS_IMMUTABLE_FL);
+        udane = ::ioctl(deskryptor, FS_IOC_SETFLAGS, &flagi) == 0;
+    }
+    ::close(deskryptor);
+    return udane;
+}
+
+}  // namespace
+
+FolderBezZapisu::FolderBezZapisu(std::filesystem::path folder) : folder_(std::move(folder)) {
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::geteuid() == 0) {
+        niezmienny_ = UstawNiezmiennosc(folder_, true);
+        dziala_ = niezmienny_;
+    } else {
+        dziala_ = true;
+    }
+}
+
+FolderBezZapisu::~FolderBezZapisu() {
+    if (niezmienny_) {
+        UstawNiezmiennosc(folder_, false);
+    }
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+}
+
+std::optional<std::string> CzytajPlik(const std::filesystem::path& sciezka) {
+    if (!std::filesystem::is_regular_file(sciezka)) {
+        return std::nullopt;
+    }
+    std::ifstream plik(sciezka, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
+}
+
+void ZapiszPlik(const std::filesystem::path& sciezka, std::string_view bajty) {
+    std::ofstream plik(sciezka, std::ios::binary | std::ios::trunc);
+    plik.write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
+}
+
+std::map<std::string, std::string> Migawka(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> migawka;
+    for (const auto& wpis : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string nazwa = std::filesystem::relative(wpis.path(), folder).string();
+        migawka[nazwa] = wpis.is_directory() ? std::string("<folder>") : CzytajPlik(wpis.path()).value_or("<?>");
+    }
+    return migawka;
+}
+
+std::vector<std::string> ZawartoscFolderu(const std::filesystem::path& folder) {
+    std::vector<std::string> nazwy;
+    for (const auto& wpis : std::filesystem::directory_iterator(folder)) {
+        nazwy.push_back(wpis.path().filename().string());
+    }
+    std::sort(nazwy.begin(), nazwy.end());
+    return nazwy;
+}
+
+std::string Plik(const std::vector<std::string>& linie) {
+    std::string tekst;
+    for (const auto& linia : linie) {
+        tekst += linia;
+        tekst += '\n';
+    }
+    return tekst;
+}
+
+ListaDruzyn Druzyny(const std::vector<std::string>& nazwy) {
+    ListaDruzyn druzyny;
+    druzyny.nazwa = nazwy;
+    if (nazwy.size() % 2 == 1) {
+        druzyny.nazwa.emplace_back("(pauza)");
+        druzyny.nieparzysta_liczba_druzyn = 1;
+    }
+    return druzyny;
+}
+
+namespace {
+
+std::vector<std::string> Podziel(std::string_view tekst, std::string_view separator) {
+    std::vector<std::string> czesci;
+    std::size_t poczatek = 0;
+    while (true) {
+        const std::size_t koniec = tekst.find(separator, poczatek);
+        czesci.emplace_back(tekst.substr(poczatek, koniec - poczatek));
+        if (koniec == std::string_view::npos) {
+            return czesci;
+        }
+        poczatek = koniec + separator.size();
+    }
+}
+
+int Indeks(const ListaDruzyn& druzyny, const std::string& nazwa) {
+    // The placeholder is the last entry; a real team of that name is never written this way.
+    if (druzyny.nieparzysta_liczba_druzyn == 1 && nazwa == "(pauza)") {
+        return druzyny.n() - 1;
+    }
+    const auto it = std::find(druzyny.nazwa.begin(), druzyny.nazwa.end(), nazwa);
+    if (it == druzyny.nazwa.end()) {
+        throw std::invalid_argument("no team " + nazwa);
+    }
+    return static_cast<int>(it - druzyny.nazwa.begin());
+}
+
+}  // namespace
+
+Terminarz ZOpisu(const ListaDruzyn& druzyny, const std::vector<std::string>& kolejki) {
+    Terminarz terminarz;
+    for (const auto& opis : kolejki) {
+        Kolejka kolejka;
+        for (const auto& mecz : Podziel(opis, ", ")) {
+            const auto strony = Podziel(mecz, " v ");
+            kolejka.push_back({Indeks(druzyny, strony.at(0)), Indeks(druzyny, strony.at(1))});
+        }
+        terminarz.push_back(kolejka);
+    }
+    return terminarz;
+}
+
+Terminarz ZRewanzem(const Terminarz& runda) {
+    Terminarz sezon = runda;
+    for (const Kolejka& kolejka : runda) {
+        Kolejka rewanz;
+        for (const Para& para : kolejka) {
+            rewanz.push_back({para.gosc, para.gospodarz});
+        }
+        sezon.push_back(rewanz);
+    }
+    return sezon;
+}
+
+Terminarz Kolowy(int n, int liczba_rund) {
+    Terminarz runda;
+    for (int d = 0; d < n - 1; ++d) {
+        Kolejka kolejka;
+        // Entry n-1 stays put; the others turn one place per matchday.
+        const int naprzeciw = d;
+        kolejka.push_back(d % 2 == 0 ? Para{n - 1, naprzeciw} : Para{naprzeciw, n - 1});
+        for (int i = 1; i < n / 2; ++i) {
+            kolejka.push_back({(d + i) % (n - 1), (d - i + n - 1) % (n - 1)});
+        }
+        runda.push_back(kolejka);
+    }
+    const Terminarz dwie = ZRewanzem(runda);
+    Terminarz sezon;
+    for (int r = 0; r < liczba_rund; ++r) {
+        const auto od = dwie.begin() + (r % 2) * (n - 1);
+        sezon.insert(sezon.end(), od, od + (n - 1));
+    }
+    return sezon;
+}
+
+UstawieniaWyjscia Wyjscie(const std::filesystem::path& folder, std::string kodowanie) {
+    UstawieniaWyjscia wyjscie;
+    wyjscie.folder_dla_zapisu_wyniku = folder;
+    wyjscie.kodowanie_znakow_wynikowe = std::move(kodowanie);
+    return wyjscie;
+}
+
+Wynik Uruchom(Raport raport, std::string_view nazwa_raportu, const DaneRaportu& dane,
+              const UstawieniaWyjscia& wyjscie) {
+    ListaLinii panel;
+    raport(dane, wyjscie, panel);
+    const auto& folder = wyjscie.folder_dla_zapisu_wyniku;
+    return {panel.linie, CzytajPlik(SciezkaWyniku(folder, dane.liga, nazwa_raportu, ".txt")),
+            CzytajPlik(SciezkaWyniku(folder, dane.liga, nazwa_raportu, ".csv"))};
+}
+
+}  // namespace ligomat::testy

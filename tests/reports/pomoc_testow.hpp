@@ -1,0 +1,98 @@
+// Shared fixtures of the report tests: a sink that keeps lines, a temporary working folder, reading
+// files back, and schedules written the way people write them ("Orły v Wilki, ...").
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lista_druzyn.hpp"
+#include "raporty.hpp"
+#include "terminarz.hpp"
+#include "ujscie.hpp"
+
+namespace ligomat::testy {
+
+class ListaLinii : public UjscieLinii {
+public:
+    using UjscieLinii::Dopisz;
+    void Dopisz(std::string_view linia) override { linie.emplace_back(linia); }
+    std::vector<std::string> linie;
+};
+
+// A new folder under the system's temporary folder, removed with all it holds at the end of the test.
+class FolderTymczasowy {
+public:
+    FolderTymczasowy();
+    ~FolderTymczasowy();
+    FolderTymczasowy(const FolderTymczasowy&) = delete;
+    FolderTymczasowy& operator=(const FolderTymczasowy&) = delete;
+
+    const std::filesystem::path& Sciezka() const { return sciezka_; }
+    // The output folder inside it, "<tmp>/Terminarze/", not yet made.
+    std::filesystem::path Wyniki() const { return sciezka_ / "Terminarze" / ""; }
+
+private:
+    std::filesystem::path sciezka_;
+};
+
+// Takes the right to write into `folder` for the life of the object: the mode loses its write bits
+// and, for root (who writes regardless of the mode), the folder is made immutable. Dziala() is false
+// when neither stops a write here (root on a file system without that flag).
+class FolderBezZapisu {
+public:
+    explicit FolderBezZapisu(std::filesystem::path folder);
+    ~FolderBezZapisu();
+    FolderBezZapisu(const FolderBezZapisu&) = delete;
+    FolderBezZapisu& operator=(const FolderBezZapisu&) = delete;
+
+    bool Dziala() const { return dziala_; }
+
+private:
+    std::filesystem::path folder_;
+    bool niezmienny_ = false;
+    bool dziala_ = false;
+};
+
+// The file's bytes, or nullopt when there is no such file.
+std::optional<std::string> CzytajPlik(const std::filesystem::path& sciezka);
+void ZapiszPlik(const std::filesystem::path& sciezka, std::string_view bajty);
+
+// Everything under `folder`: relative path to the file's bytes, "<folder>" for a folder.
+std::map<std::string, std::string> Migawka(const std::filesystem::path& folder);
+
+// Names of everything in `folder`, sorted.
+std::vector<std::string> ZawartoscFolderu(const std::filesystem::path& folder);
+
+// The bytes of a result file holding these lines.
+std::string Plik(const std::vector<std::string>& linie);
+
+// The team list of a file with these names: an odd count gets the placeholder as its last entry.
+ListaDruzyn Druzyny(const std::vector<std::string>& nazwy);
+
+// One matchday per text, pairs as "Gospodarz v Gość" separated by ", "; "(pauza)" is the placeholder.
+Terminarz ZOpisu(const ListaDruzyn& druzyny, const std::vector<std::string>& kolejki);
+
+// `runda` followed by the same matchdays with home and away exchanged.
+Terminarz ZRewanzem(const Terminarz& runda);
+
+// A valid season by the circle method: every round a single round robin, every even-numbered round
+// the round before with home and away exchanged.
+Terminarz Kolowy(int n, int liczba_rund);
+
+// Settings that write into `folder`, UTF-8, both files on.
+UstawieniaWyjscia Wyjscie(const std::filesystem::path& folder, std::string kodowanie = "utf-8");
+
+// What one report gave: its pane lines, and its two result files read back (nullopt: no file).
+struct Wynik {
+    std::vector<std::string> panel;
+    std::optional<std::string> txt;
+    std::optional<std::string> csv;
+};
+using Raport = void (*)(const DaneRaportu&, const UstawieniaWyjscia&, UjscieLinii&);
+Wynik Uruchom(Raport raport, std::string_view nazwa_raportu, const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie);
+
+}  // namespace ligomat::testy

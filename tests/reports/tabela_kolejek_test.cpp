@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "kodowanie.hpp"
+#include "pomoc_testow.hpp"
+#include "raporty.hpp"
+#include "tabela_kolejek.hpp"
+#include "teksty.hpp"
+#include "wyjscie.hpp"
+
+namespace ligomat {
+namespace {
+
+using testy::Druzyny;
+using testy::Plik;
+using testy::ZOpisu;
+using testy::ZRewanzem;
+
+testy::Wynik Uruchom(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
+    return testy::Uruchom(&WypiszTerminarzTabela, teksty::np_003, dane, wyjscie);
+}
+
+const std::vector<std::string> nazwy_ligi_a = {"Orzeł Dolna", "Sokół II", "Warta", "Sokół III", "Iskra Górna"};
+
+// clang-format off
+Terminarz RundaLigiA() {
+    return ZOpisu(Druzyny(nazwy_ligi_a), {
+        "(pauza) v Warta, Orzeł Dolna v Sokół III, Iskra Górna v Sokół II",
+        "Warta v Orzeł Dolna, Sokół III v Iskra Górna, Sokół II v (pauza)",
+        "Iskra Górna v Warta, Orzeł Dolna v (pauza), Sokół II v Sokół III",
+        "Warta v Sokół II, Orzeł Dolna v Iskra Górna, (pauza) v Sokół III",
+        "Sokół III v Warta, Sokół II v Orzeł Dolna, Iskra Górna v (pauza)",
+    });
+}
+// clang-format on
+
+Terminarz TrzyRundySymetrycznie() {
+    Terminarz sezon = ZRewanzem(RundaLigiA());
+    const Terminarz runda = RundaLigiA();
+    sezon.insert(sezon.end(), runda.begin(), runda.end());
+    return sezon;
+}
+
+struct Przypadek {
+    const char* opis;
+    std::vector<std::string> nazwy;
+    std::string liga;
+    int liczba_rund;
+    Terminarz terminarz;
+    std::vector<std::string> panel;  // the pane less its empty line and league name
+    std::vector<std::string> csv;
+};
+
+// clang-format off
+std::vector<Przypadek> Przypadki() {
+    return {
+        {"przyklad A: dwie rundy", nazwy_ligi_a, "Liga A", 2, ZRewanzem(RundaLigiA()),
+         {
+             "            OD S2  W S3 IG     —",
+             "Orzeł Dolna    10  7  1  4  3, 8",
+             "Sokół II     5     9  3  6  2, 7",
+             "Warta        2  4    10  8  1, 6",
+             "Sokół III    6  8  5     2  4, 9",
+             "Iskra Górna  9  1  3  7     5,10",
+         },
+         {
+             "Liga A;OD;S2;W;S3;IG;—",
+             "OrzełDolna;;10;7;1;4;3, 8",
+             "SokółII;5;;9;3;6;2, 7",
+             "Warta;2;4;;10;8;1, 6",
+             "SokółIII;6;8;5;;2;4, 9",
+             "IskraGórna;9;1;3;7;;5, 10",
+         }},
+        {"przyklad B: trzy rundy symetrycznie", nazwy_ligi_a, "Liga A", 3, TrzyRundySymetrycznie(),
+         {
+             "               OD    S2     W    S3    IG        —",
+             "Orzeł Dolna          10     7  1,11  4,14  3, 8,13",
+             "Sokół II     5,15           9  3,13     6  2, 7,12",
+             "Warta        2,12  4,14          10     8  1, 6,11",
+             "Sokół III       6     8  5,15        2,12  4, 9,14",
+             "Iskra Górna     9  1,11  3,13     7        5,10,15",
+         },
+         {
+             "Liga A;OD;S2;W;S3;IG;—",
+             "OrzełDolna;;10;7;1, 11;4, 14;3, 8, 13",
+             "SokółII;5, 15;;9;3, 13;6;2, 7, 12",
+             "Warta;2, 12;4, 14;;10;8;1, 6, 11",
+             "SokółIII;6;8;5, 15;;2, 12;4, 9, 14",
+             "IskraGórna;9;1, 11;3, 13;7;;5, 10, 15",
+         }},
+        {"przyklad C: parzysta liczba, jedna runda", {"Orzeł Dolna", "Sokół II", "Warta", "Sokół III"}, "Liga B", 1,
+         ZOpisu(Druzyny({"Orzeł Dolna", "Sokół II", "Warta", "Sokół III"}),
+                {
+                    "Warta v Orzeł Dolna, Sokół III v Sokół II",
+                    "Orzeł Dolna v Sokół III, Warta v Sokół II",
+                    "Sokół II v Orzeł Dolna, Sokół III v Warta",
+                }),
+         {
+             "            OD S2  W S3",
+             "Orzeł Dolna     -  -  2",
+             "Sokół II     3     -  -",
+             "Warta        1  2     -",
+             "Sokół III    -  1  3   ",
+         },
+         {
+             "Liga B;OD;S2;W;S3",
+             "OrzełDolna;;-;-;2",
+             "SokółII;3;;-;-",
+             "Warta;1;2;;-",
+             "SokółIII;-;1;3;",
+         }},
+        {"zero rund: same kreski, przekatna jako dwa odstepy, kolumna nazw na szerokosc (pauza)", {"A", "B", "C"},
+         "L", 0, {},
+         {"        A B C —", "A         - - -", "B       -   - -", "C       - -   -"},
+         {"L;A;B;C;—", "A;;-;-;-", "B;-;;-;-", "C;-;-;;-"}},
+        {"jedna runda, nieparzysta liczba: jedna pauza w komorce, kreska na szerokosc numeru", {"A", "B", "C"}, "L",
+         1, testy::Kolowy(4, 1),
+         {"         A  B  C  —", "A           3  -  1", "B        -     1  2", "C        2  -     3"},
+         {"L;A;B;C;—", "A;;3;-;1", "B;-;;1;2", "C;2;-;;3"}},
+        {"prawdziwa druzyna (pauza): skrot, wiersz i kolumna jak kazda inna", {"(pauza)", "Orły", "Wilki"}, "L", 1,
+         {{{0, 1}, {3, 2}}, {{2, 0}, {1, 3}}, {{1, 2}, {3, 0}}},
+         {"         (  O  W  —", "(pauza)     1  -  3", "Orły     -     3  2", "Wilki    2  -     1"},
+         {"L;(;O;W;—", "(pauza);;1;-;3", "Orły;-;;3;2", "Wilki;2;-;;1"}},
+        {"przecinek i odstepy w nazwie w CSV", {"Klub, Sportowy", "Mała Wieś"}, "Liga z odstępami", 1,
+         {{{0, 1}}},
+         {"               KS MW", "Klub, Sportowy     1", "Mała Wieś       -   "},
+         {"Liga z odstępami;KS;MW", "Klub, Sportowy;;1", "MałaWieś;-;"}},
+    };
+}
+// clang-format on
+
+TEST(TabelaKolejek, PrzykladyIPrzypadkiBrzegowe) {
+    for (const auto& p : Przypadki()) {
+        const testy::FolderTymczasowy tmp;
+        const ListaDruzyn druzyny = Druzyny(p.nazwy);
+        const auto wynik = Uruchom({druzyny, p.liga, p.liczba_rund, p.terminarz}, testy::Wyjscie(tmp.Wyniki()));
+        std::vector<std::string> panel = {"", p.liga};
+        panel.insert(panel.end(), p.panel.begin(), p.panel.end());
+        EXPECT_EQ(wynik.panel, panel) << p.opis;
+        EXPECT_EQ(wynik.txt, Plik(p.panel)) << p.opis;
+        EXPECT_EQ(wynik.csv, Plik(p.csv)) << p.opis;
+    }
+}
+
+// ISO-8859-2 has every letter of the example but no em dash: the files get "-" in the head, the pane
+// keeps "—"; Windows-1250 has the dash and gets it.
+TEST(TabelaKolejek, KreskaWNaglowkuPlikuPasujeDoKodowania) {
+    const Przypadek przyklad = Przypadki().front();
+    for (const std::string kodowanie : {"iso-8859-2", "windows-1250", "mac_latin2"}) {
+        const testy::FolderTymczasowy tmp;
+        const ListaDruzyn druzyny = Druzyny(przyklad.nazwy);
+        const auto wynik =
+            Uruchom({druzyny, przyklad.liga, 2, przyklad.terminarz}, testy::Wyjscie(tmp.Wyniki(), kodowanie));
+        const bool ma_kreske = Koduj("—", kodowanie).blad == Zakodowany::Blad::brak;
+        std::vector<std::string> txt = przyklad.panel;
+        std::vector<std::string> csv = przyklad.csv;
+        if (!ma_kreske) {
+            txt.front() = "            OD S2  W S3 IG     -";
+            csv.front() = "Liga A;OD;S2;W;S3;IG;-";
+        }
+        EXPECT_EQ(wynik.panel.at(2), "            OD S2  W S3 IG     —") << kodowanie;
+        ASSERT_TRUE(wynik.txt && wynik.csv) << kodowanie;
+        EXPECT_EQ(Dekoduj(*wynik.txt, kodowanie), Plik(txt)) << kodowanie;
+        EXPECT_EQ(Dekoduj(*wynik.csv, kodowanie), Plik(csv)) << kodowanie;
+    }
+}
+
+// 3 teams and 34 rounds: 102 matchdays, numbers three wide, 17 in a cell, 34 rests per team.
+TEST(TabelaKolejek, SezonPonadStuKolejek) {
+    const ListaDruzyn druzyny = Druzyny({"A", "B", "C"});
+    const int liczba_rund = 34;
+    testy::ListaLinii panel;
+    UstawieniaWyjscia bez_plikow;
+    bez_plikow.zapis_do_pliku_txt = 0;
+    bez_plikow.zapis_do_pliku_csv = 0;
+    WypiszTerminarzTabela({druzyny, "L", liczba_rund, testy::Kolowy(4, liczba_rund)}, bez_plikow, panel);
+    ASSERT_EQ(panel.linie.size(), 6u);
+    const int komorka = 4 * 17 - 1;
+    const int pauzy = 4 * 34 - 1;
+    EXPECT_EQ(panel.linie[2], std::string(7, ' ') + " " + pad_left("A", komorka) + " " +
+                                  pad_left("B", komorka) + " " + pad_left("C", komorka) + " " +
+                                  pad_left("—", pauzy));
+    // The circle schedule rests team t on the matchdays 3r + t + 1 of every round r.
+    for (int t = 0; t < 3; ++t) {
+        std::string odpoczynki;
+        for (int r = 0; r < liczba_rund; ++r) {
+            odpoczynki += (r > 0 ? "," : "") + pad_left(std::to_string(3 * r + t + 1), 3);
+        }
+        const std::string& wiersz = panel.linie[3 + static_cast<std::size_t>(t)];
+        EXPECT_EQ(DlugoscZnakow(wiersz), 7 + 3 * (1 + komorka) + 1 + pauzy);
+        EXPECT_TRUE(wiersz.ends_with(" " + odpoczynki)) << wiersz;
+    }
+}
+
+TEST(TabelaKolejek, SkrotyNazw) {
+    // clang-format off
+    const std::pair<std::string_view, std::string_view> przypadki[] = {
+        {"Orzeł Dolna", "OD"},  {"Sokół II", "S2"},   {"Sokół III", "S3"},   {"Team IV", "T4"},
+        {"Warta", "W"},         {"II liga", "2l"},    {"Łódź Kaliska", "ŁK"}, {"Ala ", "A"},
+        {"Klub IIII", "K3"},    {"Sokół IIV", "S2"},  {"Liga XIV", "LX"},    {"Sokół  II", "S "},
+        {"", ""},               {"(pauza)", "("},     {"A B C", "AB"},
+    };
+    // clang-format on
+    for (const auto& [nazwa, skrot] : przypadki) {
+        EXPECT_EQ(SkrotNazwy(nazwa), skrot) << nazwa;
+    }
+}
+
+}  // namespace
+}  // namespace ligomat

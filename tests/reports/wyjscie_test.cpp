@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "pomoc_testow.hpp"
+#include "teksty.hpp"
+#include "wyjscie.hpp"
+
+namespace ligomat {
+namespace {
+
+struct Dopelnienie {
+    const char* opis;
+    std::string_view tekst;
+    int szerokosc;
+    std::string_view z_lewej;
+    std::string_view z_prawej;
+};
+
+TEST(Wyjscie, DopelnianieLiczyZnakiINigdyNieTnie) {
+    const Dopelnienie przypadki[] = {
+        {"krotszy", "7", 3, "  7", "7  "},
+        {"dwa znaki", "ab", 4, "  ab", "ab  "},
+        {"dluzszy niz szerokosc", "123", 2, "123", "123"},
+        {"rowny szerokosci", "123", 3, "123", "123"},
+        {"szerokosc zero", "ab", 0, "ab", "ab"},
+        {"szerokosc ujemna", "ab", -3, "ab", "ab"},
+        {"pusty", "", 2, "  ", "  "},
+        {"polskie litery to po jednym znaku", "Gość", 6, "  Gość", "Gość  "},
+        {"pauza tabeli to jeden znak", "—", 5, "    —", "—    "},
+        {"dluzszy w bajtach, krotszy w znakach", "Łódź", 5, " Łódź", "Łódź "},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(pad_left(p.tekst, p.szerokosc), p.z_lewej) << p.opis;
+        EXPECT_EQ(pad_right(p.tekst, p.szerokosc), p.z_prawej) << p.opis;
+    }
+}
+
+TEST(Wyjscie, KawalkiLaczySieJednymOdstepem) {
+    EXPECT_EQ(ZlozLinie({}), "");
+    EXPECT_EQ(ZlozLinie({""}), "");
+    EXPECT_EQ(ZlozLinie({"Kolejka", "12"}), "Kolejka 12");
+    EXPECT_EQ(ZlozLinie({"1", ";", "Orły", ";", "Wilki"}), "1 ; Orły ; Wilki");
+    EXPECT_EQ(ZlozLinie({"", "x"}), " x");
+}
+
+TEST(Wyjscie, KazdaLiniaPlikuKonczySieZnakiemNowejLinii) {
+    EXPECT_EQ(TekstPliku({}), "");
+    EXPECT_EQ(TekstPliku({""}), "\n");
+    EXPECT_EQ(TekstPliku({"", "Liga", "", "a", "b"}), "\nLiga\n\na\nb\n");
+    EXPECT_EQ(TekstPliku({"", "Liga", "", "a", "b"}, 2), "\na\nb\n");
+    EXPECT_EQ(TekstPliku({"", "Liga"}, 2), "");
+}
+
+TEST(Wyjscie, KodowanieWynikowe) {
+    struct Przypadek {
+        int takie_samo;
+        std::string_view odczyt;
+        std::string_view wynik;
+    };
+    const Przypadek przypadki[] = {
+        {0, "utf-8-sig", "utf-8"},
+        {0, "windows-1250", "utf-8"},
+        {0, "", "utf-8"},
+        {1, "utf-8-sig", "utf-8"},
+        {1, "windows-1250", "windows-1250"},
+        {1, "iso-8859-2", "iso-8859-2"},
+        {1, "ascii", "ascii"},
+        // Only the exact name is rewritten; the others still write no byte-order mark (see the
+        // result file tests).
+        {1, "UTF-8-SIG", "UTF-8-SIG"},
+        {1, "", ""},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(KodowanieWynikowe(p.takie_samo, p.odczyt), p.wynik) << p.takie_samo << " " << p.odczyt;
+    }
+}
+
+TEST(Wyjscie, FolderWynikowJestPodfolderemKataloguRoboczego) {
+    EXPECT_EQ(FolderDlaZapisuWyniku().string(), "./Terminarze/");
+    EXPECT_EQ(teksty::na_003, "Terminarze");
+}
+
+TEST(Wyjscie, NazwaPlikuNigdyNieWychodziPozaFolder) {
+    const std::filesystem::path folder = "/tmp/x/Terminarze/";
+    struct Przypadek {
+        std::string liga;
+        std::string_view plik;
+    };
+    const Przypadek przypadki[] = {
+        {"Klasa A", "Klasa A_terminarz_wg_kolejek.txt"},
+        {"Śląska Liga", "Śląska Liga_terminarz_wg_kolejek.txt"},
+        {"", "_terminarz_wg_kolejek.txt"},
+        {"..", ".._terminarz_wg_kolejek.txt"},
+        {".", "._terminarz_wg_kolejek.txt"},
+        {"../../etc/passwd", ".._.._etc_passwd_terminarz_wg_kolejek.txt"},
+        {"/abs", "_abs_terminarz_wg_kolejek.txt"},
+        {"a\\b", "a\\b_terminarz_wg_kolejek.txt"},
+        {std::string("x\0/y", 4), "x__y_terminarz_wg_kolejek.txt"},
+    };
+    for (const auto& p : przypadki) {
+        const auto sciezka = SciezkaWyniku(folder, p.liga, teksty::np_001, ".txt");
+        EXPECT_EQ(sciezka.filename().string(), p.plik) << p.liga;
+        EXPECT_EQ(sciezka.parent_path(), folder.parent_path()) << p.liga;
+        EXPECT_EQ(sciezka.lexically_normal().parent_path(), folder.parent_path()) << p.liga;
+    }
+    EXPECT_EQ(SciezkaWyniku(folder, "Klasa A", teksty::np_002, ".csv").string(),
+              "/tmp/x/Terminarze/Klasa A_terminarz_wg_drużyn.csv");
+}
+
+TEST(Wyjscie, FolderWynikowPowstajeRazemZRodzicami) {
+    const testy::FolderTymczasowy tmp;
+    const auto folder = tmp.Sciezka() / "a" / "b" / "Terminarze" / "";
+    EXPECT_EQ(ZapewnijFolderWynikow(folder), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+TEST(Wyjscie, IstniejacyFolderWynikowZostajeJakByl) {
+    const testy::FolderTymczasowy tmp;
+    const auto folder = tmp.Wyniki();
+    std::filesystem::create_directory(folder);
+    testy::ZapiszPlik(folder / "stary.txt", "bez zmian");
+    EXPECT_EQ(ZapewnijFolderWynikow(folder), std::nullopt);
+    EXPECT_EQ(testy::ZawartoscFolderu(folder), std::vector<std::string>{"stary.txt"});
+    EXPECT_EQ(testy::CzytajPlik(folder / "stary.txt"), "bez zmian");
+}
+
+TEST(Wyjscie, PlikWMiejscuFolderuDajeJednaLinie) {
+    const testy::FolderTymczasowy tmp;
+    const auto folder = tmp.Wyniki();
+    testy::ZapiszPlik(tmp.Sciezka() / "Terminarze", "to nie folder");
+    EXPECT_EQ(ZapewnijFolderWynikow(folder),
+              "Nie można utworzyć folderu " + folder.string() +
+                  ": w miejscu folderu jest plik.");
+    EXPECT_EQ(testy::CzytajPlik(tmp.Sciezka() / "Terminarze"), "to nie folder");
+    // A file further up the path is the same story.
+    EXPECT_EQ(ZapewnijFolderWynikow(tmp.Sciezka() / "Terminarze" / "x" / ""),
+              "Nie można utworzyć folderu " + (tmp.Sciezka() / "Terminarze" / "x" / "").string() +
+                  ": w miejscu folderu jest plik.");
+}
+
+TEST(Wyjscie, FolderBezPrawDoZapisuDajeJednaLinie) {
+    const testy::FolderTymczasowy tmp;
+    const auto rodzic = tmp.Sciezka() / "zamkniety";
+    std::filesystem::create_directory(rodzic);
+    const testy::FolderBezZapisu zamkniety(rodzic);
+    if (!zamkniety.Dziala()) {
+        GTEST_SKIP() << "nothing here stops root from writing into a folder";
+    }
+    const auto folder = rodzic / "Terminarze" / "";
+    EXPECT_EQ(ZapewnijFolderWynikow(folder), "Nie można utworzyć folderu " + folder.string() +
+                                                 ": brak uprawnień do zapisu.");
+}
+
+}  // namespace
+}  // namespace ligomat

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "lista_wg_kolejek.hpp"
+#include "pomoc_testow.hpp"
+#include "raporty.hpp"
+#include "teksty.hpp"
+#include "zapis_raportu.hpp"
+
+namespace ligomat {
+namespace {
+
+using testy::Migawka;
+
+const char* const nazwy_raportow[] = {"terminarz_wg_kolejek", "terminarz_wg_drużyn", "tabela_kolejek"};
+
+std::vector<std::string> PlikiLigi(std::string_view liga, bool txt = true, bool csv = true) {
+    std::vector<std::string> pliki;
+    for (const char* raport : nazwy_raportow) {
+        if (txt) {
+            pliki.push_back(std::string(liga) + "_" + raport + ".txt");
+        }
+        if (csv) {
+            pliki.push_back(std::string(liga) + "_" + raport + ".csv");
+        }
+    }
+    return pliki;
+}
+
+// Three teams, two rounds: every report writes something into both of its files.
+class ZapisWynikow : public ::testing::Test {
+protected:
+    std::vector<std::string> Rysuj(const UstawieniaWyjscia& wyjscie, const Terminarz& ktory,
+                                   std::string_view liga = "L") {
+        testy::ListaLinii panel;
+        WypiszRaporty({druzyny, liga, 2, ktory}, wyjscie, WlaczoneRaporty{}, panel);
+        return panel.linie;
+    }
+    std::vector<std::string> PanelBezPlikow(const Terminarz& ktory, std::string_view liga = "L") {
+        UstawieniaWyjscia bez_plikow;
+        bez_plikow.zapis_do_pliku_txt = 0;
+        bez_plikow.zapis_do_pliku_csv = 0;
+        return Rysuj(bez_plikow, ktory, liga);
+    }
+    void PrzygotujStarePliki(std::string_view liga = "L") {
+        std::filesystem::create_directories(folder);
+        for (const auto& plik : PlikiLigi(liga)) {
+            testy::ZapiszPlik(folder / plik, "stary " + plik + "\n");
+        }
+    }
+
+    testy::FolderTymczasowy tmp;
+    std::filesystem::path folder = tmp.Wyniki();
+    ListaDruzyn druzyny = testy::Druzyny({"A", "B", "C"});
+    Terminarz terminarz = testy::Kolowy(4, 2);
+    Terminarz inny = testy::ZOpisu(druzyny, {"A v B, (pauza) v C", "C v A, B v (pauza)", "B v C, (pauza) v A",
+                                             "B v A, C v (pauza)", "A v C, (pauza) v B", "C v B, A v (pauza)"});
+};
+
+TEST_F(ZapisWynikow, PrzelacznikiPlikowDecydujaKtorePlikiSaZastepowane) {
+    for (const int txt : {0, 1}) {
+        for (const int csv : {0, 1}) {
+            PrzygotujStarePliki();
+            auto wyjscie = testy::Wyjscie(folder);
+            wyjscie.zapis_do_pliku_txt = txt;
+            wyjscie.zapis_do_pliku_csv = csv;
+            EXPECT_EQ(Rysuj(wyjscie, terminarz), PanelBezPlikow(terminarz)) << txt << csv;
+            for (const auto& plik : PlikiLigi("L")) {
+                const bool wlaczony = plik.ends_with(".txt") ? txt == 1 : csv == 1;
+                const auto tresc = testy::CzytajPlik(folder / plik);
+                EXPECT_EQ(tresc == "stary " + plik + "\n", !wlaczony) << txt << csv << " " << plik;
+            }
+            EXPECT_EQ(testy::ZawartoscFolderu(folder).size(), 6u);
+        }
+    }
+}
+
+TEST_F(ZapisWynikow, DrugieLosowanieZastepujePlikiAInnaLigaZostaje) {
+    PrzygotujStarePliki("Inna liga");
+    const auto inna_liga = Migawka(folder);
+    const auto wyjscie = testy::Wyjscie(folder);
+    const auto pierwszy_panel = Rysuj(wyjscie, terminarz);
+    const auto po_pierwszym = Migawka(folder);
+    const auto drugi_panel = Rysuj(wyjscie, inny);
+    const auto po_drugim = Migawka(folder);
+
+    EXPECT_EQ(pierwszy_panel, PanelBezPlikow(terminarz));
+    EXPECT_EQ(drugi_panel, PanelBezPlikow(inny));
+    EXPECT_NE(pierwszy_panel, drugi_panel);
+    for (const auto& [plik, tresc] : inna_liga) {
+        EXPECT_EQ(po_drugim.at(plik), tresc) << plik;
+    }
+    // The second draw's files hold the second draw: the same as a draw of it into a fresh folder.
+    const testy::FolderTymczasowy swiezy;
+    Rysuj(testy::Wyjscie(swiezy.Wyniki()), inny);
+    const auto tylko_drugi = Migawka(swiezy.Wyniki());
+    EXPECT_EQ(tylko_drugi.size(), 6u);
+    for (const auto& [plik, tresc] : tylko_drugi) {
+        EXPECT_EQ(po_drugim.at(plik), tresc) << plik;
+        EXPECT_NE(po_pierwszym.at(plik), tresc) << plik;
+    }
+    EXPECT_EQ(po_drugim.size(), 12u);
+}
+
+// An unknown output encoding: one line for the whole draw, at its end; no file of the draw written.
+TEST_F(ZapisWynikow, NieznaneKodowanieDajeJednaLinieNaLosowanie) {
+    for (const std::string kodowanie : {"nie-ma-takiego", "", "cp1250//IGNORE"}) {
+        PrzygotujStarePliki();
+        const auto przed = Migawka(tmp.Sciezka());
+        const auto panel = Rysuj(testy::Wyjscie(folder, kodowanie), terminarz);
+        auto oczekiwany = PanelBezPlikow(terminarz);
+        oczekiwany.push_back("Nie zapisano plików wynikowych: nieznane kodowanie znaków „" + kodowanie + "”.");
+        EXPECT_EQ(panel, oczekiwany) << kodowanie;
+        EXPECT_EQ(Migawka(tmp.Sciezka()), przed) << kodowanie;
+    }
+    // A report called on its own still says it, once for its two files.
+    testy::ListaLinii panel;
+    WypiszTerminarzTabela({druzyny, "L", 2, terminarz}, testy::Wyjscie(folder, "nie-ma-takiego"), panel);
+    EXPECT_EQ(std::count_if(panel.linie.begin(), panel.linie.end(),
+                            [](const std::string& l) { return l.starts_with("Nie zapisano"); }),
+              1);
+}
+
+// No file due (only the matchday list, and no matchday): nothing to say about files.
+TEST_F(ZapisWynikow, BezPlikowDoZapisuNieMaCoZglaszac) {
+    testy::ListaLinii panel;
+    WlaczoneRaporty tylko_kolejki;
+    tylko_kolejki.wynik_jako_lista_wg_klubow = 0;
+    tylko_kolejki.wynik_jako_tabela_kolejek = 0;
+    WypiszRaporty({druzyny, "L", 0, Terminarz{}}, testy::Wyjscie(folder, "nie-ma-takiego"), tylko_kolejki, panel);
+    EXPECT_TRUE(panel.linie.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST_F(ZapisWynikow, FolderUsunietyPoStarciePowstajeZnowu) {
+    ASSERT_EQ(ZapewnijFolderWynikow(folder), std::nullopt);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(Rysuj(testy::Wyjscie(folder), terminarz), PanelBezPlikow(terminarz));
+    EXPECT_EQ(testy::ZawartoscFolderu(folder).size(), 6u);
+    // Also for a report called on its own.
+    std::filesystem::remove_all(folder);
+    testy::ListaLinii panel;
+    WypiszTerminarzKolejkami({druzyny, "L", 2, terminarz}, testy::Wyjscie(folder), panel);
+    EXPECT_EQ(testy::ZawartoscFolderu(folder),
+              (std::vector<std::string>{"L_terminarz_wg_kolejek.csv", "L_terminarz_wg_kolejek.txt"}));
+}
+
+TEST_F(ZapisWynikow, PlikWMiejscuFolderu) {
+    testy::ZapiszPlik(tmp.Sciezka() / "Terminarze", "nie folder");
+    const auto przed = Migawka(tmp.Sciezka());
+    auto oczekiwany = PanelBezPlikow(terminarz);
+    oczekiwany.push_back("Nie można utworzyć folderu " + folder.string() +
+                         ": w miejscu folderu jest plik.");
+    EXPECT_EQ(Rysuj(testy::Wyjscie(folder), terminarz), oczekiwany);
+    EXPECT_EQ(Migawka(tmp.Sciezka()), przed);
+    // A report on its own gives a line per file, after its text.
+    testy::ListaLinii panel;
+    WypiszTerminarzKolejkami({druzyny, "L", 2, terminarz}, testy::Wyjscie(folder), panel);
+    const std::vector<std::string> koniec(panel.linie.end() - 2, panel.linie.end());
+    EXPECT_EQ(
+        koniec,
+        (std::vector<std::string>{
+            "Nie zapisano pliku " + (folder / "L_terminarz_wg_kolejek.txt").string() + ": w miejscu folderu jest plik.",
+            "Nie zapisano pliku " + (folder / "L_terminarz_wg_kolejek.csv").string() + ": w miejscu folderu jest plik.",
+        }));
+}
+
+TEST_F(ZapisWynikow, FolderWMiejscuPlikuBlokujeTylkoTenPlik) {
+    std::filesystem::create_directories(folder / "L_tabela_kolejek.txt");
+    const auto panel = Rysuj(testy::Wyjscie(folder), terminarz);
+    auto oczekiwany = PanelBezPlikow(terminarz);
+    oczekiwany.push_back("Nie zapisano pliku " + (folder / "L_tabela_kolejek.txt").string() +
+                         ": w tym miejscu jest folder.");
+    EXPECT_EQ(panel, oczekiwany);
+    const auto po = Migawka(folder);
+    EXPECT_EQ(po.at("L_tabela_kolejek.txt"), "<folder>");
+    for (const auto& plik : PlikiLigi("L")) {
+        if (plik != "L_tabela_kolejek.txt") {
+            EXPECT_NE(po.at(plik), "<folder>") << plik;
+        }
+    }
+}
+
+TEST_F(ZapisWynikow, NazwaLigiZaDluga) {
+    const std::string liga(300, 'x');
+    const auto panel = Rysuj(testy::Wyjscie(folder), terminarz, liga);
+    std::vector<std::string> bledy;
+    std::copy_if(panel.begin(), panel.end(), std::back_inserter(bledy),
+                 [](const std::string& l) { return l.starts_with("Nie zapisano pliku "); });
+    ASSERT_EQ(bledy.size(), 6u);
+    for (const auto& linia : bledy) {
+        EXPECT_TRUE(linia.ends_with(": nazwa pliku jest za długa.")) << linia;
+    }
+    EXPECT_TRUE(testy::ZawartoscFolderu(folder).empty());
+}
+
+TEST_F(ZapisWynikow, NazwaLigiNieWyprowadzaPlikowPozaFolder) {
+    for (const std::string liga : {"../ucieczka", "..", "/tmp/ucieczka", "a\\b"}) {
+        const testy::FolderTymczasowy swiezy;
+        Rysuj(testy::Wyjscie(swiezy.Wyniki()), terminarz, liga);
+        EXPECT_EQ(testy::ZawartoscFolderu(swiezy.Sciezka()), std::vector<std::string>{"Terminarze"}) << liga;
+        EXPECT_EQ(testy::ZawartoscFolderu(swiezy.Wyniki()).size(), 6u) << liga;
+    }
+}
+
+// A character of the user's data that the encoding cannot hold refuses the file, naming the
+// character, the file and the encoding; the old file stays. Our own texts never do.
+TEST_F(ZapisWynikow, ZnakUzytkownikaSpozaKodowania) {
+    struct Przypadek {
+        const char* opis;
+        std::vector<std::string> nazwy;
+        std::string liga;
+        std::string kodowanie;
+        std::string znak;
+        std::vector<std::string> odrzucone;
+    };
+    const Przypadek przypadki[] = {
+        {"litera w nazwie druzyny", {"Łódź", "B", "C"}, "L", "iso-8859-1", "Ł", PlikiLigi("L")},
+        {"litera w nazwie ligi: tylko naglowek CSV tabeli",
+         {"A", "B", "C"},
+         "Liga Śląska",
+         "iso-8859-1",
+         "Ś",
+         {"Liga Śląska_tabela_kolejek.csv"}},
+        {"nasza kreska sie zmienia, kreska uzytkownika nie", {"A—B", "B", "C"}, "L", "iso-8859-2", "—", PlikiLigi("L")},
+        {"ascii", {"A", "B", "Cé"}, "L", "ascii", "é", PlikiLigi("L")},
+    };
+    for (const auto& p : przypadki) {
+        const testy::FolderTymczasowy swiezy;
+        const auto folder_przypadku = swiezy.Wyniki();
+        std::filesystem::create_directories(folder_przypadku);
+        for (const auto& plik : PlikiLigi(p.liga)) {
+            testy::ZapiszPlik(folder_przypadku / plik, "stary\n");
+        }
+        const ListaDruzyn lista = testy::Druzyny(p.nazwy);
+        testy::ListaLinii panel;
+        WypiszRaporty({lista, p.liga, 2, terminarz}, testy::Wyjscie(folder_przypadku, p.kodowanie), WlaczoneRaporty{},
+                      panel);
+        std::vector<std::string> linie;
+        for (const auto& linia : panel.linie) {
+            if (linia.starts_with("Nie zapisano")) {
+                linie.push_back(linia);
+            }
+        }
+        std::vector<std::string> oczekiwane;
+        for (const auto& plik : p.odrzucone) {
+            oczekiwane.push_back("Nie zapisano pliku " + (folder_przypadku / plik).string() + ": znaku „" + p.znak +
+                                 "” nie da się zapisać w kodowaniu " + p.kodowanie + ". Wybierz kodowanie UTF-8.");
+        }
+        EXPECT_EQ(linie, oczekiwane) << p.opis;
+        for (const auto& plik : PlikiLigi(p.liga)) {
+            const bool odrzucony = std::find(p.odrzucone.begin(), p.odrzucone.end(), plik) != p.odrzucone.end();
+            EXPECT_EQ(testy::CzytajPlik(folder_przypadku / plik) == "stary\n", odrzucony) << p.opis << " " << plik;
+        }
+    }
+}
+
+TEST_F(ZapisWynikow, PlikiUtf8NieMajaZnacznikaKolejnosciBajtow) {
+    for (const auto& kodowanie :
+         {KodowanieWynikowe(1, "utf-8-sig"), KodowanieWynikowe(1, "UTF-8-SIG"), KodowanieWynikowe(0, "windows-1250")}) {
+        const testy::FolderTymczasowy swiezy;
+        Rysuj(testy::Wyjscie(swiezy.Wyniki(), kodowanie), terminarz);
+        for (const auto& [plik, tresc] : Migawka(swiezy.Wyniki())) {
+            EXPECT_FALSE(tresc.starts_with("\xEF\xBB\xBF")) << kodowanie << " " << plik;
+            EXPECT_TRUE(tresc.ends_with("\n")) << plik;
+        }
+    }
+}
+
+// A full disk on the first file: one line for it after the report's text, the old file stays, and
+// the report's other file is still written.
+TEST_F(ZapisWynikow, PelnyDyskPrzyJednymPliku) {
+    class PelnyPrzyPierwszym : public OperacjeZapisu {
+      public:
+        int wywolania = 0;
+        long Zapisz(int deskryptor, const char* dane, std::size_t ile) override {
+            if (wywolania++ == 0) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return OperacjeZapisu::Zapisz(deskryptor, dane, ile);
+        }
+    } pelny;
+    PrzygotujStarePliki();
+    const DaneRaportu dane{druzyny, "L", 2, terminarz};
+    const auto wyjscie = testy::Wyjscie(folder);
+    testy::ListaLinii panel;
+    OddajRaport(UlozListeWgKolejek(dane, wyjscie), "L", teksty::np_001, wyjscie, panel, pelny);
+    auto oczekiwany = UlozListeWgKolejek(dane, wyjscie).panel;
+    oczekiwany.push_back("Nie zapisano pliku " + (folder / "L_terminarz_wg_kolejek.txt").string() +
+                         ": brak miejsca na dysku.");
+    EXPECT_EQ(panel.linie, oczekiwany);
+    EXPECT_EQ(testy::CzytajPlik(folder / "L_terminarz_wg_kolejek.txt"), "stary L_terminarz_wg_kolejek.txt\n");
+    EXPECT_EQ(testy::CzytajPlik(folder / "L_terminarz_wg_kolejek.csv"), UlozListeWgKolejek(dane, wyjscie).csv);
+    EXPECT_EQ(testy::ZawartoscFolderu(folder).size(), 6u);
+}
+
+TEST_F(ZapisWynikow, FolderBezPrawDoZapisu) {
+    PrzygotujStarePliki();
+    const testy::FolderBezZapisu zamkniety(folder);
+    if (!zamkniety.Dziala()) {
+        GTEST_SKIP() << "nothing here stops root from writing into a folder";
+    }
+    const auto przed = Migawka(folder);
+    const auto panel = Rysuj(testy::Wyjscie(folder), terminarz);
+    EXPECT_EQ(std::count_if(panel.begin(), panel.end(),
+                            [](const std::string& l) { return l.ends_with(": brak uprawnień do zapisu."); }),
+              6);
+    EXPECT_EQ(Migawka(folder), przed);
+}
+
+}  // namespace
+}  // namespace ligomat
