@@ -8,6 +8,9 @@
 namespace ligomat {
 
 LiczbaCalkowita CzytajLiczbe(std::string_view tekst) {
+    if (!CzyPoprawneUtf8(tekst)) {
+        return {};
+    }
     const std::u32string znaki = NaZnaki(tekst);
     std::size_t poczatek = 0;
     std::size_t koniec = znaki.size();

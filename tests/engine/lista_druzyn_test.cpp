@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lista_druzyn.hpp"
+#include "teksty.hpp"
+
+namespace ligomat {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string pauza(teksty::nazwa_pauzy);
+
+TEST(NazwaLigi, OstatniKawalekSciezkiBezTxt) {
+    const std::pair<const char*, const char*> wiersze[] = {
+        {"C:/Ligi/Klasa A.txt", "Klasa A"},
+        {"C:/Ligi/juniorzy.txt.txt", "juniorzy"},
+        {"C:/Ligi/my.txtfile.txt", "myfile"},
+        {"C:/Ligi/Okręgówka.TXT", "Okręgówka.TXT"},
+        {"C:/Ligi/druzyny.csv", "druzyny.csv"},
+        {"C:\\Ligi\\B.txt", "C:\\Ligi\\B"},
+        {"Klasa A.txt", "Klasa A"},
+        {"C:/Ligi/", ""},
+        {".txt", ""},
+        {"/home/ola/.txt", ""},
+        {"a/b.Txt.txt", "b.Txt"},
+        // One pass over the name: the ".txt" that the removal leaves behind stays.
+        {"a.t.txtxt", "a.txt"},
+        {"", ""},
+    };
+    for (const auto& [sciezka, liga] : wiersze) {
+        EXPECT_EQ(NazwaLigi(sciezka), liga) << sciezka;
+    }
+}
+
+// A fresh folder per test under the system's temporary folder, removed afterwards.
+class PlikiDruzyn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> licznik{0};
+        folder_ = fs::temp_directory_path() /
+                  ("ligomat_lista_" + std::to_string(::getpid()) + "_" + std::to_string(licznik++));
+        fs::remove_all(folder_);
+        ASSERT_TRUE(fs::create_directories(folder_));
+    }
+    void TearDown() override {
+        std::error_code blad;
+        fs::remove_all(folder_, blad);
+    }
+
+    fs::path Zapisz(const std::string& nazwa, std::string_view bajty) const {
+        const fs::path sciezka = folder_ / nazwa;
+        std::ofstream plik(sciezka, std::ios::binary | std::ios::trunc);
+        plik.write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
+        EXPECT_TRUE(plik.good()) << sciezka;
+        return sciezka;
+    }
+
+    fs::path folder_;
+};
+
+struct Odczyt {
+    const char* opis;
+    const char* kodowanie;
+    std::string bajty;
+    std::vector<std::string> nazwa;  // the placeholder written out where it belongs
+    int nieparzysta;
+};
+
+TEST_F(PlikiDruzyn, WczytujeKazdeKodowanieIKazdyUkladLinii) {
+    // clang-format off
+    const Odczyt wiersze[] = {
+        {"utf-8-sig z BOM", "utf-8-sig", "\xEF\xBB\xBFWisła Kraków\nLech Poznań\n", {"Wisła Kraków", "Lech Poznań"}, 0},
+        {"utf-8-sig bez BOM", "utf-8-sig", "Wisła Kraków\nLech Poznań\n", {"Wisła Kraków", "Lech Poznań"}, 0},
+        {"windows-1250", "windows-1250", "\x8Cl\xB9sk Wroc\xB3" "aw\r\nPogo\xF1 Szczecin\r\n",
+         {"Śląsk Wrocław", "Pogoń Szczecin"}, 0},
+        {"iso-8859-2", "iso-8859-2", "\xA6l\xB1sk Wroc\xB3" "aw\nZag\xB3\xEA" "bie Sosnowiec\n",
+         {"Śląsk Wrocław", "Zagłębie Sosnowiec"}, 0},
+        {"mac_latin2", "mac_latin2", "\xE5l\x88sk Wroc\xB8" "aw\nZag\xB8\xAB" "bie Sosnowiec\n",
+         {"Śląsk Wrocław", "Zagłębie Sosnowiec"}, 0},
+        {"iso-8859-1", "iso-8859-1", "Atl\xE9tico Madrid\nBayern M\xFCnchen\n",
+         {"Atlético Madrid", "Bayern München"}, 0},
+        {"windows-1251", "windows-1251",
+         "\xD1\xEF\xE0\xF0\xF2\xE0\xEA \xCC\xEE\xF1\xEA\xE2\xE0\n\xC4\xE8\xED\xE0\xEC\xEE \xCA\xE8\xBF\xE2\n",
+         {"Спартак Москва", "Динамо Київ"}, 0},
+        {"windows-1252", "windows-1252", "\x8C" "cum\xE9nique FC\nSaint-\xC9tienne \x80\n",
+         {"Œcuménique FC", "Saint-Étienne €"}, 0},
+        {"windows-1257", "windows-1257", "\xDE" "algiris Vilnius\nR\xEEgas FS\nLiep\xE2ja\n",
+         {"Žalgiris Vilnius", "Rīgas FS", "Liepāja", pauza}, 1},
+        {"ascii", "ascii", "Arsenal\nChelsea\n", {"Arsenal", "Chelsea"}, 0},
+        {"BOM w utf-8 zostaje", "utf-8", "\xEF\xBB\xBFLech\nLegia\n", {"\xEF\xBB\xBFLech", "Legia"}, 0},
+        {"BOM w windows-1250 to trzy litery", "windows-1250", "\xEF\xBB\xBFWis\xB3" "a\nLegia\n",
+         {"ď»żWisła", "Legia"}, 0},
+        {"utf-8 czytane jako iso-8859-2", "iso-8859-2", "Wis\xC5\x82" "a\nLech\n",
+         {"Wis\xC4\xB9\xC2\x82" "a", "Lech"}, 0},
+        {"linie z samych bialych znakow", "utf-8-sig",
+         "\n  \n\tLech\t\n\f\n\xC2\xA0\n\xE3\x80\x80\n \t\v\n\xC2\x85\n\xE2\x80\xA8\nLegia\n\n\n",
+         {"\tLech\t", "Legia"}, 0},
+        {"twarda spacja w windows-1250", "windows-1250", "Lech\n\xA0\nLegia\n", {"Lech", "Legia"}, 0},
+        {"spacja zerowej szerokosci to nie bialy znak", "utf-8-sig", "Lech\n\xE2\x80\x8B\n",
+         {"Lech", "\xE2\x80\x8B"}, 0},
+        {"spacje wokol nazwy zostaja", "utf-8-sig", "Lech\nLegia\n  Wisła II \nRaków\n",
+         {"Lech", "Legia", "  Wisła II ", "Raków"}, 0},
+        {"bez konca ostatniej linii", "utf-8-sig", "Lech\nLegia", {"Lech", "Legia"}, 0},
+        {"linie koncza tylko LF i CR", "utf-8-sig", "A\fB\nC\xE2\x80\xA8" "D\n", {"A\fB", "C\xE2\x80\xA8" "D"}, 0},
+        {"(pauza) jak kazda nazwa", "utf-8-sig", "(pauza)\nLech\n", {"(pauza)", "Lech"}, 0},
+        {"jedna nazwa", "utf-8-sig", "Lech\n", {"Lech", pauza}, 1},
+        {"trzy nazwy", "utf-8-sig", "A\nB\nC", {"A", "B", "C", pauza}, 1},
+        {"sama (pauza)", "utf-8-sig", "(pauza)\n", {"(pauza)", pauza}, 1},
+        {"pusty plik", "utf-8-sig", "", {}, 0},
+        {"same biale linie", "utf-8-sig", " \n\t\r\n\r", {}, 0},
+        {"sam BOM", "utf-8-sig", "\xEF\xBB\xBF", {}, 0},
+        // clang-format on
+    };
+    int numer = 0;
+    for (const Odczyt& w : wiersze) {
+        SCOPED_TRACE(w.opis);
+        const auto druzyny = WczytajNazwy(Zapisz("plik" + std::to_string(numer++) + ".txt", w.bajty), w.kodowanie);
+        ASSERT_TRUE(druzyny.has_value());
+        EXPECT_EQ(druzyny->nazwa, w.nazwa);
+        EXPECT_EQ(druzyny->nieparzysta_liczba_druzyn, w.nieparzysta);
+        EXPECT_EQ(druzyny->n() % 2, 0);
+    }
+}
+
+TEST_F(PlikiDruzyn, KazdyKoniecLiniiDajeTeSamaListe) {
+    const std::pair<const char*, std::string> wiersze[] = {
+        {"LF", "Lech\n  Wisła II \n\nLegia\n"},
+        {"CR LF", "Lech\r\n  Wisła II \r\n\r\nLegia\r\n"},
+        {"CR", "Lech\r  Wisła II \r\rLegia\r"},
+        {"mieszane", "Lech\r\n  Wisła II \r\n\rLegia"},
+        {"CR przed CR LF", "Lech\r\r\n  Wisła II \nLegia"},
+    };
+    for (const auto& [opis, bajty] : wiersze) {
+        const auto druzyny = WczytajNazwy(Zapisz(std::string(opis) + ".txt", bajty), "utf-8-sig");
+        ASSERT_TRUE(druzyny.has_value()) << opis;
+        EXPECT_EQ(druzyny->nazwa, (std::vector<std::string>{"Lech", "  Wisła II ", "Legia", pauza})) << opis;
+        EXPECT_EQ(druzyny->nieparzysta_liczba_druzyn, 1) << opis;
+    }
+}
+
+TEST_F(PlikiDruzyn, ZleBajtyLubKodowanieOdrzucajaCalyPlik) {
+    struct Bledny {
+        std::string opis;
+        std::string kodowanie;
+        std::string bajty;
+    };
+    std::vector<Bledny> wiersze = {
+        {"utf-8 nadmiarowa postac", "utf-8-sig", "Lech\nLe\xC0\xAFgia\n"},
+        {"utf-8 samotny bajt kontynuacji", "utf-8-sig", "Lech\n\x80Legia\n"},
+        {"utf-8 urwany znak na koncu pliku", "utf-8-sig", "Lech\nLegia\nZag\xC5"},
+        {"utf-8 surogat", "utf-8", "Lech\nLe\xED\xA0\x80gia\n"},
+        {"windows-1250 czytane jako utf-8-sig", "utf-8-sig",
+         "Wis\xB3"
+         "a\nLech\n"},
+        {"BOM w ascii", "ascii", "\xEF\xBB\xBFLech\nLegia\n"},
+        {"nieznane kodowanie", "nie-ma-takiego-kodowania", "Lech\nLegia\n"},
+        {"puste kodowanie", "", "Lech\nLegia\n"},
+        {"przyrostek //IGNORE", "cp1250//IGNORE", "Lech\nLegia\n"},
+        {"przyrostek //IGNORE i zly bajt", "cp1250//IGNORE", "Lech\nLe\x81gia\n"},
+        {"jeden zly bajt w ostatniej linii", "windows-1250",
+         "Lech\nLegia\nWis\xB3"
+         "a\nRak\x81w"},
+    };
+    for (const char bajt : {'\x81', '\x83', '\x88', '\x90', '\x98'}) {
+        wiersze.push_back({"windows-1250 bajt " + std::to_string(static_cast<unsigned char>(bajt)), "windows-1250",
+                           std::string("Lech\nLe") + bajt + "gia\n"});
+    }
+    for (int bajt = 0x80; bajt <= 0xFF; ++bajt) {
+        wiersze.push_back(
+            {"ascii bajt " + std::to_string(bajt), "ascii", "Lech\nLegia" + std::string(1, static_cast<char>(bajt))});
+    }
+    for (const Bledny& w : wiersze) {
+        const auto druzyny = WczytajNazwy(Zapisz("bledny.txt", w.bajty), w.kodowanie);
+        EXPECT_FALSE(druzyny.has_value()) << w.opis;
+    }
+}
+
+// Only regular files are read: a FIFO or a device would block or never end.
+TEST_F(PlikiDruzyn, CzytaTylkoZwyklePliki) {
+    const fs::path zwykly = Zapisz("zwykly.txt", "Lech\nLegia\n");
+    const fs::path fifo = folder_ / "kolejka.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(folder_ / "folder.txt");
+    fs::create_symlink(zwykly, folder_ / "do_zwyklego.txt");
+    fs::create_symlink(fifo, folder_ / "do_kolejki.txt");
+
+    for (const fs::path& sciezka : {folder_ / "nie_ma.txt", folder_ / "folder.txt", fifo, fs::path("/dev/zero"),
+                                    folder_ / "do_kolejki.txt", fs::path()}) {
+        EXPECT_FALSE(CzyIstniejacyPlik(sciezka)) << sciezka;
+        EXPECT_EQ(WczytajNazwy(sciezka, "utf-8-sig"), std::nullopt) << sciezka;
+    }
+    EXPECT_TRUE(CzyIstniejacyPlik(zwykly));
+    const auto przez_lacze = WczytajNazwy(folder_ / "do_zwyklego.txt", "utf-8-sig");
+    ASSERT_TRUE(przez_lacze.has_value());
+    EXPECT_EQ(przez_lacze->nazwa, (std::vector<std::string>{"Lech", "Legia"}));
+}
+
+TEST_F(PlikiDruzyn, ListingDziewieciuDruzynKlasyB) {
+    const fs::path plik = Zapisz("Klasa B.txt",
+                                 "Lech Poznań\nLegia Warszawa\nWisła Kraków\n\nRaków Częstochowa\nPogoń Szczecin\n"
+                                 "Śląsk Wrocław\nGórnik Zabrze\nJagiellonia Białystok\nCracovia\n");
+    const auto druzyny = WczytajNazwy(plik, "utf-8-sig");
+    ASSERT_TRUE(druzyny.has_value());
+    EXPECT_EQ(druzyny->n(), 10);
+    EXPECT_EQ(druzyny->k(), 5);
+    EXPECT_TRUE(druzyny->CzyPauza(9));
+    EXPECT_FALSE(druzyny->CzyPauza(8));
+    const std::vector<std::string> oczekiwane = {
+        "",
+        "Klasa B",
+        "",
+        " 1 Lech Poznań",
+        " 2 Legia Warszawa",
+        " 3 Wisła Kraków",
+        " 4 Raków Częstochowa",
+        " 5 Pogoń Szczecin",
+        " 6 Śląsk Wrocław",
+        " 7 Górnik Zabrze",
+        " 8 Jagiellonia Białystok",
+        " 9 Cracovia",
+    };
+    EXPECT_EQ(ListingDruzyn(NazwaLigi(plik.string()), *druzyny), oczekiwane);
+}
+
+TEST(ListingDruzyn, SzerokoscNumeruToCyfryN) {
+    struct Wiersz {
+        int nazw;
+        std::size_t szerokosc;
+        const char* pierwsza;
+        const char* ostatnia;
+    };
+    const Wiersz wiersze[] = {
+        {1, 1, "1 D1", "1 D1"},       {9, 2, " 1 D1", " 9 D9"},       {10, 2, " 1 D1", "10 D10"},
+        {99, 3, "  1 D1", " 99 D99"}, {100, 3, "  1 D1", "100 D100"},
+    };
+    for (const Wiersz& w : wiersze) {
+        SCOPED_TRACE(w.nazw);
+        ListaDruzyn druzyny;
+        for (int i = 1; i <= w.nazw; ++i) {
+            druzyny.nazwa.push_back("D" + std::to_string(i));
+        }
+        if (w.nazw % 2 == 1) {
+            druzyny.nazwa.push_back(pauza);
+            druzyny.nieparzysta_liczba_druzyn = 1;
+        }
+        const auto linie = ListingDruzyn("Liga", druzyny);
+        ASSERT_EQ(linie.size(), 3U + w.nazw);
+        EXPECT_EQ(linie[0], "");
+        EXPECT_EQ(linie[1], "Liga");
+        EXPECT_EQ(linie[2], "");
+        EXPECT_EQ(linie[3], w.pierwsza);
+        EXPECT_EQ(linie.back(), w.ostatnia);
+        for (int i = 1; i <= w.nazw; ++i) {
+            const std::string numer = std::to_string(i);
+            EXPECT_EQ(linie[2 + i], std::string(w.szerokosc - numer.size(), ' ') + numer + " D" + numer);
+        }
+    }
+}
+
+TEST(ListingDruzyn, SpacjeWNazwieIPustaLista) {
+    ListaDruzyn druzyny;
+    druzyny.nazwa = {"Lech", "Legia", "  Wisła II ", "Raków"};
+    EXPECT_EQ(ListingDruzyn("Liga", druzyny)[5], "3   Wisła II ");
+    EXPECT_EQ(ListingDruzyn("Okręgówka", ListaDruzyn{}), (std::vector<std::string>{"", "Okręgówka", ""}));
+}
+
+TEST(RaportBleduOdczytu, TrzyLinieZNazwaPlikuLigi) {
+    EXPECT_EQ(RaportBleduOdczytu(NazwaLigi("C:/Ligi/druzyny.csv")),
+              (std::vector<std::string>{"", "druzyny.csv.txt", std::string(teksty::nk_001)}));
+    EXPECT_EQ(RaportBleduOdczytu("Klasa A"),
+              (std::vector<std::string>{"", "Klasa A.txt", std::string(teksty::nk_001)}));
+}
+
+}  // namespace
+}  // namespace ligomat
