@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -139,6 +140,22 @@ TEST_F(PlikWynikowy, PelnyDyskZostawiaStaryPlik) {
     EXPECT_EQ(ZapiszPlikWynikowy(plik, std::string(100, 'n'), pelny), ENOSPC);
     EXPECT_EQ(pelny.zapisane, 7);
     EXPECT_EQ(CzytajPlik(plik), "stary plik\n");
+    EXPECT_EQ(ZawartoscFolderu(folder), std::vector<std::string>{"Liga A_tabela_kolejek.txt"});
+}
+
+// A real full disk: a 64 KiB tmpfs over the output folder, where root may mount one.
+TEST_F(PlikWynikowy, PrawdziwiePelnyDyskZostawiaStaryPlik) {
+    if (::geteuid() != 0 || ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "no small file system can be mounted here; the seam test above covers ENOSPC";
+    }
+    struct Odmontuj {
+        const std::filesystem::path& folder;
+        ~Odmontuj() { ::umount(folder.c_str()); }
+    } odmontuj{folder};
+    const std::string stary(20 * 1024, 's');
+    testy::ZapiszPlik(plik, stary);
+    EXPECT_EQ(ZapiszPlikWynikowy(plik, std::string(60 * 1024, 'n')), ENOSPC);
+    EXPECT_EQ(CzytajPlik(plik), stary);
     EXPECT_EQ(ZawartoscFolderu(folder), std::vector<std::string>{"Liga A_tabela_kolejek.txt"});
 }
 
