@@ -1,0 +1,99 @@
+// What the window's tests share: elements found by their key, a file dialog and a browser that
+// never open anything, and a recorder of the window's events.
+#pragma once
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QString>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QWidget>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "przegladarka.hpp"
+#include "ujscie.hpp"
+#include "uklad_okna.hpp"
+#include "wybor_pliku.hpp"
+#include "zdarzenie.hpp"
+
+namespace ligomat::testy {
+
+// The one element of `okno` whose objectName is `klucz`; null when there is none or more than one.
+template <class Element>
+Element* Znajdz(const QWidget& okno, std::string_view klucz) {
+    const auto znalezione = okno.findChildren<Element*>(Tekst(klucz));
+    return znalezione.size() == 1 ? znalezione.front() : nullptr;
+}
+
+// Clicks a button where a user would: a check box or radio button on its indicator (a click in the
+// empty part of a wide one hits nothing), any other button in its middle.
+inline void Kliknij(QAbstractButton* przycisk) {
+    QPoint miejsce = przycisk->rect().center();
+    QStyleOptionButton opcje;
+    opcje.initFrom(przycisk);
+    if (qobject_cast<QCheckBox*>(przycisk) != nullptr) {
+        miejsce = przycisk->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcje, przycisk).center();
+    } else if (qobject_cast<QRadioButton*>(przycisk) != nullptr) {
+        miejsce = przycisk->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opcje, przycisk).center();
+    }
+    QTest::mouseClick(przycisk, Qt::LeftButton, {}, miejsce);
+}
+
+// Answers each search with the next prepared choice: a path, or nothing for a cancelled dialog.
+class WyborPlikuNaNiby final : public WyborPliku {
+public:
+    void Pokaz(QWidget& /*rodzic*/, std::function<void(const QString&)> po_wyborze) override {
+        ++pokazany;
+        if (odpowiedzi.empty()) {
+            return;
+        }
+        const std::optional<QString> odpowiedz = odpowiedzi.front();
+        odpowiedzi.pop_front();
+        if (odpowiedz) {
+            po_wyborze(*odpowiedz);
+        }
+    }
+    std::deque<std::optional<QString>> odpowiedzi;
+    int pokazany = 0;
+};
+
+class ZbiorLinii final : public UjscieLinii {
+public:
+    using UjscieLinii::Dopisz;
+    void Dopisz(std::string_view linia) override { linie.emplace_back(linia); }
+    std::vector<std::string> linie;
+};
+
+class NotesPrzegladarki final : public Przegladarka {
+public:
+    void Otworz(std::string_view adres) override { adresy.emplace_back(adres); }
+    std::vector<std::string> adresy;
+};
+
+struct ZapisZdarzen {
+    std::vector<Zdarzenie> zdarzenia;
+    void operator()(const Zdarzenie& zdarzenie) { zdarzenia.push_back(zdarzenie); }
+    QStringList Klucze() const {
+        QStringList klucze;
+        for (const Zdarzenie& z : zdarzenia) {
+            klucze << (z.okno_zamkniete ? QStringLiteral("<zamkniete>") : QString::fromStdString(z.klucz));
+        }
+        return klucze;
+    }
+};
+
+inline QString Linie(const std::vector<std::string>& linie) {
+    QStringList wynik;
+    for (const std::string& linia : linie) {
+        wynik << QString::fromStdString(linia);
+    }
+    return wynik.join(QChar(u'\n'));
+}
+
+}  // namespace ligomat::testy

@@ -1,0 +1,143 @@
+// Sizes in characters and lines turned into pixels: fixed labels, inputs, radio buttons, and panes
+// that show their whole count of characters and lines even with both scroll bars up; the panes' font.
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+#include <cmath>
+
+#include "okienko_tekstowe.hpp"
+#include "okno.hpp"
+#include "pomoc_okna.hpp"
+
+using namespace ligomat;
+using namespace ligomat::testy;
+
+namespace {
+
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// `znaki` advances of "0" in the element's font, rounded up once.
+int Szerokosc(const QWidget& w, int znaki) {
+    return static_cast<int>(std::ceil(znaki * QFontMetricsF(w.font()).horizontalAdvance(QChar(u'0'))));
+}
+
+QLabel* EtykietaOTekscie(const QWidget& okno, const QString& tekst) {
+    for (QLabel* etykieta : okno.findChildren<QLabel*>()) {
+        if (etykieta->text() == tekst) {
+            return etykieta;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class RozmiaryOkna : public QObject {
+    Q_OBJECT
+
+private:
+    WyborPlikuNaNiby wybor_;
+    std::unique_ptr<OknoLigomatu> okno_;
+
+private slots:
+    void init() {
+        okno_ = std::make_unique<OknoLigomatu>(Ustawienia{}, wybor_);
+        okno_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
+    }
+    void cleanup() { okno_.reset(); }
+
+    // Row labels of a fixed width in characters, not sized to their text.
+    void etykietyStalejSzerokosci() {
+        const std::pair<const char*, int> etykiety[] = {
+            {"wybierz plik", 15}, {"polskie", 12}, {"europejskie", 12}, {"amerykańskie", 12}};
+        for (const auto& [tekst, znaki] : etykiety) {
+            QLabel* etykieta = EtykietaOTekscie(*okno_, U(tekst));
+            QVERIFY(etykieta != nullptr);
+            QCOMPARE(etykieta->width(), Szerokosc(*etykieta, znaki));
+        }
+    }
+
+    // Inputs are as wide as their count of characters at least, and no wider at their natural size
+    // than those characters plus frame and margins; the path input grows with the window.
+    void szerokosciWejsc_data() {
+        QTest::addColumn<QString>("klucz");
+        QTest::addColumn<int>("znaki");
+        QTest::newRow("sciezka") << U("-WYBOR_PLIKU_Z_NAZWAMI-") << 60;
+        QTest::newRow("rundy") << U("-LICZBA_RUND-") << 5;
+        QTest::newRow("naprzemienni") << U("-NAPRZEMIENNI-") << 5;
+        QTest::newRow("start") << U("-START_W_DOMU-") << 20;
+        QTest::newRow("pary") << U("-PARY_DERBOWE-") << 20;
+        QTest::newRow("inne") << U("-INNY_KOD-WARTOSC-") << 16;
+    }
+
+    void szerokosciWejsc() {
+        QFETCH(QString, klucz);
+        QFETCH(int, znaki);
+        auto* wejscie = okno_->findChild<QLineEdit*>(klucz);
+        const int tresc = Szerokosc(*wejscie, znaki);
+        QVERIFY(wejscie->minimumSizeHint().width() >= tresc);
+        QVERIFY(wejscie->sizeHint().width() <= tresc + 24);
+        QVERIFY(wejscie->width() >= tresc);
+    }
+
+    void szerokosciPrzyciskowKodowania() {
+        for (QRadioButton* przycisk : okno_->findChildren<QRadioButton*>()) {
+            if (przycisk->objectName().startsWith(U("KOD-"))) {
+                const int wskaznik = przycisk->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                                     przycisk->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+                QVERIFY2(przycisk->width() >= Szerokosc(*przycisk, 12) + wskaznik, qPrintable(przycisk->objectName()));
+            }
+        }
+    }
+
+    // A pane at its minimum size shows `znaki` x `linie` even with both scroll bars up.
+    void okienka_data() {
+        QTest::addColumn<QString>("klucz");
+        QTest::addColumn<int>("znaki");
+        QTest::addColumn<int>("linie");
+        QTest::newRow("druzyny") << U("-MALE-OKIENKO_NOTATNIKA-") << 30 << 22;
+        QTest::newRow("wyniki") << U("-DUZE-OKIENKO_NOTATNIKA-") << 90 << 22;
+    }
+
+    void okienka() {
+        QFETCH(QString, klucz);
+        QFETCH(int, znaki);
+        QFETCH(int, linie);
+        auto* okienko = okno_->findChild<QPlainTextEdit*>(klucz);
+        QCOMPARE(okienko->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(okienko->isReadOnly());
+        QCOMPARE(okienko->font().pointSizeF(), 8.0);
+        QVERIFY(CzyStalaSzerokosc(okienko->font()));
+        if (CzyStalaSzerokosc(QFont(U("Courier New"), 8))) {
+            QCOMPARE(okienko->font().family(), U("Courier New"));
+        }
+
+        QPlainTextEdit probne;
+        UrzadzOkienko(probne, znaki, linie, CzcionkaOkienka());
+        QCOMPARE(probne.minimumSize(), okienko->minimumSize());
+        probne.resize(probne.minimumSize());
+        probne.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probne));
+        // Both scroll bars up: a long line and many lines. The viewport still holds the count.
+        QStringList tekst(linie * 4, QString(znaki, QChar(u'W')));
+        tekst[0] = QString(znaki * 4, QChar(u'W'));
+        probne.setPlainText(tekst.join(QChar(u'\n')));
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(probne.horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(probne.verticalScrollBar()->isVisible());
+        const QFontMetricsF miary(probne.font());
+        const qreal margines = 2 * probne.document()->documentMargin();
+        QVERIFY(probne.viewport()->width() - margines >= znaki * miary.horizontalAdvance(QChar(u'W')));
+        QVERIFY(probne.viewport()->height() - margines >= linie * miary.lineSpacing());
+    }
+};
+
+QTEST_MAIN(RozmiaryOkna)
+#include "rozmiary_test.moc"

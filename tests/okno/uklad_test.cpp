@@ -1,0 +1,383 @@
+// The window as built: every keyed element with its kind, text and starting state, the labels and
+// frames with their texts and justification, order, sizes in characters, fonts and accessibility.
+#include <QAccessible>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <cmath>
+
+#include "klucze.hpp"
+#include "okienko_tekstowe.hpp"
+#include "okno.hpp"
+#include "pomoc_okna.hpp"
+#include "teksty.hpp"
+
+using namespace ligomat;
+using namespace ligomat::testy;
+
+namespace {
+
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QLabel* EtykietaOTekscie(const QWidget& okno, const QString& tekst) {
+    QLabel* znaleziona = nullptr;
+    for (QLabel* etykieta : okno.findChildren<QLabel*>()) {
+        if (etykieta->text() == tekst) {
+            if (znaleziona != nullptr) {
+                return nullptr;
+            }
+            znaleziona = etykieta;
+        }
+    }
+    return znaleziona;
+}
+
+QPushButton* PrzyciskOTekscie(const QWidget& okno, const QString& tekst) {
+    for (QPushButton* przycisk : okno.findChildren<QPushButton*>()) {
+        if (przycisk->text() == tekst) {
+            return przycisk;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class UkladOkna : public QObject {
+    Q_OBJECT
+
+private:
+    WyborPlikuNaNiby wybor_;
+    std::unique_ptr<OknoLigomatu> okno_;
+
+    QPoint Polozenie(const QWidget* w) const { return w->mapTo(okno_.get(), QPoint(0, 0)); }
+
+private slots:
+    void init() {
+        okno_ = std::make_unique<OknoLigomatu>(Ustawienia{}, wybor_);
+        okno_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
+    }
+    void cleanup() { okno_.reset(); }
+
+    void elementy_data() {
+        QTest::addColumn<QString>("klucz");
+        QTest::addColumn<QString>("rodzaj");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("zaznaczony");
+        QTest::addColumn<int>("zakladka");
+        auto wiersz = [](const char* klucz, const char* rodzaj, const char* tekst, bool zaznaczony, int zakladka) {
+            QTest::newRow(klucz) << U(klucz) << U(rodzaj) << U(tekst) << zaznaczony << zakladka;
+        };
+        wiersz("-WYBOR_PLIKU_Z_NAZWAMI-", "QLineEdit", "", false, 0);
+        wiersz("-MALE-OKIENKO_NOTATNIKA-", "QPlainTextEdit", "", false, 0);
+        wiersz("-LICZBA_RUND-", "QLineEdit", "2", false, 1);
+        wiersz("-WSZYSTKIE_RUNDY_SYMETRYCZNIE-", "QCheckBox", "wszystkie rundy symetrycznie", false, 1);
+        wiersz("-NAPRZEMIENNI-", "QLineEdit", "", false, 1);
+        wiersz("-START_W_DOMU-", "QLineEdit", "", false, 1);
+        wiersz("-PARY_DERBOWE-", "QLineEdit", "", false, 1);
+        wiersz("-LISTA_WG_KOLEJEK-", "QCheckBox", "lista wg kolejek", true, 1);
+        wiersz("-LISTA_WG_KLUBOW-", "QCheckBox", "lista wg drużyn", true, 1);
+        wiersz("-TABELA_KOLEJEK-", "QCheckBox", "tabela kolejek", true, 1);
+        wiersz("-ZAPIS_DO_PLIKU_TXT-", "QCheckBox", "jako plik *.txt", true, 1);
+        wiersz("-ZAPIS_DO_PLIKU_CSV-", "QCheckBox", "jako plik *.csv", true, 1);
+        wiersz("-LOSUJ-TERMINARZ-", "QPushButton", "Losuj terminarz", false, 1);
+        wiersz("-DUZE-OKIENKO_NOTATNIKA-", "QPlainTextEdit", "", false, 1);
+        wiersz("KOD-utf-8-sig", "QRadioButton", "Unicode (UTF-8)", true, 2);
+        wiersz("KOD-windows-1250", "QRadioButton", "Windows-1250", false, 2);
+        wiersz("KOD-mac_latin2", "QRadioButton", "Mac OS CE", false, 2);
+        wiersz("KOD-iso-8859-2", "QRadioButton", "ISO-8859-2", false, 2);
+        wiersz("KOD-windows-1251", "QRadioButton", "Windows-1251", false, 2);
+        wiersz("KOD-windows-1252", "QRadioButton", "Windows-1252", false, 2);
+        wiersz("KOD-windows-1257", "QRadioButton", "Windows-1257", false, 2);
+        wiersz("KOD-iso-8859-1", "QRadioButton", "ISO-8859-1", false, 2);
+        wiersz("KOD-ascii", "QRadioButton", "ASCII", false, 2);
+        wiersz("-INNY-KOD-", "QRadioButton", "inne", false, 2);
+        wiersz("-INNY_KOD-WARTOSC-", "QLineEdit", "", false, 2);
+        wiersz("-WYNIKOWE_KODOWANIE-", "QCheckBox", "zastosuj także w plikach wynikowych", false, 2);
+        wiersz("-URL_POMOC-", "QPushButton", "pomoc", false, 2);
+        wiersz("-URL_STRONA-", "QPushButton", "strona www", false, 2);
+    }
+
+    void elementy() {
+        QFETCH(QString, klucz);
+        QFETCH(QString, rodzaj);
+        QFETCH(QString, tekst);
+        QFETCH(bool, zaznaczony);
+        QFETCH(int, zakladka);
+        const auto znalezione = okno_->findChildren<QWidget*>(klucz);
+        QCOMPARE(znalezione.size(), 1);
+        QWidget* element = znalezione.front();
+        QVERIFY2(element->inherits(rodzaj.toLatin1().constData()), element->metaObject()->className());
+        if (auto* wejscie = qobject_cast<QLineEdit*>(element)) {
+            QCOMPARE(wejscie->text(), tekst);
+        } else if (auto* okienko = qobject_cast<QPlainTextEdit*>(element)) {
+            QCOMPARE(okienko->toPlainText(), tekst);
+            QVERIFY(okienko->isReadOnly());
+        } else if (auto* przycisk = qobject_cast<QAbstractButton*>(element)) {
+            QCOMPARE(przycisk->text(), tekst);
+            QCOMPARE(przycisk->isChecked(), zaznaczony);
+        }
+        QVERIFY(element->isEnabled());
+        QTabWidget* zakladki = Znajdz<QTabWidget>(*okno_, klucz::grupa_zakladek);
+        QVERIFY(zakladki->widget(zakladka)->isAncestorOf(element));
+    }
+
+    void zakladki() {
+        QCOMPARE(okno_->windowTitle(), U("Ligomat"));
+        QTabWidget* zakladki = Znajdz<QTabWidget>(*okno_, klucz::grupa_zakladek);
+        QVERIFY(zakladki != nullptr);
+        QCOMPARE(zakladki->count(), 3);
+        const QStringList napisy = {U("Zespoły"), U("Terminarz"), U("Ustawienia")};
+        const QStringList klucze = {U("-TAB1-"), U("-TAB2-"), U("-TAB3-")};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(zakladki->tabText(i), napisy[i]);
+            QCOMPARE(zakladki->widget(i)->objectName(), klucze[i]);
+        }
+        QCOMPARE(zakladki->currentIndex(), 0);
+    }
+
+    void jedenWybranyPrzyciskKodowania() {
+        const auto przyciski = okno_->findChildren<QRadioButton*>();
+        QCOMPARE(przyciski.size(), 10);
+        int wybrane = 0;
+        for (QRadioButton* przycisk : przyciski) {
+            wybrane += przycisk->isChecked() ? 1 : 0;
+            QVERIFY(przycisk->group() != nullptr && przycisk->group() == przyciski.front()->group());
+        }
+        QCOMPARE(wybrane, 1);
+        QVERIFY(przyciski.front()->group()->exclusive());
+    }
+
+    // Frame titles, labels with their justification, and the information lines as single texts.
+    void napisy_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("wyrownanie");  // 0: a frame title
+        const int prawo = Qt::AlignRight;
+        const int lewo = Qt::AlignLeft;
+        const std::pair<const char*, int> napisy[] = {
+            {"Plik z nazwami drużyn", 0},
+            {"wybierz plik", prawo},
+            {"Wymagania", 0},
+            {"liczba rund", prawo},
+            {"naprzemienny terminarz", prawo},
+            {"np. 1,2 (nigdy dwie kolejki z rzędu na wyjeździe)", lewo},
+            {"pierwszy mecz u siebie", prawo},
+            {"np. 7,8", lewo},
+            {"pary derbowe", prawo},
+            {"np. 2-3, 6-9 (nigdy obie nie będą grać u siebie w tej samej kolejce)", lewo},
+            {"Preferowany terminarz", 0},
+            {"Zapisz rezultat do pliku w podfolderze Terminarze", 0},
+            {"Kodowanie znaków", 0},
+            {"polskie", prawo},
+            {"europejskie", prawo},
+            {"amerykańskie", prawo},
+            {"Informacje", 0},
+            {"wersja: 1.3", prawo},
+            {"data: 2023-03-18", prawo},
+        };
+        for (const auto& [tekst, wyrownanie] : napisy) {
+            QTest::newRow(tekst) << U(tekst) << wyrownanie;
+        }
+        const QString autor = Tekst(teksty::no_054) + QChar(u' ') + Tekst(teksty::autor);
+        const QString kontakt = Tekst(teksty::no_055) + QChar(u' ') + Tekst(teksty::kontakt);
+        QTest::newRow("autor") << autor << prawo;
+        QTest::newRow("kontakt") << kontakt << prawo;
+    }
+
+    void napisy() {
+        QFETCH(QString, tekst);
+        QFETCH(int, wyrownanie);
+        if (wyrownanie == 0) {
+            int ramki = 0;
+            for (QGroupBox* ramka : okno_->findChildren<QGroupBox*>()) {
+                ramki += ramka->title() == tekst ? 1 : 0;
+            }
+            QCOMPARE(ramki, 1);
+            return;
+        }
+        QLabel* etykieta = EtykietaOTekscie(*okno_, tekst);
+        QVERIFY(etykieta != nullptr);
+        QCOMPARE(int(etykieta->alignment() & Qt::AlignHorizontal_Mask), wyrownanie);
+    }
+
+    // Rows top to bottom and elements left to right in each line, as the tabs list them.
+    void kolejnosc() {
+        QTabWidget* zakladki = Znajdz<QTabWidget>(*okno_, klucz::grupa_zakladek);
+        auto element = [&](const char* klucz) { return okno_->findChild<QWidget*>(U(klucz)); };
+        auto etykieta = [&](const char* tekst) -> QWidget* { return EtykietaOTekscie(*okno_, U(tekst)); };
+        auto ramka = [&](const char* tytul) -> QWidget* {
+            for (QGroupBox* r : okno_->findChildren<QGroupBox*>()) {
+                if (r->title() == U(tytul)) {
+                    return r;
+                }
+            }
+            return nullptr;
+        };
+        const std::vector<std::vector<QWidget*>> kolumny = {
+            {ramka("Plik z nazwami drużyn"), element("-MALE-OKIENKO_NOTATNIKA-")},
+            {ramka("Wymagania"), ramka("Preferowany terminarz"),
+             ramka("Zapisz rezultat do pliku w podfolderze Terminarze"), element("-LOSUJ-TERMINARZ-"),
+             element("-DUZE-OKIENKO_NOTATNIKA-")},
+            {element("-LICZBA_RUND-"), element("-WSZYSTKIE_RUNDY_SYMETRYCZNIE-"), element("-NAPRZEMIENNI-"),
+             element("-START_W_DOMU-"), element("-PARY_DERBOWE-")},
+            {element("-LISTA_WG_KOLEJEK-"), element("-LISTA_WG_KLUBOW-"), element("-TABELA_KOLEJEK-")},
+            {element("-ZAPIS_DO_PLIKU_TXT-"), element("-ZAPIS_DO_PLIKU_CSV-")},
+            {ramka("Kodowanie znaków"), ramka("Informacje")},
+            {element("KOD-utf-8-sig"), element("KOD-windows-1251"), element("KOD-ascii"),
+             element("-WYNIKOWE_KODOWANIE-")},
+            {etykieta("wersja: 1.3"), etykieta("data: 2023-03-18"), element("-URL_POMOC-"), element("-URL_STRONA-")},
+        };
+        const std::vector<std::vector<QWidget*>> linie = {
+            {etykieta("wybierz plik"), element("-WYBOR_PLIKU_Z_NAZWAMI-"), PrzyciskOTekscie(*okno_, U("Szukaj"))},
+            {etykieta("liczba rund"), element("-LICZBA_RUND-")},
+            {etykieta("naprzemienny terminarz"), element("-NAPRZEMIENNI-"),
+             etykieta("np. 1,2 (nigdy dwie kolejki z rzędu na wyjeździe)")},
+            {etykieta("pierwszy mecz u siebie"), element("-START_W_DOMU-"), etykieta("np. 7,8")},
+            {etykieta("pary derbowe"), element("-PARY_DERBOWE-"),
+             etykieta("np. 2-3, 6-9 (nigdy obie nie będą grać u siebie w tej samej kolejce)")},
+            {etykieta("polskie"), element("KOD-utf-8-sig"), element("KOD-windows-1250"), element("KOD-mac_latin2"),
+             element("KOD-iso-8859-2")},
+            {etykieta("europejskie"), element("KOD-windows-1251"), element("KOD-windows-1252"),
+             element("KOD-windows-1257"), element("KOD-iso-8859-1")},
+            {etykieta("amerykańskie"), element("KOD-ascii"), element("-INNY-KOD-"), element("-INNY_KOD-WARTOSC-")},
+        };
+        for (const auto* lista : {&kolumny, &linie}) {
+            for (const auto& elementy : *lista) {
+                for (QWidget* w : elementy) {
+                    QVERIFY(w != nullptr);
+                }
+            }
+        }
+        std::size_t sprawdzone = 0;  // every list lies on exactly one tab
+        for (int i = 0; i < zakladki->count(); ++i) {
+            zakladki->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (const auto& kolumna : kolumny) {
+                if (!zakladki->currentWidget()->isAncestorOf(kolumna.front())) {
+                    continue;
+                }
+                ++sprawdzone;
+                for (std::size_t j = 1; j < kolumna.size(); ++j) {
+                    QVERIFY(kolumna[j - 1] != nullptr && kolumna[j] != nullptr);
+                    QVERIFY(Polozenie(kolumna[j - 1]).y() + kolumna[j - 1]->height() <= Polozenie(kolumna[j]).y());
+                }
+            }
+            for (const auto& linia : linie) {
+                if (!zakladki->currentWidget()->isAncestorOf(linia.front())) {
+                    continue;
+                }
+                ++sprawdzone;
+                for (std::size_t j = 1; j < linia.size(); ++j) {
+                    QVERIFY(linia[j - 1] != nullptr && linia[j] != nullptr);
+                    QVERIFY(Polozenie(linia[j - 1]).x() + linia[j - 1]->width() <= Polozenie(linia[j]).x());
+                    const int srodek_poprzedniego = Polozenie(linia[j - 1]).y() + linia[j - 1]->height() / 2;
+                    QVERIFY(srodek_poprzedniego >= Polozenie(linia[j]).y() &&
+                            srodek_poprzedniego <= Polozenie(linia[j]).y() + linia[j]->height());
+                }
+            }
+        }
+        QCOMPARE(sprawdzone, kolumny.size() + linie.size());
+        // The draw button is centred in its row.
+        QWidget* losuj = element("-LOSUJ-TERMINARZ-");
+        zakladki->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QVERIFY(std::abs(losuj->mapTo(zakladki->currentWidget(), QPoint(losuj->width() / 2, 0)).x() -
+                         zakladki->currentWidget()->width() / 2) <= 2);
+    }
+
+    // Screen readers announce each input by its label, and the unlabelled ones by their own names.
+    void nazwyDostepne_data() {
+        QTest::addColumn<QString>("klucz");
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<bool>("etykieta");
+        QTest::newRow("sciezka") << U("-WYBOR_PLIKU_Z_NAZWAMI-") << U("wybierz plik") << true;
+        QTest::newRow("rundy") << U("-LICZBA_RUND-") << U("liczba rund") << true;
+        QTest::newRow("naprzemienni") << U("-NAPRZEMIENNI-") << U("naprzemienny terminarz") << true;
+        QTest::newRow("start") << U("-START_W_DOMU-") << U("pierwszy mecz u siebie") << true;
+        QTest::newRow("pary") << U("-PARY_DERBOWE-") << U("pary derbowe") << true;
+        QTest::newRow("inne") << U("-INNY_KOD-WARTOSC-") << U("inne kodowanie") << false;
+        QTest::newRow("druzyny") << U("-MALE-OKIENKO_NOTATNIKA-") << U("Wczytane drużyny") << false;
+        QTest::newRow("wyniki") << U("-DUZE-OKIENKO_NOTATNIKA-") << U("Wyniki losowania") << false;
+    }
+
+    void nazwyDostepne() {
+        QFETCH(QString, klucz);
+        QFETCH(QString, nazwa);
+        QFETCH(bool, etykieta);
+        QWidget* element = okno_->findChild<QWidget*>(klucz);
+        QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(element);
+        QVERIFY(dostep != nullptr);
+        QCOMPARE(dostep->text(QAccessible::Name), nazwa);
+        if (etykieta) {
+            QLabel* opis = EtykietaOTekscie(*okno_, nazwa);
+            QVERIFY(opis != nullptr);
+            QCOMPARE(opis->buddy(), element);
+        }
+    }
+
+    // Tab walks the elements of each tab in the order of its layout.
+    void kolejnoscTab() {
+        const QStringList oczekiwana = {U("-TABGROUP-"),
+                                        U("-WYBOR_PLIKU_Z_NAZWAMI-"),
+                                        U("<Szukaj>"),
+                                        U("-MALE-OKIENKO_NOTATNIKA-"),
+                                        U("-LICZBA_RUND-"),
+                                        U("-WSZYSTKIE_RUNDY_SYMETRYCZNIE-"),
+                                        U("-NAPRZEMIENNI-"),
+                                        U("-START_W_DOMU-"),
+                                        U("-PARY_DERBOWE-"),
+                                        U("-LISTA_WG_KOLEJEK-"),
+                                        U("-LISTA_WG_KLUBOW-"),
+                                        U("-TABELA_KOLEJEK-"),
+                                        U("-ZAPIS_DO_PLIKU_TXT-"),
+                                        U("-ZAPIS_DO_PLIKU_CSV-"),
+                                        U("-LOSUJ-TERMINARZ-"),
+                                        U("-DUZE-OKIENKO_NOTATNIKA-"),
+                                        U("KOD-utf-8-sig"),
+                                        U("KOD-windows-1250"),
+                                        U("KOD-mac_latin2"),
+                                        U("KOD-iso-8859-2"),
+                                        U("KOD-windows-1251"),
+                                        U("KOD-windows-1252"),
+                                        U("KOD-windows-1257"),
+                                        U("KOD-iso-8859-1"),
+                                        U("KOD-ascii"),
+                                        U("-INNY-KOD-"),
+                                        U("-INNY_KOD-WARTOSC-"),
+                                        U("-WYNIKOWE_KODOWANIE-"),
+                                        U("-URL_POMOC-"),
+                                        U("-URL_STRONA-")};
+        QWidget* pierwszy = okno_->findChild<QWidget*>(oczekiwana.front());
+        QStringList lancuch;
+        QWidget* w = pierwszy;
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->inherits("QTabBar")) {
+                QString nazwa = w->objectName();
+                if (auto* przycisk = qobject_cast<QPushButton*>(w); przycisk && nazwa.isEmpty()) {
+                    nazwa = QStringLiteral("<%1>").arg(przycisk->text());
+                }
+                if (!nazwa.isEmpty() &&
+                    (nazwa.startsWith(QChar(u'-')) || nazwa.startsWith(U("KOD-")) || nazwa.startsWith(QChar(u'<')))) {
+                    lancuch << nazwa;
+                }
+            }
+            w = w->nextInFocusChain();
+        } while (w != pierwszy && lancuch.size() < 100);
+        QCOMPARE(lancuch, oczekiwana);
+    }
+};
+
+QTEST_MAIN(UkladOkna)
+#include "uklad_test.moc"

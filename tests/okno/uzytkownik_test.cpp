@@ -1,0 +1,282 @@
+// The program as a user meets it: typing, clicking and choosing files in a scratch working
+// directory, so the output folder Terminarze/ is real. Also the panes' appending, the real file
+// dialog without blocking, a folder that cannot be made, and the help page.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "generator.hpp"
+#include "klucze.hpp"
+#include "lista_druzyn.hpp"
+#include "losowanie_sezonu.hpp"
+#include "okienko_tekstowe.hpp"
+#include "pomoc_okna.hpp"
+#include "program.hpp"
+#include "przegladarka_qt.hpp"
+#include "raporty.hpp"
+#include "teksty.hpp"
+
+using namespace ligomat;
+using namespace ligomat::testy;
+
+namespace {
+
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+constexpr unsigned ziarno = 11;
+const QByteArray druzyny_utf8 = QByteArrayLiteral("Or\xC5\x82\x65\xC5\x82\nSok\xC3\xB3\xC5\x82\nStart\nPogo\xC5\x84\n");
+const QByteArray druzyny_1250 = QByteArrayLiteral("Or\xB3\x65\xB3\nSok\xF3\xB3\nStart\nPogo\xF1\n");
+
+void Zapisz(const QString& nazwa, const QByteArray& bajty) {
+    QFile plik(nazwa);
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    plik.write(bajty);
+}
+
+ListaDruzyn CzteryDruzyny() {
+    ListaDruzyn lista;
+    lista.nazwa = {"Or\xC5\x82\x65\xC5\x82", "Sok\xC3\xB3\xC5\x82", "Start", "Pogo\xC5\x84"};
+    return lista;
+}
+
+}  // namespace
+
+class Uzytkownik : public QObject {
+    Q_OBJECT
+
+private:
+    QString poprzedni_folder_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    WyborPlikuNaNiby* wybor_ = nullptr;
+    NotesPrzegladarki* przegladarka_ = nullptr;
+    std::unique_ptr<Program> program_;
+
+    void Uruchom() {
+        auto wybor = std::make_unique<WyborPlikuNaNiby>();
+        auto przegladarka = std::make_unique<NotesPrzegladarki>();
+        wybor_ = wybor.get();
+        przegladarka_ = przegladarka.get();
+        program_ = std::make_unique<Program>(FolderDlaZapisuWyniku(), std::move(wybor), std::move(przegladarka),
+                                             std::make_unique<GeneratorStaly>(ziarno));
+        program_->Okno().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program_->Okno()));
+    }
+    const ElementyOkna& E() { return program_->Okno().Elementy(); }
+    QString Druzyny() { return E().okienko_druzyn->toPlainText(); }
+    QString Wyniki() { return E().okienko_wynikow->toPlainText(); }
+    void Zakladka(int i) {
+        QTabWidget* zakladki = E().zakladki;
+        QTest::mouseClick(zakladki->tabBar(), Qt::LeftButton, {}, zakladki->tabBar()->tabRect(i).center());
+        QCOMPARE(zakladki->currentIndex(), i);
+    }
+    void Wpisz(QLineEdit* wejscie, const QString& tekst) {
+        wejscie->setFocus();
+        wejscie->selectAll();
+        QTest::keyClick(wejscie, Qt::Key_Delete);
+        QTest::keyClicks(wejscie, tekst);
+    }
+
+private slots:
+    void init() {
+        poprzedni_folder_ = QDir::currentPath();
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        QVERIFY(QDir::setCurrent(folder_->path()));
+    }
+    void cleanup() {
+        program_.reset();
+        QDir::setCurrent(poprzedni_folder_);
+        folder_.reset();
+    }
+
+    void startTworzyFolderWynikow() {
+        Uruchom();
+        QVERIFY(QDir(U("Terminarze")).exists());
+        QCOMPARE(Wyniki(), QString());
+    }
+
+    void wpisanieSciezkiWypisujeDruzyny() {
+        Zapisz(U("Klasa A.txt"), druzyny_utf8);
+        Uruchom();
+        Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));
+        QCOMPARE(Druzyny(), Linie(ListingDruzyn("Klasa A", CzteryDruzyny())));
+    }
+
+    void losowanieWypelniaWynikiIZapisujePliki() {
+        Zapisz(U("Klasa A.txt"), druzyny_utf8);
+        Uruchom();
+        Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));
+        Zakladka(1);
+        Kliknij(E().losuj_terminarz);
+
+        GeneratorStaly generator(ziarno);
+        const ListaDruzyn druzyny = CzteryDruzyny();
+        const WynikLosowania wynik = LosujSezon(druzyny, "Klasa A", 2, 0, Wymagania{}, generator);
+        QCOMPARE(wynik.kod, 0);
+        ZbiorLinii oczekiwane;
+        WypiszRaporty(DaneRaportu{druzyny, "Klasa A", 2, wynik.sezon.rzeczywista_kolejka},
+                      UstawieniaWyjscia{0, 0, "utf-8", FolderDlaZapisuWyniku()}, WlaczoneRaporty{}, oczekiwane);
+        QCOMPARE(Wyniki(), Linie(oczekiwane.linie));
+        QScrollBar* pasek = E().okienko_wynikow->verticalScrollBar();
+        QVERIFY(pasek->maximum() > 0);
+        QCOMPARE(pasek->value(), pasek->maximum());
+
+        const QStringList pliki = QDir(U("Terminarze")).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(pliki, (QStringList{U("Klasa A_tabela_kolejek.csv"), U("Klasa A_tabela_kolejek.txt"),
+                                     U("Klasa A_terminarz_wg_drużyn.csv"), U("Klasa A_terminarz_wg_drużyn.txt"),
+                                     U("Klasa A_terminarz_wg_kolejek.csv"), U("Klasa A_terminarz_wg_kolejek.txt")}));
+    }
+
+    void niemozliweWymaganiaDajaRaport() {
+        Zapisz(U("Klasa A.txt"), druzyny_utf8);
+        Uruchom();
+        Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));
+        Zakladka(1);
+        Wpisz(E().start_w_domu, U("1,2,3"));
+        Kliknij(E().losuj_terminarz);
+        Wymagania wymagania;
+        wymagania.start_dom = {0, 1, 2};
+        GeneratorStaly generator(ziarno);
+        const WynikLosowania wynik = LosujSezon(CzteryDruzyny(), "Klasa A", 2, 0, wymagania, generator);
+        QVERIFY(wynik.kod != 0);
+        QCOMPARE(Wyniki(), Linie(wynik.odmowa));
+        QVERIFY(Wyniki().contains(Tekst(teksty::nk_004)));
+        QCOMPARE(QDir(U("Terminarze")).entryList(QDir::Files), QStringList());
+    }
+
+    // "inne" with "windows 1250", then a new event of the path input reads the file in it.
+    void inneKodowaniePotemNowaSciezka() {
+        Zapisz(U("Liga.txt"), druzyny_1250);
+        Uruchom();
+        Zakladka(2);
+        Wpisz(E().inny_kod_wartosc, U("windows 1250"));
+        Kliknij(Znajdz<QRadioButton>(program_->Okno(), klucz::inny_kod));
+        QCOMPARE(program_->Petla().Stan().ustawienia.kodowanie_znakow, std::string("windows-1250"));
+        Zakladka(0);
+        Wpisz(E().wybor_pliku_z_nazwami, U("Liga.txt"));
+        QCOMPARE(Druzyny(), Linie(ListingDruzyn("Liga", CzteryDruzyny())));
+    }
+
+    // A windows-1250 file read as UTF-8 fails; after choosing "Windows-1250", the same file chosen
+    // again in the dialog lists correctly below the error.
+    void ponownyWyborTegoSamegoPlikuPoZmianieKodowania() {
+        Zapisz(U("Liga.txt"), druzyny_1250);
+        Uruchom();
+        const QString sciezka = QDir::current().absoluteFilePath(U("Liga.txt"));
+        wybor_->odpowiedzi = {sciezka, sciezka};
+        Kliknij(E().szukaj);
+        QCOMPARE(E().wybor_pliku_z_nazwami->text(), sciezka);
+        QCOMPARE(Druzyny(), Linie(RaportBleduOdczytu("Liga")));
+        Zakladka(2);
+        Kliknij(Znajdz<QRadioButton>(program_->Okno(), "KOD-windows-1250"));
+        QCOMPARE(Druzyny(), Linie(RaportBleduOdczytu("Liga")));  // choosing an encoding reads nothing
+        Zakladka(0);
+        Kliknij(E().szukaj);
+        std::vector<std::string> oczekiwane = RaportBleduOdczytu("Liga");
+        const auto lista = ListingDruzyn("Liga", CzteryDruzyny());
+        oczekiwane.insert(oczekiwane.end(), lista.begin(), lista.end());
+        QCOMPARE(Druzyny(), Linie(oczekiwane));
+    }
+
+    void pomocIStronaOtwierajaAdresy() {
+        Uruchom();
+        Zakladka(2);
+        Kliknij(E().url_pomoc);
+        Kliknij(E().url_strona);
+        QCOMPARE(przegladarka_->adresy,
+                 (std::vector<std::string>{std::string(teksty::na_001), std::string(teksty::na_002)}));
+    }
+
+    // The default help address is a file next to the executable, and the build puts it there.
+    void pomocLezyObokProgramu() {
+        QCOMPARE(AdresUrl("pomoc.html"),
+                 QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + U("/pomoc.html")));
+        QCOMPARE(AdresUrl("https://www.ligomat.pl/"), QUrl(U("https://www.ligomat.pl/")));
+        QVERIFY(QFile::exists(U(LIGOMAT_FOLDER_PROGRAMU "/") + Tekst(teksty::na_001)) ||
+                Tekst(teksty::na_001).contains(U("://")));
+    }
+
+    void folderNieDoUtworzeniaToPierwszyWierszWynikow() {
+        Zapisz(U("Terminarze"), "to nie folder");
+        Zapisz(U("Klasa A.txt"), druzyny_utf8);
+        Uruchom();
+        const std::optional<std::string> komunikat = ZapewnijFolderWynikow(FolderDlaZapisuWyniku());
+        QVERIFY(komunikat.has_value());
+        QCOMPARE(Wyniki(), QString::fromStdString(*komunikat));
+        QVERIFY(Wyniki().contains(U("Terminarze")));
+        Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));  // the program still works
+        QCOMPARE(Druzyny(), Linie(ListingDruzyn("Klasa A", CzteryDruzyny())));
+    }
+
+    // The lines of one event go in at the end in one edit; a leading empty line survives on an
+    // empty pane, and the pane shows its end afterwards.
+    void okienkoDopisujeNaKoncu() {
+        QPlainTextEdit pole;
+        UrzadzOkienko(pole, 30, 5, CzcionkaOkienka());
+        pole.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pole));
+        OkienkoTekstowe okienko(pole);
+        okienko.Wyslij();
+        QCOMPARE(pole.blockCount(), 1);
+        okienko.Dopisz(std::string_view(""));
+        okienko.Dopisz(std::string_view("Łódź"));
+        QCOMPARE(pole.toPlainText(), QString());  // nothing before the event ends
+        okienko.Wyslij();
+        QCOMPARE(pole.toPlainText(), U("\nŁódź"));
+        okienko.Dopisz(std::vector<std::string>{"", "a"});
+        okienko.Wyslij();
+        QCOMPARE(pole.toPlainText(), U("\nŁódź\n\na"));
+        std::vector<std::string> duzo(200, "wiersz");
+        okienko.Dopisz(duzo);
+        okienko.Wyslij();
+        QCOMPARE(pole.blockCount(), 204);
+        QVERIFY(pole.verticalScrollBar()->maximum() > 0);
+        QCOMPARE(pole.verticalScrollBar()->value(), pole.verticalScrollBar()->maximum());
+        QVERIFY(pole.document()->isUndoAvailable() == false);
+    }
+
+    // The real dialog opens without blocking; a confirmed choice calls back once, a cancelled one
+    // never, and nothing is left in the user's configuration.
+    void prawdziwyDialogNieBlokujeINieZapisujeStanu() {
+        const QString konfiguracja = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+        QVERIFY(!konfiguracja.isEmpty());
+        QFile::remove(konfiguracja + U("/QtProject.conf"));
+        Zapisz(U("Liga.txt"), druzyny_utf8);
+        const QString sciezka = QDir::current().absoluteFilePath(U("Liga.txt"));
+        QWidget rodzic;
+        rodzic.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rodzic));
+        QStringList wybrane;
+        {
+            WyborPlikuSystemowy wybor;
+            wybor.Pokaz(rodzic, [&](const QString& plik) { wybrane << plik; });
+            auto* dialog = rodzic.findChild<QFileDialog*>();
+            QVERIFY(dialog != nullptr);
+            QTRY_VERIFY(dialog->isVisible());
+            QCOMPARE(dialog->nameFilters(), QStringList{U("pliki tekstowe (*.txt)")});
+            dialog->reject();
+            QCOMPARE(wybrane, QStringList());
+            wybor.Pokaz(rodzic, [&](const QString& plik) { wybrane << U("drugi:") + plik; });
+            QTRY_VERIFY(dialog->isVisible());
+            dialog->selectFile(sciezka);
+            static_cast<QDialog*>(dialog)->accept();  // as the "Open" button does
+            QCOMPARE(wybrane, QStringList{U("drugi:") + sciezka});
+        }
+        // The dialog saves its state when it is destroyed, with its parent.
+        delete rodzic.findChild<QFileDialog*>();
+        QVERIFY(!QFile::exists(konfiguracja + U("/QtProject.conf")));
+    }
+};
+
+QTEST_MAIN(Uzytkownik)
+#include "uzytkownik_test.moc"

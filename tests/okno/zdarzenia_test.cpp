@@ -1,0 +1,267 @@
+// Every change of an element gives exactly one event with the element's key and the values of
+// that moment, whether made by mouse, keyboard or an assistive technology; building gives none.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "klucze.hpp"
+#include "okno.hpp"
+#include "pomoc_okna.hpp"
+
+using namespace ligomat;
+using namespace ligomat::testy;
+
+namespace {
+
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+enum class Sposob { mysz, spacja, dostepnosc_przelacz, dostepnosc_nacisnij };
+
+void Dzialaj(QAbstractButton* przycisk, Sposob sposob) {
+    switch (sposob) {
+        case Sposob::mysz:
+            Kliknij(przycisk);
+            break;
+        case Sposob::spacja:
+            przycisk->setFocus();
+            QTest::keyClick(przycisk, Qt::Key_Space);
+            break;
+        case Sposob::dostepnosc_przelacz:
+        case Sposob::dostepnosc_nacisnij: {
+            QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(przycisk);
+            QVERIFY(dostep != nullptr && dostep->actionInterface() != nullptr);
+            const QString akcja = sposob == Sposob::dostepnosc_przelacz ? QAccessibleActionInterface::toggleAction()
+                                                                        : QAccessibleActionInterface::pressAction();
+            dostep->actionInterface()->doAction(akcja);
+            // The press action clicks after a short animation, the way a button is seen to go down.
+            if (sposob == Sposob::dostepnosc_nacisnij) {
+                QTest::qWait(300);
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Sposob)
+
+class ZdarzeniaOkna : public QObject {
+    Q_OBJECT
+
+private:
+    WyborPlikuNaNiby wybor_;
+    ZapisZdarzen zapis_;
+    std::unique_ptr<OknoLigomatu> okno_;
+
+    // Brings the tab holding `element` to the front, so that mouse and keys reach it.
+    void PokazZakladkeZ(QWidget* element) {
+        QTabWidget* zakladki = okno_->Elementy().zakladki;
+        for (int i = 0; i < zakladki->count(); ++i) {
+            if (zakladki->widget(i)->isAncestorOf(element)) {
+                zakladki->setCurrentIndex(i);
+            }
+        }
+    }
+
+private slots:
+    void init() {
+        zapis_.zdarzenia.clear();
+        wybor_.odpowiedzi.clear();
+        okno_ = std::make_unique<OknoLigomatu>(Ustawienia{}, wybor_);
+        okno_->PolaczZdarzenia([this](const Zdarzenie& z) { zapis_(z); });
+        okno_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
+        okno_->activateWindow();
+    }
+    void cleanup() { okno_.reset(); }
+
+    void budowanieNieDajeZdarzen() { QCOMPARE(zapis_.zdarzenia.size(), std::size_t{0}); }
+
+    void wejscia_data() {
+        QTest::addColumn<QString>("klucz");
+        QTest::addColumn<int>("zakladka");
+        QTest::newRow("sciezka") << U("-WYBOR_PLIKU_Z_NAZWAMI-") << 0;
+        QTest::newRow("rundy") << U("-LICZBA_RUND-") << 1;
+        QTest::newRow("naprzemienni") << U("-NAPRZEMIENNI-") << 1;
+        QTest::newRow("start") << U("-START_W_DOMU-") << 1;
+        QTest::newRow("pary") << U("-PARY_DERBOWE-") << 1;
+        QTest::newRow("inne") << U("-INNY_KOD-WARTOSC-") << 2;
+    }
+
+    // One event per keystroke, each with the text typed so far; a text set by the program counts too.
+    void wejscia() {
+        QFETCH(QString, klucz);
+        QFETCH(int, zakladka);
+        okno_->Elementy().zakladki->setCurrentIndex(zakladka);
+        zapis_.zdarzenia.clear();
+        auto* wejscie = okno_->findChild<QLineEdit*>(klucz);
+        wejscie->clear();
+        wejscie->setFocus();
+        zapis_.zdarzenia.clear();
+        QTest::keyClicks(wejscie, U("a 2"));
+        QTest::keyClick(wejscie, Qt::Key_Backspace);
+        wejscie->setText(U("x"));
+        wejscie->setText(U("x"));  // unchanged: nothing to tell
+        QCOMPARE(zapis_.Klucze(), QStringList(5, klucz));
+        const QStringList teksty = {U("a"), U("a "), U("a 2"), U("a "), U("x")};
+        for (int i = 0; i < teksty.size(); ++i) {
+            const WartosciOkna& w = zapis_.zdarzenia[static_cast<std::size_t>(i)].wartosci;
+            const std::string oczekiwany = teksty[i].toStdString();
+            const std::string* tekst = klucz == U("-WYBOR_PLIKU_Z_NAZWAMI-") ? &w.wybor_pliku_z_nazwami
+                                       : klucz == U("-LICZBA_RUND-")         ? &w.liczba_rund
+                                       : klucz == U("-NAPRZEMIENNI-")        ? &w.naprzemienni
+                                       : klucz == U("-START_W_DOMU-")        ? &w.start_w_domu
+                                       : klucz == U("-PARY_DERBOWE-")        ? &w.pary_derbowe
+                                                                             : &w.inny_kod_wartosc;
+            QCOMPARE(*tekst, oczekiwany);
+        }
+    }
+
+    void polaWyboru_data() {
+        QTest::addColumn<QString>("klucz");
+        QTest::addColumn<Sposob>("sposob");
+        const char* klucze[] = {
+            "-WSZYSTKIE_RUNDY_SYMETRYCZNIE-", "-LISTA_WG_KOLEJEK-",   "-LISTA_WG_KLUBOW-",   "-TABELA_KOLEJEK-",
+            "-ZAPIS_DO_PLIKU_TXT-",           "-ZAPIS_DO_PLIKU_CSV-", "-WYNIKOWE_KODOWANIE-"};
+        for (const char* klucz : klucze) {
+            QTest::addRow("%s mysz", klucz) << U(klucz) << Sposob::mysz;
+            QTest::addRow("%s spacja", klucz) << U(klucz) << Sposob::spacja;
+            QTest::addRow("%s dostepnosc", klucz) << U(klucz) << Sposob::dostepnosc_przelacz;
+        }
+    }
+
+    void polaWyboru() {
+        QFETCH(QString, klucz);
+        QFETCH(Sposob, sposob);
+        auto* pole = okno_->findChild<QCheckBox*>(klucz);
+        PokazZakladkeZ(pole);
+        zapis_.zdarzenia.clear();
+        const bool przed = pole->isChecked();
+        for (int raz = 1; raz <= 2; ++raz) {
+            Dzialaj(pole, sposob);
+            QCOMPARE(zapis_.Klucze(), QStringList(raz, klucz));
+            QCOMPARE(pole->isChecked(), raz == 1 ? !przed : przed);
+        }
+        const Zdarzenie& pierwsze = zapis_.zdarzenia.front();
+        const WartosciOkna domyslne = WartosciPoczatkowe(Ustawienia{});
+        const int zmienione =
+            (pierwsze.wartosci.wszystkie_rundy_symetrycznie != domyslne.wszystkie_rundy_symetrycznie) +
+            (pierwsze.wartosci.wynikowe_kodowanie != domyslne.wynikowe_kodowanie) +
+            (pierwsze.wartosci.zapis_do_pliku_txt != domyslne.zapis_do_pliku_txt) +
+            (pierwsze.wartosci.zapis_do_pliku_csv != domyslne.zapis_do_pliku_csv) +
+            (pierwsze.wartosci.lista_wg_kolejek != domyslne.lista_wg_kolejek) +
+            (pierwsze.wartosci.lista_wg_klubow != domyslne.lista_wg_klubow) +
+            (pierwsze.wartosci.tabela_kolejek != domyslne.tabela_kolejek);
+        QCOMPARE(zmienione, 1);  // the event carries the box already changed, and only that box
+    }
+
+    void przyciskiKodowania_data() {
+        QTest::addColumn<QString>("klucz");
+        QTest::addColumn<Sposob>("sposob");
+        const char* klucze[] = {"KOD-windows-1250", "KOD-mac_latin2",   "KOD-iso-8859-2",
+                                "KOD-windows-1251", "KOD-windows-1252", "KOD-windows-1257",
+                                "KOD-iso-8859-1",   "KOD-ascii",        "-INNY-KOD-"};
+        for (const char* klucz : klucze) {
+            QTest::addRow("%s mysz", klucz) << U(klucz) << Sposob::mysz;
+            QTest::addRow("%s spacja", klucz) << U(klucz) << Sposob::spacja;
+            QTest::addRow("%s dostepnosc", klucz) << U(klucz) << Sposob::dostepnosc_przelacz;
+            QTest::addRow("%s dostepnosc nacisnij", klucz) << U(klucz) << Sposob::dostepnosc_nacisnij;
+        }
+    }
+
+    // Selecting a button gives one event; clicking it again while selected gives one more (that is
+    // how a later edit of the "inne" text takes effect); the button left gives none.
+    void przyciskiKodowania() {
+        QFETCH(QString, klucz);
+        QFETCH(Sposob, sposob);
+        okno_->Elementy().zakladki->setCurrentIndex(2);
+        zapis_.zdarzenia.clear();
+        auto* przycisk = okno_->findChild<QRadioButton*>(klucz);
+        Dzialaj(przycisk, sposob);
+        QCOMPARE(zapis_.Klucze(), QStringList{klucz});
+        QVERIFY(przycisk->isChecked());
+        Kliknij(przycisk);
+        QCOMPARE(zapis_.Klucze(), (QStringList{klucz, klucz}));
+        Kliknij(okno_->findChild<QRadioButton*>(U("KOD-utf-8-sig")));
+        QCOMPARE(zapis_.Klucze(), (QStringList{klucz, klucz, U("KOD-utf-8-sig")}));
+    }
+
+    // Arrow keys move the selection within the group: one event for the button reached.
+    void strzalkiWGrupie() {
+        okno_->Elementy().zakladki->setCurrentIndex(2);
+        auto* pierwszy = okno_->findChild<QRadioButton*>(U("KOD-utf-8-sig"));
+        pierwszy->setFocus();
+        zapis_.zdarzenia.clear();
+        QTest::keyClick(pierwszy, Qt::Key_Right);
+        QCOMPARE(zapis_.zdarzenia.size(), std::size_t{1});
+        QWidget* wybrany = okno_->findChild<QRadioButton*>(QString::fromStdString(zapis_.zdarzenia[0].klucz));
+        QVERIFY(wybrany != nullptr && wybrany != pierwszy);
+        QVERIFY(static_cast<QRadioButton*>(wybrany)->isChecked());
+    }
+
+    void przyciski_data() {
+        QTest::addColumn<QString>("klucz");
+        QTest::addColumn<Sposob>("sposob");
+        for (const char* klucz : {"-LOSUJ-TERMINARZ-", "-URL_POMOC-", "-URL_STRONA-"}) {
+            QTest::addRow("%s mysz", klucz) << U(klucz) << Sposob::mysz;
+            QTest::addRow("%s spacja", klucz) << U(klucz) << Sposob::spacja;
+            QTest::addRow("%s dostepnosc", klucz) << U(klucz) << Sposob::dostepnosc_nacisnij;
+        }
+    }
+
+    void przyciski() {
+        QFETCH(QString, klucz);
+        QFETCH(Sposob, sposob);
+        auto* przycisk = okno_->findChild<QPushButton*>(klucz);
+        PokazZakladkeZ(przycisk);
+        zapis_.zdarzenia.clear();
+        Dzialaj(przycisk, sposob);
+        QCOMPARE(zapis_.Klucze(), QStringList{klucz});
+    }
+
+    void zakladki() {
+        QTabWidget* zakladki = okno_->Elementy().zakladki;
+        QTest::mouseClick(zakladki->tabBar(), Qt::LeftButton, {}, zakladki->tabBar()->tabRect(2).center());
+        QCOMPARE(zakladki->currentIndex(), 2);
+        zakladki->tabBar()->setFocus();
+        QTest::keyClick(zakladki->tabBar(), Qt::Key_Left);
+        QCOMPARE(zakladki->currentIndex(), 1);
+        QTest::mouseClick(zakladki->tabBar(), Qt::LeftButton, {}, zakladki->tabBar()->tabRect(1).center());
+        QCOMPARE(zapis_.Klucze(), QStringList(2, U("-TABGROUP-")));
+    }
+
+    // "Szukaj" has no event of its own: a confirmed choice is one event of the path input, also when
+    // the same file is chosen again; a cancelled dialog gives none.
+    void szukaj() {
+        QPushButton* szukaj = okno_->Elementy().szukaj;
+        wybor_.odpowiedzi = {U("/ligi/Klasa A.txt"), U("/ligi/Klasa A.txt"), std::nullopt, U("/ligi/B.txt")};
+        const QStringList oczekiwane_sciezki = {U("/ligi/Klasa A.txt"), U("/ligi/Klasa A.txt"), U("/ligi/B.txt")};
+        for (int i = 0; i < 4; ++i) {
+            Kliknij(szukaj);
+        }
+        QCOMPARE(wybor_.pokazany, 4);
+        QCOMPARE(zapis_.Klucze(), QStringList(3, U("-WYBOR_PLIKU_Z_NAZWAMI-")));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(
+                QString::fromStdString(zapis_.zdarzenia[static_cast<std::size_t>(i)].wartosci.wybor_pliku_z_nazwami),
+                oczekiwane_sciezki[i]);
+        }
+        QCOMPARE(okno_->Elementy().wybor_pliku_z_nazwami->text(), U("/ligi/B.txt"));
+    }
+
+    void zamkniecie() {
+        QVERIFY(okno_->close());
+        QCOMPARE(zapis_.Klucze(), QStringList{U("<zamkniete>")});
+        QVERIFY(zapis_.zdarzenia.front().okno_zamkniete);
+    }
+};
+
+QTEST_MAIN(ZdarzeniaOkna)
+#include "zdarzenia_test.moc"

@@ -1,0 +1,248 @@
+// The draw button: when it draws, what it appends and which files it writes or leaves alone.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "losowanie_sezonu.hpp"
+#include "raporty.hpp"
+#include "teksty.hpp"
+#include "ui/symulacja.hpp"
+
+namespace ligomat::testy {
+namespace {
+
+const std::string losuj = std::string(klucz::losuj_terminarz);
+
+// What one press must append, worked out from the engine and the reports directly with a generator
+// in the same state as the controller's. Writes its own files into `folder`.
+std::vector<std::string> OczekiwaneLinie(const ListaDruzyn& druzyny, std::string_view liga, const Ustawienia& u,
+                                         const Wymagania& wymagania, Generator& generator,
+                                         const std::filesystem::path& folder) {
+    ZbiorLinii linie;
+    const WynikLosowania wynik =
+        LosujSezon(druzyny, liga, u.liczba_rund, u.wszystkie_rundy_symetrycznie, wymagania, generator);
+    if (wynik.kod != kod::mozliwe) {
+        return wynik.odmowa;
+    }
+    std::filesystem::create_directories(folder);
+    WypiszRaporty(
+        DaneRaportu{druzyny, liga, u.liczba_rund, wynik.sezon.rzeczywista_kolejka},
+        UstawieniaWyjscia{u.zapis_do_pliku_txt, u.zapis_do_pliku_csv, u.kodowanie_znakow_wynikowe, folder},
+        WlaczoneRaporty{u.wynik_jako_lista_wg_kolejek, u.wynik_jako_lista_wg_klubow, u.wynik_jako_tabela_kolejek},
+        linie);
+    return linie.linie;
+}
+
+constexpr std::string_view cztery_druzyny = "Orzeł\nSokół\nStart\nPogoń\n";
+
+struct PrzypadekLosowania {
+    std::string nazwa;
+    std::vector<Krok> kroki;  // after "Liga.txt" has been loaded; the last step is usually the press
+    int ile_losowan;          // presses that should have drawn or been refused
+    bool odmowa = false;      // whether those presses were refused
+    friend void PrintTo(const PrzypadekLosowania& p, std::ostream* os) { *os << p.nazwa; }
+};
+
+class Losowanie : public ::testing::TestWithParam<PrzypadekLosowania> {};
+
+// The pane receives exactly what the engine and the enabled reports give, press after press, and
+// the result files are those of the last press.
+TEST_P(Losowanie, DopisujeRaportyJakSilnikIRaporty) {
+    const PrzypadekLosowania& p = GetParam();
+    Stanowisko s;
+    FolderTymczasowy wzorzec;
+    const std::string plik = s.folder.Zapisz("Liga.txt", cztery_druzyny);
+    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, plik)});
+
+    GeneratorStaly generator_wzorca(2023);
+    std::vector<std::string> oczekiwane;
+    std::filesystem::path folder_wzorca;
+    int losowania = 0;
+    for (const Krok& krok : p.kroki) {
+        s.Wykonaj({krok});
+        if (krok.klucz == losuj && losowania < p.ile_losowan) {
+            folder_wzorca = wzorzec.Sciezka() / std::to_string(++losowania);
+            const StanPetli& stan = s.kontroler.Stan();
+            const auto linie = OczekiwaneLinie(*stan.druzyny, stan.liga, stan.ustawienia, stan.wymagania,
+                                               generator_wzorca, folder_wzorca);
+            oczekiwane.insert(oczekiwane.end(), linie.begin(), linie.end());
+        }
+    }
+    EXPECT_EQ(losowania, p.ile_losowan);
+    EXPECT_EQ(std::find(oczekiwane.begin(), oczekiwane.end(), std::string(teksty::nk_002)) != oczekiwane.end(),
+              p.odmowa);
+    EXPECT_EQ(s.okienko_wynikow.linie, oczekiwane);
+    EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), PlikiWFolderze(folder_wzorca));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sekwencje, Losowanie,
+    ::testing::Values(
+        PrzypadekLosowania{"TrzyRaportyDwaPliki", {Nacisnij(losuj)}, 1},
+        PrzypadekLosowania{"DwaLosowaniaDopisujaDwaRazy", {Nacisnij(losuj), Nacisnij(losuj)}, 2},
+        PrzypadekLosowania{"TylkoTabelaITylkoTxt",
+                           {Zaznacz(klucz::lista_wg_kolejek, false), Zaznacz(klucz::lista_wg_klubow, false),
+                            Zaznacz(klucz::zapis_do_pliku_csv, false), Nacisnij(losuj)},
+                           1},
+        PrzypadekLosowania{"BezRaportow",
+                           {Zaznacz(klucz::lista_wg_kolejek, false), Zaznacz(klucz::lista_wg_klubow, false),
+                            Zaznacz(klucz::tabela_kolejek, false), Nacisnij(losuj)},
+                           1},
+        PrzypadekLosowania{
+            "TrzyRundySymetrycznie",
+            {Wpisz(klucz::liczba_rund, "3"), Zaznacz(klucz::wszystkie_rundy_symetrycznie, true), Nacisnij(losuj)},
+            1},
+        PrzypadekLosowania{"WymaganiaSpelnione",
+                           {Wpisz(klucz::naprzemienni, "1,2"), Wpisz(klucz::start_w_domu, "3"),
+                            Wpisz(klucz::pary_derbowe, "3-4"), Nacisnij(losuj), Nacisnij(losuj)},
+                           2},
+        PrzypadekLosowania{
+            "WynikoweWindows1250",
+            {Zaznacz(klucz::wynikowe_kodowanie, true), WybierzKodowanie("windows-1250"), Nacisnij(losuj)},
+            1},
+        PrzypadekLosowania{"OdmowaUjemnejLiczbyRund", {Wpisz(klucz::liczba_rund, "-1"), Nacisnij(losuj)}, 1, true},
+        PrzypadekLosowania{
+            "OdmowaOgromnejLiczbyRund", {Wpisz(klucz::liczba_rund, "99999999999"), Nacisnij(losuj)}, 1, true},
+        PrzypadekLosowania{
+            "OdmowaZbytWieluStartowUSiebie", {Wpisz(klucz::start_w_domu, "1,2,3"), Nacisnij(losuj)}, 1, true}),
+    [](const auto& info) { return info.param.nazwa; });
+
+// The check boxes count as they are at the press: the press event itself carries them.
+TEST(Losowanie, WidziPolaWyboruZChwiliNacisniecia) {
+    Stanowisko s;
+    const std::string plik = s.folder.Zapisz("Liga.txt", cztery_druzyny);
+    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, plik)});
+    s.okno.wartosci.lista_wg_kolejek = false;
+    s.okno.wartosci.lista_wg_klubow = false;
+    s.okno.wartosci.tabela_kolejek = false;
+    s.okno.wartosci.zapis_do_pliku_txt = false;
+    s.Wykonaj({Nacisnij(losuj)});
+    EXPECT_TRUE(s.okienko_wynikow.linie.empty());
+    EXPECT_TRUE(PlikiWFolderze(s.folder_wynikow).empty());
+}
+
+TEST(Losowanie, OdmowaPokazujeRaportINieRuszaPlikow) {
+    Stanowisko s;
+    const std::string plik = s.folder.Zapisz("Liga.txt", cztery_druzyny);
+    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, plik), Nacisnij(losuj)});
+    const auto pliki = PlikiWFolderze(s.folder_wynikow);
+    ASSERT_EQ(pliki.size(), 6u);
+    const std::size_t przed = s.okienko_wynikow.linie.size();
+
+    s.Wykonaj({Wpisz(klucz::start_w_domu, "1,2,3"), Nacisnij(losuj)});
+
+    const std::vector<std::string> dopisane(s.okienko_wynikow.linie.begin() + static_cast<long>(przed),
+                                            s.okienko_wynikow.linie.end());
+    ASSERT_FALSE(dopisane.empty());
+    EXPECT_NE(std::find(dopisane.begin(), dopisane.end(), std::string(teksty::nk_002)), dopisane.end());
+    EXPECT_NE(std::find(dopisane.begin(), dopisane.end(), std::string(teksty::nk_004)), dopisane.end());
+    EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), pliki);
+}
+
+TEST(Losowanie, UjemnaLiczbaRundJestOdrzucana) {
+    Stanowisko s;
+    const std::string plik = s.folder.Zapisz("Liga.txt", cztery_druzyny);
+    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, plik), Wpisz(klucz::liczba_rund, "-2"), Nacisnij(losuj)});
+    const auto& linie = s.okienko_wynikow.linie;
+    EXPECT_NE(std::find(linie.begin(), linie.end(), std::string(teksty::nk_015)), linie.end());
+    EXPECT_TRUE(PlikiWFolderze(s.folder_wynikow).empty());
+}
+
+// Zero rounds: no matchday list at all, so its files of the earlier draw stay; the other two
+// reports run on the empty season and replace theirs.
+TEST(Losowanie, ZeroRundNieRuszaListyWgKolejek) {
+    Stanowisko s;
+    const std::string plik = s.folder.Zapisz("Liga.txt", cztery_druzyny);
+    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, plik), Nacisnij(losuj)});
+    const auto po_pierwszym = PlikiWFolderze(s.folder_wynikow);
+    s.Wykonaj({Wpisz(klucz::liczba_rund, "0"), Nacisnij(losuj)});
+    const auto po_drugim = PlikiWFolderze(s.folder_wynikow);
+    ASSERT_EQ(po_drugim.size(), 6u);
+    for (const auto& [nazwa, tresc] : po_drugim) {
+        SCOPED_TRACE(nazwa);
+        if (nazwa.find(teksty::np_001) != std::string::npos) {
+            EXPECT_EQ(tresc, po_pierwszym.at(nazwa));
+        } else {
+            EXPECT_NE(tresc, po_pierwszym.at(nazwa));
+        }
+    }
+}
+
+// A failed load of another file: the teams loaded before, under the new file's league name.
+TEST(Losowanie, PoNieudanymOdczycieLosujePoprzednieDruzynyPodNowaNazwa) {
+    Stanowisko s;
+    const std::string dobry = s.folder.Zapisz("Klasa A.txt", cztery_druzyny);
+    const std::string zly = s.folder.Zapisz("Klasa B.txt",
+                                            "\xA3\xF3"
+                                            "d\x9F\nB\n");
+    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, dobry), Wpisz(klucz::wybor_pliku_z_nazwami, zly), Nacisnij(losuj)});
+    const auto pliki = PlikiWFolderze(s.folder_wynikow);
+    ASSERT_EQ(pliki.size(), 6u);
+    for (const auto& [nazwa, tresc] : pliki) {
+        SCOPED_TRACE(nazwa);
+        EXPECT_TRUE(nazwa.starts_with("Klasa B_"));
+        EXPECT_NE(tresc.find("Sokół"), std::string::npos);
+    }
+}
+
+struct PrzypadekBezLosowania {
+    std::string nazwa;
+    std::vector<Krok> kroki;
+    friend void PrintTo(const PrzypadekBezLosowania& p, std::ostream* os) { *os << p.nazwa; }
+};
+
+class PrzyciskBezSkutku : public ::testing::TestWithParam<PrzypadekBezLosowania> {};
+
+TEST_P(PrzyciskBezSkutku, NicNieDopisujeINicNieZapisuje) {
+    Stanowisko s;
+    s.folder.Zapisz("Liga.txt", cztery_druzyny);
+    std::filesystem::create_directory(s.folder.Sciezka() / "Folder");
+    s.Wykonaj(GetParam().kroki);
+    s.Wykonaj({Nacisnij(losuj)});
+    EXPECT_TRUE(s.okienko_wynikow.linie.empty());
+    EXPECT_TRUE(PlikiWFolderze(s.folder_wynikow).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sekwencje, PrzyciskBezSkutku,
+    ::testing::Values(PrzypadekBezLosowania{"NicNieWczytano", {}},
+                      PrzypadekBezLosowania{
+                          "SciezkaDoPlikuBezWczytania",
+                          {Wpisz(klucz::inny_kod_wartosc, "nie-ma-takiego"), Nacisnij(klucz::inny_kod),
+                           Wpisz(klucz::wybor_pliku_z_nazwami, "{folder}/Liga.txt")}},
+                      PrzypadekBezLosowania{"SciezkaDoFolderu",
+                                            {Wpisz(klucz::wybor_pliku_z_nazwami, "{folder}/Liga.txt"),
+                                             Wpisz(klucz::wybor_pliku_z_nazwami, "{folder}/Folder")}},
+                      PrzypadekBezLosowania{"SciezkaPusta",
+                                            {Wpisz(klucz::wybor_pliku_z_nazwami, "{folder}/Liga.txt"),
+                                             Wpisz(klucz::wybor_pliku_z_nazwami, "")}}),
+    [](const auto& info) { return info.param.nazwa; });
+
+TEST(PrzyciskBezSkutku, PlikUsunietyPoWczytaniu) {
+    Stanowisko s;
+    const std::string plik = s.folder.Zapisz("Liga.txt", cztery_druzyny);
+    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, plik)});
+    std::filesystem::remove(plik);
+    s.Wykonaj({Nacisnij(losuj)});
+    EXPECT_TRUE(s.okienko_wynikow.linie.empty());
+    EXPECT_TRUE(PlikiWFolderze(s.folder_wynikow).empty());
+}
+
+// Two alternating teams act as a derby pair inside the draw only: the set as entered stays as typed.
+TEST(Losowanie, NieZmieniaWymaganJakWpisane) {
+    Stanowisko s;
+    const std::string plik = s.folder.Zapisz("Liga.txt", "A\nB\nC\nD\nE\nF\n");
+    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, plik), Wpisz(klucz::naprzemienni, "1,2,9"),
+               Wpisz(klucz::start_w_domu, "1")});
+    const Wymagania przed = s.kontroler.Stan().wymagania;
+    s.Wykonaj({Nacisnij(losuj)});
+    const Wymagania& po = s.kontroler.Stan().wymagania;
+    EXPECT_EQ(po.naprzemienni, przed.naprzemienni);
+    EXPECT_EQ(po.start_dom, przed.start_dom);
+    EXPECT_EQ(po.wymagana_para_derbowa, przed.wymagana_para_derbowa);
+    EXPECT_EQ(po.wymagana_para_derbowa, Wymagania().wymagana_para_derbowa);
+    EXPECT_FALSE(s.okienko_wynikow.linie.empty());
+}
+
+}  // namespace
+}  // namespace ligomat::testy

@@ -1,0 +1,101 @@
+// The window's starting state derived from the settings, and where the two web buttons lead.
+#include <gtest/gtest.h>
+
+#include "klucze.hpp"
+#include "przegladarka.hpp"
+#include "zdarzenie.hpp"
+
+namespace ligomat {
+namespace {
+
+TEST(StanPoczatkowy, ZDomyslnychUstawien) {
+    const Ustawienia domyslne;
+    const WartosciOkna w = WartosciPoczatkowe(domyslne);
+    EXPECT_EQ(KluczWybranegoKodowania(domyslne), "KOD-utf-8-sig");
+    EXPECT_EQ(w.liczba_rund, "2");
+    EXPECT_EQ(w.inny_kod_wartosc, "");
+    EXPECT_EQ(w.wybor_pliku_z_nazwami, "");
+    EXPECT_EQ(w.naprzemienni, "");
+    EXPECT_EQ(w.start_w_domu, "");
+    EXPECT_EQ(w.pary_derbowe, "");
+    EXPECT_FALSE(w.wszystkie_rundy_symetrycznie);
+    EXPECT_FALSE(w.wynikowe_kodowanie);
+    EXPECT_TRUE(w.zapis_do_pliku_txt);
+    EXPECT_TRUE(w.zapis_do_pliku_csv);
+    EXPECT_TRUE(w.lista_wg_kolejek);
+    EXPECT_TRUE(w.lista_wg_klubow);
+    EXPECT_TRUE(w.tabela_kolejek);
+}
+
+struct PrzypadekKodowania {
+    std::string kodowanie;
+    std::string klucz;
+    std::string tekst_innego;
+    friend void PrintTo(const PrzypadekKodowania& p, std::ostream* os) { *os << '"' << p.kodowanie << '"'; }
+};
+
+class WybranyPrzycisk : public ::testing::TestWithParam<PrzypadekKodowania> {};
+
+// The comparison with the nine offered names is exact: any other spelling belongs to "inne".
+TEST_P(WybranyPrzycisk, WgKodowaniaOdczytu) {
+    Ustawienia ustawienia;
+    ustawienia.kodowanie_znakow = GetParam().kodowanie;
+    EXPECT_EQ(KluczWybranegoKodowania(ustawienia), GetParam().klucz);
+    EXPECT_EQ(WartosciPoczatkowe(ustawienia).inny_kod_wartosc, GetParam().tekst_innego);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kodowania, WybranyPrzycisk,
+                         ::testing::Values(PrzypadekKodowania{"windows-1250", "KOD-windows-1250", ""},
+                                           PrzypadekKodowania{"mac_latin2", "KOD-mac_latin2", ""},
+                                           PrzypadekKodowania{"ascii", "KOD-ascii", ""},
+                                           PrzypadekKodowania{"cp1250", "-INNY-KOD-", "cp1250"},
+                                           PrzypadekKodowania{"UTF-8-SIG", "-INNY-KOD-", "UTF-8-SIG"},
+                                           PrzypadekKodowania{"", "-INNY-KOD-", ""}));
+
+TEST(StanPoczatkowy, PolaWyboruIRundyWgUstawien) {
+    Ustawienia u;
+    u.liczba_rund = 4;
+    u.wszystkie_rundy_symetrycznie = 1;
+    u.takie_samo_kodowanie_wynikowe = 1;
+    u.zapis_do_pliku_csv = 0;
+    u.wynik_jako_lista_wg_klubow = 0;
+    const WartosciOkna w = WartosciPoczatkowe(u);
+    EXPECT_EQ(w.liczba_rund, "4");
+    EXPECT_TRUE(w.wszystkie_rundy_symetrycznie);
+    EXPECT_TRUE(w.wynikowe_kodowanie);
+    EXPECT_TRUE(w.zapis_do_pliku_txt);
+    EXPECT_FALSE(w.zapis_do_pliku_csv);
+    EXPECT_TRUE(w.lista_wg_kolejek);
+    EXPECT_FALSE(w.lista_wg_klubow);
+}
+
+struct PrzypadekAdresu {
+    std::string nazwa;
+    std::string adres;
+    bool plik_lokalny;
+    std::string tekst;
+    friend void PrintTo(const PrzypadekAdresu& p, std::ostream* os) { *os << p.nazwa; }
+};
+
+class Adres : public ::testing::TestWithParam<PrzypadekAdresu> {};
+
+TEST_P(Adres, RozwiazanyWzgledemFolderuProgramu) {
+    const AdresDoOtwarcia cel = RozwiazAdres(GetParam().adres, "/opt/ligomat/bin");
+    EXPECT_EQ(cel.plik_lokalny, GetParam().plik_lokalny);
+    EXPECT_EQ(cel.tekst, GetParam().tekst);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Adresy, Adres,
+    ::testing::Values(PrzypadekAdresu{"NazwaPliku", "pomoc.html", true, "/opt/ligomat/bin/pomoc.html"},
+                      PrzypadekAdresu{"PodfolderZPowrotem", "doc/../pomoc.html", true, "/opt/ligomat/bin/pomoc.html"},
+                      PrzypadekAdresu{"SciezkaBezwzgledna", "/usr/share/doc/ligomat/pomoc.html", true,
+                                      "/usr/share/doc/ligomat/pomoc.html"},
+                      PrzypadekAdresu{"PolskieLitery", "pomoc_ligomatu_źródło.html", true,
+                                      "/opt/ligomat/bin/pomoc_ligomatu_źródło.html"},
+                      PrzypadekAdresu{"Strona", "https://www.ligomat.pl/pomoc", false, "https://www.ligomat.pl/pomoc"},
+                      PrzypadekAdresu{"PlikJakoAdres", "file:///opt/pomoc.html", false, "file:///opt/pomoc.html"}),
+    [](const auto& info) { return info.param.nazwa; });
+
+}  // namespace
+}  // namespace ligomat

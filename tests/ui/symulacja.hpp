@@ -1,0 +1,204 @@
+// What the controller's tests drive it with: a window reduced to its values, sinks that keep their
+// lines, a browser that notes addresses, and a scratch folder per test.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator.hpp"
+#include "klucze.hpp"
+#include "kontroler.hpp"
+#include "przegladarka.hpp"
+#include "ujscie.hpp"
+#include "zdarzenie.hpp"
+
+namespace ligomat::testy {
+
+class ZbiorLinii final : public UjscieLinii {
+public:
+    using UjscieLinii::Dopisz;
+    void Dopisz(std::string_view linia) override { linie.emplace_back(linia); }
+    std::vector<std::string> linie;
+};
+
+class NotesPrzegladarki final : public Przegladarka {
+public:
+    void Otworz(std::string_view adres) override { adresy.emplace_back(adres); }
+    std::vector<std::string> adresy;
+};
+
+// A folder of its own under the system's temporary folder, removed with everything in it.
+class FolderTymczasowy {
+public:
+    FolderTymczasowy() {
+        std::random_device zrodlo;
+        sciezka_ = std::filesystem::temp_directory_path() / ("ligomat_test_" + std::to_string(zrodlo()));
+        std::filesystem::create_directories(sciezka_);
+    }
+    ~FolderTymczasowy() {
+        std::error_code blad;
+        std::filesystem::remove_all(sciezka_, blad);
+    }
+    FolderTymczasowy(const FolderTymczasowy&) = delete;
+    FolderTymczasowy& operator=(const FolderTymczasowy&) = delete;
+
+    const std::filesystem::path& Sciezka() const { return sciezka_; }
+
+    // Writes `bajty` as they are and gives the file's path as the window would hold it.
+    std::string Zapisz(std::string_view nazwa, std::string_view bajty) const {
+        const std::filesystem::path plik = sciezka_ / nazwa;
+        std::ofstream(plik, std::ios::binary) << bajty;
+        return plik.string();
+    }
+
+private:
+    std::filesystem::path sciezka_;
+};
+
+inline std::string CzytajPlik(const std::filesystem::path& plik) {
+    std::ifstream strumien(plik, std::ios::binary);
+    return {std::istreambuf_iterator<char>(strumien), std::istreambuf_iterator<char>()};
+}
+
+// Every result file in `folder`, by name.
+inline std::map<std::string, std::string> PlikiWFolderze(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> pliki;
+    if (std::filesystem::is_directory(folder)) {
+        for (const auto& wpis : std::filesystem::directory_iterator(folder)) {
+            pliki[wpis.path().filename().string()] = CzytajPlik(wpis.path());
+        }
+    }
+    return pliki;
+}
+
+// The window as the loop sees it: its inputs and check boxes, changed as a user changes them, each
+// change giving the one event the real window raises.
+class OknoNaNiby {
+public:
+    WartosciOkna wartosci = WartosciPoczatkowe(Ustawienia{});
+
+    Zdarzenie Wpisz(std::string_view klucz, std::string tekst) {
+        *Tekst(klucz) = std::move(tekst);
+        return Nacisnij(klucz);
+    }
+    Zdarzenie Zaznacz(std::string_view klucz, bool zaznaczone) {
+        *Pole(klucz) = zaznaczone;
+        return Nacisnij(klucz);
+    }
+    // Buttons, radio buttons, the tab group, and a path chosen again in the dialog.
+    Zdarzenie Nacisnij(std::string_view klucz) const { return Zdarzenie{false, std::string(klucz), wartosci}; }
+    static Zdarzenie Zamknij() { return Zdarzenie{true, {}, {}}; }
+
+    std::string* Tekst(std::string_view klucz) {
+        if (klucz == klucz::wybor_pliku_z_nazwami)
+            return &wartosci.wybor_pliku_z_nazwami;
+        if (klucz == klucz::liczba_rund)
+            return &wartosci.liczba_rund;
+        if (klucz == klucz::naprzemienni)
+            return &wartosci.naprzemienni;
+        if (klucz == klucz::start_w_domu)
+            return &wartosci.start_w_domu;
+        if (klucz == klucz::pary_derbowe)
+            return &wartosci.pary_derbowe;
+        if (klucz == klucz::inny_kod_wartosc)
+            return &wartosci.inny_kod_wartosc;
+        throw std::invalid_argument("no input has the key " + std::string(klucz));
+    }
+    bool* Pole(std::string_view klucz) {
+        if (klucz == klucz::wszystkie_rundy_symetrycznie)
+            return &wartosci.wszystkie_rundy_symetrycznie;
+        if (klucz == klucz::wynikowe_kodowanie)
+            return &wartosci.wynikowe_kodowanie;
+        if (klucz == klucz::zapis_do_pliku_txt)
+            return &wartosci.zapis_do_pliku_txt;
+        if (klucz == klucz::zapis_do_pliku_csv)
+            return &wartosci.zapis_do_pliku_csv;
+        if (klucz == klucz::lista_wg_kolejek)
+            return &wartosci.lista_wg_kolejek;
+        if (klucz == klucz::lista_wg_klubow)
+            return &wartosci.lista_wg_klubow;
+        if (klucz == klucz::tabela_kolejek)
+            return &wartosci.tabela_kolejek;
+        throw std::invalid_argument("no check box has the key " + std::string(klucz));
+    }
+};
+
+// One user action of a scripted sequence. In texts, "{folder}" stands for the test's scratch folder.
+struct Krok {
+    enum class Rodzaj { wpisz, zaznacz, nacisnij, zamknij };
+    Rodzaj rodzaj;
+    std::string klucz;
+    std::string tekst;
+    bool zaznaczone = false;
+};
+
+inline Krok Wpisz(std::string_view klucz, std::string tekst) {
+    return {Krok::Rodzaj::wpisz, std::string(klucz), std::move(tekst)};
+}
+inline Krok Zaznacz(std::string_view klucz, bool zaznaczone) {
+    return {Krok::Rodzaj::zaznacz, std::string(klucz), {}, zaznaczone};
+}
+inline Krok Nacisnij(std::string_view klucz) {
+    return {Krok::Rodzaj::nacisnij, std::string(klucz), {}};
+}
+inline Krok WybierzKodowanie(std::string_view kodowanie) {
+    return Nacisnij(std::string(klucz::przedrostek_kodu) + std::string(kodowanie));
+}
+inline Krok Zamknij() {
+    return {Krok::Rodzaj::zamknij, {}, {}};
+}
+
+// A controller on fake sinks, writing its result files into a scratch folder.
+struct Stanowisko {
+    FolderTymczasowy folder;
+    std::filesystem::path folder_wynikow = folder.Sciezka() / "Terminarze";
+    ZbiorLinii okienko_druzyn;
+    ZbiorLinii okienko_wynikow;
+    NotesPrzegladarki przegladarka;
+    GeneratorStaly generator{2023};
+    Kontroler kontroler{okienko_druzyn, okienko_wynikow, przegladarka, generator, folder_wynikow};
+    OknoNaNiby okno;
+
+    Stanowisko() { std::filesystem::create_directories(folder_wynikow); }
+
+    std::string ZFolderem(std::string tekst) const {
+        const std::string znacznik = "{folder}";
+        for (auto miejsce = tekst.find(znacznik); miejsce != std::string::npos; miejsce = tekst.find(znacznik)) {
+            tekst.replace(miejsce, znacznik.size(), folder.Sciezka().string());
+        }
+        return tekst;
+    }
+
+    // Runs the steps in order; gives what the last event's handling returned.
+    bool Wykonaj(const std::vector<Krok>& kroki) {
+        bool dalej = true;
+        for (const Krok& krok : kroki) {
+            switch (krok.rodzaj) {
+                case Krok::Rodzaj::wpisz:
+                    dalej = kontroler.Obsluz(okno.Wpisz(krok.klucz, ZFolderem(krok.tekst)));
+                    break;
+                case Krok::Rodzaj::zaznacz:
+                    dalej = kontroler.Obsluz(okno.Zaznacz(krok.klucz, krok.zaznaczone));
+                    break;
+                case Krok::Rodzaj::nacisnij:
+                    dalej = kontroler.Obsluz(okno.Nacisnij(krok.klucz));
+                    break;
+                case Krok::Rodzaj::zamknij:
+                    dalej = kontroler.Obsluz(OknoNaNiby::Zamknij());
+                    break;
+            }
+        }
+        return dalej;
+    }
+
+    const Ustawienia& Ustaw() const { return kontroler.Stan().ustawienia; }
+};
+
+}  // namespace ligomat::testy

@@ -1,0 +1,77 @@
+// The window's elements that the rest of the program talks to, and the two kinds of element that
+// need more than the toolkit gives.
+#pragma once
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <array>
+#include <utility>
+
+class QCheckBox;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace ligomat {
+
+// Sizes in characters count the advance of "0" in the element's own font, rounded up once.
+int SzerokoscZnakow(const QWidget& element, int znaki);
+
+// A single-line input whose natural width is `znaki` characters of its font. That width is also its
+// minimum; a layout may still widen it.
+class PoleWZnakach final : public QLineEdit {
+public:
+    PoleWZnakach(int znaki, QWidget* rodzic);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int znaki_;
+};
+
+// A radio button that tells a click which selected it apart from a click on it while it was
+// already selected. The toolkit calls nextCheckState only in the first case, just before it
+// emits clicked, so the mark never outlives the click that set it.
+class PrzyciskKodowania final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+    bool ZabierzWyborKliknieciem() { return std::exchange(wybor_kliknieciem_, false); }
+
+protected:
+    void nextCheckState() override {
+        wybor_kliknieciem_ = true;
+        QRadioButton::nextCheckState();
+    }
+
+private:
+    bool wybor_kliknieciem_ = false;
+};
+
+struct ElementyOkna {
+    QTabWidget* zakladki = nullptr;
+    // Tab 1
+    PoleWZnakach* wybor_pliku_z_nazwami = nullptr;
+    QPushButton* szukaj = nullptr;
+    QPlainTextEdit* okienko_druzyn = nullptr;
+    // Tab 2
+    PoleWZnakach* liczba_rund = nullptr;
+    QCheckBox* wszystkie_rundy_symetrycznie = nullptr;
+    PoleWZnakach* naprzemienni = nullptr;
+    PoleWZnakach* start_w_domu = nullptr;
+    PoleWZnakach* pary_derbowe = nullptr;
+    QCheckBox* lista_wg_kolejek = nullptr;
+    QCheckBox* lista_wg_klubow = nullptr;
+    QCheckBox* tabela_kolejek = nullptr;
+    QCheckBox* zapis_do_pliku_txt = nullptr;
+    QCheckBox* zapis_do_pliku_csv = nullptr;
+    QPushButton* losuj_terminarz = nullptr;
+    QPlainTextEdit* okienko_wynikow = nullptr;
+    // Tab 3: the nine named encodings in the order of the layout, then "inne"
+    std::array<PrzyciskKodowania*, 10> kodowania{};
+    PoleWZnakach* inny_kod_wartosc = nullptr;
+    QCheckBox* wynikowe_kodowanie = nullptr;
+    QPushButton* url_pomoc = nullptr;
+    QPushButton* url_strona = nullptr;
+};
+
+}  // namespace ligomat

@@ -1,0 +1,38 @@
+// Keys of the window's elements: each element that has one carries it as its objectName, and every
+// event names the element that raised it by this key.
+#pragma once
+
+#include <string_view>
+
+namespace ligomat::klucz {
+
+inline constexpr std::string_view grupa_zakladek = "-TABGROUP-";
+inline constexpr std::string_view zakladka_zespoly = "-TAB1-";
+inline constexpr std::string_view zakladka_terminarz = "-TAB2-";
+inline constexpr std::string_view zakladka_ustawienia = "-TAB3-";
+
+inline constexpr std::string_view wybor_pliku_z_nazwami = "-WYBOR_PLIKU_Z_NAZWAMI-";
+inline constexpr std::string_view okienko_druzyn = "-MALE-OKIENKO_NOTATNIKA-";
+
+inline constexpr std::string_view liczba_rund = "-LICZBA_RUND-";
+inline constexpr std::string_view wszystkie_rundy_symetrycznie = "-WSZYSTKIE_RUNDY_SYMETRYCZNIE-";
+inline constexpr std::string_view naprzemienni = "-NAPRZEMIENNI-";
+inline constexpr std::string_view start_w_domu = "-START_W_DOMU-";
+inline constexpr std::string_view pary_derbowe = "-PARY_DERBOWE-";
+inline constexpr std::string_view lista_wg_kolejek = "-LISTA_WG_KOLEJEK-";
+inline constexpr std::string_view lista_wg_klubow = "-LISTA_WG_KLUBOW-";
+inline constexpr std::string_view tabela_kolejek = "-TABELA_KOLEJEK-";
+inline constexpr std::string_view zapis_do_pliku_txt = "-ZAPIS_DO_PLIKU_TXT-";
+inline constexpr std::string_view zapis_do_pliku_csv = "-ZAPIS_DO_PLIKU_CSV-";
+inline constexpr std::string_view losuj_terminarz = "-LOSUJ-TERMINARZ-";
+inline constexpr std::string_view okienko_wynikow = "-DUZE-OKIENKO_NOTATNIKA-";
+
+// The nine named encodings use this prefix followed by the encoding's name; "inne" does not.
+inline constexpr std::string_view przedrostek_kodu = "KOD-";
+inline constexpr std::string_view inny_kod = "-INNY-KOD-";
+inline constexpr std::string_view inny_kod_wartosc = "-INNY_KOD-WARTOSC-";
+inline constexpr std::string_view wynikowe_kodowanie = "-WYNIKOWE_KODOWANIE-";
+inline constexpr std::string_view url_pomoc = "-URL_POMOC-";
+inline constexpr std::string_view url_strona = "-URL_STRONA-";
+
+}  // namespace ligomat::klucz

@@ -1,0 +1,131 @@
+#include "kontroler.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "klucze.hpp"
+#include "liczby.hpp"
+#include "losowanie_sezonu.hpp"
+#include "raporty.hpp"
+#include "sciezka.hpp"
+#include "teksty.hpp"
+
+namespace ligomat {
+namespace {
+
+int Flaga(bool zaznaczone) {
+    return zaznaczone ? 1 : 0;
+}
+
+// Not a number gives the default 2. A number beyond 32 bits keeps its saturated value, so the draw
+// refuses it as too many (or negative) rounds instead of quietly drawing 2.
+int CzytajLiczbeRund(const std::string& tekst) {
+    const LiczbaCalkowita liczba = CzytajLiczbe(tekst);
+    return liczba.rodzaj == LiczbaCalkowita::Rodzaj::nie_liczba ? 2 : liczba.wartosc;
+}
+
+}  // namespace
+
+Kontroler::Kontroler(UjscieLinii& okienko_druzyn, UjscieLinii& okienko_wynikow, Przegladarka& przegladarka,
+                     Generator& generator, std::filesystem::path folder_wynikow)
+    : okienko_druzyn_(okienko_druzyn),
+      okienko_wynikow_(okienko_wynikow),
+      przegladarka_(przegladarka),
+      generator_(generator),
+      folder_wynikow_(std::move(folder_wynikow)) {}
+
+bool Kontroler::Obsluz(const Zdarzenie& zdarzenie) {
+    // The steps are numbered as the loop runs them; the order carries meaning: the encoding chosen
+    // by this very event reaches the output encoding (6 after 4 and 5), and a draw sees the check
+    // boxes as they are at the press (6, 8 and 13 before 14).
+    if (zdarzenie.okno_zamkniete) {  // 1
+        return false;
+    }
+    const std::string& klucz = zdarzenie.klucz;
+    const WartosciOkna& wartosci = zdarzenie.wartosci;
+    Ustawienia& ustawienia = stan_.ustawienia;
+
+    if (klucz == klucz::url_pomoc) {  // 2
+        przegladarka_.Otworz(teksty::na_001);
+    }
+    if (klucz == klucz::url_strona) {  // 3
+        przegladarka_.Otworz(teksty::na_002);
+    }
+    if (klucz.starts_with(klucz::przedrostek_kodu)) {  // 4
+        ustawienia.kodowanie_znakow = klucz.substr(klucz::przedrostek_kodu.size());
+    }
+    if (klucz == klucz::inny_kod) {  // 5: blanks become "-", nothing else is touched
+        ustawienia.kodowanie_znakow = wartosci.inny_kod_wartosc;
+        std::replace(ustawienia.kodowanie_znakow.begin(), ustawienia.kodowanie_znakow.end(), ' ', '-');
+    }
+    ustawienia.takie_samo_kodowanie_wynikowe = Flaga(wartosci.wynikowe_kodowanie);  // 6
+    ustawienia.kodowanie_znakow_wynikowe =
+        KodowanieWynikowe(ustawienia.takie_samo_kodowanie_wynikowe, ustawienia.kodowanie_znakow);
+    if (klucz == klucz::liczba_rund) {  // 7
+        ustawienia.liczba_rund = CzytajLiczbeRund(wartosci.liczba_rund);
+    }
+    ustawienia.wszystkie_rundy_symetrycznie = Flaga(wartosci.wszystkie_rundy_symetrycznie);  // 8
+    if (klucz == klucz::naprzemienni) {                                                      // 9
+        stan_.wymagania.naprzemienni = CzytajListeNumerow(wartosci.naprzemienni);
+    }
+    if (klucz == klucz::start_w_domu) {  // 10
+        stan_.wymagania.start_dom = CzytajListeNumerow(wartosci.start_w_domu);
+    }
+    if (klucz == klucz::pary_derbowe) {  // 11
+        stan_.wymagania.wymagana_para_derbowa = CzytajParyDerbowe(wartosci.pary_derbowe);
+    }
+    if (klucz == klucz::wybor_pliku_z_nazwami) {  // 12
+        WybierzPlik(wartosci.wybor_pliku_z_nazwami);
+    }
+    ustawienia.zapis_do_pliku_txt = Flaga(wartosci.zapis_do_pliku_txt);  // 13
+    ustawienia.zapis_do_pliku_csv = Flaga(wartosci.zapis_do_pliku_csv);
+    ustawienia.wynik_jako_lista_wg_kolejek = Flaga(wartosci.lista_wg_kolejek);
+    ustawienia.wynik_jako_lista_wg_klubow = Flaga(wartosci.lista_wg_klubow);
+    ustawienia.wynik_jako_tabela_kolejek = Flaga(wartosci.tabela_kolejek);
+    if (klucz == klucz::losuj_terminarz) {  // 14
+        LosujTerminarz();
+    }
+    return true;
+}
+
+void Kontroler::WybierzPlik(const std::string& sciezka) {
+    stan_.plik_z_nazwami = sciezka;
+    stan_.liga = NazwaLigi(sciezka);
+    const std::filesystem::path plik = SciezkaZTekstu(sciezka);
+    if (!CzyIstniejacyPlik(plik)) {
+        return;  // a path that names no file yet: silence, the list stays
+    }
+    std::optional<ListaDruzyn> wczytane = WczytajNazwy(plik, stan_.ustawienia.kodowanie_znakow);
+    if (!wczytane) {
+        okienko_druzyn_.Dopisz(RaportBleduOdczytu(stan_.liga));
+        return;
+    }
+    stan_.druzyny = std::move(wczytane);
+    // The derby text stays in its input and is read again only at its next edit; pairs typed for
+    // the previous list would name other teams now.
+    stan_.wymagania.wymagana_para_derbowa.fill(-1);
+    okienko_druzyn_.Dopisz(ListingDruzyn(stan_.liga, *stan_.druzyny));
+}
+
+void Kontroler::LosujTerminarz() {
+    if (!stan_.druzyny || !CzyIstniejacyPlik(SciezkaZTekstu(stan_.plik_z_nazwami))) {
+        return;
+    }
+    const Ustawienia& ustawienia = stan_.ustawienia;
+    // LosujSezon works on its own copy of the requirements; the set as entered stays for the next press.
+    const WynikLosowania wynik = LosujSezon(*stan_.druzyny, stan_.liga, ustawienia.liczba_rund,
+                                            ustawienia.wszystkie_rundy_symetrycznie, stan_.wymagania, generator_);
+    if (wynik.kod != kod::mozliwe) {
+        okienko_wynikow_.Dopisz(wynik.odmowa);
+        return;
+    }
+    const DaneRaportu dane{*stan_.druzyny, stan_.liga, ustawienia.liczba_rund, wynik.sezon.rzeczywista_kolejka};
+    const UstawieniaWyjscia wyjscie{ustawienia.zapis_do_pliku_txt, ustawienia.zapis_do_pliku_csv,
+                                    ustawienia.kodowanie_znakow_wynikowe, folder_wynikow_};
+    const WlaczoneRaporty wlaczone{ustawienia.wynik_jako_lista_wg_kolejek, ustawienia.wynik_jako_lista_wg_klubow,
+                                   ustawienia.wynik_jako_tabela_kolejek};
+    // The enabled reports in their fixed order; the output encoding and folder are checked once.
+    WypiszRaporty(dane, wyjscie, wlaczone, okienko_wynikow_);
+}
+
+}  // namespace ligomat

@@ -1,0 +1,52 @@
+// The event loop's handling of one event: the state it owns for the life of the window and the
+// fixed order of steps every event goes through. No toolkit here: the window turns its signals into
+// events, and the loop answers through two line sinks, a browser and the file system.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "generator.hpp"
+#include "lista_druzyn.hpp"
+#include "przegladarka.hpp"
+#include "ujscie.hpp"
+#include "ustawienia.hpp"
+#include "wymagania.hpp"
+#include "zdarzenie.hpp"
+
+namespace ligomat {
+
+struct StanPetli {
+    Ustawienia ustawienia;
+    std::string plik_z_nazwami;          // the path input's last text, loaded or not
+    std::string liga;                    // derived from plik_z_nazwami on every path event
+    std::optional<ListaDruzyn> druzyny;  // the last successful load; none before the first
+    Wymagania wymagania;                 // as entered: a draw works on a copy
+};
+
+class Kontroler {
+public:
+    // The sinks, browser and generator must outlive the controller. Result files go into
+    // folder_wynikow, which start-up has already made sure of.
+    Kontroler(UjscieLinii& okienko_druzyn, UjscieLinii& okienko_wynikow, Przegladarka& przegladarka,
+              Generator& generator, std::filesystem::path folder_wynikow);
+
+    // Handles one event to its end. Gives false for the closed window: the loop ends there.
+    bool Obsluz(const Zdarzenie& zdarzenie);
+
+    const StanPetli& Stan() const { return stan_; }
+
+private:
+    void WybierzPlik(const std::string& sciezka);
+    void LosujTerminarz();
+
+    UjscieLinii& okienko_druzyn_;
+    UjscieLinii& okienko_wynikow_;
+    Przegladarka& przegladarka_;
+    Generator& generator_;
+    std::filesystem::path folder_wynikow_;
+    StanPetli stan_;
+};
+
+}  // namespace ligomat

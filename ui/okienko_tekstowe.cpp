@@ -1,0 +1,82 @@
+#include "okienko_tekstowe.hpp"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cmath>
+
+namespace ligomat {
+
+bool CzyStalaSzerokosc(const QFont& czcionka) {
+    const QFontMetricsF miary(czcionka);
+    const qreal wzor = miary.horizontalAdvance(QChar(u'i'));
+    for (const char16_t znak : {u'W', u'\u0142', u'\u2014'}) {  // W, ł, em dash
+        if (miary.horizontalAdvance(QChar(znak)) != wzor) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QFont CzcionkaOkienka() {
+    // No style hint: TypeWriter makes fontconfig pick a font that Qt does not take as fixed-pitch.
+    const QFont czcionka(QStringLiteral("Courier New"), 8);
+    if (CzyStalaSzerokosc(czcionka)) {
+        return czcionka;
+    }
+    QFont zapasowa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    zapasowa.setPointSize(8);
+    return zapasowa;
+}
+
+void UrzadzOkienko(QPlainTextEdit& pole, int znaki, int linie, const QFont& czcionka) {
+    pole.setReadOnly(true);
+    // Keyboard users can reach the pane, select and scroll; Tab still moves on.
+    pole.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    pole.setTabChangesFocus(true);
+    pole.setUndoRedoEnabled(false);
+    pole.setLineWrapMode(QPlainTextEdit::NoWrap);
+    pole.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pole.setFont(czcionka);
+
+    const QFontMetricsF miary(pole.font());
+    const int ramka = 2 * pole.frameWidth();
+    const int margines = static_cast<int>(std::ceil(2 * pole.document()->documentMargin()));
+    const int pasek = pole.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &pole);
+    const int szerokosc = static_cast<int>(std::ceil(znaki * miary.horizontalAdvance(QChar(u'0'))));
+    const int wysokosc = static_cast<int>(std::ceil(linie * miary.lineSpacing()));
+    pole.setMinimumSize(szerokosc + ramka + margines + pasek, wysokosc + ramka + margines + pasek);
+    pole.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void OkienkoTekstowe::Dopisz(std::string_view linia) {
+    if (cos_zebrane_) {
+        zebrane_ += QChar(u'\n');
+    }
+    zebrane_ += QString::fromUtf8(linia.data(), static_cast<qsizetype>(linia.size()));
+    cos_zebrane_ = true;
+}
+
+void OkienkoTekstowe::Wyslij() {
+    if (!cos_zebrane_) {
+        return;
+    }
+    if (!pole_puste_) {
+        zebrane_.prepend(QChar(u'\n'));
+    }
+    QTextCursor kursor(pole_.document());
+    kursor.movePosition(QTextCursor::End);
+    kursor.insertText(zebrane_);  // each "\n" becomes a new block
+    zebrane_.clear();
+    cos_zebrane_ = false;
+    pole_puste_ = false;
+    // appendPlainText would follow the end only when the pane already showed it and was visible.
+    QScrollBar* pasek = pole_.verticalScrollBar();
+    pasek->setValue(pasek->maximum());
+}
+
+}  // namespace ligomat

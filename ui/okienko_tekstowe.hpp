@@ -1,0 +1,45 @@
+// The two panes: their font and size, and each pane as a sink of lines.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <string_view>
+
+#include "ujscie.hpp"
+
+class QPlainTextEdit;
+
+namespace ligomat {
+
+// "Courier New" at 8 points, or the system's fixed-width font when the font that stands in for it
+// does not give "i", "W", "ł" and "—" one advance: the reports align their columns with blanks.
+QFont CzcionkaOkienka();
+
+// True when the four probe characters share one advance.
+bool CzyStalaSzerokosc(const QFont& czcionka);
+
+// Read-only, in `czcionka` (CzcionkaOkienka, worked out once for both panes), no line wrapping
+// (a 32-team table is wider than the pane), and a minimum size that shows `znaki` x `linie`
+// whatever the frame, margins and scroll bars take.
+void UrzadzOkienko(QPlainTextEdit& pole, int znaki, int linie, const QFont& czcionka);
+
+// Gathers the lines of one event and inserts them at the end in one edit: one layout pass for a
+// whole report, and a leading empty line survives on an empty pane (appendPlainText drops it).
+class OkienkoTekstowe final : public UjscieLinii {
+public:
+    explicit OkienkoTekstowe(QPlainTextEdit& pole) : pole_(pole) {}
+
+    using UjscieLinii::Dopisz;
+    void Dopisz(std::string_view linia) override;
+
+    // Puts the gathered lines into the pane and shows its end; does nothing when none were gathered.
+    void Wyslij();
+
+private:
+    QPlainTextEdit& pole_;
+    QString zebrane_;
+    bool cos_zebrane_ = false;
+    bool pole_puste_ = true;  // the document of an empty pane already holds one empty block
+};
+
+}  // namespace ligomat

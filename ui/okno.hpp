@@ -1,0 +1,41 @@
+// The main window: turns every change of an element into exactly one event for the loop.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string_view>
+
+#include "elementy.hpp"
+#include "ustawienia.hpp"
+#include "wybor_pliku.hpp"
+#include "zdarzenie.hpp"
+
+namespace ligomat {
+
+class OknoLigomatu final : public QWidget {
+public:
+    // Builds the whole window from `ustawienia`. `wybor_pliku` must outlive the window.
+    OknoLigomatu(const Ustawienia& ustawienia, WyborPliku& wybor_pliku);
+
+    // Connects the elements' signals; called once, after the window is built, so that building
+    // (the first tab, the initial "2") raises nothing. Every later change reaches `obsluga` once.
+    void PolaczZdarzenia(std::function<void(const Zdarzenie&)> obsluga);
+
+    // The texts of all inputs and the states of all check boxes, as they are now.
+    WartosciOkna Wartosci() const;
+
+    const ElementyOkna& Elementy() const { return elementy_; }
+
+protected:
+    void closeEvent(QCloseEvent* zdarzenie) override;
+
+private:
+    void Zglos(std::string_view klucz);
+    void Szukaj();
+
+    WyborPliku& wybor_pliku_;
+    ElementyOkna elementy_;
+    std::function<void(const Zdarzenie&)> obsluga_;
+};
+
+}  // namespace ligomat

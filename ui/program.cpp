@@ -1,0 +1,36 @@
+#include "program.hpp"
+
+#include <utility>
+
+#include "raporty.hpp"
+
+namespace ligomat {
+
+Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<WyborPliku> wybor_pliku,
+                 std::unique_ptr<Przegladarka> przegladarka, std::unique_ptr<Generator> generator)
+    : wybor_pliku_(std::move(wybor_pliku)),
+      przegladarka_(std::move(przegladarka)),
+      generator_(std::move(generator)),
+      blad_folderu_(ZapewnijFolderWynikow(folder_wynikow)),
+      okno_(Ustawienia{}, *wybor_pliku_),
+      okienko_druzyn_(*okno_.Elementy().okienko_druzyn),
+      okienko_wynikow_(*okno_.Elementy().okienko_wynikow),
+      kontroler_(okienko_druzyn_, okienko_wynikow_, *przegladarka_, *generator_, folder_wynikow) {
+    if (blad_folderu_) {
+        okienko_wynikow_.Dopisz(std::string_view(*blad_folderu_));
+        okienko_wynikow_.Wyslij();
+    }
+    okno_.PolaczZdarzenia([this](const Zdarzenie& zdarzenie) { Obsluz(zdarzenie); });
+}
+
+void Program::Obsluz(const Zdarzenie& zdarzenie) {
+    if (!petla_trwa_) {
+        return;
+    }
+    petla_trwa_ = kontroler_.Obsluz(zdarzenie);
+    // Whatever the event appended goes into each pane in one edit.
+    okienko_druzyn_.Wyslij();
+    okienko_wynikow_.Wyslij();
+}
+
+}  // namespace ligomat

@@ -1,0 +1,43 @@
+// The running program: output folder first, then the window, the controller on its events and
+// the two panes as the controller's sinks.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "generator.hpp"
+#include "kontroler.hpp"
+#include "okienko_tekstowe.hpp"
+#include "okno.hpp"
+#include "przegladarka.hpp"
+#include "wybor_pliku.hpp"
+
+namespace ligomat {
+
+class Program {
+public:
+    // Makes sure `folder_wynikow` exists, builds the window (not shown) and connects it. When the
+    // folder cannot be made, the program still runs and the results pane's first line says so.
+    Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<WyborPliku> wybor_pliku,
+            std::unique_ptr<Przegladarka> przegladarka, std::unique_ptr<Generator> generator);
+
+    OknoLigomatu& Okno() { return okno_; }
+    const Kontroler& Petla() const { return kontroler_; }
+
+private:
+    void Obsluz(const Zdarzenie& zdarzenie);
+
+    std::unique_ptr<WyborPliku> wybor_pliku_;
+    std::unique_ptr<Przegladarka> przegladarka_;
+    std::unique_ptr<Generator> generator_;
+    std::optional<std::string> blad_folderu_;  // before the window: the folder comes first
+    OknoLigomatu okno_;
+    OkienkoTekstowe okienko_druzyn_;
+    OkienkoTekstowe okienko_wynikow_;
+    Kontroler kontroler_;
+    bool petla_trwa_ = true;
+};
+
+}  // namespace ligomat

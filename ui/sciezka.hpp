@@ -1,0 +1,13 @@
+// Paths typed into the window are UTF-8 text; the file system wants its own path type.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace ligomat {
+
+std::filesystem::path SciezkaZTekstu(std::string_view utf8);
+std::string TekstSciezki(const std::filesystem::path& sciezka);
+
+}  // namespace ligomat

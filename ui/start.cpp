@@ -1,0 +1,55 @@
+#include "start.hpp"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "generator.hpp"
+#include "program.hpp"
+#include "przegladarka_qt.hpp"
+#include "raporty.hpp"
+#include "teksty.hpp"
+#include "wybor_pliku.hpp"
+
+namespace ligomat {
+namespace {
+
+bool CzyUstawiona(const char* nazwa) {
+    const char* wartosc = std::getenv(nazwa);
+    return wartosc != nullptr && *wartosc != '\0';
+}
+
+}  // namespace
+
+int UruchomLigomat(char* nazwa_programu, const std::function<void(QWidget&)>& po_pokazaniu) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Without a display QApplication aborts with a toolkit message; one plain sentence instead.
+    if (!CzyUstawiona("DISPLAY") && !CzyUstawiona("WAYLAND_DISPLAY")) {
+        std::cerr << teksty::no_069 << '\n';
+        return 1;
+    }
+#endif
+    // The program takes no command line: the toolkit sees only the program's name.
+    int liczba_argumentow = 1;
+    char* argumenty[] = {nazwa_programu, nullptr};
+    QApplication aplikacja(liczba_argumentow, argumenty);
+
+    // Qt's own dialog and context menus speak Polish too, when the translation is installed.
+    QTranslator tlumaczenie;
+    if (tlumaczenie.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&tlumaczenie);
+    }
+
+    Program program(FolderDlaZapisuWyniku(), std::make_unique<WyborPlikuSystemowy>(),
+                    std::make_unique<PrzegladarkaSystemowa>(), std::make_unique<GeneratorSystemowy>());
+    program.Okno().show();
+    if (po_pokazaniu) {
+        po_pokazaniu(program.Okno());
+    }
+    return QApplication::exec();
+}
+
+}  // namespace ligomat

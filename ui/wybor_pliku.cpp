@@ -1,0 +1,33 @@
+#include "wybor_pliku.hpp"
+
+#include <QFileDialog>
+#include <QSettings>
+#include <utility>
+
+#include "teksty.hpp"
+#include "uklad_okna.hpp"
+
+namespace ligomat {
+
+WyborPlikuSystemowy::WyborPlikuSystemowy() {
+    // "/dev/null" is no folder, so the dialog's QSettings can neither read nor write a user file there.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
+void WyborPlikuSystemowy::Pokaz(QWidget& rodzic, std::function<void(const QString&)> po_wyborze) {
+    if (dialog_ == nullptr) {
+        const QString filtr = Tekst(teksty::no_003) + QStringLiteral(" (*.txt)");
+        dialog_ = new QFileDialog(&rodzic, Tekst(teksty::no_080), QString(), filtr);
+        dialog_->setFileMode(QFileDialog::ExistingFile);
+        dialog_->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog_->setWindowModality(Qt::WindowModal);
+    }
+    // A cancelled dialog leaves its connection behind; the next search must not call it as well.
+    QObject::disconnect(polaczenie_);
+    polaczenie_ = QObject::connect(
+        dialog_, &QFileDialog::fileSelected, dialog_,
+        [po_wyborze = std::move(po_wyborze)](const QString& plik) { po_wyborze(plik); }, Qt::SingleShotConnection);
+    dialog_->open();
+}
+
+}  // namespace ligomat

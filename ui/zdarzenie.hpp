@@ -1,0 +1,43 @@
+// One event of the window: the key of the element that raised it and the values of all inputs and
+// check boxes at that moment, or the closing of the window.
+#pragma once
+
+#include <string>
+
+#include "ustawienia.hpp"
+
+namespace ligomat {
+
+// Texts of the six inputs and states of the seven check boxes. The panes and the radio buttons are
+// not part of it: the loop never reads the panes and acts on the radio buttons' own events.
+struct WartosciOkna {
+    std::string wybor_pliku_z_nazwami;
+    std::string liczba_rund;
+    std::string naprzemienni;
+    std::string start_w_domu;
+    std::string pary_derbowe;
+    std::string inny_kod_wartosc;
+    bool wszystkie_rundy_symetrycznie = false;
+    bool wynikowe_kodowanie = false;
+    bool zapis_do_pliku_txt = false;
+    bool zapis_do_pliku_csv = false;
+    bool lista_wg_kolejek = false;
+    bool lista_wg_klubow = false;
+    bool tabela_kolejek = false;
+};
+
+struct Zdarzenie {
+    bool okno_zamkniete = false;  // a closed window carries no key and no values
+    std::string klucz;
+    WartosciOkna wartosci;
+};
+
+// What the window shows at start for the given settings: the rounds text, the "inne" text (the
+// reading encoding when it is none of the nine offered) and the check boxes.
+WartosciOkna WartosciPoczatkowe(const Ustawienia& ustawienia);
+
+// Key of the one radio button selected at start: "KOD-" and the encoding when it is one of the
+// nine offered (compared exactly), otherwise "inne".
+std::string KluczWybranegoKodowania(const Ustawienia& ustawienia);
+
+}  // namespace ligomat

@@ -1,0 +1,47 @@
+// Screenshots of the three tabs for the README: loads "Klasa A.txt" from the working directory,
+// draws once with a fixed seed and saves zakladka_1.png to zakladka_3.png there. Takes no options;
+// scripts/zrzuty runs it under Xvfb in a scratch folder.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <memory>
+
+#include "generator.hpp"
+#include "program.hpp"
+#include "przegladarka_qt.hpp"
+#include "raporty.hpp"
+#include "wybor_pliku.hpp"
+
+int main(int argc, char** argv) {
+    QApplication aplikacja(argc, argv);
+    ligomat::Program program(ligomat::FolderDlaZapisuWyniku(), std::make_unique<ligomat::WyborPlikuSystemowy>(),
+                             std::make_unique<ligomat::PrzegladarkaSystemowa>(),
+                             std::make_unique<ligomat::GeneratorStaly>(2023));
+    const ligomat::ElementyOkna& e = program.Okno().Elementy();
+    e.wybor_pliku_z_nazwami->setText(QStringLiteral("Klasa A.txt"));
+    e.start_w_domu->setText(QStringLiteral("1"));
+    e.pary_derbowe->setText(QStringLiteral("2-3"));
+    e.losuj_terminarz->click();
+    program.Okno().show();
+
+    int wynik = 1;
+    // After the event loop has laid the window out and painted it once.
+    QTimer::singleShot(300, [&] {
+        wynik = 0;
+        for (int i = 0; i < e.zakladki->count(); ++i) {
+            e.zakladki->setCurrentIndex(i);
+            // The results pane shows the start of the matchday list rather than its end.
+            e.okienko_wynikow->verticalScrollBar()->setValue(0);
+            const QString plik = QStringLiteral("zakladka_%1.png").arg(i + 1);
+            if (!program.Okno().grab().save(plik)) {
+                wynik = 1;
+            }
+        }
+        QApplication::quit();
+    });
+    QApplication::exec();
+    return wynik;
+}
