@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/atrapy.hpp"
 #include "przegladarka.hpp"
 #include "ujscie.hpp"
 #include "uklad_okna.hpp"
@@ -23,6 +24,21 @@
 #include "zdarzenie.hpp"
 
 namespace ligomat::testy {
+
+// The one element of kind `Element` that shows `tekst`; null when there is none or more than one.
+template <class Element>
+Element* ElementOTekscie(const QWidget& okno, const QString& tekst) {
+    Element* znaleziony = nullptr;
+    for (Element* element : okno.findChildren<Element*>()) {
+        if (element->text() == tekst) {
+            if (znaleziony != nullptr) {
+                return nullptr;
+            }
+            znaleziony = element;
+        }
+    }
+    return znaleziony;
+}
 
 // The one element of `okno` whose objectName is `klucz`; null when there is none or more than one.
 template <class Element>
@@ -61,19 +77,6 @@ public:
     }
     std::deque<std::optional<QString>> odpowiedzi;
     int pokazany = 0;
-};
-
-class ZbiorLinii final : public UjscieLinii {
-public:
-    using UjscieLinii::Dopisz;
-    void Dopisz(std::string_view linia) override { linie.emplace_back(linia); }
-    std::vector<std::string> linie;
-};
-
-class NotesPrzegladarki final : public Przegladarka {
-public:
-    void Otworz(std::string_view adres) override { adresy.emplace_back(adres); }
-    std::vector<std::string> adresy;
 };
 
 struct ZapisZdarzen {

@@ -27,15 +27,6 @@ int Szerokosc(const QWidget& w, int znaki) {
     return static_cast<int>(std::ceil(znaki * QFontMetricsF(w.font()).horizontalAdvance(QChar(u'0'))));
 }
 
-QLabel* EtykietaOTekscie(const QWidget& okno, const QString& tekst) {
-    for (QLabel* etykieta : okno.findChildren<QLabel*>()) {
-        if (etykieta->text() == tekst) {
-            return etykieta;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 class RozmiaryOkna : public QObject {
@@ -58,7 +49,7 @@ private slots:
         const std::pair<const char*, int> etykiety[] = {
             {"wybierz plik", 15}, {"polskie", 12}, {"europejskie", 12}, {"amerykańskie", 12}};
         for (const auto& [tekst, znaki] : etykiety) {
-            QLabel* etykieta = EtykietaOTekscie(*okno_, U(tekst));
+            QLabel* etykieta = ElementOTekscie<QLabel>(*okno_, U(tekst));
             QVERIFY(etykieta != nullptr);
             QCOMPARE(etykieta->width(), Szerokosc(*etykieta, znaki));
         }

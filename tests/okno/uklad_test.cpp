@@ -30,28 +30,6 @@ QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-QLabel* EtykietaOTekscie(const QWidget& okno, const QString& tekst) {
-    QLabel* znaleziona = nullptr;
-    for (QLabel* etykieta : okno.findChildren<QLabel*>()) {
-        if (etykieta->text() == tekst) {
-            if (znaleziona != nullptr) {
-                return nullptr;
-            }
-            znaleziona = etykieta;
-        }
-    }
-    return znaleziona;
-}
-
-QPushButton* PrzyciskOTekscie(const QWidget& okno, const QString& tekst) {
-    for (QPushButton* przycisk : okno.findChildren<QPushButton*>()) {
-        if (przycisk->text() == tekst) {
-            return przycisk;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 class UkladOkna : public QObject {
@@ -207,7 +185,7 @@ private slots:
             QCOMPARE(ramki, 1);
             return;
         }
-        QLabel* etykieta = EtykietaOTekscie(*okno_, tekst);
+        QLabel* etykieta = ElementOTekscie<QLabel>(*okno_, tekst);
         QVERIFY(etykieta != nullptr);
         QCOMPARE(int(etykieta->alignment() & Qt::AlignHorizontal_Mask), wyrownanie);
     }
@@ -216,7 +194,7 @@ private slots:
     void kolejnosc() {
         QTabWidget* zakladki = Znajdz<QTabWidget>(*okno_, klucz::grupa_zakladek);
         auto element = [&](const char* klucz) { return okno_->findChild<QWidget*>(U(klucz)); };
-        auto etykieta = [&](const char* tekst) -> QWidget* { return EtykietaOTekscie(*okno_, U(tekst)); };
+        auto etykieta = [&](const char* tekst) -> QWidget* { return ElementOTekscie<QLabel>(*okno_, U(tekst)); };
         auto ramka = [&](const char* tytul) -> QWidget* {
             for (QGroupBox* r : okno_->findChildren<QGroupBox*>()) {
                 if (r->title() == U(tytul)) {
@@ -240,7 +218,7 @@ private slots:
             {etykieta("wersja: 1.3"), etykieta("data: 2023-03-18"), element("-URL_POMOC-"), element("-URL_STRONA-")},
         };
         const std::vector<std::vector<QWidget*>> linie = {
-            {etykieta("wybierz plik"), element("-WYBOR_PLIKU_Z_NAZWAMI-"), PrzyciskOTekscie(*okno_, U("Szukaj"))},
+            {etykieta("wybierz plik"), element("-WYBOR_PLIKU_Z_NAZWAMI-"), ElementOTekscie<QPushButton>(*okno_, U("Szukaj"))},
             {etykieta("liczba rund"), element("-LICZBA_RUND-")},
             {etykieta("naprzemienny terminarz"), element("-NAPRZEMIENNI-"),
              etykieta("np. 1,2 (nigdy dwie kolejki z rzędu na wyjeździe)")},
@@ -321,7 +299,7 @@ private slots:
         QVERIFY(dostep != nullptr);
         QCOMPARE(dostep->text(QAccessible::Name), nazwa);
         if (etykieta) {
-            QLabel* opis = EtykietaOTekscie(*okno_, nazwa);
+            QLabel* opis = ElementOTekscie<QLabel>(*okno_, nazwa);
             QVERIFY(opis != nullptr);
             QCOMPARE(opis->buddy(), element);
         }

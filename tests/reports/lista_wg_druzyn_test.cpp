@@ -147,7 +147,7 @@ TEST(ListaWgDruzyn, SzerokoscNumeruZOstatniejKolejkiSezonu) {
         const ListaDruzyn druzyny = Druzyny(p.nazwy);
         const Terminarz terminarz = testy::Kolowy(druzyny.n(), p.liczba_rund);
         const int liczba_kolejek = p.liczba_rund * (druzyny.n() - 1);
-        testy::ListaLinii panel;
+        testy::ZbiorLinii panel;
         UstawieniaWyjscia bez_plikow;
         bez_plikow.zapis_do_pliku_txt = 0;
         bez_plikow.zapis_do_pliku_csv = 0;

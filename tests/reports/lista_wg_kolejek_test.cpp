@@ -140,7 +140,7 @@ TEST(ListaWgKolejek, ZeroRundNicNiePiszeINieRuszaPlikow) {
     const ListaDruzyn druzyny = Druzyny({"A", "B", "C"});
     const Terminarz pusty;
     for (const int liczba_rund : {0, -1}) {
-        testy::ListaLinii panel;
+        testy::ZbiorLinii panel;
         WypiszTerminarzKolejkami({druzyny, "L", liczba_rund, pusty}, wyjscie, panel);
         EXPECT_TRUE(panel.linie.empty()) << liczba_rund;
         EXPECT_EQ(testy::Migawka(tmp.Wyniki()),

@@ -206,7 +206,7 @@ UstawieniaWyjscia Wyjscie(const std::filesystem::path& folder, std::string kodow
 
 Wynik Uruchom(Raport raport, std::string_view nazwa_raportu, const DaneRaportu& dane,
               const UstawieniaWyjscia& wyjscie) {
-    ListaLinii panel;
+    ZbiorLinii panel;
     raport(dane, wyjscie, panel);
     const auto& folder = wyjscie.folder_dla_zapisu_wyniku;
     return {panel.linie, CzytajPlik(SciezkaWyniku(folder, dane.liga, nazwa_raportu, ".txt")),

@@ -13,15 +13,9 @@
 #include "raporty.hpp"
 #include "terminarz.hpp"
 #include "ujscie.hpp"
+#include "zbior_linii.hpp"
 
 namespace ligomat::testy {
-
-class ListaLinii : public UjscieLinii {
-public:
-    using UjscieLinii::Dopisz;
-    void Dopisz(std::string_view linia) override { linie.emplace_back(linia); }
-    std::vector<std::string> linie;
-};
 
 // A new folder under the system's temporary folder, removed with all it holds at the end of the test.
 class FolderTymczasowy {

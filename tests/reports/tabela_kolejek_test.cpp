@@ -168,7 +168,7 @@ TEST(TabelaKolejek, KreskaWNaglowkuPlikuPasujeDoKodowania) {
 TEST(TabelaKolejek, SezonPonadStuKolejek) {
     const ListaDruzyn druzyny = Druzyny({"A", "B", "C"});
     const int liczba_rund = 34;
-    testy::ListaLinii panel;
+    testy::ZbiorLinii panel;
     UstawieniaWyjscia bez_plikow;
     bez_plikow.zapis_do_pliku_txt = 0;
     bez_plikow.zapis_do_pliku_csv = 0;

@@ -34,7 +34,7 @@ class ZapisWynikow : public ::testing::Test {
 protected:
     std::vector<std::string> Rysuj(const UstawieniaWyjscia& wyjscie, const Terminarz& ktory,
                                    std::string_view liga = "L") {
-        testy::ListaLinii panel;
+        testy::ZbiorLinii panel;
         WypiszRaporty({druzyny, liga, 2, ktory}, wyjscie, WlaczoneRaporty{}, panel);
         return panel.linie;
     }
@@ -116,7 +116,7 @@ TEST_F(ZapisWynikow, NieznaneKodowanieDajeJednaLinieNaLosowanie) {
         EXPECT_EQ(Migawka(tmp.Sciezka()), przed) << kodowanie;
     }
     // A report called on its own still says it, once for its two files.
-    testy::ListaLinii panel;
+    testy::ZbiorLinii panel;
     WypiszTerminarzTabela({druzyny, "L", 2, terminarz}, testy::Wyjscie(folder, "nie-ma-takiego"), panel);
     EXPECT_EQ(std::count_if(panel.linie.begin(), panel.linie.end(),
                             [](const std::string& l) { return l.starts_with("Nie zapisano"); }),
@@ -125,7 +125,7 @@ TEST_F(ZapisWynikow, NieznaneKodowanieDajeJednaLinieNaLosowanie) {
 
 // No file due (only the matchday list, and no matchday): nothing to say about files.
 TEST_F(ZapisWynikow, BezPlikowDoZapisuNieMaCoZglaszac) {
-    testy::ListaLinii panel;
+    testy::ZbiorLinii panel;
     WlaczoneRaporty tylko_kolejki;
     tylko_kolejki.wynik_jako_lista_wg_klubow = 0;
     tylko_kolejki.wynik_jako_tabela_kolejek = 0;
@@ -141,7 +141,7 @@ TEST_F(ZapisWynikow, FolderUsunietyPoStarciePowstajeZnowu) {
     EXPECT_EQ(testy::ZawartoscFolderu(folder).size(), 6u);
     // Also for a report called on its own.
     std::filesystem::remove_all(folder);
-    testy::ListaLinii panel;
+    testy::ZbiorLinii panel;
     WypiszTerminarzKolejkami({druzyny, "L", 2, terminarz}, testy::Wyjscie(folder), panel);
     EXPECT_EQ(testy::ZawartoscFolderu(folder),
               (std::vector<std::string>{"L_terminarz_wg_kolejek.csv", "L_terminarz_wg_kolejek.txt"}));
@@ -156,7 +156,7 @@ TEST_F(ZapisWynikow, PlikWMiejscuFolderu) {
     EXPECT_EQ(Rysuj(testy::Wyjscie(folder), terminarz), oczekiwany);
     EXPECT_EQ(Migawka(tmp.Sciezka()), przed);
     // A report on its own gives a line per file, after its text.
-    testy::ListaLinii panel;
+    testy::ZbiorLinii panel;
     WypiszTerminarzKolejkami({druzyny, "L", 2, terminarz}, testy::Wyjscie(folder), panel);
     const std::vector<std::string> koniec(panel.linie.end() - 2, panel.linie.end());
     EXPECT_EQ(
@@ -235,7 +235,7 @@ TEST_F(ZapisWynikow, ZnakUzytkownikaSpozaKodowania) {
             testy::ZapiszPlik(folder_przypadku / plik, "stary\n");
         }
         const ListaDruzyn lista = testy::Druzyny(p.nazwy);
-        testy::ListaLinii panel;
+        testy::ZbiorLinii panel;
         WypiszRaporty({lista, p.liga, 2, terminarz}, testy::Wyjscie(folder_przypadku, p.kodowanie), WlaczoneRaporty{},
                       panel);
         std::vector<std::string> linie;
@@ -286,7 +286,7 @@ TEST_F(ZapisWynikow, PelnyDyskPrzyJednymPliku) {
     PrzygotujStarePliki();
     const DaneRaportu dane{druzyny, "L", 2, terminarz};
     const auto wyjscie = testy::Wyjscie(folder);
-    testy::ListaLinii panel;
+    testy::ZbiorLinii panel;
     OddajRaport(UlozListeWgKolejek(dane, wyjscie), "L", teksty::np_001, wyjscie, panel, pelny);
     auto oczekiwany = UlozListeWgKolejek(dane, wyjscie).panel;
     oczekiwany.push_back("Nie zapisano pliku " + (folder / "L_terminarz_wg_kolejek.txt").string() +

@@ -15,24 +15,12 @@
 #include "generator.hpp"
 #include "klucze.hpp"
 #include "kontroler.hpp"
+#include "atrapy.hpp"
 #include "przegladarka.hpp"
 #include "ujscie.hpp"
 #include "zdarzenie.hpp"
 
 namespace ligomat::testy {
-
-class ZbiorLinii final : public UjscieLinii {
-public:
-    using UjscieLinii::Dopisz;
-    void Dopisz(std::string_view linia) override { linie.emplace_back(linia); }
-    std::vector<std::string> linie;
-};
-
-class NotesPrzegladarki final : public Przegladarka {
-public:
-    void Otworz(std::string_view adres) override { adresy.emplace_back(adres); }
-    std::vector<std::string> adresy;
-};
 
 // A folder of its own under the system's temporary folder, removed with everything in it.
 class FolderTymczasowy {

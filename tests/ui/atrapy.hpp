@@ -1,0 +1,20 @@
+// Stand-ins for the program's outside world: panes that keep their lines and a browser that only
+// notes the addresses it was asked to open.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "przegladarka.hpp"
+#include "zbior_linii.hpp"
+
+namespace ligomat::testy {
+
+class NotesPrzegladarki final : public Przegladarka {
+public:
+    void Otworz(std::string_view adres) override { adresy.emplace_back(adres); }
+    std::vector<std::string> adresy;
+};
+
+}  // namespace ligomat::testy
