@@ -135,15 +135,6 @@ private:
         return pozycje;
     }
 
-    int Zapotrzebowanie() const {
-        int w_obu = 0;
-        for (const int i : kopia_.maja_pare_derbowa) {
-            w_obu += Zawiera(kopia_.start_dom, i) ? 1 : 0;
-        }
-        return static_cast<int>(kopia_.start_dom.size()) + static_cast<int>(kopia_.maja_pare_derbowa.size()) / 2 -
-               w_obu;
-    }
-
     // Who rests on the first matchday of an odd-count round drawn anew. `poprzedni` is the
     // assignment of the two rounds just played: position k rested last, n-1 the matchday before;
     // positions 1..k-1 ended at home, the carry-over list (now start_dom) away.
@@ -208,7 +199,7 @@ private:
                 pozycja = 1;
             } else if (kopia_.naprzemienni.size() == 1 && static_cast<int>(kopia_.start_dom.size()) == L) {
                 pozycja = 1;
-            } else if (Zapotrzebowanie() == L) {
+            } else if (ZapotrzebowanieStartuUSiebie(kopia_) == L) {
                 pozycja = 1;
             } else if (kto_na_pozycji_[k_] != -1) {
                 pozycja = 1;

@@ -72,17 +72,6 @@ bool CzyDruzynaWDwochParach(const Wymagania& kopia) {
     return false;
 }
 
-// The home-start demand: one position per home-start team without a partner and one per derby pair.
-int Zapotrzebowanie(const Wymagania& kopia) {
-    int w_obu = 0;
-    for (const int i : kopia.maja_pare_derbowa) {
-        if (Zawiera(kopia.start_dom, i)) {
-            ++w_obu;
-        }
-    }
-    return static_cast<int>(kopia.start_dom.size()) + static_cast<int>(kopia.maja_pare_derbowa.size()) / 2 - w_obu;
-}
-
 int DruzynaSamaWParze(const Wymagania& kopia) {
     for (const int i : kopia.maja_pare_derbowa) {
         if (kopia.wymagana_para_derbowa[i] == i) {
@@ -104,6 +93,16 @@ int PowtorzonyNaprzemienny(const Wymagania& kopia) {
 }
 
 }  // namespace
+
+int ZapotrzebowanieStartuUSiebie(const Wymagania& kopia) {
+    int w_obu = 0;
+    for (const int i : kopia.maja_pare_derbowa) {
+        if (Zawiera(kopia.start_dom, i)) {
+            ++w_obu;
+        }
+    }
+    return static_cast<int>(kopia.start_dom.size()) + static_cast<int>(kopia.maja_pare_derbowa.size()) / 2 - w_obu;
+}
 
 std::vector<int> CzytajListeNumerow(std::string_view tekst) {
     std::vector<int> lista;
@@ -207,7 +206,7 @@ int CzyNieMozliwe(const Wymagania& kopia, int k, int nieparzysta_liczba_druzyn, 
     if (naprzemiennych_u_siebie == 0 && naprzemiennych == 2 && startujacych + 1 > L) {
         return 5;
     }
-    if (Zapotrzebowanie(kopia) > L) {
+    if (ZapotrzebowanieStartuUSiebie(kopia) > L) {
         return 6;
     }
     for (const int i : kopia.maja_pare_derbowa) {

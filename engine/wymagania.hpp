@@ -31,6 +31,10 @@ std::array<int, n_max> CzytajParyDerbowe(std::string_view tekst);
 // placeholder's number included) are dropped, two alternating teams become derby partners.
 void PrzygotujWymagania(Wymagania& kopia, int liczba_druzyn);
 
+// The home-start demand D of a prepared copy: the entries of start_dom, plus one per derby pair,
+// less the teams that are in both (a pair needs one home-start position, whoever takes it).
+int ZapotrzebowanieStartuUSiebie(const Wymagania& kopia);
+
 // Codes of a refused draw. 1 to 9 are the historical codes in their historical order of testing;
 // the later ones cover sets the placement could not honour and limits of the team list and season.
 namespace kod {
