@@ -53,6 +53,16 @@ std::optional<std::string> CzytajBajty(const std::filesystem::path& sciezka) {
 
 }  // namespace
 
+ListaDruzyn ListaZNazw(std::vector<std::string> nazwy) {
+    ListaDruzyn druzyny;
+    druzyny.nazwa = std::move(nazwy);
+    if (druzyny.nazwa.size() % 2 == 1) {
+        druzyny.nazwa.emplace_back(teksty::nazwa_pauzy);
+        druzyny.nieparzysta_liczba_druzyn = 1;
+    }
+    return druzyny;
+}
+
 std::string NazwaLigi(std::string_view plik_z_nazwami) {
     const std::size_t ukosnik = plik_z_nazwami.rfind('/');
     std::string_view ostatni = ukosnik == std::string_view::npos ? plik_z_nazwami : plik_z_nazwami.substr(ukosnik + 1);
@@ -88,17 +98,13 @@ std::optional<ListaDruzyn> WczytajNazwy(const std::filesystem::path& plik_z_nazw
     if (!tekst) {
         return std::nullopt;
     }
-    ListaDruzyn druzyny;
+    std::vector<std::string> nazwy;
     for (auto& linia : PodzielNaLinie(*tekst)) {
         if (!CzyPustaLinia(linia)) {
-            druzyny.nazwa.push_back(std::move(linia));
+            nazwy.push_back(std::move(linia));
         }
     }
-    if (druzyny.nazwa.size() % 2 == 1) {
-        druzyny.nazwa.emplace_back(teksty::nazwa_pauzy);
-        druzyny.nieparzysta_liczba_druzyn = 1;
-    }
-    return druzyny;
+    return ListaZNazw(std::move(nazwy));
 }
 
 std::vector<std::string> ListingDruzyn(std::string_view liga, const ListaDruzyn& druzyny) {

@@ -21,6 +21,9 @@ struct ListaDruzyn {
     bool CzyPauza(int indeks) const { return nieparzysta_liczba_druzyn == 1 && indeks == n() - 1; }
 };
 
+// The team list of these names in file order: an odd count gets the rest placeholder as its last entry.
+ListaDruzyn ListaZNazw(std::vector<std::string> nazwy);
+
 // League name: the last "/"-separated piece of the path with every ".txt" removed.
 std::string NazwaLigi(std::string_view plik_z_nazwami);
 

@@ -42,15 +42,11 @@ std::uint32_t Skrot(const std::uint8_t* dane, std::size_t rozmiar) {
 
 // As the team file would give them: an odd count completed by the placeholder as the last entry.
 ListaDruzyn Druzyny(int liczba_nazw) {
-    ListaDruzyn druzyny;
+    std::vector<std::string> nazwy;
     for (int i = 1; i <= liczba_nazw; ++i) {
-        druzyny.nazwa.push_back("Drużyna " + std::to_string(i));
+        nazwy.push_back("Drużyna " + std::to_string(i));
     }
-    if (liczba_nazw % 2 == 1) {
-        druzyny.nazwa.emplace_back(teksty::nazwa_pauzy);
-        druzyny.nieparzysta_liczba_druzyn = 1;
-    }
-    return druzyny;
+    return ListaZNazw(std::move(nazwy));
 }
 
 // As the window does: text that is not a number means the default 2 rounds.

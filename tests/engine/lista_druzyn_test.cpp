@@ -245,14 +245,11 @@ TEST(ListingDruzyn, SzerokoscNumeruToCyfryN) {
     };
     for (const Wiersz& w : wiersze) {
         SCOPED_TRACE(w.nazw);
-        ListaDruzyn druzyny;
+        std::vector<std::string> nazwy;
         for (int i = 1; i <= w.nazw; ++i) {
-            druzyny.nazwa.push_back("D" + std::to_string(i));
+            nazwy.push_back("D" + std::to_string(i));
         }
-        if (w.nazw % 2 == 1) {
-            druzyny.nazwa.push_back(pauza);
-            druzyny.nieparzysta_liczba_druzyn = 1;
-        }
+        const ListaDruzyn druzyny = ListaZNazw(std::move(nazwy));
         const auto linie = ListingDruzyn("Liga", druzyny);
         ASSERT_EQ(linie.size(), 3U + w.nazw);
         EXPECT_EQ(linie[0], "");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "teksty.hpp"
 
 namespace ligomat::testy {
 namespace {
@@ -226,15 +225,11 @@ std::vector<std::string> SprawdzSezon(const ListaDruzyn& druzyny, int liczba_run
 }
 
 ListaDruzyn Druzyny(int liczba_nazw) {
-    ListaDruzyn druzyny;
+    std::vector<std::string> nazwy;
     for (int i = 0; i < liczba_nazw; ++i) {
-        druzyny.nazwa.push_back("Druzyna " + std::to_string(i + 1));
+        nazwy.push_back("Druzyna " + std::to_string(i + 1));
     }
-    if (liczba_nazw % 2 == 1) {
-        druzyny.nazwa.emplace_back(teksty::nazwa_pauzy);
-        druzyny.nieparzysta_liczba_druzyn = 1;
-    }
-    return druzyny;
+    return ListaZNazw(std::move(nazwy));
 }
 
 }  // namespace ligomat::testy

@@ -113,13 +113,7 @@ std::string Plik(const std::vector<std::string>& linie) {
 }
 
 ListaDruzyn Druzyny(const std::vector<std::string>& nazwy) {
-    ListaDruzyn druzyny;
-    druzyny.nazwa = nazwy;
-    if (nazwy.size() % 2 == 1) {
-        druzyny.nazwa.emplace_back("(pauza)");
-        druzyny.nieparzysta_liczba_druzyn = 1;
-    }
-    return druzyny;
+    return ListaZNazw(nazwy);
 }
 
 namespace {
