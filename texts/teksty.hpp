@@ -67,15 +67,17 @@ inline constexpr std::string_view no_077 = "Windows-1257";
 inline constexpr std::string_view no_078 = "ISO-8859-1";
 inline constexpr std::string_view no_079 = "ASCII";
 inline constexpr std::string_view no_080 = "Wybierz plik z nazwami drużyn";
+// The results pane's context menu entry that prints it.
+inline constexpr std::string_view no_081 = "Drukuj…";
 
-// Program information shown in the "Informacje" frame.
-inline constexpr std::string_view wersja = "1.3";
+// Program information shown in the "Informacje" frame; the version is the project's, set in CMake.
+extern const std::string_view wersja;
 inline constexpr std::string_view data = "2023-03-18";
 // Settings of the build (CMake cache variables LIGOMAT_AUTOR, LIGOMAT_KONTAKT,
 // LIGOMAT_ADRES_POMOCY, LIGOMAT_ADRES_STRONY).
 extern const std::string_view autor;
 extern const std::string_view kontakt;
-extern const std::string_view na_001;  // help document: an address, or a file name next to the executable
+extern const std::string_view na_001;  // help document: an address, or a file in the program's data folder
 extern const std::string_view na_002;  // home page
 inline constexpr std::string_view na_003 = "Terminarze";
 
@@ -123,7 +125,8 @@ inline constexpr std::string_view nk_016 =
     "Liczba rund jest za duża: sezon może mieć najwyżej {} kolejek. Największa liczba rund przy tej liczbie "
     "drużyn: {}.";
 inline constexpr std::string_view nk_017 = "Drużyna nr {} nie może tworzyć pary derbowej sama ze sobą.";
-inline constexpr std::string_view nk_018 = "Drużyna nr {} jest podana dwa razy wśród drużyn z naprzemiennym terminarzem.";
+inline constexpr std::string_view nk_018 =
+    "Drużyna nr {} jest podana dwa razy wśród drużyn z naprzemiennym terminarzem.";
 inline constexpr std::string_view nk_019 =
     "Drużyna nr {} nie może mieć naprzemiennego terminarza: przy nieparzystej liczbie drużyn wszystkie pozostałe "
     "drużyny tworzą pary derbowe.";
@@ -143,6 +146,10 @@ inline constexpr std::string_view nk_038 =
 inline constexpr std::string_view nk_039 = "Nie zapisano plików wynikowych: nieznane kodowanie znaków „{}”.";
 inline constexpr std::string_view nk_040 = "Nie można utworzyć folderu {}: {}.";
 inline constexpr std::string_view nk_041 = "w miejscu folderu jest plik";
+
+// Messages: opening an address in the browser.
+inline constexpr std::string_view nk_050 =
+    "Nie można otworzyć adresu {}: w systemie nie ma programu, który by go otworzył.";
 
 // Fills each "{}" of `wzor` with the next of `wartosci`; a missing value leaves the mark as it is.
 std::string Wypelnij(std::string_view wzor, const std::vector<std::string>& wartosci);

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <array>
 #include <utility>
 
 class QCheckBox;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -27,6 +27,25 @@ public:
 
 private:
     int znaki_;
+};
+
+// A pane whose natural size is given (its count of characters and lines): the window starts with it
+// wherever the screen has room, yet on a small screen the pane gives up space first, down to its
+// smallest size, and scrolls.
+class OkienkoWZnakach final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    void UstawRozmiary(QSize naturalny, QSize najmniejszy) {
+        naturalny_ = naturalny;
+        najmniejszy_ = najmniejszy;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return naturalny_; }
+    QSize minimumSizeHint() const override { return najmniejszy_; }
+
+private:
+    QSize naturalny_;
+    QSize najmniejszy_;
 };
 
 // A radio button that tells a click which selected it apart from a click on it while it was

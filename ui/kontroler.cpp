@@ -46,10 +46,10 @@ bool Kontroler::Obsluz(const Zdarzenie& zdarzenie) {
     Ustawienia& ustawienia = stan_.ustawienia;
 
     if (klucz == klucz::url_pomoc) {  // 2
-        przegladarka_.Otworz(teksty::na_001);
+        OtworzAdres(teksty::na_001);
     }
     if (klucz == klucz::url_strona) {  // 3
-        przegladarka_.Otworz(teksty::na_002);
+        OtworzAdres(teksty::na_002);
     }
     if (klucz.starts_with(klucz::przedrostek_kodu)) {  // 4
         ustawienia.kodowanie_znakow = klucz.substr(klucz::przedrostek_kodu.size());
@@ -86,6 +86,13 @@ bool Kontroler::Obsluz(const Zdarzenie& zdarzenie) {
         LosujTerminarz();
     }
     return true;
+}
+
+void Kontroler::OtworzAdres(std::string_view adres) {
+    const WynikOtwarcia wynik = przegladarka_.Otworz(adres);
+    if (!wynik.przyjety) {
+        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_050, {wynik.adres}));
+    }
 }
 
 void Kontroler::WybierzPlik(const std::string& sciezka) {

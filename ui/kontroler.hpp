@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "generator.hpp"
 #include "lista_druzyn.hpp"
@@ -38,6 +39,8 @@ public:
     const StanPetli& Stan() const { return stan_; }
 
 private:
+    // A refusal of the desktop is the only outcome the window learns of: one line with the address.
+    void OtworzAdres(std::string_view adres);
     void WybierzPlik(const std::string& sciezka);
     void LosujTerminarz();
 

@@ -33,7 +33,7 @@ QFont CzcionkaOkienka() {
     return zapasowa;
 }
 
-void UrzadzOkienko(QPlainTextEdit& pole, int znaki, int linie, const QFont& czcionka) {
+void UrzadzOkienko(QPlainTextEdit& pole, const QFont& czcionka) {
     pole.setReadOnly(true);
     // Keyboard users can reach the pane, select and scroll; Tab still moves on.
     pole.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -42,15 +42,17 @@ void UrzadzOkienko(QPlainTextEdit& pole, int znaki, int linie, const QFont& czci
     pole.setLineWrapMode(QPlainTextEdit::NoWrap);
     pole.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     pole.setFont(czcionka);
+    pole.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
 
+QSize RozmiarWZnakach(const QPlainTextEdit& pole, int znaki, int linie) {
     const QFontMetricsF miary(pole.font());
     const int ramka = 2 * pole.frameWidth();
     const int margines = static_cast<int>(std::ceil(2 * pole.document()->documentMargin()));
     const int pasek = pole.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &pole);
     const int szerokosc = static_cast<int>(std::ceil(znaki * miary.horizontalAdvance(QChar(u'0'))));
     const int wysokosc = static_cast<int>(std::ceil(linie * miary.lineSpacing()));
-    pole.setMinimumSize(szerokosc + ramka + margines + pasek, wysokosc + ramka + margines + pasek);
-    pole.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return {szerokosc + ramka + margines + pasek, wysokosc + ramka + margines + pasek};
 }
 
 void OkienkoTekstowe::Dopisz(std::string_view linia) {

@@ -19,9 +19,12 @@ QFont CzcionkaOkienka();
 bool CzyStalaSzerokosc(const QFont& czcionka);
 
 // Read-only, in `czcionka` (CzcionkaOkienka, worked out once for both panes), no line wrapping
-// (a 32-team table is wider than the pane), and a minimum size that shows `znaki` x `linie`
-// whatever the frame, margins and scroll bars take.
-void UrzadzOkienko(QPlainTextEdit& pole, int znaki, int linie, const QFont& czcionka);
+// (a 32-team table is wider than the pane).
+void UrzadzOkienko(QPlainTextEdit& pole, const QFont& czcionka);
+
+// The size at which the pane shows `znaki` x `linie` in its font whatever the frame, margins and
+// scroll bars take.
+QSize RozmiarWZnakach(const QPlainTextEdit& pole, int znaki, int linie);
 
 // Gathers the lines of one event and inserts them at the end in one edit: one layout pass for a
 // whole report, and a leading empty line survives on an empty pane (appendPlainText drops it).

@@ -2,18 +2,29 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QPushButton>
 #include <QTabWidget>
 #include <initializer_list>
 #include <utility>
 
+#include "dostepnosc_okna.hpp"
 #include "klucze.hpp"
 #include "uklad_okna.hpp"
 
 namespace ligomat {
 
 OknoLigomatu::OknoLigomatu(const Ustawienia& ustawienia, WyborPliku& wybor_pliku)
-    : wybor_pliku_(wybor_pliku), elementy_(ZbudujUklad(*this, ustawienia)) {}
+    : wybor_pliku_(wybor_pliku), elementy_(ZbudujUklad(*this, ustawienia)) {
+    QIcon ikona;
+    for (const int bok : {32, 64, 128}) {
+        ikona.addFile(QStringLiteral(":/ikona/%1x%1/apps/" LIGOMAT_ID ".png").arg(bok), QSize(bok, bok));
+    }
+    setWindowIcon(ikona);
+    UdostepnijOknoLigomatu();
+    // A person can type a path at once; the window's first activation gives the focus here.
+    elementy_.wybor_pliku_z_nazwami->setFocus();
+}
 
 WartosciOkna OknoLigomatu::Wartosci() const {
     const ElementyOkna& e = elementy_;

@@ -7,10 +7,12 @@
 namespace ligomat {
 
 Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<WyborPliku> wybor_pliku,
-                 std::unique_ptr<Przegladarka> przegladarka, std::unique_ptr<Generator> generator)
+                 std::unique_ptr<Przegladarka> przegladarka, std::unique_ptr<Generator> generator,
+                 std::unique_ptr<Drukowanie> drukowanie)
     : wybor_pliku_(std::move(wybor_pliku)),
       przegladarka_(std::move(przegladarka)),
       generator_(std::move(generator)),
+      drukowanie_(std::move(drukowanie)),
       blad_folderu_(ZapewnijFolderWynikow(folder_wynikow)),
       okno_(Ustawienia{}, *wybor_pliku_),
       okienko_druzyn_(*okno_.Elementy().okienko_druzyn),
@@ -20,6 +22,7 @@ Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<Wy
         okienko_wynikow_.Dopisz(std::string_view(*blad_folderu_));
         okienko_wynikow_.Wyslij();
     }
+    DodajDrukowanie(*okno_.Elementy().okienko_wynikow, *drukowanie_);
     okno_.PolaczZdarzenia([this](const Zdarzenie& zdarzenie) { Obsluz(zdarzenie); });
 }
 

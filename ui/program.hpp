@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "drukowanie.hpp"
 #include "generator.hpp"
 #include "kontroler.hpp"
 #include "okienko_tekstowe.hpp"
@@ -20,8 +21,10 @@ class Program {
 public:
     // Makes sure `folder_wynikow` exists, builds the window (not shown) and connects it. When the
     // folder cannot be made, the program still runs and the results pane's first line says so.
+    // The results pane prints through `drukowanie`.
     Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<WyborPliku> wybor_pliku,
-            std::unique_ptr<Przegladarka> przegladarka, std::unique_ptr<Generator> generator);
+            std::unique_ptr<Przegladarka> przegladarka, std::unique_ptr<Generator> generator,
+            std::unique_ptr<Drukowanie> drukowanie = std::make_unique<DrukowanieSystemowe>());
 
     OknoLigomatu& Okno() { return okno_; }
     const Kontroler& Petla() const { return kontroler_; }
@@ -32,6 +35,7 @@ private:
     std::unique_ptr<WyborPliku> wybor_pliku_;
     std::unique_ptr<Przegladarka> przegladarka_;
     std::unique_ptr<Generator> generator_;
+    std::unique_ptr<Drukowanie> drukowanie_;
     std::optional<std::string> blad_folderu_;  // before the window: the folder comes first
     OknoLigomatu okno_;
     OkienkoTekstowe okienko_druzyn_;

@@ -9,7 +9,8 @@ AdresDoOtwarcia RozwiazAdres(std::string_view adres, const std::filesystem::path
         return {false, std::string(adres)};
     }
     const std::filesystem::path plik = SciezkaZTekstu(adres);
-    const std::filesystem::path pelna = plik.is_absolute() ? plik : folder_programu / plik;
+    const std::filesystem::path folder_danych = folder_programu / ".." / "share" / "ligomat";
+    const std::filesystem::path pelna = plik.is_absolute() ? plik : folder_danych / plik;
     return {true, TekstSciezki(pelna.lexically_normal())};
 }
 

@@ -14,9 +14,12 @@ QUrl AdresUrl(std::string_view adres) {
     return cel.plik_lokalny ? QUrl::fromLocalFile(Tekst(cel.tekst)) : QUrl(Tekst(cel.tekst));
 }
 
-void PrzegladarkaSystemowa::Otworz(std::string_view adres) {
-    // openUrl hands the address to the desktop and returns; a failure shows nothing in the window.
-    QDesktopServices::openUrl(AdresUrl(adres));
+WynikOtwarcia PrzegladarkaSystemowa::Otworz(std::string_view adres) {
+    // openUrl returns once the desktop has taken the address (xdg-open started), without waiting
+    // for the browser; false means there was nothing to hand it to.
+    const QUrl url = AdresUrl(adres);
+    const bool przyjety = QDesktopServices::openUrl(url);
+    return {przyjety, url.toString(QUrl::PreferLocalFile).toStdString()};
 }
 
 }  // namespace ligomat

@@ -8,12 +8,12 @@
 
 namespace ligomat {
 
-// The URL for an address of the build settings: a web address, or a file in the program's folder.
+// The URL for an address of the build settings: a web address, or a file in the program's data folder.
 QUrl AdresUrl(std::string_view adres);
 
 class PrzegladarkaSystemowa final : public Przegladarka {
 public:
-    void Otworz(std::string_view adres) override;
+    WynikOtwarcia Otworz(std::string_view adres) override;
 };
 
 }  // namespace ligomat

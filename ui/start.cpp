@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 #include <cstdlib>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "program.hpp"
 #include "przegladarka_qt.hpp"
 #include "raporty.hpp"
+#include "rozmiar_okna.hpp"
 #include "teksty.hpp"
 #include "wybor_pliku.hpp"
 
@@ -36,6 +38,8 @@ int UruchomLigomat(char* nazwa_programu, const std::function<void(QWidget&)>& po
     int liczba_argumentow = 1;
     char* argumenty[] = {nazwa_programu, nullptr};
     QApplication aplikacja(liczba_argumentow, argumenty);
+    // Docks and task bars match the window to its menu entry by this id (the entry's file name).
+    QGuiApplication::setDesktopFileName(QStringLiteral(LIGOMAT_ID));
 
     // Qt's own dialog and context menus speak Polish too, when the translation is installed.
     QTranslator tlumaczenie;
@@ -45,6 +49,7 @@ int UruchomLigomat(char* nazwa_programu, const std::function<void(QWidget&)>& po
 
     Program program(FolderDlaZapisuWyniku(), std::make_unique<WyborPlikuSystemowy>(),
                     std::make_unique<PrzegladarkaSystemowa>(), std::make_unique<GeneratorSystemowy>());
+    DopasujDoEkranu(program.Okno(), QGuiApplication::primaryScreen()->availableGeometry());
     program.Okno().show();
     if (po_pokazaniu) {
         po_pokazaniu(program.Okno());

@@ -53,6 +53,14 @@ PoleWZnakach* Wejscie(std::string_view klucz, int znaki, const std::string& teks
     return wejscie;
 }
 
+// A push button that Enter and Return press when it has the focus, as Space does. Outside a dialog
+// that is what an auto-default button does, and no button here is the window's default.
+QPushButton* PrzyciskNaciskany(std::string_view tekst) {
+    auto* przycisk = new QPushButton(Tekst(tekst));
+    przycisk->setAutoDefault(true);
+    return przycisk;
+}
+
 QGroupBox* Ramka(std::string_view tytul, QLayout* kolumna) {
     auto* ramka = new QGroupBox(Tekst(tytul));
     ramka->setLayout(kolumna);
@@ -61,10 +69,12 @@ QGroupBox* Ramka(std::string_view tytul, QLayout* kolumna) {
 
 QPlainTextEdit* Okienko(std::string_view klucz, std::string_view nazwa_dostepna, int znaki, int linie,
                         const QFont& czcionka) {
-    auto* okienko = new QPlainTextEdit;
+    auto* okienko = new OkienkoWZnakach;
     Nazwij(*okienko, klucz);
     okienko->setAccessibleName(Tekst(nazwa_dostepna));
-    UrzadzOkienko(*okienko, znaki, linie, czcionka);
+    UrzadzOkienko(*okienko, czcionka);
+    // Shrunk as far as it goes, a pane still shows a few lines of a report.
+    okienko->UstawRozmiary(RozmiarWZnakach(*okienko, znaki, linie), RozmiarWZnakach(*okienko, 10, 5));
     return okienko;
 }
 
@@ -74,7 +84,7 @@ QWidget* ZakladkaZespoly(ElementyOkna& e, const WartosciOkna& poczatek, const QF
     e.wybor_pliku_z_nazwami = Wejscie(klucz::wybor_pliku_z_nazwami, 60, poczatek.wybor_pliku_z_nazwami);
     e.wybor_pliku_z_nazwami->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     etykieta->setBuddy(e.wybor_pliku_z_nazwami);
-    e.szukaj = new QPushButton(Tekst(teksty::no_002));
+    e.szukaj = PrzyciskNaciskany(teksty::no_002);
     linia->addWidget(etykieta);
     linia->addWidget(e.wybor_pliku_z_nazwami, 1);
     linia->addWidget(e.szukaj);
@@ -129,7 +139,7 @@ QWidget* ZakladkaTerminarz(ElementyOkna& e, const WartosciOkna& poczatek, const 
     pliki->addWidget(e.zapis_do_pliku_txt);
     pliki->addWidget(e.zapis_do_pliku_csv);
 
-    e.losuj_terminarz = new QPushButton(Tekst(teksty::no_007));
+    e.losuj_terminarz = PrzyciskNaciskany(teksty::no_007);
     Nazwij(*e.losuj_terminarz, klucz::losuj_terminarz);
     e.okienko_wynikow = Okienko(klucz::okienko_wynikow, teksty::no_068, 90, 22, czcionka_okienek);
 
@@ -213,9 +223,9 @@ QWidget* ZakladkaUstawienia(ElementyOkna& e, const WartosciOkna& poczatek, const
     for (const std::string& linia : linie_informacji) {
         informacje->addWidget(Etykieta(linia, Qt::AlignRight));
     }
-    e.url_pomoc = new QPushButton(Tekst(teksty::no_058));
+    e.url_pomoc = PrzyciskNaciskany(teksty::no_058);
     Nazwij(*e.url_pomoc, klucz::url_pomoc);
-    e.url_strona = new QPushButton(Tekst(teksty::no_059));
+    e.url_strona = PrzyciskNaciskany(teksty::no_059);
     Nazwij(*e.url_strona, klucz::url_strona);
     informacje->addWidget(e.url_pomoc, 0, Qt::AlignRight);
     informacje->addWidget(e.url_strona, 0, Qt::AlignRight);

@@ -1,5 +1,6 @@
 // Sizes in characters and lines turned into pixels: fixed labels, inputs, radio buttons, and panes
 // that show their whole count of characters and lines even with both scroll bars up; the panes' font.
+// (How the window starts on screens of several sizes is ekran_test.cpp.)
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -88,7 +89,7 @@ private slots:
         }
     }
 
-    // A pane at its minimum size shows `znaki` x `linie` even with both scroll bars up.
+    // A pane at its natural size shows `znaki` x `linie` even with both scroll bars up.
     void okienka_data() {
         QTest::addColumn<QString>("klucz");
         QTest::addColumn<int>("znaki");
@@ -111,9 +112,9 @@ private slots:
         }
 
         QPlainTextEdit probne;
-        UrzadzOkienko(probne, znaki, linie, CzcionkaOkienka());
-        QCOMPARE(probne.minimumSize(), okienko->minimumSize());
-        probne.resize(probne.minimumSize());
+        UrzadzOkienko(probne, CzcionkaOkienka());
+        QCOMPARE(okienko->sizeHint(), RozmiarWZnakach(probne, znaki, linie));
+        probne.resize(RozmiarWZnakach(probne, znaki, linie));
         probne.show();
         QVERIFY(QTest::qWaitForWindowExposed(&probne));
         // Both scroll bars up: a long line and many lines. The viewport still holds the count.

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -218,7 +219,8 @@ private slots:
             {etykieta("wersja: 1.3"), etykieta("data: 2023-03-18"), element("-URL_POMOC-"), element("-URL_STRONA-")},
         };
         const std::vector<std::vector<QWidget*>> linie = {
-            {etykieta("wybierz plik"), element("-WYBOR_PLIKU_Z_NAZWAMI-"), ElementOTekscie<QPushButton>(*okno_, U("Szukaj"))},
+            {etykieta("wybierz plik"), element("-WYBOR_PLIKU_Z_NAZWAMI-"),
+             ElementOTekscie<QPushButton>(*okno_, U("Szukaj"))},
             {etykieta("liczba rund"), element("-LICZBA_RUND-")},
             {etykieta("naprzemienny terminarz"), element("-NAPRZEMIENNI-"),
              etykieta("np. 1,2 (nigdy dwie kolejki z rzędu na wyjeździe)")},
@@ -303,6 +305,35 @@ private slots:
             QVERIFY(opis != nullptr);
             QCOMPARE(opis->buddy(), element);
         }
+    }
+
+    // Assistive technology sees a window named "Ligomat", and its focus request activates it.
+    void oknoDlaDostepnosci() {
+        QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(okno_.get());
+        QVERIFY(dostep != nullptr);
+        QCOMPARE(dostep->role(), QAccessible::Window);
+        QCOMPARE(dostep->text(QAccessible::Name), U("Ligomat"));
+        QVERIFY(dostep->actionInterface() != nullptr);
+        QVERIFY(dostep->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+
+        QWidget inne;
+        inne.show();
+        inne.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&inne));
+        QVERIFY(!okno_->isActiveWindow());
+        QVERIFY(!dostep->state().active);
+        dostep->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QTRY_VERIFY(okno_->isActiveWindow());
+        QVERIFY(dostep->state().active);
+    }
+
+    // The window's icon comes from the program's own resources, in the sizes title bars and task
+    // switchers ask for.
+    void ikona() {
+        const QIcon ikona = okno_->windowIcon();
+        QVERIFY(!ikona.isNull());
+        QCOMPARE(ikona.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}, {128, 128}}));
+        QVERIFY(!ikona.pixmap(64, 64).isNull());
     }
 
     // Tab walks the elements of each tab in the order of its layout.

@@ -197,13 +197,23 @@ private slots:
                  (std::vector<std::string>{std::string(teksty::na_001), std::string(teksty::na_002)}));
     }
 
-    // The default help address is a file next to the executable, and the build puts it there.
-    void pomocLezyObokProgramu() {
-        QCOMPARE(AdresUrl("pomoc.html"),
-                 QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + U("/pomoc.html")));
+    // The default help address is a file in the data folder beside the program's folder, and the
+    // build tree puts the page there as the install does.
+    void pomocWFolderzeDanych() {
+        QCOMPARE(AdresUrl("pomoc.html"), QUrl::fromLocalFile(QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                                                             U("/../share/ligomat/pomoc.html"))));
         QCOMPARE(AdresUrl("https://www.ligomat.pl/"), QUrl(U("https://www.ligomat.pl/")));
-        QVERIFY(QFile::exists(U(LIGOMAT_FOLDER_PROGRAMU "/") + Tekst(teksty::na_001)) ||
-                Tekst(teksty::na_001).contains(U("://")));
+        const AdresDoOtwarcia pomoc = RozwiazAdres(teksty::na_001, LIGOMAT_FOLDER_PROGRAMU);
+        QVERIFY(!pomoc.plik_lokalny || QFile::exists(Tekst(pomoc.tekst)));
+    }
+
+    // A refusal of the desktop reaches the results pane as one line with the address.
+    void odmowaPrzegladarkiWWynikach() {
+        Uruchom();
+        przegladarka_->odmawia = true;
+        Zakladka(2);
+        Kliknij(E().url_pomoc);
+        QCOMPARE(Wyniki(), Tekst(teksty::Wypelnij(teksty::nk_050, {"pelny:" + std::string(teksty::na_001)})));
     }
 
     void folderNieDoUtworzeniaToPierwszyWierszWynikow() {
@@ -222,7 +232,8 @@ private slots:
     // empty pane, and the pane shows its end afterwards.
     void okienkoDopisujeNaKoncu() {
         QPlainTextEdit pole;
-        UrzadzOkienko(pole, 30, 5, CzcionkaOkienka());
+        UrzadzOkienko(pole, CzcionkaOkienka());
+        pole.resize(RozmiarWZnakach(pole, 30, 5));
         pole.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pole));
         OkienkoTekstowe okienko(pole);

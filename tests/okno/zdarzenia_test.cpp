@@ -1,6 +1,7 @@
 // Every change of an element gives exactly one event with the element's key and the values of
 // that moment, whether made by mouse, keyboard or an assistive technology; building gives none.
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +22,7 @@ QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-enum class Sposob { mysz, spacja, dostepnosc_przelacz, dostepnosc_nacisnij };
+enum class Sposob { mysz, spacja, enter, powrot, dostepnosc_przelacz, dostepnosc_nacisnij };
 
 void Dzialaj(QAbstractButton* przycisk, Sposob sposob) {
     switch (sposob) {
@@ -29,8 +30,12 @@ void Dzialaj(QAbstractButton* przycisk, Sposob sposob) {
             Kliknij(przycisk);
             break;
         case Sposob::spacja:
+        case Sposob::enter:
+        case Sposob::powrot:
             przycisk->setFocus();
-            QTest::keyClick(przycisk, Qt::Key_Space);
+            QTest::keyClick(przycisk, sposob == Sposob::spacja  ? Qt::Key_Space
+                                      : sposob == Sposob::enter ? Qt::Key_Enter
+                                                                : Qt::Key_Return);
             break;
         case Sposob::dostepnosc_przelacz:
         case Sposob::dostepnosc_nacisnij: {
@@ -212,6 +217,8 @@ private slots:
         for (const char* klucz : {"-LOSUJ-TERMINARZ-", "-URL_POMOC-", "-URL_STRONA-"}) {
             QTest::addRow("%s mysz", klucz) << U(klucz) << Sposob::mysz;
             QTest::addRow("%s spacja", klucz) << U(klucz) << Sposob::spacja;
+            QTest::addRow("%s enter", klucz) << U(klucz) << Sposob::enter;
+            QTest::addRow("%s return", klucz) << U(klucz) << Sposob::powrot;
             QTest::addRow("%s dostepnosc", klucz) << U(klucz) << Sposob::dostepnosc_nacisnij;
         }
     }
@@ -254,6 +261,42 @@ private slots:
                 oczekiwane_sciezki[i]);
         }
         QCOMPARE(okno_->Elementy().wybor_pliku_z_nazwami->text(), U("/ligi/B.txt"));
+        // Enter and Return press it as Space does.
+        szukaj->setFocus();
+        QTest::keyClick(szukaj, Qt::Key_Return);
+        QTest::keyClick(szukaj, Qt::Key_Enter);
+        QTest::keyClick(szukaj, Qt::Key_Space);
+        QCOMPARE(wybor_.pokazany, 7);
+    }
+
+    // Enter and Return in an input change nothing: no event, the text as it was, no button pressed.
+    void enterWWejsciu() {
+        const QString klucze[] = {U("-WYBOR_PLIKU_Z_NAZWAMI-"), U("-LICZBA_RUND-"),  U("-NAPRZEMIENNI-"),
+                                  U("-START_W_DOMU-"),          U("-PARY_DERBOWE-"), U("-INNY_KOD-WARTOSC-")};
+        const int pokazany = wybor_.pokazany;
+        for (const QString& klucz : klucze) {
+            auto* wejscie = okno_->findChild<QLineEdit*>(klucz);
+            PokazZakladkeZ(wejscie);
+            wejscie->setFocus();
+            const QString przed = wejscie->text();
+            zapis_.zdarzenia.clear();
+            QTest::keyClick(wejscie, Qt::Key_Return);
+            QTest::keyClick(wejscie, Qt::Key_Enter);
+            QVERIFY2(zapis_.zdarzenia.empty(), qPrintable(klucz));
+            QCOMPARE(wejscie->text(), przed);
+            QCOMPARE(QApplication::focusWidget(), wejscie);
+        }
+        QCOMPARE(wybor_.pokazany, pokazany);
+    }
+
+    // At start the keyboard is in the path input: typing goes there at once.
+    void poczatkowyFokusWSciezce() {
+        QLineEdit* sciezka = okno_->Elementy().wybor_pliku_z_nazwami;
+        QCOMPARE(okno_->focusWidget(), sciezka);
+        QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
+        QCOMPARE(QApplication::focusWidget(), sciezka);
+        QTest::keyClicks(QApplication::focusWidget(), U("Liga"));
+        QCOMPARE(sciezka->text(), U("Liga"));
     }
 
     void zamkniecie() {

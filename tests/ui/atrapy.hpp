@@ -1,5 +1,5 @@
 // Stand-ins for the program's outside world: panes that keep their lines and a browser that only
-// notes the addresses it was asked to open.
+// notes the addresses it was asked to open (and refuses them when told to).
 #pragma once
 
 #include <string>
@@ -13,8 +13,12 @@ namespace ligomat::testy {
 
 class NotesPrzegladarki final : public Przegladarka {
 public:
-    void Otworz(std::string_view adres) override { adresy.emplace_back(adres); }
+    WynikOtwarcia Otworz(std::string_view adres) override {
+        adresy.emplace_back(adres);
+        return {!odmawia, "pelny:" + std::string(adres)};
+    }
     std::vector<std::string> adresy;
+    bool odmawia = false;
 };
 
 }  // namespace ligomat::testy

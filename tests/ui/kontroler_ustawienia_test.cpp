@@ -170,6 +170,17 @@ TEST(Przegladarka, PrzyciskiOtwierajaSwojeAdresy) {
     EXPECT_TRUE(s.okienko_wynikow.linie.empty());
 }
 
+// A refusal at once leaves one line per press with the address as handed over; nothing else changes.
+TEST(Przegladarka, OdmowaDajeJednaLinieZAdresem) {
+    Stanowisko s;
+    s.przegladarka.odmawia = true;
+    s.Wykonaj({Nacisnij(klucz::url_pomoc), Nacisnij(klucz::url_strona)});
+    EXPECT_EQ(s.okienko_wynikow.linie,
+              (std::vector<std::string>{teksty::Wypelnij(teksty::nk_050, {"pelny:" + std::string(teksty::na_001)}),
+                                        teksty::Wypelnij(teksty::nk_050, {"pelny:" + std::string(teksty::na_002)})}));
+    EXPECT_TRUE(s.okienko_druzyn.linie.empty());
+}
+
 TEST(Zamkniecie, KonczyPetleBezOdswiezania) {
     Stanowisko s;
     EXPECT_TRUE(s.Wykonaj({Zaznacz(klucz::wynikowe_kodowanie, true), WybierzKodowanie("windows-1250")}));

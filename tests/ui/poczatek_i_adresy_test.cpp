@@ -74,27 +74,35 @@ struct PrzypadekAdresu {
     std::string adres;
     bool plik_lokalny;
     std::string tekst;
+    std::string folder_programu = "/opt/ligomat/bin";
     friend void PrintTo(const PrzypadekAdresu& p, std::ostream* os) { *os << p.nazwa; }
 };
 
 class Adres : public ::testing::TestWithParam<PrzypadekAdresu> {};
 
-TEST_P(Adres, RozwiazanyWzgledemFolderuProgramu) {
-    const AdresDoOtwarcia cel = RozwiazAdres(GetParam().adres, "/opt/ligomat/bin");
+// A file name is looked up in the data folder beside the program's folder: share/ligomat under the
+// prefix once installed, and the same place under the build folder.
+TEST_P(Adres, RozwiazanyWzgledemFolderuDanych) {
+    const AdresDoOtwarcia cel = RozwiazAdres(GetParam().adres, GetParam().folder_programu);
     EXPECT_EQ(cel.plik_lokalny, GetParam().plik_lokalny);
     EXPECT_EQ(cel.tekst, GetParam().tekst);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Adresy, Adres,
-    ::testing::Values(PrzypadekAdresu{"NazwaPliku", "pomoc.html", true, "/opt/ligomat/bin/pomoc.html"},
-                      PrzypadekAdresu{"PodfolderZPowrotem", "doc/../pomoc.html", true, "/opt/ligomat/bin/pomoc.html"},
-                      PrzypadekAdresu{"SciezkaBezwzgledna", "/usr/share/doc/ligomat/pomoc.html", true,
-                                      "/usr/share/doc/ligomat/pomoc.html"},
-                      PrzypadekAdresu{"PolskieLitery", "pomoc_ligomatu_źródło.html", true,
-                                      "/opt/ligomat/bin/pomoc_ligomatu_źródło.html"},
-                      PrzypadekAdresu{"Strona", "https://www.ligomat.pl/pomoc", false, "https://www.ligomat.pl/pomoc"},
-                      PrzypadekAdresu{"PlikJakoAdres", "file:///opt/pomoc.html", false, "file:///opt/pomoc.html"}),
+    ::testing::Values(
+        PrzypadekAdresu{"NazwaPliku", "pomoc.html", true, "/opt/ligomat/share/ligomat/pomoc.html"},
+        PrzypadekAdresu{"PodfolderZPowrotem", "doc/../pomoc.html", true, "/opt/ligomat/share/ligomat/pomoc.html"},
+        PrzypadekAdresu{"Zainstalowany", "pomoc.html", true, "/usr/share/ligomat/pomoc.html", "/usr/bin"},
+        PrzypadekAdresu{"FolderZUkosnikiem", "pomoc.html", true, "/usr/share/ligomat/pomoc.html", "/usr/bin/"},
+        PrzypadekAdresu{"DrzewoBudowy", "pomoc.html", true, "/src/build/dev/share/ligomat/pomoc.html",
+                        "/src/build/dev/ui"},
+        PrzypadekAdresu{"SciezkaBezwzgledna", "/usr/share/doc/ligomat/pomoc.html", true,
+                        "/usr/share/doc/ligomat/pomoc.html"},
+        PrzypadekAdresu{"PolskieLitery", "pomoc_ligomatu_źródło.html", true,
+                        "/opt/ligomat/share/ligomat/pomoc_ligomatu_źródło.html"},
+        PrzypadekAdresu{"Strona", "https://www.ligomat.pl/pomoc", false, "https://www.ligomat.pl/pomoc"},
+        PrzypadekAdresu{"PlikJakoAdres", "file:///opt/pomoc.html", false, "file:///opt/pomoc.html"}),
     [](const auto& info) { return info.param.nazwa; });
 
 }  // namespace
