@@ -9,15 +9,15 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "${LIGOMAT_ADRES_STRONY}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "round-robin league fixture scheduler")
-# The long description as dpkg wants it: lines of at most 80 columns, a lone "." for an empty line.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "round-robin league fixture scheduler
- Ligomat draws, at random, the fixture schedule of a round-robin league from a
- plain-text list of teams, honouring the organiser's requirements: teams that
- alternate home and away games, teams that start at home, and derby pairs that
- never both play at home on one matchday.
- .
- It shows the schedule by matchday, by team and as a cross table, prints it,
- and writes each as .txt and .csv files. The window is in Polish.")
+# The long description; CPack puts the summary above it as the synopsis, indents each line and
+# turns an empty line into dpkg's " .".
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Ligomat draws, at random, the fixture schedule of a round-robin league from a
+plain-text list of teams, honouring the organiser's requirements: teams that
+alternate home and away games, teams that start at home, and derby pairs that
+never both play at home on one matchday.
+
+It shows the schedule by matchday, by team and as a cross table, prints it,
+and writes each as .txt and .csv files. The window is in Polish.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
