@@ -26,7 +26,7 @@ public:
 
 class BezPrzegladarki final : public Przegladarka {
 public:
-    void Otworz(std::string_view /*adres*/) override {}
+    WynikOtwarcia Otworz(std::string_view adres) override { return {true, std::string(adres)}; }
 };
 
 void NacisniecieLosuj32(benchmark::State& stan) {
