@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -170,6 +171,22 @@ private slots:
         e.losuj_terminarz->setFocus();
         QTest::keyClick(e.losuj_terminarz, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(zapis.teksty.size(), 2);
+    }
+
+    // The system's print dialog opens window-modal and returns at once; cancelling prints nothing.
+    void dialogNieBlokuje() {
+        QWidget rodzic;
+        rodzic.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rodzic));
+        DrukowanieSystemowe drukowanie;
+        drukowanie.Drukuj(rodzic, U("Łódź"), CzcionkaOkienka());
+        auto* dialog = rodzic.findChild<QPrintDialog*>();
+        QVERIFY(dialog != nullptr);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
+        dialog->reject();
+        QTRY_VERIFY(rodzic.findChild<QPrintDialog*>() == nullptr);  // deleted once closed
     }
 };
 
