@@ -97,6 +97,29 @@ private:
     }
 
 private slots:
+    // The natural size where it fits with the frame's room; else the free area less that room; never
+    // below the smallest size, even on a screen smaller than that.
+    void rozmiarPoczatkowy_data() {
+        QTest::addColumn<QSize>("naturalny");
+        QTest::addColumn<QSize>("najmniejszy");
+        QTest::addColumn<QSize>("dostepny");
+        QTest::addColumn<QSize>("oczekiwany");
+        QTest::newRow("miesci sie") << QSize(788, 787) << QSize(788, 559) << QSize(1280, 1024) << QSize(788, 787);
+        QTest::newRow("na styk") << QSize(788, 787) << QSize(788, 559) << QSize(804, 835) << QSize(788, 787);
+        QTest::newRow("za niski") << QSize(788, 787) << QSize(788, 559) << QSize(1366, 736) << QSize(788, 688);
+        QTest::newRow("za waski") << QSize(1000, 600) << QSize(500, 400) << QSize(800, 1000) << QSize(784, 600);
+        QTest::newRow("mniejszy od najmniejszego")
+            << QSize(788, 787) << QSize(788, 559) << QSize(640, 480) << QSize(788, 559);
+    }
+
+    void rozmiarPoczatkowy() {
+        QFETCH(QSize, naturalny);
+        QFETCH(QSize, najmniejszy);
+        QFETCH(QSize, dostepny);
+        QFETCH(QSize, oczekiwany);
+        QCOMPARE(RozmiarPoczatkowy(naturalny, najmniejszy, dostepny), oczekiwany);
+    }
+
     void start() {
         QScreen* ekran = QGuiApplication::primaryScreen();
         // A panel along the bottom edge, given in the screen's own pixels.
