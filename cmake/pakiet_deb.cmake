@@ -25,6 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LIGOMAT_AUTOR} <${LIGOMAT_KONTAKT}>")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Polish in Qt's own dialogs, the panes' font, and a program that opens the help page and home page.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation, xdg-utils")
+# Polish in Qt's own dialogs, and the panes' font. xdg-utils, which opens the help page, is on every
+# desktop already; recommended, it would pull X tools and the C preprocessor into a bare system.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils")
 include(CPack)
