@@ -38,7 +38,7 @@ int LiczbaKolejek(const DaneRaportu& dane) {
 // Calls `pauza(druzyna)` for the pair with the rest placeholder (known by its place, never by its
 // name), then `mecz(para)` for the other pairs, in schedule order.
 template <typename PoPauzie, typename PoMeczu>
-void PrzejdzKolejke(const ListaDruzyn& druzyny, const Kolejka& kolejka, PoPauzie pauza, PoMeczu mecz) {
+void PrzejdzKolejke(const ListaDruzyn& druzyny, WidokKolejki kolejka, PoPauzie pauza, PoMeczu mecz) {
     const auto z_pauza = [&](const Para& para) {
         return druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc);
     };
