@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "iterator_po_indeksie.hpp"
+
 namespace ligomat {
 
 // Home side first. Holds positions in a position schedule and team indices in a team schedule.
@@ -49,28 +51,7 @@ private:
 // any length is two allocations, where a list of lists made one per matchday.
 class Terminarz {
 public:
-    class Iterator {
-    public:
-        using value_type = WidokKolejki;
-        using difference_type = std::ptrdiff_t;
-        Iterator() = default;
-        Iterator(const Terminarz* terminarz, std::size_t d) : terminarz_(terminarz), d_(d) {}
-        WidokKolejki operator*() const { return (*terminarz_)[d_]; }
-        Iterator& operator++() {
-            ++d_;
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator byl = *this;
-            ++d_;
-            return byl;
-        }
-        friend bool operator==(const Iterator&, const Iterator&) = default;
-
-    private:
-        const Terminarz* terminarz_ = nullptr;
-        std::size_t d_ = 0;
-    };
+    using Iterator = IteratorPoIndeksie<Terminarz, WidokKolejki>;
     using iterator = Iterator;
     using const_iterator = Iterator;
 

@@ -107,8 +107,8 @@ std::string NaglowekTekstowy(const ListaDruzyn& druzyny, const std::vector<std::
     std::string linia = pad_right(" ", szerokosci.nazwa);
     for (int o = 0; o < druzyny.n(); ++o) {
         linia += ' ';
-        linia += druzyny.CzyPauza(o) ? pad_left(kreska, szerokosci.kolumna_pauz)
-                                     : pad_left(skroty[o], szerokosci.komorka);
+        linia +=
+            druzyny.CzyPauza(o) ? pad_left(kreska, szerokosci.kolumna_pauz) : pad_left(skroty[o], szerokosci.komorka);
     }
     return linia;
 }
@@ -201,10 +201,9 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
     TekstRaportu raport;
     const bool txt = wyjscie.zapis_do_pliku_txt == 1;
     const bool csv = wyjscie.zapis_do_pliku_csv == 1;
-    std::vector<std::string>& panel = raport.panel;
-    panel.reserve(3 + static_cast<std::size_t>(std::max(0, liczba_wierszy)));
+    LinieRaportu& panel = raport.panel;
     panel.emplace_back();
-    panel.emplace_back(dane.liga);
+    panel.push_back(dane.liga);
     panel.push_back(NaglowekTekstowy(druzyny, skroty, szerokosci, teksty::nh_008));
     const std::string kreska_pliku =
         txt || csv ? TekstStalyWKodowaniu(teksty::nh_008, wyjscie.kodowanie_znakow_wynikowe) : std::string();
@@ -215,6 +214,7 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
     }
 
     std::vector<std::string> komorki(static_cast<std::size_t>(n));
+    std::string wiersz;
     for (int t = 0; t < liczba_wierszy; ++t) {
         for (int o = 0; o < n; ++o) {
             if (o == t) {
@@ -223,12 +223,12 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
                 UlozTekstKomorki(tabela.Komorka(t, o), szerokosci, komorki[o]);
             }
         }
-        std::string wiersz = pad_right(druzyny.nazwa[t], szerokosci.nazwa);
+        wiersz = pad_right(druzyny.nazwa[t], szerokosci.nazwa);
         for (const auto& komorka : komorki) {
             wiersz += ' ';
             wiersz += komorka;
         }
-        panel.push_back(std::move(wiersz));
+        panel.push_back(wiersz);
         if (csv) {
             tekst_csv += WierszCsv(druzyny.nazwa[t], komorki, t);
             tekst_csv += koniec_linii;
