@@ -8,6 +8,7 @@
 #include <time.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -97,10 +98,15 @@ void NacisniecieLosuj32(benchmark::State& stan) {
 
 // Each iteration a press, then the bare pane given the text of one press; both panes grow alike.
 // Counters: milliseconds of each side per iteration (wall clock and this thread's processor time)
-// and the ratios press / bare pane.
+// and the ratios press / bare pane. Arguments: rounds, result files (0: ".txt" and ".csv" unticked,
+// which leaves the pane's share of the press).
 void NaPrzemianZGolymPolem32(benchmark::State& stan) {
     ProgramWFolderze program(static_cast<int>(stan.range(0)));
     const ElementyOkna& e = program.Elementy();
+    if (stan.range(1) == 0) {
+        e.zapis_do_pliku_txt->setChecked(false);
+        e.zapis_do_pliku_csv->setChecked(false);
+    }
     e.losuj_terminarz->click();
     QCoreApplication::processEvents();
     const QString tekst = QStringLiteral("\n") + e.okienko_wynikow->toPlainText();
@@ -140,8 +146,8 @@ void NaPrzemianZGolymPolem32(benchmark::State& stan) {
     stan.counters["stosunek_cpu"] = nasz_cpu / pole_cpu;
 }
 
-// One keystroke in "wybierz plik" while the text names no file: a letter typed, then taken back, so
-// every iteration starts from the same text. Each counts as one keystroke.
+// One keystroke in "wybierz plik" while the text names no file, per iteration: a letter typed, then
+// taken back by the next, so the text never names a file.
 void KlawiszWWyborzePliku(benchmark::State& stan) {
     ProgramWFolderze program(2);
     const ElementyOkna& e = program.Elementy();
@@ -156,18 +162,26 @@ void KlawiszWWyborzePliku(benchmark::State& stan) {
         QApplication::sendEvent(e.wybor_pliku_z_nazwami, &puszczony);
         QCoreApplication::processEvents();
     };
+    bool litera = true;
     for (auto _ : stan) {
-        nacisnij(Qt::Key_X, QStringLiteral("x"));
-        nacisnij(Qt::Key_Backspace, QString());
+        if (litera) {
+            nacisnij(Qt::Key_X, QStringLiteral("x"));
+        } else {
+            nacisnij(Qt::Key_Backspace, QString());
+        }
+        litera = !litera;
     }
-    if (e.wybor_pliku_z_nazwami->text() != QStringLiteral("Liga 3")) {
+    if (e.wybor_pliku_z_nazwami->text() != (litera ? QStringLiteral("Liga 3") : QStringLiteral("Liga 3x"))) {
         stan.SkipWithError("the keystrokes did not reach the input");
     }
-    stan.SetItemsProcessed(2 * stan.iterations());  // items: keystrokes
 }
 
 BENCHMARK(NacisniecieLosuj32)->Arg(2)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(NaPrzemianZGolymPolem32)->ArgName("rundy")->Arg(2)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(NaPrzemianZGolymPolem32)
+    ->ArgNames({"rundy", "pliki"})
+    ->ArgsProduct({{2, 100}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 BENCHMARK(KlawiszWWyborzePliku)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
