@@ -6,23 +6,12 @@
 namespace ligomat {
 
 void DopiszZlozone(std::string& cel, std::initializer_list<std::string_view> kawalki, std::string_view odstep) {
-    if (kawalki.size() == 0) {
-        return;
-    }
-    // One resize and plain copies: a report makes hundreds of thousands of these lines.
-    std::size_t dlugosc = odstep.size() * (kawalki.size() - 1);
-    for (const auto kawalek : kawalki) {
-        dlugosc += kawalek.size();
-    }
-    const std::size_t od = cel.size();
-    cel.resize(od + dlugosc);
-    char* miejsce = cel.data() + od;
     bool pierwszy = true;
     for (const auto kawalek : kawalki) {
         if (!pierwszy) {
-            miejsce = std::copy(odstep.begin(), odstep.end(), miejsce);
+            cel.append(odstep);
         }
-        miejsce = std::copy(kawalek.begin(), kawalek.end(), miejsce);
+        cel.append(kawalek);
         pierwszy = false;
     }
 }
