@@ -1,6 +1,5 @@
 #include "linie_raportu.hpp"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace ligomat {
