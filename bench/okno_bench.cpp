@@ -1,18 +1,28 @@
 // A press of "Losuj terminarz" until all three reports are in the results pane and on screen, for
 // the largest league (32 teams) with 2 and 100 rounds: the draw, the reports with their six result
-// files, the insertion into the pane and the repaint. Offscreen, in a scratch working directory.
+// files, the insertion into the pane and the repaint. Beside it the floor: a bare read-only, no-wrap
+// QPlainTextEdit in the panes' font receiving the same text in one QTextCursor insert and
+// repainting, the two taking turns in one benchmark. And one keystroke in "wybierz plik" while the
+// text names no file yet. Offscreen, in a scratch working directory.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <chrono>
 #include <memory>
 
 #include "generator.hpp"
+#include "okienko_tekstowe.hpp"
 #include "program.hpp"
 #include "raporty.hpp"
 
@@ -29,26 +39,52 @@ public:
     WynikOtwarcia Otworz(std::string_view adres) override { return {true, std::string(adres)}; }
 };
 
-void NacisniecieLosuj32(benchmark::State& stan) {
-    QTemporaryDir folder;
-    const QString poprzedni = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    {
+// The program in a scratch folder holding "Liga 32.txt", its window shown on the results tab.
+class ProgramWFolderze {
+public:
+    explicit ProgramWFolderze(int liczba_rund) : poprzedni_(QDir::currentPath()) {
+        QDir::setCurrent(folder_.path());
         QFile plik(QStringLiteral("Liga 32.txt"));
         plik.open(QIODevice::WriteOnly);
         for (int i = 1; i <= 32; ++i) {
             plik.write(QStringLiteral("Drużyna nr %1\n").arg(i).toUtf8());
         }
+        plik.close();
+        program_ =
+            std::make_unique<Program>(FolderDlaZapisuWyniku(), std::make_unique<BezDialogu>(),
+                                      std::make_unique<BezPrzegladarki>(), std::make_unique<GeneratorSystemowy>());
+        const ElementyOkna& e = Elementy();
+        e.wybor_pliku_z_nazwami->setText(QStringLiteral("Liga 32.txt"));
+        e.liczba_rund->setText(QString::number(liczba_rund));
+        e.zakladki->setCurrentIndex(1);
+        program_->Okno().show();
+        QCoreApplication::processEvents();
     }
-    Program program(FolderDlaZapisuWyniku(), std::make_unique<BezDialogu>(), std::make_unique<BezPrzegladarki>(),
-                    std::make_unique<GeneratorSystemowy>());
-    const ElementyOkna& e = program.Okno().Elementy();
-    e.wybor_pliku_z_nazwami->setText(QStringLiteral("Liga 32.txt"));
-    e.liczba_rund->setText(QString::number(stan.range(0)));
-    e.zakladki->setCurrentIndex(1);
-    program.Okno().show();
-    QCoreApplication::processEvents();
+    ~ProgramWFolderze() {
+        program_.reset();
+        QDir::setCurrent(poprzedni_);
+    }
+    const ElementyOkna& Elementy() { return program_->Okno().Elementy(); }
 
+private:
+    QTemporaryDir folder_;
+    QString poprzedni_;
+    std::unique_ptr<Program> program_;
+};
+
+double Teraz() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double CzasProcesora() {
+    timespec czas{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &czas);
+    return static_cast<double>(czas.tv_sec) + static_cast<double>(czas.tv_nsec) * 1e-9;
+}
+
+void NacisniecieLosuj32(benchmark::State& stan) {
+    ProgramWFolderze program(static_cast<int>(stan.range(0)));
+    const ElementyOkna& e = program.Elementy();
     std::int64_t linie = 0;
     for (auto _ : stan) {
         const int przed = e.okienko_wynikow->blockCount();
@@ -58,10 +94,95 @@ void NacisniecieLosuj32(benchmark::State& stan) {
     }
     stan.counters["linie_na_losowanie"] =
         benchmark::Counter(static_cast<double>(linie) / static_cast<double>(stan.iterations()));
-    QDir::setCurrent(poprzedni);
+}
+
+// Each iteration a press, then the bare pane given the text of one press; both panes grow alike.
+// Counters: milliseconds of each side per iteration (wall clock and this thread's processor time)
+// and the ratios press / bare pane. Arguments: rounds, result files (0: ".txt" and ".csv" unticked,
+// which leaves the pane's share of the press).
+void NaPrzemianZGolymPolem32(benchmark::State& stan) {
+    ProgramWFolderze program(static_cast<int>(stan.range(0)));
+    const ElementyOkna& e = program.Elementy();
+    if (stan.range(1) == 0) {
+        e.zapis_do_pliku_txt->setChecked(false);
+        e.zapis_do_pliku_csv->setChecked(false);
+    }
+    e.losuj_terminarz->click();
+    QCoreApplication::processEvents();
+    const QString tekst = QStringLiteral("\n") + e.okienko_wynikow->toPlainText();
+
+    QPlainTextEdit gole;
+    gole.setReadOnly(true);
+    gole.setLineWrapMode(QPlainTextEdit::NoWrap);
+    gole.setFont(CzcionkaOkienka());
+    gole.resize(e.okienko_wynikow->size());
+    gole.setPlainText(e.okienko_wynikow->toPlainText());
+    gole.show();
+    QCoreApplication::processEvents();
+
+    double nasz = 0, pole = 0, nasz_cpu = 0, pole_cpu = 0;
+    for (auto _ : stan) {
+        const double t0 = Teraz(), c0 = CzasProcesora();
+        e.losuj_terminarz->click();
+        QCoreApplication::processEvents();
+        const double t1 = Teraz(), c1 = CzasProcesora();
+        QTextCursor kursor(gole.document());
+        kursor.movePosition(QTextCursor::End);
+        kursor.insertText(tekst);
+        gole.verticalScrollBar()->setValue(gole.verticalScrollBar()->maximum());  // the end shown, as in ours
+        QCoreApplication::processEvents();
+        const double t2 = Teraz(), c2 = CzasProcesora();
+        nasz += t1 - t0;
+        pole += t2 - t1;
+        nasz_cpu += c1 - c0;
+        pole_cpu += c2 - c1;
+    }
+    const double n = static_cast<double>(stan.iterations());
+    stan.counters["nasz_ms"] = 1000 * nasz / n;
+    stan.counters["pole_ms"] = 1000 * pole / n;
+    stan.counters["stosunek"] = nasz / pole;
+    stan.counters["nasz_cpu_ms"] = 1000 * nasz_cpu / n;
+    stan.counters["pole_cpu_ms"] = 1000 * pole_cpu / n;
+    stan.counters["stosunek_cpu"] = nasz_cpu / pole_cpu;
+}
+
+// One keystroke in "wybierz plik" while the text names no file, per iteration: a letter typed, then
+// taken back by the next, so the text never names a file.
+void KlawiszWWyborzePliku(benchmark::State& stan) {
+    ProgramWFolderze program(2);
+    const ElementyOkna& e = program.Elementy();
+    e.zakladki->setCurrentIndex(0);
+    e.wybor_pliku_z_nazwami->setText(QStringLiteral("Liga 3"));
+    e.wybor_pliku_z_nazwami->setFocus();
+    QCoreApplication::processEvents();
+    const auto nacisnij = [&](Qt::Key klawisz, const QString& tekst) {
+        QKeyEvent wcisniety(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst);
+        QApplication::sendEvent(e.wybor_pliku_z_nazwami, &wcisniety);
+        QKeyEvent puszczony(QEvent::KeyRelease, klawisz, Qt::NoModifier, tekst);
+        QApplication::sendEvent(e.wybor_pliku_z_nazwami, &puszczony);
+        QCoreApplication::processEvents();
+    };
+    bool litera = true;
+    for (auto _ : stan) {
+        if (litera) {
+            nacisnij(Qt::Key_X, QStringLiteral("x"));
+        } else {
+            nacisnij(Qt::Key_Backspace, QString());
+        }
+        litera = !litera;
+    }
+    if (e.wybor_pliku_z_nazwami->text() != (litera ? QStringLiteral("Liga 3") : QStringLiteral("Liga 3x"))) {
+        stan.SkipWithError("the keystrokes did not reach the input");
+    }
 }
 
 BENCHMARK(NacisniecieLosuj32)->Arg(2)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(NaPrzemianZGolymPolem32)
+    ->ArgNames({"rundy", "pliki"})
+    ->ArgsProduct({{2, 100}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+BENCHMARK(KlawiszWWyborzePliku)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ligomat

@@ -1,9 +1,44 @@
 // The source of randomness of a draw, injected so tests can fix it.
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <random>
 
 namespace ligomat {
+
+// xoshiro256** (Blackman and Vigna): 256 bits of state, period 2^256 - 1, passes BigCrush and
+// PractRand, where the Mersenne Twister fails the linear-complexity tests. Its four words are what
+// makes a fresh seed for every assignment cheap: the Twister's 624 words went through std::seed_seq.
+class SilnikXoshiro {
+public:
+    using result_type = std::uint64_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+
+    // One number spread over the four words by SplitMix64, the seeding its authors recommend.
+    explicit SilnikXoshiro(std::uint64_t ziarno = 0) { Zasiej(ziarno); }
+    void Zasiej(std::uint64_t ziarno);
+    // The whole state as given; an all-zero state, the one that never leaves zero, is replaced.
+    void Zasiej(const std::array<std::uint64_t, 4>& stan);
+
+    result_type operator()() {
+        const std::uint64_t wynik = std::rotl(stan_[1] * 5, 7) * 9;
+        const std::uint64_t t = stan_[1] << 17;
+        stan_[2] ^= stan_[0];
+        stan_[3] ^= stan_[1];
+        stan_[1] ^= stan_[2];
+        stan_[0] ^= stan_[3];
+        stan_[2] ^= t;
+        stan_[3] = std::rotl(stan_[3], 45);
+        return wynik;
+    }
+
+private:
+    std::array<std::uint64_t, 4> stan_{};
+};
 
 class Generator {
 public:
@@ -14,14 +49,16 @@ public:
     virtual int Losuj(int od, int do_) = 0;
 };
 
-// Production: a fresh Mersenne Twister seeded from std::random_device for every assignment.
+// Production: a fresh state of 256 bits from std::random_device for every assignment. The device is
+// opened once: opening it probes the processor and the system, which costs far more than the draw.
 class GeneratorSystemowy final : public Generator {
 public:
     void Zasiej() override;
     int Losuj(int od, int do_) override;
 
 private:
-    std::mt19937 silnik_;
+    std::random_device zrodlo_;
+    SilnikXoshiro silnik_;
 };
 
 // Tests: one fixed seed for the whole season, so a failing case can be replayed.
@@ -32,7 +69,7 @@ public:
     int Losuj(int od, int do_) override;
 
 private:
-    std::mt19937 silnik_;
+    SilnikXoshiro silnik_;
 };
 
 }  // namespace ligomat

@@ -17,6 +17,7 @@ struct Alias {
 };
 
 // The nine offered names and the spellings people commonly type for them.
+// clang-format off
 constexpr std::array aliasy = {
     Alias{"utf-8-sig", "UTF-8"},       Alias{"utf-8", "UTF-8"},           Alias{"utf8", "UTF-8"},
     Alias{"windows-1250", "CP1250"},   Alias{"cp1250", "CP1250"},         Alias{"win1250", "CP1250"},
@@ -31,6 +32,7 @@ constexpr std::array aliasy = {
     Alias{"windows-1257", "CP1257"},   Alias{"cp1257", "CP1257"},         Alias{"windows1257", "CP1257"},
     Alias{"ascii", "ASCII"},           Alias{"us-ascii", "ASCII"},
 };
+// clang-format on
 
 constexpr std::string_view bom_utf8 = "\xEF\xBB\xBF";
 
@@ -46,7 +48,9 @@ std::string Znormalizowana(std::string_view nazwa) {
     return wynik;
 }
 
-bool CzyUtf8Sig(std::string_view nazwa) { return Znormalizowana(nazwa) == "utf-8-sig"; }
+bool CzyUtf8Sig(std::string_view nazwa) {
+    return Znormalizowana(nazwa) == "utf-8-sig";
+}
 
 // One iconv conversion descriptor, closed on every path.
 class Konwerter {
@@ -66,6 +70,7 @@ public:
     // Converts the whole input. On failure gives the offset of the offending input byte.
     std::pair<std::string, std::size_t> Konwertuj(std::string_view wejscie, bool& udane) const {
         std::string wyjscie;
+        wyjscie.reserve(wejscie.size());  // the common case: one byte out per byte in, or fewer
         std::array<char, 4096> bufor{};
         char* we = const_cast<char*>(wejscie.data());
         std::size_t zostalo_we = wejscie.size();
@@ -79,7 +84,7 @@ public:
             wyjscie.append(bufor.data(), bufor.size() - zostalo_wy);
             if (wynik != static_cast<std::size_t>(-1)) {
                 if (zostalo_we == 0) {
-                    return {wyjscie, 0};
+                    return {std::move(wyjscie), 0};
                 }
                 continue;
             }
@@ -88,7 +93,7 @@ public:
             }
             // EILSEQ (undefined or unrepresentable) or EINVAL (truncated sequence at the end).
             udane = false;
-            return {wyjscie, wejscie.size() - zostalo_we};
+            return {std::move(wyjscie), wejscie.size() - zostalo_we};
         }
     }
 
@@ -139,6 +144,11 @@ Zakodowany Koduj(std::string_view tekst, std::string_view kodowanie) {
     const auto nazwa = NazwaIconv(kodowanie);
     if (!nazwa) {
         wynik.blad = Zakodowany::Blad::nieznane_kodowanie;
+        return wynik;
+    }
+    if (*nazwa == "UTF-8" && CzyPoprawneUtf8(tekst)) {
+        // Valid UTF-8 to UTF-8 is a copy; anything else takes iconv's way, which finds the bad byte.
+        wynik.bajty = std::string(tekst);
         return wynik;
     }
     const Konwerter konwerter(*nazwa, "UTF-8");

@@ -1,11 +1,16 @@
 #include "losowanie.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "wzorzec.hpp"
 
 namespace ligomat {
 namespace {
+
+static_assert(n_max <= 32, "one bit per position in a 32-bit mask");
 
 bool Zawiera(const std::vector<int>& lista, int wartosc) {
     return std::find(lista.begin(), lista.end(), wartosc) != lista.end();
@@ -20,18 +25,18 @@ public:
           nieparzysta_(druzyny.nieparzysta_liczba_druzyn == 1),
           prawdziwych_(druzyny.liczba_prawdziwych()),
           kopia_(kopia),
-          generator_(generator),
-          kto_na_pozycji_(n_, -1),
-          na_ktorej_pozycji_(n_, -1) {}
+          generator_(generator) {}
 
-    const std::vector<int>& kto_na_pozycji() const { return kto_na_pozycji_; }
+    // The drawn assignment, position by position.
+    std::span<const int> kto_na_pozycji() const { return std::span<const int>(kto_na_pozycji_).first(n_); }
 
     // Draws the assignment of round `runda`; `poprzedni` is the one in force (odd counts read it
     // from round 2 on). False when some team finds no acceptable position.
-    bool Wylosuj(int runda, const std::vector<int>& poprzedni) {
+    bool Wylosuj(int runda, std::span<const int> poprzedni) {
         generator_.Zasiej();
-        std::fill(kto_na_pozycji_.begin(), kto_na_pozycji_.end(), -1);
-        std::fill(na_ktorej_pozycji_.begin(), na_ktorej_pozycji_.end(), -1);
+        kto_na_pozycji_.fill(-1);
+        na_ktorej_pozycji_.fill(-1);
+        wolne_ = n_ == n_max ? ~0U : Bit(n_) - 1;
         if (nieparzysta_) {
             UmiescJedna(n_ - 1, 0);
             if (runda != 0 && !PierwszaPauza(poprzedni)) {
@@ -41,25 +46,23 @@ public:
         if (!UmiescNaprzemiennych()) {
             return false;
         }
-        const std::vector<int> start_u_siebie = PozycjeStartuUSiebie();
-        const std::vector<int> wszystkie = WszystkiePozycje();
         for (const int i : kopia_.maja_pare_derbowa) {
-            if (Zawiera(kopia_.start_dom, i) && !Umieszczona(i) && !UmiescLosowo(i, start_u_siebie)) {
+            if (Zawiera(kopia_.start_dom, i) && !Umieszczona(i) && !UmiescLosowo(i, Kandydaci::start_u_siebie)) {
                 return false;
             }
         }
         for (const int i : kopia_.maja_pare_derbowa) {
-            if (!Umieszczona(i) && !UmiescLosowo(i, wszystkie)) {
+            if (!Umieszczona(i) && !UmiescLosowo(i, Kandydaci::wszystkie)) {
                 return false;
             }
         }
         for (const int i : kopia_.start_dom) {
-            if (!Umieszczona(i) && !UmiescLosowo(i, start_u_siebie)) {
+            if (!Umieszczona(i) && !UmiescLosowo(i, Kandydaci::start_u_siebie)) {
                 return false;
             }
         }
         for (int i = 0; i < n_; ++i) {
-            if (!Umieszczona(i) && !UmiescLosowo(i, wszystkie)) {
+            if (!Umieszczona(i) && !UmiescLosowo(i, Kandydaci::wszystkie)) {
                 return false;
             }
         }
@@ -67,6 +70,9 @@ public:
     }
 
 private:
+    // Positions a team may be drawn onto: the home-start ones (0 and 2..k) or any.
+    enum class Kandydaci { start_u_siebie, wszystkie };
+
     // Slots past the real teams (the placeholder's among them) are kept only for the check.
     int Partner(int druzyna) const { return druzyna < prawdziwych_ ? kopia_.wymagana_para_derbowa[druzyna] : -1; }
     bool Umieszczona(int druzyna) const { return na_ktorej_pozycji_[druzyna] != -1; }
@@ -93,6 +99,7 @@ private:
         const int dotychczasowa = na_ktorej_pozycji_[druzyna];
         if (dotychczasowa != -1 && kto_na_pozycji_[dotychczasowa] == druzyna) {
             kto_na_pozycji_[dotychczasowa] = -1;
+            wolne_ |= Bit(dotychczasowa);
         }
         const int zajmujaca = kto_na_pozycji_[pozycja];
         if (zajmujaca != -1 && zajmujaca != druzyna && na_ktorej_pozycji_[zajmujaca] == pozycja &&
@@ -101,44 +108,40 @@ private:
         }
         kto_na_pozycji_[pozycja] = druzyna;
         na_ktorej_pozycji_[druzyna] = pozycja;
+        wolne_ &= ~Bit(pozycja);
         return true;
     }
 
     // A uniform choice among the acceptable candidates: the same distribution as drawing again
     // until a value fits, and it cannot loop. No candidate means the set cannot be placed.
-    bool UmiescLosowo(int druzyna, const std::vector<int>& kandydaci) {
-        std::vector<int> dopuszczalne;
-        for (const int pozycja : kandydaci) {
-            if (CzyDopuszczalna(druzyna, pozycja)) {
-                dopuszczalne.push_back(pozycja);
+    bool UmiescLosowo(int druzyna, Kandydaci kandydaci) {
+        std::uint32_t dopuszczalne = wolne_ & (kandydaci == Kandydaci::start_u_siebie ? StartUSiebie() : ~0U);
+        if (Partner(druzyna) != -1) {
+            for (std::uint32_t reszta = dopuszczalne; reszta != 0; reszta &= reszta - 1) {
+                const int pozycja = std::countr_zero(reszta);
+                if (!CzyDopuszczalna(druzyna, pozycja)) {
+                    dopuszczalne &= ~Bit(pozycja);
+                }
             }
         }
-        if (dopuszczalne.empty()) {
+        if (dopuszczalne == 0) {
             return false;
         }
-        return Umiesc(druzyna, dopuszczalne[generator_.Losuj(0, static_cast<int>(dopuszczalne.size()) - 1)]);
+        // The drawn acceptable position, counted in ascending order.
+        for (int ktora = generator_.Losuj(0, std::popcount(dopuszczalne) - 1); ktora > 0; --ktora) {
+            dopuszczalne &= dopuszczalne - 1;
+        }
+        return Umiesc(druzyna, std::countr_zero(dopuszczalne));
     }
 
-    std::vector<int> PozycjeStartuUSiebie() const {
-        std::vector<int> pozycje = {0};
-        for (int p = 2; p <= k_; ++p) {
-            pozycje.push_back(p);
-        }
-        return pozycje;
-    }
-
-    std::vector<int> WszystkiePozycje() const {
-        std::vector<int> pozycje(n_);
-        for (int p = 0; p < n_; ++p) {
-            pozycje[p] = p;
-        }
-        return pozycje;
-    }
+    static std::uint32_t Bit(int pozycja) { return std::uint32_t{1} << pozycja; }
+    // The positions that start at home: 0 and 2..k.
+    std::uint32_t StartUSiebie() const { return (Bit(k_ + 1) - 1) & ~Bit(1); }
 
     // Who rests on the first matchday of an odd-count round drawn anew. `poprzedni` is the
     // assignment of the two rounds just played: position k rested last, n-1 the matchday before;
     // positions 1..k-1 ended at home, the carry-over list (now start_dom) away.
-    bool PierwszaPauza(const std::vector<int>& poprzedni) {
+    bool PierwszaPauza(std::span<const int> poprzedni) {
         const int odpoczywala_ostatnia = poprzedni[k_];
         const std::vector<int> nie_pauza = {odpoczywala_ostatnia, poprzedni[n_ - 1]};
         const int naprzemienny = kopia_.naprzemienni.empty() ? -1 : kopia_.naprzemienni.front();
@@ -231,8 +234,10 @@ private:
     const int prawdziwych_;
     Wymagania& kopia_;
     Generator& generator_;
-    std::vector<int> kto_na_pozycji_;
-    std::vector<int> na_ktorej_pozycji_;
+    // Fixed arrays: an assignment allocates nothing, whatever the league's size.
+    std::array<int, n_max> kto_na_pozycji_;
+    std::array<int, n_max> na_ktorej_pozycji_;
+    std::uint32_t wolne_ = 0;  // bit p set while position p holds no team
 };
 
 }  // namespace
@@ -243,11 +248,12 @@ bool WylosujPrzydzial(const ListaDruzyn& druzyny, int runda, Wymagania& kopia, s
     if (!przydzial.Wylosuj(runda, kto_na_pozycji)) {
         return false;
     }
-    kto_na_pozycji = przydzial.kto_na_pozycji();
+    const std::span<const int> wylosowany = przydzial.kto_na_pozycji();
+    std::copy(wylosowany.begin(), wylosowany.end(), kto_na_pozycji.begin());
     return true;
 }
 
-std::vector<int> KonczaRundeNaWyjezdzie(const ListaDruzyn& druzyny, const Kolejka& ostatnia) {
+std::vector<int> KonczaRundeNaWyjezdzie(const ListaDruzyn& druzyny, WidokKolejki ostatnia) {
     std::vector<int> lista;
     for (const Para& para : ostatnia) {
         if (!druzyny.CzyPauza(para.gospodarz) && !druzyny.CzyPauza(para.gosc)) {
@@ -259,38 +265,34 @@ std::vector<int> KonczaRundeNaWyjezdzie(const ListaDruzyn& druzyny, const Kolejk
 
 std::optional<Sezon> UlozTerminarz(const ListaDruzyn& druzyny, int liczba_rund, int wszystkie_rundy_symetrycznie,
                                    Wymagania& kopia, Generator& generator) {
-    if (druzyny.n() < 2 || druzyny.n() > n_max) {
+    const int n = druzyny.n();
+    if (n < 2 || n > n_max) {
         return std::nullopt;
     }
     Sezon sezon;
-    const Terminarz wzorzec = RundaNieparzysta(druzyny.n());
-    const Terminarz lustro = RundaParzystaSymetrycznie(wzorzec);
-    const auto dolacz = [&sezon](const Terminarz& pozycje, const Terminarz& mecze) {
-        sezon.kolejka.insert(sezon.kolejka.end(), pozycje.begin(), pozycje.end());
-        sezon.rzeczywista_kolejka.insert(sezon.rzeczywista_kolejka.end(), mecze.begin(), mecze.end());
-    };
-    std::vector<int> kto_na_pozycji(druzyny.n(), -1);
-    Terminarz runda_druzyn;
-    std::vector<int> koncza_runde_na_wyjezdzie;
+    const std::size_t w_rundzie = static_cast<std::size_t>(n - 1);
+    const std::size_t kolejek = static_cast<std::size_t>(std::max(0, liczba_rund)) * w_rundzie;
+    sezon.kolejka.reserve(kolejek, kolejek * druzyny.k());
+    sezon.rzeczywista_kolejka.reserve(kolejek, kolejek * druzyny.k());
+    // Every round is the pattern (the season's first round, in positions) or its mirror, in teams
+    // through the assignment in force; a mirror keeps the assignment of the round before it.
+    std::vector<int> kto_na_pozycji(n, -1);
     for (int r = 0; r < liczba_rund; ++r) {
-        if (r % 2 == 1) {
-            const Terminarz lustro_druzyn = RundaParzystaSymetrycznie(runda_druzyn);
-            dolacz(lustro, lustro_druzyn);
-            if (wszystkie_rundy_symetrycznie == 0) {
-                koncza_runde_na_wyjezdzie = KonczaRundeNaWyjezdzie(druzyny, lustro_druzyn.back());
-            }
-            continue;
+        const bool lustro = r % 2 == 1;
+        if (r == 0) {
+            DopiszRundeNieparzysta(sezon.kolejka, n);
+        } else {
+            sezon.kolejka.DopiszPowtorzenie(0, w_rundzie, lustro);
         }
-        if (r == 0 || wszystkie_rundy_symetrycznie == 0) {
+        if (!lustro && (r == 0 || wszystkie_rundy_symetrycznie == 0)) {
             if (r != 0) {
-                kopia.start_dom = koncza_runde_na_wyjezdzie;
+                kopia.start_dom = KonczaRundeNaWyjezdzie(druzyny, sezon.rzeczywista_kolejka.back());
             }
             if (!WylosujPrzydzial(druzyny, r, kopia, kto_na_pozycji, generator)) {
                 return std::nullopt;
             }
-            runda_druzyn = PrzetlumaczNaDruzyny(wzorzec, kto_na_pozycji);
         }
-        dolacz(wzorzec, runda_druzyn);
+        DopiszRunde(sezon.rzeczywista_kolejka, sezon.kolejka, w_rundzie, lustro, kto_na_pozycji);
     }
     return sezon;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "generator.hpp"
 #include "lista_druzyn.hpp"
@@ -22,7 +23,7 @@ bool WylosujPrzydzial(const ListaDruzyn& druzyny, int runda, Wymagania& kopia, s
                       Generator& generator);
 
 // The teams that played away on a round's last matchday, in pair order, the rest pair left out.
-std::vector<int> KonczaRundeNaWyjezdzie(const ListaDruzyn& druzyny, const Kolejka& ostatnia);
+std::vector<int> KonczaRundeNaWyjezdzie(const ListaDruzyn& druzyny, WidokKolejki ostatnia);
 
 // Builds the whole season for 2 to 32 entries from a working copy that PrzygotujWymagania
 // prepared and CzyNieMozliwe accepted. Changes the copy's start_dom as rounds are drawn anew.

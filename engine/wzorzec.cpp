@@ -6,25 +6,33 @@
 namespace ligomat {
 
 Terminarz RundaNieparzysta(int n) {
-    const int k = n / 2;
     Terminarz runda;
+    if (n >= 2) {
+        runda.reserve(static_cast<std::size_t>(n - 1), static_cast<std::size_t>(n - 1) * (n / 2));
+    }
+    DopiszRundeNieparzysta(runda, n);
+    return runda;
+}
+
+void DopiszRundeNieparzysta(Terminarz& sezon, int n) {
+    const int k = n / 2;
     if (n < 2) {
-        return runda;
+        return;
     }
-    runda.reserve(n - 1);
-    Kolejka pierwsza = {{0, 1}};
+    const std::size_t poczatek = sezon.size();
+    const std::span<Para> pierwsza = sezon.DopiszKolejke(k);
+    pierwsza[0] = {0, 1};
     for (int i = 2; i <= k; ++i) {
-        pierwsza.push_back({i, n + 1 - i});
+        pierwsza[i - 1] = {i, n + 1 - i};
     }
-    runda.push_back(std::move(pierwsza));
 
     // Each matchday follows from the one before: position 1 meets 1+t, every other pair moves one
     // step so that its higher position changes venue and the lower one's successor takes the other.
     for (int t = 1; t <= n - 2; ++t) {
-        const Kolejka& poprzednia = runda.back();
-        Kolejka kolejka;
-        kolejka.reserve(k);
-        kolejka.push_back(t % 2 == 1 ? Para{1, 1 + t} : Para{1 + t, 1});
+        const std::span<Para> kolejka = sezon.DopiszKolejke(k);
+        const WidokKolejki poprzednia = sezon[poczatek + t - 1];  // taken after the append that may move it
+        std::size_t i = 0;
+        kolejka[i++] = t % 2 == 1 ? Para{1, 1 + t} : Para{1 + t, 1};
         for (const Para& stara : poprzednia) {
             if (stara.gospodarz == 0 || stara.gosc == 0) {
                 continue;
@@ -33,39 +41,51 @@ Terminarz RundaNieparzysta(int n) {
             const int hi = std::max(stara.gospodarz, stara.gosc);
             if (hi == lo + 1) {
                 const bool zero_u_siebie = (t % 2 == 1) == (t > k - 2);
-                kolejka.push_back(zero_u_siebie ? Para{0, hi} : Para{hi, 0});
+                kolejka[i++] = zero_u_siebie ? Para{0, hi} : Para{hi, 0};
             } else if (stara.gospodarz == lo) {
-                kolejka.push_back({hi, lo + 1});
+                kolejka[i++] = {hi, lo + 1};
             } else {
-                kolejka.push_back({lo + 1, hi});
+                kolejka[i++] = {lo + 1, hi};
             }
         }
-        runda.push_back(std::move(kolejka));
     }
-    return runda;
+}
+
+void DopiszRunde(Terminarz& sezon, const Terminarz& runda, std::size_t kolejek, bool lustro,
+                 std::span<const int> kto_na_pozycji) {
+    // One loop per case, so that none tests the case pair by pair.
+    const auto dopisz = [&](auto przeksztalc) {
+        for (std::size_t d = 0; d < kolejek; ++d) {
+            for (const Para& para : runda[d]) {
+                sezon.DopiszPare(przeksztalc(para));
+            }
+            sezon.ZamknijKolejke();
+        }
+    };
+    const auto kto = [&](int pozycja) { return kto_na_pozycji[static_cast<std::size_t>(pozycja)]; };
+    if (kto_na_pozycji.empty()) {
+        lustro ? dopisz([](Para p) { return Para{p.gosc, p.gospodarz}; }) : dopisz([](Para p) { return p; });
+    } else {
+        lustro ? dopisz([&](Para p) {
+            return Para{kto(p.gosc), kto(p.gospodarz)};
+        })
+               : dopisz([&](Para p) {
+                     return Para{kto(p.gospodarz), kto(p.gosc)};
+                 });
+    }
 }
 
 Terminarz RundaParzystaSymetrycznie(const Terminarz& runda) {
-    Terminarz lustro = runda;
-    for (Kolejka& kolejka : lustro) {
-        for (Para& para : kolejka) {
-            Odwroc(para);
-        }
-    }
+    Terminarz lustro;
+    lustro.reserve(runda.size(), runda.pary().size());
+    DopiszRunde(lustro, runda, runda.size(), true, {});
     return lustro;
 }
 
 Terminarz PrzetlumaczNaDruzyny(const Terminarz& runda, const std::vector<int>& kto_na_pozycji) {
     Terminarz druzyny;
-    druzyny.reserve(runda.size());
-    for (const Kolejka& kolejka : runda) {
-        Kolejka mecze;
-        mecze.reserve(kolejka.size());
-        for (const Para& para : kolejka) {
-            mecze.push_back({kto_na_pozycji[para.gospodarz], kto_na_pozycji[para.gosc]});
-        }
-        druzyny.push_back(std::move(mecze));
-    }
+    druzyny.reserve(runda.size(), runda.pary().size());
+    DopiszRunde(druzyny, runda, runda.size(), false, kto_na_pozycji);
     return druzyny;
 }
 

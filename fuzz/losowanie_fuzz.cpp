@@ -56,7 +56,7 @@ int LiczbaRund(std::string_view tekst) {
 }
 
 // 'H', 'A', or 'P' when the team meets the placeholder.
-char Miejsce(const ListaDruzyn& druzyny, const Kolejka& kolejka, int druzyna) {
+char Miejsce(const ListaDruzyn& druzyny, WidokKolejki kolejka, int druzyna) {
     for (const Para& para : kolejka) {
         if (para.gospodarz == druzyna || para.gosc == druzyna) {
             if (druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc)) {

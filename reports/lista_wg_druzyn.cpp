@@ -86,7 +86,7 @@ int SzerokoscNumeru(int liczba_kolejek) {
 
 // Pane lines: an empty line, the league, then per real team an empty line, its name and one line per
 // matchday. "pauza" is filled to its own length plus 4 so that it starts where the opponents' names do.
-std::vector<std::string> LiniePanelu(const DaneRaportu& dane, const Sezon& sezon, const Slowa& slowa) {
+LinieRaportu LiniePanelu(const DaneRaportu& dane, const Sezon& sezon, const Slowa& slowa) {
     const ListaDruzyn& druzyny = dane.druzyny;
     const int szerokosc = SzerokoscNumeru(sezon.liczba_kolejek);
     const std::string pauza = pad_left(slowa.pauza, DlugoscZnakow(slowa.pauza) + 4);
@@ -95,10 +95,19 @@ std::vector<std::string> LiniePanelu(const DaneRaportu& dane, const Sezon& sezon
     for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
         numery[m] = pad_left(std::to_string(m), szerokosc);
     }
-    std::vector<std::string> linie;
-    linie.reserve(2 + static_cast<std::size_t>(druzyny.n()) * (2 + static_cast<std::size_t>(sezon.liczba_kolejek)));
+    std::size_t najdluzsza_nazwa = 0;
+    for (const auto& nazwa : druzyny.nazwa) {
+        najdluzsza_nazwa = std::max(najdluzsza_nazwa, nazwa.size());
+    }
+    const std::size_t na_druzyne = 2 + static_cast<std::size_t>(sezon.liczba_kolejek);
+    LinieRaportu linie;
+    // A line is the number, "(d)" or "(w)" and a name, with blanks and its end.
+    linie.reserve(2 + static_cast<std::size_t>(druzyny.n()) * na_druzyne,
+                  dane.liga.size() + 2 +
+                      static_cast<std::size_t>(druzyny.n()) * na_druzyne *
+                          (static_cast<std::size_t>(szerokosc) + najdluzsza_nazwa + 8));
     linie.emplace_back();
-    linie.emplace_back(dane.liga);
+    linie.push_back(dane.liga);
     for (int t = 0; t < druzyny.n(); ++t) {
         if (druzyny.CzyPauza(t)) {
             continue;
@@ -112,13 +121,13 @@ std::vector<std::string> LiniePanelu(const DaneRaportu& dane, const Sezon& sezon
                 case Wpis::Rodzaj::brak:
                     break;
                 case Wpis::Rodzaj::pauza:
-                    linie.push_back(ZlozLinie({numer, pauza}));
+                    linie.Dodaj({numer, pauza});
                     break;
                 case Wpis::Rodzaj::u_siebie:
-                    linie.push_back(ZlozLinie({numer, slowa.u_siebie, druzyny.nazwa.at(wpis.przeciwnik)}));
+                    linie.Dodaj({numer, slowa.u_siebie, druzyny.nazwa.at(wpis.przeciwnik)});
                     break;
                 case Wpis::Rodzaj::na_wyjezdzie:
-                    linie.push_back(ZlozLinie({numer, slowa.na_wyjezdzie, druzyny.nazwa.at(wpis.przeciwnik)}));
+                    linie.Dodaj({numer, slowa.na_wyjezdzie, druzyny.nazwa.at(wpis.przeciwnik)});
                     break;
             }
         }

@@ -38,7 +38,7 @@ int LiczbaKolejek(const DaneRaportu& dane) {
 // Calls `pauza(druzyna)` for the pair with the rest placeholder (known by its place, never by its
 // name), then `mecz(para)` for the other pairs, in schedule order.
 template <typename PoPauzie, typename PoMeczu>
-void PrzejdzKolejke(const ListaDruzyn& druzyny, const Kolejka& kolejka, PoPauzie pauza, PoMeczu mecz) {
+void PrzejdzKolejke(const ListaDruzyn& druzyny, WidokKolejki kolejka, PoPauzie pauza, PoMeczu mecz) {
     const auto z_pauza = [&](const Para& para) {
         return druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc);
     };
@@ -55,23 +55,32 @@ void PrzejdzKolejke(const ListaDruzyn& druzyny, const Kolejka& kolejka, PoPauzie
 }
 
 // Pane lines: an empty line, the league, then per matchday an empty line, its heading and its pairs.
-std::vector<std::string> LiniePanelu(const DaneRaportu& dane, const Slowa& slowa) {
+LinieRaportu LiniePanelu(const DaneRaportu& dane, const Slowa& slowa) {
     const ListaDruzyn& druzyny = dane.druzyny;
     const int liczba_kolejek = LiczbaKolejek(dane);
-    std::vector<std::string> linie;
-    linie.reserve(2 + static_cast<std::size_t>(liczba_kolejek) * (2 + static_cast<std::size_t>(druzyny.k())));
+    LinieRaportu linie;
+    // A match line is two names and " - "; a rest line one name and "pauza: ".
+    std::size_t najdluzsza_nazwa = 0;
+    for (const auto& nazwa : druzyny.nazwa) {
+        najdluzsza_nazwa = std::max(najdluzsza_nazwa, nazwa.size());
+    }
+    const std::size_t na_kolejke = 2 + static_cast<std::size_t>(druzyny.k());
+    linie.reserve(
+        2 + static_cast<std::size_t>(liczba_kolejek) * na_kolejke,
+        dane.liga.size() + 2 + static_cast<std::size_t>(liczba_kolejek) * na_kolejke * (2 * najdluzsza_nazwa + 4));
     linie.emplace_back();
-    linie.emplace_back(dane.liga);
+    linie.push_back(dane.liga);
     const std::string pauza_dwukropek = slowa.pauza + ": ";
     for (int d = 1; d <= liczba_kolejek; ++d) {
         linie.emplace_back();
-        linie.push_back(ZlozLinie({slowa.kolejka, std::to_string(d)}));
+        linie.Dodaj({slowa.kolejka, std::to_string(d)});
         PrzejdzKolejke(
             druzyny, dane.rzeczywista_kolejka.at(d - 1),
-            [&](int druzyna) { linie.push_back(pauza_dwukropek + druzyny.nazwa.at(druzyna)); },
+            [&](int druzyna) {
+                linie.Dodaj({pauza_dwukropek, druzyny.nazwa.at(druzyna)}, "");
+            },
             [&](const Para& para) {
-                linie.push_back(
-                    ZlozLinie({druzyny.nazwa.at(para.gospodarz), myslnik_meczu, druzyny.nazwa.at(para.gosc)}));
+                linie.Dodaj({druzyny.nazwa.at(para.gospodarz), myslnik_meczu, druzyny.nazwa.at(para.gosc)});
             });
     }
     return linie;
@@ -88,7 +97,7 @@ std::string TekstCsv(const DaneRaportu& dane, const Slowa& slowa) {
     for (int d = 1; d <= liczba_kolejek; ++d) {
         const std::string numer = std::to_string(d);
         const auto wiersz = [&](std::string_view gospodarz, std::string_view gosc) {
-            csv += ZlozLinie({numer, srednik, gospodarz, srednik, gosc});
+            DopiszZlozone(csv, {numer, srednik, gospodarz, srednik, gosc});
             csv += koniec_linii;
         };
         PrzejdzKolejke(

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -27,12 +28,16 @@ struct Szerokosci {
     int nazwa = 0;          // the longest entry, the placeholder included
 };
 
-// komorki[h * n + a]: the matchdays on which h hosts a, ascending.
+// The matchdays on which h hosts a, ascending, for every ordered pair, in one array: a table of any
+// size is a few allocations, where a list per cell made n * n of them.
 struct Tabela {
     int n = 0;
-    std::vector<std::vector<int>> komorki;
-    std::vector<int>& Komorka(int h, int a) { return komorki[static_cast<std::size_t>(h) * n + a]; }
-    const std::vector<int>& Komorka(int h, int a) const { return komorki[static_cast<std::size_t>(h) * n + a]; }
+    std::vector<int> numery;
+    std::vector<std::size_t> poczatki;  // cell h * n + a is numery[poczatki[c] .. poczatki[c + 1])
+    std::span<const int> Komorka(int h, int a) const {
+        const std::size_t c = static_cast<std::size_t>(h) * n + a;
+        return std::span<const int>(numery).subspan(poczatki[c], poczatki[c + 1] - poczatki[c]);
+    }
 };
 
 void SprawdzIndeks(int t, int n) {
@@ -45,29 +50,53 @@ void SprawdzIndeks(int t, int n) {
 Tabela UlozKomorki(const DaneRaportu& dane, int liczba_kolejek) {
     const ListaDruzyn& druzyny = dane.druzyny;
     const int n = druzyny.n();
-    Tabela tabela{n, std::vector<std::vector<int>>(static_cast<std::size_t>(n) * n)};
+    const std::size_t komorek = static_cast<std::size_t>(n) * n;
+    const auto komorka = [n](const Para& para) { return static_cast<std::size_t>(para.gospodarz) * n + para.gosc; };
     // Rounds 1 and 2 hold every ordered pair exactly once, so their matchday is set; later rounds add.
     const int dwie_rundy = 2 * (n - 1);
+    std::vector<int> z_dwoch_rund(komorek, 0);  // 0: none
+    std::vector<std::size_t> pozniejszych(komorek, 0);
     for (int d = 0; d < liczba_kolejek; ++d) {
         for (const Para& para : dane.rzeczywista_kolejka.at(d)) {
             SprawdzIndeks(para.gospodarz, n);
             SprawdzIndeks(para.gosc, n);
-            std::vector<int>& komorka = tabela.Komorka(para.gospodarz, para.gosc);
             if (d < dwie_rundy) {
-                komorka.assign(1, d + 1);
+                z_dwoch_rund[komorka(para)] = d + 1;
             } else {
-                komorka.push_back(d + 1);
+                ++pozniejszych[komorka(para)];
             }
         }
     }
-    if (druzyny.nieparzysta_liczba_druzyn == 1) {
-        // The rest column: the matchdays on which t rests, whichever side the placeholder took.
-        const int p = n - 1;
+    const auto wlasnych = [&](std::size_t c) { return (z_dwoch_rund[c] != 0 ? 1 : 0) + pozniejszych[c]; };
+    // The rest column: the matchdays on which t rests, whichever side the placeholder took, so its
+    // cell (t, p) makes room for those of (p, t) as well.
+    const bool z_pauza = druzyny.nieparzysta_liczba_druzyn == 1;
+    const int p = n - 1;
+    Tabela tabela{n, {}, std::vector<std::size_t>(komorek + 1, 0)};
+    for (std::size_t c = 0; c < komorek; ++c) {
+        const bool pauzy = z_pauza && static_cast<int>(c % n) == p && static_cast<int>(c / n) < p;
+        const std::size_t rozmiar = wlasnych(c) + (pauzy ? wlasnych(static_cast<std::size_t>(p) * n + c / n) : 0);
+        tabela.poczatki[c + 1] = tabela.poczatki[c] + rozmiar;
+    }
+    tabela.numery.resize(tabela.poczatki[komorek]);
+    std::vector<std::size_t> nastepny(tabela.poczatki.begin(), tabela.poczatki.end() - 1);
+    for (std::size_t c = 0; c < komorek; ++c) {
+        if (z_dwoch_rund[c] != 0) {
+            tabela.numery[nastepny[c]++] = z_dwoch_rund[c];
+        }
+    }
+    for (int d = dwie_rundy; d < liczba_kolejek; ++d) {
+        for (const Para& para : dane.rzeczywista_kolejka[d]) {
+            tabela.numery[nastepny[komorka(para)]++] = d + 1;
+        }
+    }
+    if (z_pauza) {
         for (int t = 0; t < p; ++t) {
-            std::vector<int>& pauzy = tabela.Komorka(t, p);
-            const std::vector<int>& odwrotne = tabela.Komorka(p, t);
-            pauzy.insert(pauzy.end(), odwrotne.begin(), odwrotne.end());
-            std::sort(pauzy.begin(), pauzy.end());
+            const std::size_t c = static_cast<std::size_t>(t) * n + p;
+            const std::span<const int> odwrotne = tabela.Komorka(p, t);
+            const auto poczatek = tabela.numery.begin() + static_cast<std::ptrdiff_t>(tabela.poczatki[c]);
+            const std::vector<int> wlasne(poczatek, poczatek + static_cast<std::ptrdiff_t>(wlasnych(c)));
+            std::merge(wlasne.begin(), wlasne.end(), odwrotne.begin(), odwrotne.end(), poczatek);
         }
     }
     return tabela;
@@ -76,7 +105,7 @@ Tabela UlozKomorki(const DaneRaportu& dane, int liczba_kolejek) {
 // "-" for no match, else the numbers filled to the number width and joined by ","; the whole filled
 // on the left to the cell width (never cut: the rest column is wider). Written into `komorka`, whose
 // buffer is reused from row to row. Numbers and separators are ASCII, so bytes count characters.
-void UlozTekstKomorki(const std::vector<int>& numery, const Szerokosci& szerokosci, std::string& komorka) {
+void UlozTekstKomorki(std::span<const int> numery, const Szerokosci& szerokosci, std::string& komorka) {
     komorka.clear();
     const int dlugosc = numery.empty() ? static_cast<int>(bez_meczu.size())
                                        : static_cast<int>(numery.size()) * (szerokosci.numer + 1) - 1;
@@ -107,8 +136,8 @@ std::string NaglowekTekstowy(const ListaDruzyn& druzyny, const std::vector<std::
     std::string linia = pad_right(" ", szerokosci.nazwa);
     for (int o = 0; o < druzyny.n(); ++o) {
         linia += ' ';
-        linia += druzyny.CzyPauza(o) ? pad_left(kreska, szerokosci.kolumna_pauz)
-                                     : pad_left(skroty[o], szerokosci.komorka);
+        linia +=
+            druzyny.CzyPauza(o) ? pad_left(kreska, szerokosci.kolumna_pauz) : pad_left(skroty[o], szerokosci.komorka);
     }
     return linia;
 }
@@ -201,10 +230,9 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
     TekstRaportu raport;
     const bool txt = wyjscie.zapis_do_pliku_txt == 1;
     const bool csv = wyjscie.zapis_do_pliku_csv == 1;
-    std::vector<std::string>& panel = raport.panel;
-    panel.reserve(3 + static_cast<std::size_t>(std::max(0, liczba_wierszy)));
+    LinieRaportu& panel = raport.panel;
     panel.emplace_back();
-    panel.emplace_back(dane.liga);
+    panel.push_back(dane.liga);
     panel.push_back(NaglowekTekstowy(druzyny, skroty, szerokosci, teksty::nh_008));
     const std::string kreska_pliku =
         txt || csv ? TekstStalyWKodowaniu(teksty::nh_008, wyjscie.kodowanie_znakow_wynikowe) : std::string();
@@ -215,6 +243,7 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
     }
 
     std::vector<std::string> komorki(static_cast<std::size_t>(n));
+    std::string wiersz;
     for (int t = 0; t < liczba_wierszy; ++t) {
         for (int o = 0; o < n; ++o) {
             if (o == t) {
@@ -223,12 +252,12 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
                 UlozTekstKomorki(tabela.Komorka(t, o), szerokosci, komorki[o]);
             }
         }
-        std::string wiersz = pad_right(druzyny.nazwa[t], szerokosci.nazwa);
+        wiersz = pad_right(druzyny.nazwa[t], szerokosci.nazwa);
         for (const auto& komorka : komorki) {
             wiersz += ' ';
             wiersz += komorka;
         }
-        panel.push_back(std::move(wiersz));
+        panel.push_back(wiersz);
         if (csv) {
             tekst_csv += WierszCsv(druzyny.nazwa[t], komorki, t);
             tekst_csv += koniec_linii;

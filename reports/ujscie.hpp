@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "linie_raportu.hpp"
+
 namespace ligomat {
 
 class UjscieLinii {
@@ -16,6 +18,13 @@ public:
     void Dopisz(const std::vector<std::string>& linie) {
         for (const auto& linia : linie) {
             Dopisz(std::string_view(linia));
+        }
+    }
+
+    // A whole report: line by line unless the sink takes the text in one piece.
+    virtual void Dopisz(const LinieRaportu& linie) {
+        for (const std::string_view linia : linie) {
+            Dopisz(linia);
         }
     }
 };

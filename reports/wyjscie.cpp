@@ -1,5 +1,7 @@
 #include "wyjscie.hpp"
 
+#include <algorithm>
+
 #include "kodowanie.hpp"
 #include "plik_wynikowy.hpp"
 #include "teksty.hpp"
@@ -32,24 +34,16 @@ std::string ZlozLinie(std::initializer_list<std::string_view> kawalki) {
     }
     std::string linia;
     linia.reserve(dlugosc);
-    bool pierwszy = true;
-    for (const auto kawalek : kawalki) {
-        if (!pierwszy) {
-            linia += ' ';
-        }
-        linia.append(kawalek);
-        pierwszy = false;
-    }
+    DopiszZlozone(linia, kawalki);
     return linia;
 }
 
-std::string TekstPliku(const std::vector<std::string>& linie, std::size_t od) {
-    std::size_t dlugosc = 0;
-    for (std::size_t i = od; i < linie.size(); ++i) {
-        dlugosc += linie[i].size() + koniec_linii.size();
+std::string TekstPliku(const LinieRaportu& linie, std::size_t od) {
+    if (koniec_linii == "\n") {
+        return std::string(linie.TekstOd(od));  // the lines already end so
     }
     std::string tekst;
-    tekst.reserve(dlugosc);
+    tekst.reserve(linie.TekstOd(od).size() + (linie.size() - std::min(od, linie.size())) * koniec_linii.size());
     for (std::size_t i = od; i < linie.size(); ++i) {
         tekst.append(linie[i]);
         tekst.append(koniec_linii);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "linie_raportu.hpp"
+
 namespace ligomat {
 
 // Result files end every line, the last one included, with the system's line end.
@@ -29,7 +31,7 @@ std::string pad_left(std::string_view tekst, int szerokosc);
 std::string ZlozLinie(std::initializer_list<std::string_view> kawalki);
 
 // The text of a result file: lines `od` onwards, each ended by `koniec_linii`.
-std::string TekstPliku(const std::vector<std::string>& linie, std::size_t od = 0);
+std::string TekstPliku(const LinieRaportu& linie, std::size_t od = 0);
 
 // "./Terminarze/" with the system's separator, relative to the working directory.
 std::filesystem::path FolderDlaZapisuWyniku();

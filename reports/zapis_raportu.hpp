@@ -15,7 +15,7 @@ namespace ligomat {
 // One report, built whole before anything is written. The file texts are UTF-8, their fixed texts
 // already fitted to the output encoding; a file whose switch is off has no text.
 struct TekstRaportu {
-    std::vector<std::string> panel;
+    LinieRaportu panel;
     std::optional<std::string> txt;
     std::optional<std::string> csv;
 };

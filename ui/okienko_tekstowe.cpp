@@ -56,19 +56,29 @@ QSize RozmiarWZnakach(const QPlainTextEdit& pole, int znaki, int linie) {
 }
 
 void OkienkoTekstowe::Dopisz(std::string_view linia) {
-    if (cos_zebrane_) {
+    Zbierz(linia);
+}
+
+void OkienkoTekstowe::Dopisz(const LinieRaportu& linie) {
+    if (linie.empty()) {
+        return;
+    }
+    const std::string_view tekst = linie.TekstOd(0);
+    Zbierz(tekst.substr(0, tekst.size() - 1));  // the last line's end would add an empty line
+}
+
+void OkienkoTekstowe::Zbierz(std::string_view tekst) {
+    // The line end that separates this text from what the pane or the gathered text already holds.
+    if (cos_zebrane_ || !pole_puste_) {
         zebrane_ += QChar(u'\n');
     }
-    zebrane_ += QString::fromUtf8(linia.data(), static_cast<qsizetype>(linia.size()));
+    zebrane_ += QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
     cos_zebrane_ = true;
 }
 
 void OkienkoTekstowe::Wyslij() {
     if (!cos_zebrane_) {
         return;
-    }
-    if (!pole_puste_) {
-        zebrane_.prepend(QChar(u'\n'));
     }
     QTextCursor kursor(pole_.document());
     kursor.movePosition(QTextCursor::End);

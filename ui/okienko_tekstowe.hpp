@@ -34,11 +34,16 @@ public:
 
     using UjscieLinii::Dopisz;
     void Dopisz(std::string_view linia) override;
+    // A whole report converted in one piece, not line by line.
+    void Dopisz(const LinieRaportu& linie) override;
 
     // Puts the gathered lines into the pane and shows its end; does nothing when none were gathered.
     void Wyslij();
 
 private:
+    // Appends UTF-8 text holding one or more lines joined by "\n".
+    void Zbierz(std::string_view tekst);
+
     QPlainTextEdit& pole_;
     QString zebrane_;
     bool cos_zebrane_ = false;

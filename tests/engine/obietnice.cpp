@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-
 namespace ligomat::testy {
 namespace {
 
@@ -11,8 +10,14 @@ class Sprawdzacz {
 public:
     Sprawdzacz(const ListaDruzyn& druzyny, int liczba_rund, int symetrycznie, const Wymagania& wymagania,
                const Sezon& sezon)
-        : d_(druzyny), R_(liczba_rund), sym_(symetrycznie == 1), w_(wymagania), s_(sezon), n_(druzyny.n()),
-          k_(druzyny.k()), nieparzysta_(druzyny.nieparzysta_liczba_druzyn == 1) {}
+        : d_(druzyny),
+          R_(liczba_rund),
+          sym_(symetrycznie == 1),
+          w_(wymagania),
+          s_(sezon),
+          n_(druzyny.n()),
+          k_(druzyny.k()),
+          nieparzysta_(druzyny.nieparzysta_liczba_druzyn == 1) {}
 
     std::vector<std::string> Sprawdz() {
         const int M = std::max(R_, 0) * (n_ - 1);
@@ -44,7 +49,7 @@ private:
 
     bool SprawdzKolejki() {
         for (std::size_t m = 0; m < s_.rzeczywista_kolejka.size(); ++m) {
-            const Kolejka& kolejka = s_.rzeczywista_kolejka[m];
+            const WidokKolejki kolejka = s_.rzeczywista_kolejka[m];
             std::vector<int> ile(n_, 0);
             for (const Para& para : kolejka) {
                 if (para.gospodarz < 0 || para.gospodarz >= n_ || para.gosc < 0 || para.gosc >= n_) {
@@ -79,9 +84,10 @@ private:
                 }
             }
             for (int t = 0; t < n_ - 1; ++t) {
-                const Kolejka& ta = s_.rzeczywista_kolejka[Pierwsza(r) + t];
+                const WidokKolejki ta = s_.rzeczywista_kolejka[Pierwsza(r) + t];
                 if (r % 2 == 1) {
-                    Kolejka odwrocona = s_.rzeczywista_kolejka[Pierwsza(r - 1) + t];
+                    const WidokKolejki poprzednia = s_.rzeczywista_kolejka[Pierwsza(r - 1) + t];
+                    Kolejka odwrocona(poprzednia.begin(), poprzednia.end());
                     for (Para& para : odwrocona) {
                         std::swap(para.gospodarz, para.gosc);
                     }
@@ -183,9 +189,11 @@ private:
                     z_przerwa.push_back(i);
                 }
             }
-            const bool dozwolona = wymuszona_przerwa && z_przerwa.size() == 1 && w_.wymagana_para_derbowa[z_przerwa[0]] == -1;
+            const bool dozwolona =
+                wymuszona_przerwa && z_przerwa.size() == 1 && w_.wymagana_para_derbowa[z_przerwa[0]] == -1;
             if (!z_przerwa.empty() && !dozwolona) {
-                Zglos(z_przerwa.size(), " team(s) with a break at the passage into round ", r + 1, ", first team ", z_przerwa.front());
+                Zglos(z_przerwa.size(), " team(s) with a break at the passage into round ", r + 1, ", first team ",
+                      z_przerwa.front());
             }
         }
     }
@@ -207,7 +215,7 @@ private:
 std::vector<std::string> Miejsca(const ListaDruzyn& druzyny, const Terminarz& rzeczywista_kolejka) {
     std::vector<std::string> miejsca;
     miejsca.reserve(rzeczywista_kolejka.size());
-    for (const Kolejka& kolejka : rzeczywista_kolejka) {
+    for (const WidokKolejki kolejka : rzeczywista_kolejka) {
         std::string dzien(druzyny.n(), '?');
         for (const Para& para : kolejka) {
             const bool pauza = druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc);

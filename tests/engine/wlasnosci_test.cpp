@@ -28,15 +28,24 @@ int LiczbaSezonow(int domyslna) {
 std::string LosowyNumer(std::mt19937& g, int nazw) {
     const int rodzaj = std::uniform_int_distribution<int>(0, 19)(g);
     switch (rodzaj) {
-        case 0: return std::to_string(nazw + 1);  // the placeholder's number with an odd count
-        case 1: return "0";
-        case 2: return "-3";
-        case 3: return "99999999999999999999";
-        case 4: return "x";
-        case 5: return "";
-        case 6: return " +" + std::to_string(std::uniform_int_distribution<int>(1, 33)(g)) + "\t";
-        case 7: return "40";
-        default: return std::to_string(std::uniform_int_distribution<int>(1, std::max(nazw, 1))(g));
+        case 0:
+            return std::to_string(nazw + 1);  // the placeholder's number with an odd count
+        case 1:
+            return "0";
+        case 2:
+            return "-3";
+        case 3:
+            return "99999999999999999999";
+        case 4:
+            return "x";
+        case 5:
+            return "";
+        case 6:
+            return " +" + std::to_string(std::uniform_int_distribution<int>(1, 33)(g)) + "\t";
+        case 7:
+            return "40";
+        default:
+            return std::to_string(std::uniform_int_distribution<int>(1, std::max(nazw, 1))(g));
     }
 }
 
@@ -253,8 +262,8 @@ std::string SprawdzPrzejscie(const ListaDruzyn& druzyny, const Wymagania& w, con
     if (std::count(ile.begin(), ile.end(), 1) != n || !CzyMozliwyPrzydzial(kto, w, n)) {
         return "the assignment breaks a requirement";
     }
-    const std::string przed = Miejsca(druzyny, {lustro.back()})[0];
-    const std::string po = Miejsca(druzyny, {PrzetlumaczNaDruzyny(wzorzec, kto).front()})[0];
+    const std::string przed = Miejsca(druzyny, lustro).back();
+    const std::string po = Miejsca(druzyny, PrzetlumaczNaDruzyny(wzorzec, kto)).front();
     const int par = static_cast<int>(w.maja_pare_derbowa.size()) / 2;
     int przerw = 0;
     for (int i = 0; i < n - 1; ++i) {
@@ -299,8 +308,8 @@ TEST(Wlasnosci, PrzejscieDoRundyLosowanejOdNowaWszystkiePrzydzialyDoSiedmiuDruzy
                     }
                     for (unsigned ziarno = 0; ziarno < 2; ++ziarno) {
                         const std::string blad = SprawdzPrzejscie(druzyny, w, poprzedni, ziarno);
-                        ASSERT_EQ(blad, "") << druzyn << " teams, alternating " << naprzemienny << ", " << pary.size()
-                                            << " pairs";
+                        ASSERT_EQ(blad, "")
+                            << druzyn << " teams, alternating " << naprzemienny << ", " << pary.size() << " pairs";
                         ++sprawdzonych;
                     }
                 } while (std::next_permutation(kolejnosc.begin(), kolejnosc.end()));

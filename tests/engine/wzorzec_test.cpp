@@ -11,7 +11,7 @@ namespace ligomat {
 namespace {
 
 // "0-1, 2-7, 3-6, 4-5": a matchday as the golden tables print it, home side first.
-std::string Zapis(const Kolejka& kolejka) {
+std::string Zapis(WidokKolejki kolejka) {
     std::string wynik;
     for (const Para& para : kolejka) {
         if (!wynik.empty()) {
@@ -23,7 +23,7 @@ std::string Zapis(const Kolejka& kolejka) {
 }
 
 // 'H' at home, 'A' away, '?' when the position is missing from the matchday.
-char Miejsce(const Kolejka& kolejka, int pozycja) {
+char Miejsce(WidokKolejki kolejka, int pozycja) {
     for (const Para& para : kolejka) {
         if (para.gospodarz == pozycja) {
             return 'H';
@@ -37,7 +37,7 @@ char Miejsce(const Kolejka& kolejka, int pozycja) {
 
 std::string Przebieg(const Terminarz& runda, int pozycja) {
     std::string wynik;
-    for (const Kolejka& kolejka : runda) {
+    for (WidokKolejki kolejka : runda) {
         wynik += Miejsce(kolejka, pozycja);
     }
     return wynik;
@@ -180,7 +180,7 @@ TEST(Wzorzec, LustroOsmiuPozycji) {
     const Terminarz lustro = RundaParzystaSymetrycznie(runda);
     ASSERT_EQ(lustro.size(), 7U);
     EXPECT_EQ(Zapis(lustro.front()), "1-0, 7-2, 6-3, 5-4");
-    EXPECT_EQ(Zapis({lustro.back().back()}), "0-4");
+    EXPECT_EQ(Zapis(Kolejka{lustro.back().back()}), "0-4");
     for (std::size_t t = 0; t < runda.size(); ++t) {
         ASSERT_EQ(lustro[t].size(), runda[t].size());
         for (std::size_t i = 0; i < runda[t].size(); ++i) {
@@ -310,10 +310,10 @@ TEST_P(WlasnosciWzorca, RywaleIMiejscePozycji0) {
     }
     // With the rest placeholder on position 0, position 1 rests first and position k last, in the
     // round and in its mirror.
-    EXPECT_EQ(Zapis({runda.front().front()}), "0-1");
+    EXPECT_EQ(Zapis(Kolejka{runda.front().front()}), "0-1");
     EXPECT_EQ(Miejsce(runda.back(), 0), n == 2 ? 'H' : 'A');
     if (n >= 4) {
-        EXPECT_EQ(Zapis({runda.back().back()}), std::to_string(k) + "-0");
+        EXPECT_EQ(Zapis(Kolejka{runda.back().back()}), std::to_string(k) + "-0");
         // The mirror's last matchday: (1, n-1), (2, n-2), ..., (k-1, k+1), (0, k).
         Kolejka ostatnia_lustra;
         for (int i = 1; i < k; ++i) {

@@ -160,7 +160,7 @@ Terminarz ZOpisu(const ListaDruzyn& druzyny, const std::vector<std::string>& kol
 
 Terminarz ZRewanzem(const Terminarz& runda) {
     Terminarz sezon = runda;
-    for (const Kolejka& kolejka : runda) {
+    for (const WidokKolejki kolejka : runda) {
         Kolejka rewanz;
         for (const Para& para : kolejka) {
             rewanz.push_back({para.gosc, para.gospodarz});
@@ -185,8 +185,9 @@ Terminarz Kolowy(int n, int liczba_rund) {
     const Terminarz dwie = ZRewanzem(runda);
     Terminarz sezon;
     for (int r = 0; r < liczba_rund; ++r) {
-        const auto od = dwie.begin() + (r % 2) * (n - 1);
-        sezon.insert(sezon.end(), od, od + (n - 1));
+        for (int d = 0; d < n - 1; ++d) {
+            sezon.push_back(dwie[static_cast<std::size_t>((r % 2) * (n - 1) + d)]);
+        }
     }
     return sezon;
 }

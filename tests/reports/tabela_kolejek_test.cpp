@@ -36,7 +36,9 @@ Terminarz RundaLigiA() {
 Terminarz TrzyRundySymetrycznie() {
     Terminarz sezon = ZRewanzem(RundaLigiA());
     const Terminarz runda = RundaLigiA();
-    sezon.insert(sezon.end(), runda.begin(), runda.end());
+    for (const WidokKolejki kolejka : runda) {
+        sezon.push_back(kolejka);
+    }
     return sezon;
 }
 
@@ -176,9 +178,8 @@ TEST(TabelaKolejek, SezonPonadStuKolejek) {
     ASSERT_EQ(panel.linie.size(), 6u);
     const int komorka = 4 * 17 - 1;
     const int pauzy = 4 * 34 - 1;
-    EXPECT_EQ(panel.linie[2], std::string(7, ' ') + " " + pad_left("A", komorka) + " " +
-                                  pad_left("B", komorka) + " " + pad_left("C", komorka) + " " +
-                                  pad_left("—", pauzy));
+    EXPECT_EQ(panel.linie[2], std::string(7, ' ') + " " + pad_left("A", komorka) + " " + pad_left("B", komorka) + " " +
+                                  pad_left("C", komorka) + " " + pad_left("—", pauzy));
     // The circle schedule rests team t on the matchdays 3r + t + 1 of every round r.
     for (int t = 0; t < 3; ++t) {
         std::string odpoczynki;

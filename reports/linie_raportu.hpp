@@ -1,0 +1,65 @@
+// Lines of a report kept in one text: a report of 155,000 lines is a few allocations, where a list
+// of strings made one per line, and its file text is a piece of it.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "iterator_po_indeksie.hpp"
+
+namespace ligomat {
+
+// Appends the pieces to `cel` with `odstep` between each two.
+void DopiszZlozone(std::string& cel, std::initializer_list<std::string_view> kawalki, std::string_view odstep = " ");
+
+class LinieRaportu {
+public:
+    using Iterator = IteratorPoIndeksie<LinieRaportu, std::string_view>;
+    using iterator = Iterator;
+    using const_iterator = Iterator;
+    using value_type = std::string_view;
+
+    LinieRaportu() = default;
+    LinieRaportu(std::initializer_list<std::string_view> linie);
+
+    std::size_t size() const { return poczatki_.size(); }
+    bool empty() const { return poczatki_.empty(); }
+    // Line i without its end.
+    std::string_view operator[](std::size_t i) const {
+        const std::size_t koniec = i + 1 < poczatki_.size() ? poczatki_[i + 1] : tekst_.size();
+        return std::string_view(tekst_).substr(poczatki_[i], koniec - 1 - poczatki_[i]);
+    }
+    // Like [], but a line past the end throws std::out_of_range.
+    std::string_view at(std::size_t i) const;
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
+
+    void reserve(std::size_t linii, std::size_t bajtow) {
+        poczatki_.reserve(linii);
+        tekst_.reserve(bajtow);
+    }
+    void push_back(std::string_view linia);
+    void emplace_back() { push_back({}); }
+    // One line of the pieces with `odstep` between each two, written straight into the text.
+    void Dodaj(std::initializer_list<std::string_view> kawalki, std::string_view odstep = " ");
+
+    // Lines `od` onwards, each ended by "\n": what a pane receives in one piece.
+    std::string_view TekstOd(std::size_t od) const {
+        return od < poczatki_.size() ? std::string_view(tekst_).substr(poczatki_[od]) : std::string_view();
+    }
+
+    friend bool operator==(const LinieRaportu&, const LinieRaportu&) = default;
+    friend bool operator==(const LinieRaportu& linie, const std::vector<std::string>& inne) {
+        return std::equal(linie.begin(), linie.end(), inne.begin(), inne.end());
+    }
+
+private:
+    std::string tekst_;                  // every line followed by "\n"
+    std::vector<std::size_t> poczatki_;  // where each line begins in tekst_
+};
+
+}  // namespace ligomat

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "generator.hpp"
+
+namespace ligomat {
+namespace {
+
+// The published xoshiro256** outputs for the state {1, 2, 3, 4}: a wrong shift or rotation constant
+// changes them all.
+TEST(SilnikXoshiro, CiagZeStanuWzorcowego) {
+    SilnikXoshiro silnik;
+    silnik.Zasiej(std::array<std::uint64_t, 4>{1, 2, 3, 4});
+    const std::vector<std::uint64_t> oczekiwane = {
+        11520U, 0U, 1509978240U, 1215971899390074240U, 1216172134540287360U, 607988272756665600U};
+    for (const std::uint64_t liczba : oczekiwane) {
+        EXPECT_EQ(silnik(), liczba);
+    }
+}
+
+// One number is spread by SplitMix64, whose first words for 0 are published; the all-zero state, which
+// would give zeros for ever, becomes that same state.
+TEST(SilnikXoshiro, ZiarnoISamychZer) {
+    SilnikXoshiro z_liczby(0);
+    SilnikXoshiro z_zer;
+    z_zer.Zasiej(std::array<std::uint64_t, 4>{});
+    const std::vector<std::uint64_t> oczekiwane = {0x99ec5f36cb75f2b4U, 0xbf6e1f784956452aU, 0x1a5f849d4933e6e0U};
+    for (const std::uint64_t liczba : oczekiwane) {
+        EXPECT_EQ(z_liczby(), liczba);
+        EXPECT_EQ(z_zer(), liczba);
+    }
+}
+
+// Every value of the range comes, and nothing outside it, for both generators the program uses.
+TEST(Generator, LosujDajeKazdaWartoscZPrzedzialu) {
+    struct Przedzial {
+        int od;
+        int do_;
+    };
+    const Przedzial przedzialy[] = {{0, 0}, {0, 1}, {1, 2}, {0, 31}, {-3, 3}};
+    GeneratorStaly staly(7);
+    GeneratorSystemowy systemowy;
+    for (Generator* generator : {static_cast<Generator*>(&staly), static_cast<Generator*>(&systemowy)}) {
+        for (const Przedzial& p : przedzialy) {
+            SCOPED_TRACE(std::to_string(p.od) + ".." + std::to_string(p.do_));
+            generator->Zasiej();
+            std::set<int> wylosowane;
+            for (int i = 0; i < 2000; ++i) {
+                const int liczba = generator->Losuj(p.od, p.do_);
+                ASSERT_GE(liczba, p.od);
+                ASSERT_LE(liczba, p.do_);
+                wylosowane.insert(liczba);
+            }
+            EXPECT_EQ(static_cast<int>(wylosowane.size()), p.do_ - p.od + 1);
+        }
+    }
+}
+
+// Every assignment starts from a fresh state: two seedings give two different sequences.
+TEST(Generator, SystemowyZasiewaOdNowa) {
+    GeneratorSystemowy generator;
+    const auto ciag = [&generator] {
+        generator.Zasiej();
+        std::vector<int> liczby;
+        for (int i = 0; i < 16; ++i) {
+            liczby.push_back(generator.Losuj(0, 1'000'000));
+        }
+        return liczby;
+    };
+    EXPECT_NE(ciag(), ciag());
+}
+
+}  // namespace
+}  // namespace ligomat
