@@ -12,22 +12,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "atrapy.hpp"
 #include "generator.hpp"
 #include "program.hpp"
 #include "raporty.hpp"
 
 namespace ligomat {
 namespace {
-
-class BezDialogu final : public WyborPliku {
-public:
-    void Pokaz(QWidget& /*rodzic*/, std::function<void(const QString&)> /*po_wyborze*/) override {}
-};
-
-class BezPrzegladarki final : public Przegladarka {
-public:
-    void Otworz(std::string_view /*adres*/) override {}
-};
 
 void NacisniecieLosuj32(benchmark::State& stan) {
     QTemporaryDir folder;

@@ -1,5 +1,6 @@
 #include "losowanie_sezonu.hpp"
 
+#include "granice.hpp"
 #include "teksty.hpp"
 
 namespace ligomat {
@@ -31,8 +32,17 @@ WynikLosowania LosujSezon(const ListaDruzyn& druzyny, std::string_view liga, int
     }
     const long long kolejek_w_rundzie = n - 1;
     if (liczba_rund * kolejek_w_rundzie > max_kolejek) {
-        return odmow(kod::za_duzo_rund, {teksty::Wypelnij(teksty::nk_016, {std::to_string(max_kolejek),
-                                                                          std::to_string(max_kolejek / kolejek_w_rundzie)})});
+        return odmow(kod::za_duzo_rund,
+                     {teksty::Wypelnij(teksty::nk_016, {std::to_string(max_kolejek),
+                                                        std::to_string(max_kolejek / kolejek_w_rundzie)})});
+    }
+    // Every report holds a line (or a cell) per entry and matchday: bounded before the draw starts.
+    const long long wierszy_w_rundzie = n * kolejek_w_rundzie;
+    if (liczba_rund * wierszy_w_rundzie > granice::maks_nazw_razy_kolejek) {
+        return odmow(
+            kod::za_duzo_rund,
+            {teksty::Wypelnij(teksty::nk_068, {std::to_string(granice::maks_nazw_razy_kolejek),
+                                               std::to_string(granice::maks_nazw_razy_kolejek / wierszy_w_rundzie)})});
     }
 
     Wymagania kopia = jak_wpisane;

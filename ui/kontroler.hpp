@@ -32,12 +32,14 @@ public:
     Kontroler(UjscieLinii& okienko_druzyn, UjscieLinii& okienko_wynikow, Przegladarka& przegladarka,
               Generator& generator, std::filesystem::path folder_wynikow);
 
-    // Handles one event to its end. Gives false for the closed window: the loop ends there.
+    // Handles one event to its end. Gives false for the closed window: the loop ends there. No
+    // exception leaves it: an unforeseen one restores the state held before the event.
     bool Obsluz(const Zdarzenie& zdarzenie);
 
     const StanPetli& Stan() const { return stan_; }
 
 private:
+    bool ObsluzKroki(const Zdarzenie& zdarzenie);
     void WybierzPlik(const std::string& sciezka);
     void LosujTerminarz();
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "granice.hpp"
 #include "losowanie_sezonu.hpp"
 #include "obietnice.hpp"
 #include "teksty.hpp"
@@ -28,15 +29,24 @@ int LiczbaSezonow(int domyslna) {
 std::string LosowyNumer(std::mt19937& g, int nazw) {
     const int rodzaj = std::uniform_int_distribution<int>(0, 19)(g);
     switch (rodzaj) {
-        case 0: return std::to_string(nazw + 1);  // the placeholder's number with an odd count
-        case 1: return "0";
-        case 2: return "-3";
-        case 3: return "99999999999999999999";
-        case 4: return "x";
-        case 5: return "";
-        case 6: return " +" + std::to_string(std::uniform_int_distribution<int>(1, 33)(g)) + "\t";
-        case 7: return "40";
-        default: return std::to_string(std::uniform_int_distribution<int>(1, std::max(nazw, 1))(g));
+        case 0:
+            return std::to_string(nazw + 1);  // the placeholder's number with an odd count
+        case 1:
+            return "0";
+        case 2:
+            return "-3";
+        case 3:
+            return "99999999999999999999";
+        case 4:
+            return "x";
+        case 5:
+            return "";
+        case 6:
+            return " +" + std::to_string(std::uniform_int_distribution<int>(1, 33)(g)) + "\t";
+        case 7:
+            return "40";
+        default:
+            return std::to_string(std::uniform_int_distribution<int>(1, std::max(nazw, 1))(g));
     }
 }
 
@@ -89,8 +99,15 @@ TEST(Wlasnosci, KazdeLosowanieOdmowioneAlboDotrzymujeObietnic) {
         // Cycles through every combination of list size (0 to 33 names), setting and rounds 0 to 8.
         const int nazw = i % 34;
         const int symetrycznie = (i / 34) % 2;
-        const int rundy = (i / 68) % 9;
         const ListaDruzyn druzyny = Druzyny(nazw);
+        int rundy = (i / 68) % 9;
+        if (i % 50 == 49 && druzyny.n() >= 2) {
+            // Now and then a long season, anywhere up to the bounds' largest for this list or one over.
+            const long long kolejek_w_rundzie = druzyny.n() - 1;
+            const long long najwiecej = std::min(max_kolejek / kolejek_w_rundzie,
+                                                 granice::maks_nazw_razy_kolejek / (druzyny.n() * kolejek_w_rundzie));
+            rundy = std::uniform_int_distribution<int>(9, static_cast<int>(najwiecej) + 1)(g);
+        }
         const std::string naprzemienni = LosowaLista(g, nazw, 3);
         const std::string start_dom = LosowaLista(g, nazw, nazw / 2 + 1);
         const std::string pary = LosowePary(g, nazw);
@@ -137,7 +154,11 @@ TEST(Wlasnosci, OdmowyWKolejnosciLiczbaDruzynLiczbaRundWymagania) {
         {10, -1, "1,2,3", kod::ujemna_liczba_rund},
         {10, 1112, "1,2,3", kod::za_duzo_rund},
         {32, 323, "", kod::za_duzo_rund},
-        {32, 322, "1,2,3", 1},
+        // Names × matchdays: 32 × 31 × 100 = 99,200 passes the bounds, one round more does not.
+        {32, 101, "", kod::za_duzo_rund},
+        {32, 100, "1,2,3", 1},
+        {11, 758, "", kod::za_duzo_rund},
+        {11, 757, "", kod::mozliwe},
         {2, 10000, "", kod::mozliwe},
         {2, 10001, "", kod::za_duzo_rund},
         {10, 2147483647, "", kod::za_duzo_rund},
@@ -163,6 +184,9 @@ TEST(Wlasnosci, KomunikatyOdmowLiczbyDruzynIRund) {
     EXPECT_EQ(LosujSezon(Druzyny(32), "L", 1000, 0, brak, generator).odmowa.back(),
               "Liczba rund jest za duża: sezon może mieć najwyżej 10000 kolejek. Największa liczba rund przy tej "
               "liczbie drużyn: 322.");
+    EXPECT_EQ(LosujSezon(Druzyny(32), "L", 101, 0, brak, generator).odmowa.back(),
+              "Terminarz byłby za duży: liczba drużyn razy liczba kolejek może wynosić najwyżej 100000. Największa "
+              "liczba rund przy tej liczbie drużyn: 100.");
 }
 
 // ---- Rounds drawn anew with an odd count: the passage from the round before ----
@@ -299,8 +323,8 @@ TEST(Wlasnosci, PrzejscieDoRundyLosowanejOdNowaWszystkiePrzydzialyDoSiedmiuDruzy
                     }
                     for (unsigned ziarno = 0; ziarno < 2; ++ziarno) {
                         const std::string blad = SprawdzPrzejscie(druzyny, w, poprzedni, ziarno);
-                        ASSERT_EQ(blad, "") << druzyn << " teams, alternating " << naprzemienny << ", " << pary.size()
-                                            << " pairs";
+                        ASSERT_EQ(blad, "")
+                            << druzyn << " teams, alternating " << naprzemienny << ", " << pary.size() << " pairs";
                         ++sprawdzonych;
                     }
                 } while (std::next_permutation(kolejnosc.begin(), kolejnosc.end()));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-
 namespace ligomat::testy {
 namespace {
 
@@ -11,8 +10,14 @@ class Sprawdzacz {
 public:
     Sprawdzacz(const ListaDruzyn& druzyny, int liczba_rund, int symetrycznie, const Wymagania& wymagania,
                const Sezon& sezon)
-        : d_(druzyny), R_(liczba_rund), sym_(symetrycznie == 1), w_(wymagania), s_(sezon), n_(druzyny.n()),
-          k_(druzyny.k()), nieparzysta_(druzyny.nieparzysta_liczba_druzyn == 1) {}
+        : d_(druzyny),
+          R_(liczba_rund),
+          sym_(symetrycznie == 1),
+          w_(wymagania),
+          s_(sezon),
+          n_(druzyny.n()),
+          k_(druzyny.k()),
+          nieparzysta_(druzyny.nieparzysta_liczba_druzyn == 1) {}
 
     std::vector<std::string> Sprawdz() {
         const int M = std::max(R_, 0) * (n_ - 1);
@@ -183,9 +188,11 @@ private:
                     z_przerwa.push_back(i);
                 }
             }
-            const bool dozwolona = wymuszona_przerwa && z_przerwa.size() == 1 && w_.wymagana_para_derbowa[z_przerwa[0]] == -1;
+            const bool dozwolona =
+                wymuszona_przerwa && z_przerwa.size() == 1 && w_.wymagana_para_derbowa[z_przerwa[0]] == -1;
             if (!z_przerwa.empty() && !dozwolona) {
-                Zglos(z_przerwa.size(), " team(s) with a break at the passage into round ", r + 1, ", first team ", z_przerwa.front());
+                Zglos(z_przerwa.size(), " team(s) with a break at the passage into round ", r + 1, ", first team ",
+                      z_przerwa.front());
             }
         }
     }
