@@ -3,6 +3,7 @@
 // "Losuj terminarz" for 32 names of the longest length in four-byte letters with the most rounds,
 // all three reports and both files of each. Prints the time of each step; bench/najgorsze_wejscie
 // runs it under /usr/bin/time for the peak memory.
+#include <time.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -31,13 +33,27 @@ void Zapisz(const QString& nazwa, const std::string& bajty) {
     plik.write(bajty.data(), static_cast<qint64>(bajty.size()));
 }
 
-// Milliseconds of `krok` until the window has drawn its result.
+double CzasProcesora() {
+    timespec czas{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &czas);
+    return static_cast<double>(czas.tv_sec) * 1e3 + static_cast<double>(czas.tv_nsec) / 1e6;
+}
+
+// Milliseconds of `krok` until the window has drawn its result: on the clock, and of processor time,
+// which a machine busy with other work does not inflate.
+struct Pomiar {
+    double zegar;
+    double procesor;
+};
+
 template <typename Krok>
-double Zmierz(Krok krok) {
+Pomiar Zmierz(Krok krok) {
     const auto poczatek = std::chrono::steady_clock::now();
+    const double procesor = CzasProcesora();
     krok();
     QCoreApplication::processEvents();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - poczatek).count();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - poczatek).count(),
+            CzasProcesora() - procesor};
 }
 
 int Uruchom() {
@@ -48,14 +64,17 @@ int Uruchom() {
         krotkie += "a\n";
     }
     Zapisz(QStringLiteral("Najwiekszy.txt"), krotkie);
-    std::string dlugie;
-    for (int i = 0; i < 32; ++i) {
-        for (int j = 0; j < granice::maks_znakow_nazwy; ++j) {
-            dlugie += "\xF0\x9F\x8F\x86";  // a four-byte letter
+    // The longest names in four-byte letters, and for comparison names of a real league's length.
+    for (const int dlugosc : {granice::maks_znakow_nazwy, 20}) {
+        std::string nazwy;
+        for (int i = 0; i < 32; ++i) {
+            for (int j = 0; j < dlugosc; ++j) {
+                nazwy += "\xF0\x9F\x8F\x86";
+            }
+            nazwy += "\n";
         }
-        dlugie += "\n";
+        Zapisz(QStringLiteral("Nazwy %1.txt").arg(dlugosc), nazwy);
     }
-    Zapisz(QStringLiteral("Najdluzsze.txt"), dlugie);
     const int rundy = static_cast<int>(granice::maks_nazw_razy_kolejek / (32 * 31));
 
     Program program(FolderDlaZapisuWyniku(), std::make_unique<BezDialogu>(), std::make_unique<BezPrzegladarki>(),
@@ -65,18 +84,23 @@ int Uruchom() {
     program.Okno().show();
     QCoreApplication::processEvents();
 
-    const double wczytanie = Zmierz([&] { e.wybor_pliku_z_nazwami->setText(QStringLiteral("Najwiekszy.txt")); });
-    std::printf("wczytanie pliku %zu B (%d linii listingu): %.1f ms\n", krotkie.size(), e.okienko_druzyn->blockCount(),
-                wczytanie);
-    Zmierz([&] { e.wybor_pliku_z_nazwami->setText(QStringLiteral("Najdluzsze.txt")); });
+    const Pomiar wczytanie = Zmierz([&] { e.wybor_pliku_z_nazwami->setText(QStringLiteral("Najwiekszy.txt")); });
+    std::printf("wczytanie pliku %zu B (%d linii listingu): %.0f ms, procesor %.0f ms\n", krotkie.size(),
+                e.okienko_druzyn->blockCount(), wczytanie.zegar, wczytanie.procesor);
     e.liczba_rund->setText(QString::number(rundy));
-    e.zakladki->setCurrentIndex(1);
-    QCoreApplication::processEvents();
-    for (int proba = 1; proba <= 3; ++proba) {
-        const int przed = e.okienko_wynikow->blockCount();
-        const double losowanie = Zmierz([&] { e.losuj_terminarz->click(); });
-        std::printf("losowanie 32 x %d znaków, %d rund, 3 raporty, 6 plików (%d linii): %.1f ms\n",
-                    granice::maks_znakow_nazwy, rundy, e.okienko_wynikow->blockCount() - przed, losowanie);
+    for (const int dlugosc : {granice::maks_znakow_nazwy, 20}) {
+        Zmierz([&] { e.wybor_pliku_z_nazwami->setText(QStringLiteral("Nazwy %1.txt").arg(dlugosc)); });
+        e.zakladki->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        for (int proba = 1; proba <= 2; ++proba) {
+            const int przed = e.okienko_wynikow->blockCount();
+            const Pomiar losowanie = Zmierz([&] { e.losuj_terminarz->click(); });
+            std::printf(
+                "losowanie 32 nazw po %d znaków, %d rund, 3 raporty, 6 plików (%d linii): %.0f ms, procesor "
+                "%.0f ms\n",
+                dlugosc, rundy, e.okienko_wynikow->blockCount() - przed, losowanie.zegar, losowanie.procesor);
+        }
+        e.zakladki->setCurrentIndex(0);
     }
     return 0;
 }

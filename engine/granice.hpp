@@ -11,12 +11,13 @@ namespace ligomat::granice {
 // the listing of the worst file (one-letter names) at 32,768 lines.
 inline constexpr std::size_t maks_bajtow_pliku_druzyn = 64 * 1024;
 
-// Club names run to some 40 characters; 100 keeps every report column readable and bounds line widths.
-inline constexpr int maks_znakow_nazwy = 100;
+// The longest club names, legal form included, stay under some 55 characters; every report line holds
+// up to two names, so this bound is a factor in the size of every report.
+inline constexpr int maks_znakow_nazwy = 60;
 
-// Names × matchdays is the size of the longest report (each team's line on each matchday). 100,000
-// still takes 100 rounds of a full league of 32 (32 × 3100 = 99,200), and keeps one press to a few
-// hundred thousand pane lines.
-inline constexpr long long maks_nazw_razy_kolejek = 100000;
+// Names × matchdays is the size of the longest report (each team's line on each matchday). 20,000
+// takes 20 rounds of a full league of 32 (32 × 620 = 19,840) where a real season has 2 to 4, and
+// keeps the largest press, with the longest names, well under a second (bench/najgorsze_wejscie).
+inline constexpr long long maks_nazw_razy_kolejek = 20000;
 
 }  // namespace ligomat::granice

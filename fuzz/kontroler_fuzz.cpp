@@ -43,8 +43,9 @@ namespace {
 namespace fs = std::filesystem;
 using fuzz::Wymagaj;
 
-// The worst accepted draw appends some 160,000 lines; far above that means a bound leaked.
-constexpr std::size_t maks_linii_zdarzenia = 400000;
+// The largest accepted event appends some 50,000 lines (a draw of 10,000 matchdays of two teams, or
+// the listing of the largest file); far above that means a bound leaked.
+constexpr std::size_t maks_linii_zdarzenia = 100000;
 
 class Okienko final : public UjscieLinii {
 public:

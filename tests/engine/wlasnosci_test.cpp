@@ -154,11 +154,11 @@ TEST(Wlasnosci, OdmowyWKolejnosciLiczbaDruzynLiczbaRundWymagania) {
         {10, -1, "1,2,3", kod::ujemna_liczba_rund},
         {10, 1112, "1,2,3", kod::za_duzo_rund},
         {32, 323, "", kod::za_duzo_rund},
-        // Names × matchdays: 32 × 31 × 100 = 99,200 passes the bounds, one round more does not.
-        {32, 101, "", kod::za_duzo_rund},
-        {32, 100, "1,2,3", 1},
-        {11, 758, "", kod::za_duzo_rund},
-        {11, 757, "", kod::mozliwe},
+        // Names × matchdays: 32 × 31 × 20 = 19,840 passes the bounds, one round more does not.
+        {32, 21, "", kod::za_duzo_rund},
+        {32, 20, "1,2,3", 1},
+        {11, 152, "", kod::za_duzo_rund},
+        {11, 151, "", kod::mozliwe},
         {2, 10000, "", kod::mozliwe},
         {2, 10001, "", kod::za_duzo_rund},
         {10, 2147483647, "", kod::za_duzo_rund},
@@ -184,9 +184,9 @@ TEST(Wlasnosci, KomunikatyOdmowLiczbyDruzynIRund) {
     EXPECT_EQ(LosujSezon(Druzyny(32), "L", 1000, 0, brak, generator).odmowa.back(),
               "Liczba rund jest za duża: sezon może mieć najwyżej 10000 kolejek. Największa liczba rund przy tej "
               "liczbie drużyn: 322.");
-    EXPECT_EQ(LosujSezon(Druzyny(32), "L", 101, 0, brak, generator).odmowa.back(),
-              "Terminarz byłby za duży: liczba drużyn razy liczba kolejek może wynosić najwyżej 100000. Największa "
-              "liczba rund przy tej liczbie drużyn: 100.");
+    EXPECT_EQ(LosujSezon(Druzyny(32), "L", 21, 0, brak, generator).odmowa.back(),
+              "Terminarz byłby za duży: liczba drużyn razy liczba kolejek może wynosić najwyżej 20000. Największa "
+              "liczba rund przy tej liczbie drużyn: 20.");
 }
 
 // ---- Rounds drawn anew with an odd count: the passage from the round before ----

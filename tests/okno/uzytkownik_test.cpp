@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "generator.hpp"
+#include "granice.hpp"
 #include "klucze.hpp"
 #include "lista_druzyn.hpp"
 #include "losowanie_sezonu.hpp"
@@ -110,6 +111,26 @@ private slots:
         Uruchom();
         Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));
         QCOMPARE(Druzyny(), Linie(ListingDruzyn("Klasa A", CzteryDruzyny())));
+    }
+
+    // A device error and a file past the size bound: the read-error report with its reason, the window
+    // alive, and the list loaded before still the one a draw would use.
+    void bledyOdczytuZostawiajaOknoIListe() {
+        Zapisz(U("Klasa A.txt"), druzyny_utf8);
+        Zapisz(U("Duza.txt"), QByteArray(static_cast<int>(granice::maks_bajtow_pliku_druzyn) + 1, 'a'));
+        Uruchom();
+        Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));
+        std::vector<std::string> oczekiwane = ListingDruzyn("Klasa A", CzteryDruzyny());
+        Wpisz(E().wybor_pliku_z_nazwami, U("/proc/self/mem"));
+        const auto blad = RaportBleduOdczytu("mem", teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_064)}));
+        oczekiwane.insert(oczekiwane.end(), blad.begin(), blad.end());
+        Wpisz(E().wybor_pliku_z_nazwami, U("Duza.txt"));
+        const auto za_duzy = RaportBleduOdczytu(
+            "Duza", teksty::Wypelnij(teksty::nk_066, {std::to_string(granice::maks_bajtow_pliku_druzyn / 1024)}));
+        oczekiwane.insert(oczekiwane.end(), za_duzy.begin(), za_duzy.end());
+        QCOMPARE(Druzyny(), Linie(oczekiwane));
+        QVERIFY(program_->Okno().isVisible());
+        QCOMPARE(program_->Petla().Stan().druzyny->nazwa, CzteryDruzyny().nazwa);
     }
 
     void losowanieWypelniaWynikiIZapisujePliki() {

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,6 +102,32 @@ TEST_F(ZestawPlikow, BladKazdegoPlikuZostawiaStaryZestaw) {
     EXPECT_EQ(ZapiszZestaw(folder, Zestaw(folder, "nowy"), systemowe).blad, 0);
     EXPECT_EQ(ZnacznikiWFolderze(folder), std::set<std::string>{"nowy"});
     EXPECT_EQ(testy::ZawartoscFolderu(folder).size(), 6u);
+}
+
+// A real disk that fills halfway through the set: a 64 KiB tmpfs, where root may mount one. The old
+// set (3 × 10 KiB) and the first new file fit, the whole new set (3 × 11 KiB) does not.
+TEST_F(ZestawPlikow, PrawdziwiePelnyDyskWPolowieZestawu) {
+    if (::geteuid() != 0 || ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "no small file system can be mounted here; the seam test above covers ENOSPC";
+    }
+    struct Odmontuj {
+        const fs::path& folder;
+        ~Odmontuj() { ::umount(folder.c_str()); }
+    } odmontuj{folder};
+    const auto zestaw = [&](const std::string& znacznik, std::size_t bajtow) {
+        std::vector<PlikZestawu> pliki;
+        for (const char* nazwa : {"a.txt", "b.txt", "c.txt"}) {
+            pliki.push_back({folder / nazwa, znacznik + " " + std::string(bajtow, 'x')});
+        }
+        return pliki;
+    };
+    OperacjeZapisu systemowe;
+    ASSERT_EQ(ZapiszZestaw(folder, zestaw("stary", 10 * 1024), systemowe).blad, 0);
+    const auto przed = testy::Migawka(folder);
+    const WynikZestawu wynik = ZapiszZestaw(folder, zestaw("nowy", 11 * 1024), systemowe);
+    EXPECT_EQ(wynik.blad, ENOSPC);
+    EXPECT_NE(wynik.plik, folder / "a.txt");  // at least one new file was whole before the disk filled
+    EXPECT_EQ(testy::Migawka(folder), przed);
 }
 
 // Two writers into one folder take turns: a reader that takes the same lock never sees a mixed set.
