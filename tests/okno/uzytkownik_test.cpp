@@ -1,6 +1,9 @@
 // The program as a user meets it: typing, clicking and choosing files in a scratch working
 // directory, so the output folder Terminarze/ is real. Also the panes' appending, the real file
 // dialog without blocking, a folder that cannot be made, and the help page.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -104,6 +107,27 @@ private slots:
         Uruchom();
         QVERIFY(QDir(U("Terminarze")).exists());
         QCOMPARE(Wyniki(), QString());
+    }
+
+    // A window killed while writing left its temporary file; the next start removes it, and leaves
+    // a live process's one and any other file alone.
+    void startUsuwaPozostalosciZabitegoOkna() {
+        const pid_t dziecko = ::fork();
+        QVERIFY(dziecko >= 0);
+        if (dziecko == 0) {
+            ::_exit(0);
+        }
+        QCOMPARE(::waitpid(dziecko, nullptr, 0), dziecko);
+        QDir().mkdir(U("Terminarze"));
+        const QString martwy = QStringLiteral("Terminarze/.ligomat-%1-0.tmp").arg(dziecko);
+        const QString zywy = QStringLiteral("Terminarze/.ligomat-%1-0.tmp").arg(::getpid());
+        for (const QString& nazwa : {martwy, zywy, U("Terminarze/L_tabela_kolejek.txt")}) {
+            Zapisz(nazwa, "stary\n");
+        }
+        Uruchom();
+        QVERIFY(!QFile::exists(martwy));
+        QVERIFY(QFile::exists(zywy));
+        QVERIFY(QFile::exists(U("Terminarze/L_tabela_kolejek.txt")));
     }
 
     void wpisanieSciezkiWypisujeDruzyny() {
