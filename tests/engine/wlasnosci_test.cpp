@@ -2,23 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <random>
-#include <set>
 
 #include "dlugi_przebieg.hpp"
 #include "granice.hpp"
 #include "losowanie_sezonu.hpp"
 #include "obietnice.hpp"
 #include "teksty.hpp"
-#include "wzorzec.hpp"
 
 namespace ligomat {
 namespace {
 
 using testy::Druzyny;
 using testy::LiczbaSezonow;
-using testy::Miejsca;
 using testy::SprawdzSezon;
 
 // A typed number: mostly a team of the list, sometimes hostile.
