@@ -1,8 +1,8 @@
 // The largest inputs the bounds accept, through the whole window (offscreen): choosing the largest
 // team file (one-letter names up to the size bound, so the longest listing), and a press of
 // "Losuj terminarz" for 32 names of the longest length in four-byte letters with the most rounds,
-// all three reports and both files of each. Prints the time of each step; bench/najgorsze_wejscie
-// runs it under /usr/bin/time for the peak memory.
+// all three reports and both files of each. Prints the time of each step and the peak memory.
+#include <sys/resource.h>
 #include <time.h>
 #include <QApplication>
 #include <QDir>
@@ -64,18 +64,23 @@ int Uruchom() {
         krotkie += "a\n";
     }
     Zapisz(QStringLiteral("Najwiekszy.txt"), krotkie);
-    // The longest names in four-byte letters, and for comparison names of a real league's length.
-    for (const int dlugosc : {granice::maks_znakow_nazwy, 20}) {
+    // The longest names in four-byte letters for a full league and for two teams (the most matchdays),
+    // and for comparison a full league with names of a real league's length.
+    struct Przypadek {
+        int nazw;
+        int znakow;
+    };
+    const Przypadek przypadki[] = {{32, granice::maks_znakow_nazwy}, {2, granice::maks_znakow_nazwy}, {32, 20}};
+    for (const Przypadek& p : przypadki) {
         std::string nazwy;
-        for (int i = 0; i < 32; ++i) {
-            for (int j = 0; j < dlugosc; ++j) {
+        for (int i = 0; i < p.nazw; ++i) {
+            for (int j = 0; j < p.znakow; ++j) {
                 nazwy += "\xF0\x9F\x8F\x86";
             }
             nazwy += "\n";
         }
-        Zapisz(QStringLiteral("Nazwy %1.txt").arg(dlugosc), nazwy);
+        Zapisz(QStringLiteral("Nazwy %1 x %2.txt").arg(p.nazw).arg(p.znakow), nazwy);
     }
-    const int rundy = static_cast<int>(granice::maks_nazw_razy_kolejek / (32 * 31));
 
     Program program(FolderDlaZapisuWyniku(), std::make_unique<BezDialogu>(), std::make_unique<BezPrzegladarki>(),
                     std::make_unique<GeneratorSystemowy>());
@@ -87,21 +92,26 @@ int Uruchom() {
     const Pomiar wczytanie = Zmierz([&] { e.wybor_pliku_z_nazwami->setText(QStringLiteral("Najwiekszy.txt")); });
     std::printf("wczytanie pliku %zu B (%d linii listingu): %.0f ms, procesor %.0f ms\n", krotkie.size(),
                 e.okienko_druzyn->blockCount(), wczytanie.zegar, wczytanie.procesor);
-    e.liczba_rund->setText(QString::number(rundy));
-    for (const int dlugosc : {granice::maks_znakow_nazwy, 20}) {
-        Zmierz([&] { e.wybor_pliku_z_nazwami->setText(QStringLiteral("Nazwy %1.txt").arg(dlugosc)); });
+    for (const Przypadek& p : przypadki) {
+        const long long rundy = granice::maks_nazw_razy_kolejek / (p.nazw * (p.nazw - 1));
+        e.liczba_rund->setText(QString::number(rundy));
+        Zmierz(
+            [&] { e.wybor_pliku_z_nazwami->setText(QStringLiteral("Nazwy %1 x %2.txt").arg(p.nazw).arg(p.znakow)); });
         e.zakladki->setCurrentIndex(1);
         QCoreApplication::processEvents();
         for (int proba = 1; proba <= 2; ++proba) {
             const int przed = e.okienko_wynikow->blockCount();
             const Pomiar losowanie = Zmierz([&] { e.losuj_terminarz->click(); });
             std::printf(
-                "losowanie 32 nazw po %d znaków, %d rund, 3 raporty, 6 plików (%d linii): %.0f ms, procesor "
-                "%.0f ms\n",
-                dlugosc, rundy, e.okienko_wynikow->blockCount() - przed, losowanie.zegar, losowanie.procesor);
+                "losowanie %d nazw po %d znaków, %lld rund, 3 raporty, 6 plików (%d linii): %.0f ms, "
+                "procesor %.0f ms\n",
+                p.nazw, p.znakow, rundy, e.okienko_wynikow->blockCount() - przed, losowanie.zegar, losowanie.procesor);
         }
         e.zakladki->setCurrentIndex(0);
     }
+    rusage zuzycie{};
+    ::getrusage(RUSAGE_SELF, &zuzycie);
+    std::printf("najwiecej pamieci: %ld MB\n", zuzycie.ru_maxrss / 1024);
     return 0;
 }
 

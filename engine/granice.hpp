@@ -15,9 +15,9 @@ inline constexpr std::size_t maks_bajtow_pliku_druzyn = 64 * 1024;
 // up to two names, so this bound is a factor in the size of every report.
 inline constexpr int maks_znakow_nazwy = 60;
 
-// Names × matchdays is the size of the longest report (each team's line on each matchday). 20,000
-// takes 20 rounds of a full league of 32 (32 × 620 = 19,840) where a real season has 2 to 4, and
-// keeps the largest press, with the longest names, well under a second (bench/najgorsze_wejscie).
-inline constexpr long long maks_nazw_razy_kolejek = 20000;
+// Names × matchdays is the size of the longest report (each team's line on each matchday). 10,000
+// takes 10 rounds of a full league of 32 (32 × 310 = 9,920) where a real season has 2 to 4, and keeps
+// the largest press, with the longest names, well under a second (bench/najgorsze_wejscie).
+inline constexpr long long maks_nazw_razy_kolejek = 10000;
 
 }  // namespace ligomat::granice

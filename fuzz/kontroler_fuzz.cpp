@@ -43,8 +43,8 @@ namespace {
 namespace fs = std::filesystem;
 using fuzz::Wymagaj;
 
-// The largest accepted event appends some 50,000 lines (a draw of 10,000 matchdays of two teams, or
-// the listing of the largest file); far above that means a bound leaked.
+// The largest accepted event appends some 33,000 lines (the listing of the largest file; a draw of
+// 5,000 matchdays of two teams gives fewer); far above that means a bound leaked.
 constexpr std::size_t maks_linii_zdarzenia = 100000;
 
 class Okienko final : public UjscieLinii {

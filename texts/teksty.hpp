@@ -119,9 +119,6 @@ inline constexpr std::string_view nk_012 =
 inline constexpr std::string_view nk_013 = "Plik nie zawiera żadnej drużyny.";
 inline constexpr std::string_view nk_014 = "Terminarz można ułożyć najwyżej dla 32 drużyn, a plik zawiera ich {}.";
 inline constexpr std::string_view nk_015 = "Liczba rund nie może być ujemna.";
-inline constexpr std::string_view nk_016 =
-    "Liczba rund jest za duża: sezon może mieć najwyżej {} kolejek. Największa liczba rund przy tej liczbie "
-    "drużyn: {}.";
 inline constexpr std::string_view nk_017 = "Drużyna nr {} nie może tworzyć pary derbowej sama ze sobą.";
 inline constexpr std::string_view nk_018 =
     "Drużyna nr {} jest podana dwa razy wśród drużyn z naprzemiennym terminarzem.";

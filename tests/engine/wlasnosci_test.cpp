@@ -96,8 +96,7 @@ TEST(Wlasnosci, KazdeLosowanieOdmowioneAlboDotrzymujeObietnic) {
         if (i % 50 == 49 && druzyny.n() >= 2) {
             // Now and then a long season, anywhere up to the bounds' largest for this list or one over.
             const long long kolejek_w_rundzie = druzyny.n() - 1;
-            const long long najwiecej = std::min(max_kolejek / kolejek_w_rundzie,
-                                                 granice::maks_nazw_razy_kolejek / (druzyny.n() * kolejek_w_rundzie));
+            const long long najwiecej = granice::maks_nazw_razy_kolejek / (druzyny.n() * kolejek_w_rundzie);
             rundy = std::uniform_int_distribution<int>(9, static_cast<int>(najwiecej) + 1)(g);
         }
         const std::string naprzemienni = LosowaLista(g, nazw, 3);
@@ -146,12 +145,13 @@ TEST(Wlasnosci, OdmowyWKolejnosciLiczbaDruzynLiczbaRundWymagania) {
         {10, -1, "1,2,3", kod::ujemna_liczba_rund},
         {10, 1112, "1,2,3", kod::za_duzo_rund},
         {32, 323, "", kod::za_duzo_rund},
-        // Names × matchdays: 32 × 31 × 20 = 19,840 passes the bounds, one round more does not.
-        {32, 21, "", kod::za_duzo_rund},
-        {32, 20, "1,2,3", 1},
-        {11, 152, "", kod::za_duzo_rund},
-        {11, 151, "", kod::mozliwe},
-        {2, 10000, "", kod::mozliwe},
+        // Names × matchdays: 32 × 31 × 10 = 9,920 passes the bounds, one round more does not.
+        {32, 11, "", kod::za_duzo_rund},
+        {32, 10, "1,2,3", 1},
+        {11, 76, "", kod::za_duzo_rund},
+        {11, 75, "", kod::mozliwe},
+        {2, 5000, "", kod::mozliwe},
+        {2, 5001, "", kod::za_duzo_rund},
         {2, 10001, "", kod::za_duzo_rund},
         {10, 2147483647, "", kod::za_duzo_rund},
         {10, -2147483647 - 1, "", kod::ujemna_liczba_rund},
@@ -173,12 +173,12 @@ TEST(Wlasnosci, KomunikatyOdmowLiczbyDruzynIRund) {
     EXPECT_EQ(LosujSezon(Druzyny(33), "Duza", 2, 0, brak, generator).odmowa.back(),
               "Terminarz można ułożyć najwyżej dla 32 drużyn, a plik zawiera ich 33.");
     EXPECT_EQ(LosujSezon(Druzyny(8), "L", -2, 0, brak, generator).odmowa.back(), teksty::nk_015);
-    EXPECT_EQ(LosujSezon(Druzyny(32), "L", 1000, 0, brak, generator).odmowa.back(),
-              "Liczba rund jest za duża: sezon może mieć najwyżej 10000 kolejek. Największa liczba rund przy tej "
-              "liczbie drużyn: 322.");
-    EXPECT_EQ(LosujSezon(Druzyny(32), "L", 21, 0, brak, generator).odmowa.back(),
-              "Terminarz byłby za duży: liczba drużyn razy liczba kolejek może wynosić najwyżej 20000. Największa "
-              "liczba rund przy tej liczbie drużyn: 20.");
+    EXPECT_EQ(LosujSezon(Druzyny(2), "L", 2147483647, 0, brak, generator).odmowa.back(),
+              "Terminarz byłby za duży: liczba drużyn razy liczba kolejek może wynosić najwyżej 10000. Największa "
+              "liczba rund przy tej liczbie drużyn: 5000.");
+    EXPECT_EQ(LosujSezon(Druzyny(32), "L", 11, 0, brak, generator).odmowa.back(),
+              "Terminarz byłby za duży: liczba drużyn razy liczba kolejek może wynosić najwyżej 10000. Największa "
+              "liczba rund przy tej liczbie drużyn: 10.");
 }
 
 }  // namespace

@@ -106,13 +106,13 @@ TEST(KontrolerOdpornosc, NieudanyOdczytZostawiaListe) {
 TEST(KontrolerOdpornosc, GranicaWielkosciLosowania) {
     Stanowisko s;
     s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, s.folder.Zapisz("Pelna.txt", Nazwy(32))),
-               Wpisz(klucz::liczba_rund, "20"), Nacisnij(losuj)});
+               Wpisz(klucz::liczba_rund, "10"), Nacisnij(losuj)});
     const auto pliki = PlikiWFolderze(s.folder_wynikow);
     ASSERT_EQ(pliki.size(), 6u);
     s.okienko_wynikow.linie.clear();
-    s.Wykonaj({Wpisz(klucz::liczba_rund, "21"), Nacisnij(losuj)});
+    s.Wykonaj({Wpisz(klucz::liczba_rund, "11"), Nacisnij(losuj)});
     EXPECT_EQ(s.okienko_wynikow.linie.back(),
-              teksty::Wypelnij(teksty::nk_068, {std::to_string(granice::maks_nazw_razy_kolejek), "20"}));
+              teksty::Wypelnij(teksty::nk_068, {std::to_string(granice::maks_nazw_razy_kolejek), "10"}));
     EXPECT_EQ(s.okienko_wynikow.linie.size(), 4u);
     EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), pliki);
 }
