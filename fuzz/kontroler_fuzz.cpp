@@ -169,13 +169,15 @@ public:
     Czytnik(const std::uint8_t* dane, std::size_t rozmiar) : dane_(dane), rozmiar_(rozmiar) {}
     bool Koniec() const { return pozycja_ >= rozmiar_; }
     std::uint8_t Bajt() { return Koniec() ? 0 : dane_[pozycja_++]; }
+    // The window's inputs hold Unicode text: bytes that are not UTF-8 are read as ISO-8859-2, which
+    // takes every byte, so a typed text is as hostile as a user's can be.
     std::string Tekst() {
         const std::size_t dlugosc = Bajt() % 24;
-        std::string tekst;
+        std::string bajty;
         for (std::size_t i = 0; i < dlugosc && !Koniec(); ++i) {
-            tekst += static_cast<char>(Bajt());
+            bajty += static_cast<char>(Bajt());
         }
-        return tekst;
+        return Dekoduj(bajty, "utf-8").value_or(Dekoduj(bajty, "iso-8859-2").value_or(""));
     }
 
 private:
