@@ -1,6 +1,6 @@
 // A press of "Losuj terminarz" until all three reports are in the results pane and on screen, for
-// the largest league (32 teams) with 2 and 100 rounds: the draw, the reports with their six result
-// files, the insertion into the pane and the repaint. Beside it the floor: a bare read-only, no-wrap
+// the largest league (32 teams) with 2 rounds and with the most rounds a draw accepts: the draw, the
+// reports with their six result files, the insertion into the pane and the repaint. Beside it the floor: a bare read-only, no-wrap
 // QPlainTextEdit in the panes' font receiving the same text in one QTextCursor insert and
 // repainting, the two taking turns in one benchmark. And one keystroke in "wybierz plik" while the
 // text names no file yet. Offscreen, in a scratch working directory.
@@ -18,26 +18,19 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
+#include "atrapy.hpp"
 #include "generator.hpp"
+#include "granice.hpp"
 #include "okienko_tekstowe.hpp"
 #include "program.hpp"
 #include "raporty.hpp"
 
 namespace ligomat {
 namespace {
-
-class BezDialogu final : public WyborPliku {
-public:
-    void Pokaz(QWidget& /*rodzic*/, std::function<void(const QString&)> /*po_wyborze*/) override {}
-};
-
-class BezPrzegladarki final : public Przegladarka {
-public:
-    WynikOtwarcia Otworz(std::string_view adres) override { return {true, std::string(adres)}; }
-};
 
 // The program in a scratch folder holding "Liga 32.txt", its window shown on the results tab.
 class ProgramWFolderze {
@@ -72,6 +65,18 @@ private:
     std::unique_ptr<Program> program_;
 };
 
+// The most rounds of a full league that a draw accepts: the largest press there is.
+constexpr int najwiecej_rund_32 = static_cast<int>(granice::maks_nazw_razy_kolejek / (32 * 31));
+
+// A refused draw would time a few message lines instead of a schedule.
+bool CzyUlozono(benchmark::State& stan, std::int64_t linii) {
+    if (linii < 32 * 31) {
+        stan.SkipWithError("the press drew no schedule");
+        return false;
+    }
+    return true;
+}
+
 double Teraz() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -92,6 +97,9 @@ void NacisniecieLosuj32(benchmark::State& stan) {
         QCoreApplication::processEvents();  // the repaint of the pane's new end
         linie += e.okienko_wynikow->blockCount() - przed;
     }
+    if (!CzyUlozono(stan, linie / std::max<std::int64_t>(stan.iterations(), 1))) {
+        return;
+    }
     stan.counters["linie_na_losowanie"] =
         benchmark::Counter(static_cast<double>(linie) / static_cast<double>(stan.iterations()));
 }
@@ -109,6 +117,9 @@ void NaPrzemianZGolymPolem32(benchmark::State& stan) {
     }
     e.losuj_terminarz->click();
     QCoreApplication::processEvents();
+    if (!CzyUlozono(stan, e.okienko_wynikow->blockCount())) {
+        return;
+    }
     const QString tekst = QStringLiteral("\n") + e.okienko_wynikow->toPlainText();
 
     QPlainTextEdit gole;
@@ -176,10 +187,10 @@ void KlawiszWWyborzePliku(benchmark::State& stan) {
     }
 }
 
-BENCHMARK(NacisniecieLosuj32)->Arg(2)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(NacisniecieLosuj32)->Arg(2)->Arg(najwiecej_rund_32)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(NaPrzemianZGolymPolem32)
     ->ArgNames({"rundy", "pliki"})
-    ->ArgsProduct({{2, 100}, {1, 0}})
+    ->ArgsProduct({{2, najwiecej_rund_32}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 BENCHMARK(KlawiszWWyborzePliku)->Unit(benchmark::kMicrosecond);

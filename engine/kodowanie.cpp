@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <utility>
@@ -19,18 +20,38 @@ struct Alias {
 // The nine offered names and the spellings people commonly type for them.
 // clang-format off
 constexpr std::array aliasy = {
-    Alias{"utf-8-sig", "UTF-8"},       Alias{"utf-8", "UTF-8"},           Alias{"utf8", "UTF-8"},
-    Alias{"windows-1250", "CP1250"},   Alias{"cp1250", "CP1250"},         Alias{"win1250", "CP1250"},
-    Alias{"windows1250", "CP1250"},    Alias{"iso-8859-2", "ISO-8859-2"}, Alias{"iso8859-2", "ISO-8859-2"},
-    Alias{"latin2", "ISO-8859-2"},     Alias{"latin-2", "ISO-8859-2"},    Alias{"l2", "ISO-8859-2"},
-    Alias{"mac-latin2", "MAC-CENTRALEUROPE"}, Alias{"maclatin2", "MAC-CENTRALEUROPE"},
-    Alias{"mac-centeuro", "MAC-CENTRALEUROPE"}, Alias{"mac-centraleurope", "MAC-CENTRALEUROPE"},
-    Alias{"iso-8859-1", "ISO-8859-1"}, Alias{"iso8859-1", "ISO-8859-1"},  Alias{"latin1", "ISO-8859-1"},
-    Alias{"latin-1", "ISO-8859-1"},    Alias{"l1", "ISO-8859-1"},
-    Alias{"windows-1251", "CP1251"},   Alias{"cp1251", "CP1251"},         Alias{"windows1251", "CP1251"},
-    Alias{"windows-1252", "CP1252"},   Alias{"cp1252", "CP1252"},         Alias{"windows1252", "CP1252"},
-    Alias{"windows-1257", "CP1257"},   Alias{"cp1257", "CP1257"},         Alias{"windows1257", "CP1257"},
-    Alias{"ascii", "ASCII"},           Alias{"us-ascii", "ASCII"},
+    Alias{"utf-8-sig", "UTF-8"},
+    Alias{"utf-8", "UTF-8"},
+    Alias{"utf8", "UTF-8"},
+    Alias{"windows-1250", "CP1250"},
+    Alias{"cp1250", "CP1250"},
+    Alias{"win1250", "CP1250"},
+    Alias{"windows1250", "CP1250"},
+    Alias{"iso-8859-2", "ISO-8859-2"},
+    Alias{"iso8859-2", "ISO-8859-2"},
+    Alias{"latin2", "ISO-8859-2"},
+    Alias{"latin-2", "ISO-8859-2"},
+    Alias{"l2", "ISO-8859-2"},
+    Alias{"mac-latin2", "MAC-CENTRALEUROPE"},
+    Alias{"maclatin2", "MAC-CENTRALEUROPE"},
+    Alias{"mac-centeuro", "MAC-CENTRALEUROPE"},
+    Alias{"mac-centraleurope", "MAC-CENTRALEUROPE"},
+    Alias{"iso-8859-1", "ISO-8859-1"},
+    Alias{"iso8859-1", "ISO-8859-1"},
+    Alias{"latin1", "ISO-8859-1"},
+    Alias{"latin-1", "ISO-8859-1"},
+    Alias{"l1", "ISO-8859-1"},
+    Alias{"windows-1251", "CP1251"},
+    Alias{"cp1251", "CP1251"},
+    Alias{"windows1251", "CP1251"},
+    Alias{"windows-1252", "CP1252"},
+    Alias{"cp1252", "CP1252"},
+    Alias{"windows1252", "CP1252"},
+    Alias{"windows-1257", "CP1257"},
+    Alias{"cp1257", "CP1257"},
+    Alias{"windows1257", "CP1257"},
+    Alias{"ascii", "ASCII"},
+    Alias{"us-ascii", "ASCII"},
 };
 // clang-format on
 
@@ -104,7 +125,12 @@ private:
 }  // namespace
 
 std::optional<std::string> NazwaIconv(std::string_view nazwa) {
-    if (nazwa.empty() || nazwa.find('/') != std::string_view::npos) {
+    // glibc drops every character of a name but letters, digits and a few marks before looking it up,
+    // and a name left empty ("ąę", "???") means the locale's charset: such names are unknown here.
+    const bool ma_litere_lub_cyfre = std::any_of(nazwa.begin(), nazwa.end(), [](char znak) {
+        return (znak >= 'a' && znak <= 'z') || (znak >= 'A' && znak <= 'Z') || (znak >= '0' && znak <= '9');
+    });
+    if (!ma_litere_lub_cyfre || nazwa.find('/') != std::string_view::npos) {
         return std::nullopt;
     }
     const std::string klucz = Znormalizowana(nazwa);

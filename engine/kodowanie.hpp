@@ -8,9 +8,9 @@
 namespace ligomat {
 
 // The iconv name for an encoding name as the window offers or the user types it ("utf-8-sig",
-// "cp1250", "latin2", ...). Names outside the alias table go to iconv as typed. Empty names and
-// names holding "/" give nullopt: glibc would take "" as the locale's charset and "//IGNORE" as a
-// licence to drop bytes.
+// "cp1250", "latin2", ...). Names outside the alias table go to iconv as typed. Names without an
+// ASCII letter or digit ("", "ąę", "???") and names holding "/" give nullopt: glibc would take the
+// first as the locale's charset and "//IGNORE" as a licence to drop bytes.
 std::optional<std::string> NazwaIconv(std::string_view nazwa);
 
 // Decodes `bajty` to UTF-8. Any byte the encoding leaves undefined, any invalid sequence and any

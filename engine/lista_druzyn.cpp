@@ -1,10 +1,11 @@
 #include "lista_druzyn.hpp"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <system_error>
 
+#include "granice.hpp"
 #include "kodowanie.hpp"
+#include "odczyt_pliku.hpp"
 #include "teksty.hpp"
 #include "utf8.hpp"
 
@@ -39,16 +40,28 @@ std::vector<std::string> PodzielNaLinie(std::string_view tekst) {
     return linie;
 }
 
-std::optional<std::string> CzytajBajty(const std::filesystem::path& sciezka) {
-    std::ifstream plik(sciezka, std::ios::binary);
-    if (!plik) {
-        return std::nullopt;
+// The reason for a file whose bytes never arrived: no encoding hint, as none could help.
+std::string PowodBleduOdczytu(int kod_bledu) {
+    switch (kod_bledu) {
+        case EACCES:
+        case EPERM:
+            return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_061)});
+        case ENOENT:
+            return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_062)});
+        case EISDIR:
+            return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_033)});
+        case EINVAL:
+        case ENXIO:
+            return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_063)});
+        case EIO:
+            return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_064)});
+        default:
+            return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_065)});
     }
-    std::string bajty((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
-    if (plik.bad()) {
-        return std::nullopt;
-    }
-    return bajty;
+}
+
+WynikWczytania Odmowa(std::string powod) {
+    return WynikWczytania{std::nullopt, std::move(powod)};
 }
 
 }  // namespace
@@ -85,26 +98,34 @@ bool CzyIstniejacyPlik(const std::filesystem::path& sciezka) {
     return !sciezka.empty() && std::filesystem::is_regular_file(sciezka, blad);
 }
 
-std::optional<ListaDruzyn> WczytajNazwy(const std::filesystem::path& plik_z_nazwami,
-                                        std::string_view kodowanie_znakow) {
-    if (!CzyIstniejacyPlik(plik_z_nazwami)) {
-        return std::nullopt;
+WynikWczytania WczytajNazwy(const std::filesystem::path& plik_z_nazwami, std::string_view kodowanie_znakow) {
+    const OdczytPliku odczyt = CzytajPlik(plik_z_nazwami, granice::maks_bajtow_pliku_druzyn);
+    if (odczyt.za_duzy) {
+        return Odmowa(teksty::Wypelnij(teksty::nk_066, {std::to_string(granice::maks_bajtow_pliku_druzyn / 1024)}));
     }
-    const auto bajty = CzytajBajty(plik_z_nazwami);
-    if (!bajty) {
-        return std::nullopt;
+    if (odczyt.blad != 0) {
+        return Odmowa(PowodBleduOdczytu(odczyt.blad));
     }
-    const auto tekst = Dekoduj(*bajty, kodowanie_znakow);
+    return NazwyZBajtow(odczyt.bajty, kodowanie_znakow);
+}
+
+WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_znakow) {
+    const auto tekst = Dekoduj(bajty, kodowanie_znakow);
     if (!tekst) {
-        return std::nullopt;
+        return Odmowa(std::string(teksty::nk_001));
     }
     std::vector<std::string> nazwy;
     for (auto& linia : PodzielNaLinie(*tekst)) {
-        if (!CzyPustaLinia(linia)) {
-            nazwy.push_back(std::move(linia));
+        if (CzyPustaLinia(linia)) {
+            continue;
         }
+        if (DlugoscZnakow(linia) > granice::maks_znakow_nazwy) {
+            return Odmowa(teksty::Wypelnij(
+                teksty::nk_067, {std::to_string(nazwy.size() + 1), std::to_string(granice::maks_znakow_nazwy)}));
+        }
+        nazwy.push_back(std::move(linia));
     }
-    return ListaZNazw(std::move(nazwy));
+    return WynikWczytania{ListaZNazw(std::move(nazwy)), ""};
 }
 
 std::vector<std::string> ListingDruzyn(std::string_view liga, const ListaDruzyn& druzyny) {
@@ -118,8 +139,8 @@ std::vector<std::string> ListingDruzyn(std::string_view liga, const ListaDruzyn&
     return linie;
 }
 
-std::vector<std::string> RaportBleduOdczytu(std::string_view liga) {
-    return {"", std::string(liga) + ".txt", std::string(teksty::nk_001)};
+std::vector<std::string> RaportBleduOdczytu(std::string_view liga, std::string_view powod) {
+    return {"", std::string(liga) + ".txt", std::string(powod)};
 }
 
 }  // namespace ligomat

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "teksty.hpp"
+
 namespace ligomat {
 
 struct ListaDruzyn {
@@ -30,14 +32,24 @@ std::string NazwaLigi(std::string_view plik_z_nazwami);
 // True only for an existing regular file (after links): folders, FIFOs and devices are not read.
 bool CzyIstniejacyPlik(const std::filesystem::path& sciezka);
 
-// Reads the whole file strictly in `kodowanie_znakow`. Any failure (missing file, not a regular
-// file, unknown encoding, bytes invalid in it) gives nullopt, so the caller's list stays untouched.
-std::optional<ListaDruzyn> WczytajNazwy(const std::filesystem::path& plik_z_nazwami, std::string_view kodowanie_znakow);
+// A load: the new list, or the last line of the read-error report saying why there is none.
+struct WynikWczytania {
+    std::optional<ListaDruzyn> druzyny;
+    std::string powod;
+};
+
+// Reads the whole file strictly in `kodowanie_znakow`. Any failure (the file cannot be opened or
+// read, is not a regular file, is over the size limit, holds a name over the length limit, or its
+// bytes are invalid in the encoding) gives no list and its reason, so the caller's list stays untouched.
+WynikWczytania WczytajNazwy(const std::filesystem::path& plik_z_nazwami, std::string_view kodowanie_znakow);
+
+// The part of WczytajNazwy after the bytes arrived: decoding, lines, the name length bound.
+WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_znakow);
 
 // Lines for the team pane after a successful load.
 std::vector<std::string> ListingDruzyn(std::string_view liga, const ListaDruzyn& druzyny);
 
-// Lines for the team pane after a failed load.
-std::vector<std::string> RaportBleduOdczytu(std::string_view liga);
+// Lines for the team pane after a failed load; the last one is `powod`, by default the encoding hint.
+std::vector<std::string> RaportBleduOdczytu(std::string_view liga, std::string_view powod = teksty::nk_001);
 
 }  // namespace ligomat

@@ -1,5 +1,6 @@
 #include "losowanie_sezonu.hpp"
 
+#include "granice.hpp"
 #include "teksty.hpp"
 
 namespace ligomat {
@@ -29,10 +30,14 @@ WynikLosowania LosujSezon(const ListaDruzyn& druzyny, std::string_view liga, int
     if (liczba_rund < 0) {
         return odmow(kod::ujemna_liczba_rund, {std::string(teksty::nk_015)});
     }
-    const long long kolejek_w_rundzie = n - 1;
-    if (liczba_rund * kolejek_w_rundzie > max_kolejek) {
-        return odmow(kod::za_duzo_rund, {teksty::Wypelnij(teksty::nk_016, {std::to_string(max_kolejek),
-                                                                          std::to_string(max_kolejek / kolejek_w_rundzie)})});
+    // Every report holds a line (or a cell) per entry and matchday: bounded before the draw starts, which
+    // also bounds the season itself (at most 5,000 matchdays, with two teams).
+    const long long wierszy_w_rundzie = static_cast<long long>(n) * (n - 1);
+    if (liczba_rund * wierszy_w_rundzie > granice::maks_nazw_razy_kolejek) {
+        return odmow(
+            kod::za_duzo_rund,
+            {teksty::Wypelnij(teksty::nk_068, {std::to_string(granice::maks_nazw_razy_kolejek),
+                                               std::to_string(granice::maks_nazw_razy_kolejek / wierszy_w_rundzie)})});
     }
 
     Wymagania kopia = jak_wpisane;

@@ -12,13 +12,9 @@
 
 namespace ligomat {
 
-// The most matchdays a season may have: far above any real league (100 rounds of 32 teams are
-// 3100), low enough that no typed number can freeze the window or exhaust memory.
-inline constexpr long long max_kolejek = 10000;
-
 struct WynikLosowania {
-    int kod = kod::mozliwe;               // 0: `sezon` holds the schedule
-    std::vector<std::string> odmowa;      // the failure report's lines when kod is not 0
+    int kod = kod::mozliwe;           // 0: `sezon` holds the schedule
+    std::vector<std::string> odmowa;  // the failure report's lines when kod is not 0
     Sezon sezon;
 };
 

@@ -1,5 +1,5 @@
-// Replacing a result file whole: the new bytes go to a temporary file in the same folder, which is
-// then renamed over the old one, so a failure never leaves a half-written or emptied file.
+// The low-level pieces of writing result files: the write seam, making the output folder, and the
+// reason a failure is shown with.
 #pragma once
 
 #include <cstddef>
@@ -24,13 +24,8 @@ public:
 // failure; ENOTDIR when a file stands where a folder should be.
 int UtworzFolder(const std::filesystem::path& folder);
 
-// Replaces the file `sciezka` by `bajty`. Gives 0, or the errno of the first failure, in which case
-// the old file is unchanged and no temporary file stays behind. A folder of the file that has been
-// removed is made again first.
-int ZapiszPlikWynikowy(const std::filesystem::path& sciezka, std::string_view bajty, OperacjeZapisu& operacje);
-int ZapiszPlikWynikowy(const std::filesystem::path& sciezka, std::string_view bajty);
-
-// The reason shown in the results pane for an errno of writing a file or making a folder.
+// The reason shown in the results pane for an errno of writing a file or making a folder; ENOLINK
+// stands for a link to a folder that is gone.
 std::string_view PowodBleduZapisu(int kod_bledu);
 
 // "Nie zapisano pliku <sciezka>: <reason>."

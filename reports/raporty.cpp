@@ -1,7 +1,13 @@
 #include "raporty.hpp"
 
+#include <vector>
+
 #include "kodowanie.hpp"
+#include "lista_wg_druzyn.hpp"
+#include "lista_wg_kolejek.hpp"
+#include "tabela_kolejek.hpp"
 #include "teksty.hpp"
+#include "zapis_raportu.hpp"
 
 namespace ligomat {
 
@@ -13,7 +19,7 @@ std::optional<std::string> SprawdzZapisWynikow(const UstawieniaWyjscia& wyjscie)
 }
 
 void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, const WlaczoneRaporty& wlaczone,
-                   UjscieLinii& wyniki) {
+                   UjscieLinii& wyniki, OperacjeZapisu& operacje) {
     // The matchday list of a season without matchdays touches no file.
     const bool raport_z_plikami = wlaczone.wynik_jako_lista_wg_klubow == 1 || wlaczone.wynik_jako_tabela_kolejek == 1 ||
                                   (wlaczone.wynik_jako_lista_wg_kolejek == 1 && dane.liczba_rund >= 1);
@@ -27,18 +33,28 @@ void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, co
             dla_raportow.zapis_do_pliku_csv = 0;
         }
     }
-    if (wlaczone.wynik_jako_lista_wg_kolejek == 1) {
-        WypiszTerminarzKolejkami(dane, dla_raportow, wyniki);
-    }
-    if (wlaczone.wynik_jako_lista_wg_klubow == 1) {
-        WypiszTerminarzKlubami(dane, dla_raportow, wyniki);
-    }
-    if (wlaczone.wynik_jako_tabela_kolejek == 1) {
-        WypiszTerminarzTabela(dane, dla_raportow, wyniki);
-    }
+    // Every report is built before any file is touched, so the draw's files form one set.
+    std::vector<TekstRaportu> teksty_raportow;
+    std::vector<RaportDoOddania> raporty;
+    teksty_raportow.reserve(3);
+    const auto dodaj = [&](int wlaczony, auto uloz, std::string_view nazwa_raportu) {
+        if (wlaczony == 1) {
+            raporty.push_back({teksty_raportow.emplace_back(uloz(dane, dla_raportow)), nazwa_raportu});
+        }
+    };
+    dodaj(wlaczone.wynik_jako_lista_wg_kolejek, UlozListeWgKolejek, teksty::np_001);
+    dodaj(wlaczone.wynik_jako_lista_wg_klubow, UlozListeWgDruzyn, teksty::np_002);
+    dodaj(wlaczone.wynik_jako_tabela_kolejek, UlozTabeleKolejek, teksty::np_003);
+    OddajRaporty(raporty, dane.liga, dla_raportow, wyniki, operacje);
     if (komunikat) {
         wyniki.Dopisz(*komunikat);
     }
+}
+
+void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, const WlaczoneRaporty& wlaczone,
+                   UjscieLinii& wyniki) {
+    OperacjeZapisu systemowe;
+    WypiszRaporty(dane, wyjscie, wlaczone, wyniki, systemowe);
 }
 
 }  // namespace ligomat

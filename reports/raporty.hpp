@@ -1,6 +1,7 @@
 // The three reports of a drawn season and the settings of their result files.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "terminarz.hpp"
 #include "ujscie.hpp"
 #include "wyjscie.hpp"  // FolderDlaZapisuWyniku, ZapewnijFolderWynikow, KodowanieWynikowe
+#include "zestaw_plikow.hpp"
 
 namespace ligomat {
 
@@ -27,6 +29,7 @@ struct UstawieniaWyjscia {
     int zapis_do_pliku_csv = 1;
     std::string kodowanie_znakow_wynikowe = "utf-8";
     std::filesystem::path folder_dla_zapisu_wyniku = FolderDlaZapisuWyniku();
+    std::chrono::milliseconds cierpliwosc_blokady = domyslna_cierpliwosc;  // waiting for another window's write
 };
 
 // The three report switches of the window.
@@ -36,11 +39,10 @@ struct WlaczoneRaporty {
     int wynik_jako_tabela_kolejek = 1;
 };
 
-// Each report appends its lines to `wyniki` and replaces its enabled result files. A file that
-// cannot be written gives one line naming it and the reason, after the report's lines; the old file
-// stays as it was and the report's other file is still written. An output encoding that iconv does
-// not know writes no file of the report and gives one line per report: call SprawdzZapisWynikow once
-// per draw first (WypiszRaporty does) so that the user reads it once.
+// Each report appends its lines to `wyniki` and replaces its enabled result files as one set: a file
+// that cannot be written gives a line naming it and the reason, after the report's lines, and no file
+// of the report is saved. An output encoding that iconv does not know writes no file: call
+// SprawdzZapisWynikow once per draw first (WypiszRaporty does) so that the user reads it once.
 void WypiszTerminarzKolejkami(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki);
 void WypiszTerminarzKlubami(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki);
 void WypiszTerminarzTabela(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki);
@@ -50,8 +52,11 @@ void WypiszTerminarzTabela(const DaneRaportu& dane, const UstawieniaWyjscia& wyj
 std::optional<std::string> SprawdzZapisWynikow(const UstawieniaWyjscia& wyjscie);
 
 // The reports step of a draw: when some file is due, SprawdzZapisWynikow once; then the enabled
-// reports in their fixed order (matchday list, team fixture list, matchday table), without files if
-// the check failed; then the check's line, if any, at the end where the pane shows it.
+// reports' lines in their fixed order (matchday list, team fixture list, matchday table), and all
+// their files as one set, none if the check failed; then the check's line, if any, at the end where
+// the pane shows it.
+void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, const WlaczoneRaporty& wlaczone,
+                   UjscieLinii& wyniki, OperacjeZapisu& operacje);
 void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, const WlaczoneRaporty& wlaczone,
                    UjscieLinii& wyniki);
 

@@ -3,36 +3,71 @@
 #include "kodowanie.hpp"
 #include "teksty.hpp"
 #include "wyjscie.hpp"
+#include "zestaw_plikow.hpp"
 
 namespace ligomat {
+namespace {
+
+// The set's files encoded, or the lines that say why one cannot be. The line of an unknown encoding
+// speaks of every file at once; a character the encoding lacks names one file, so a line follows
+// that none of the set was saved.
+std::optional<std::vector<std::string>> Zakoduj(const std::vector<RaportDoOddania>& raporty, std::string_view liga,
+                                                const UstawieniaWyjscia& wyjscie, std::vector<PlikZestawu>& pliki) {
+    const std::string& kodowanie = wyjscie.kodowanie_znakow_wynikowe;
+    for (const RaportDoOddania& raport : raporty) {
+        const std::pair<const std::optional<std::string>*, std::string_view> teksty_plikow[] = {
+            {&raport.tekst.txt, ".txt"},
+            {&raport.tekst.csv, ".csv"},
+        };
+        for (const auto& [tekst, rozszerzenie] : teksty_plikow) {
+            if (!tekst->has_value()) {
+                continue;
+            }
+            auto sciezka = SciezkaWyniku(wyjscie.folder_dla_zapisu_wyniku, liga, raport.nazwa_raportu, rozszerzenie);
+            Zakodowany zakodowany = Koduj(**tekst, kodowanie);
+            if (zakodowany.blad == Zakodowany::Blad::nieznane_kodowanie) {
+                return std::vector<std::string>{teksty::Wypelnij(teksty::nk_039, {kodowanie})};
+            }
+            if (zakodowany.blad == Zakodowany::Blad::znak_poza_kodowaniem) {
+                return std::vector<std::string>{
+                    teksty::Wypelnij(teksty::nk_038, {sciezka.string(), zakodowany.znak, kodowanie}),
+                    std::string(teksty::nk_070)};
+            }
+            pliki.push_back({std::move(sciezka), std::move(zakodowany.bajty)});
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::string_view liga, const UstawieniaWyjscia& wyjscie,
+                  UjscieLinii& wyniki, OperacjeZapisu& operacje) {
+    for (const RaportDoOddania& raport : raporty) {
+        wyniki.Dopisz(raport.tekst.panel);
+    }
+    std::vector<PlikZestawu> pliki;
+    if (const auto blad_kodowania = Zakoduj(raporty, liga, wyjscie, pliki)) {
+        wyniki.Dopisz(*blad_kodowania);
+        return;
+    }
+    if (pliki.empty()) {
+        return;
+    }
+    const WynikZestawu wynik =
+        ZapiszZestaw(wyjscie.folder_dla_zapisu_wyniku, pliki, operacje, wyjscie.cierpliwosc_blokady);
+    if (wynik.folder_zajety) {
+        const auto sekundy = std::chrono::duration_cast<std::chrono::seconds>(wyjscie.cierpliwosc_blokady).count();
+        wyniki.Dopisz(teksty::Wypelnij(teksty::nk_071, {wynik.plik.string(), std::to_string(sekundy)}));
+    } else if (wynik.blad != 0) {
+        wyniki.Dopisz(KomunikatBleduZapisu(wynik.plik, wynik.blad));
+        wyniki.Dopisz(teksty::nk_070);
+    }
+}
 
 void OddajRaport(const TekstRaportu& raport, std::string_view liga, std::string_view nazwa_raportu,
                  const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki, OperacjeZapisu& operacje) {
-    wyniki.Dopisz(raport.panel);
-    const std::pair<const std::optional<std::string>*, std::string_view> pliki[] = {
-        {&raport.txt, ".txt"},
-        {&raport.csv, ".csv"},
-    };
-    const std::string& kodowanie = wyjscie.kodowanie_znakow_wynikowe;
-    for (const auto& [tekst, rozszerzenie] : pliki) {
-        if (!tekst->has_value()) {
-            continue;
-        }
-        const auto sciezka = SciezkaWyniku(wyjscie.folder_dla_zapisu_wyniku, liga, nazwa_raportu, rozszerzenie);
-        const Zakodowany zakodowany = Koduj(**tekst, kodowanie);
-        if (zakodowany.blad == Zakodowany::Blad::nieznane_kodowanie) {
-            wyniki.Dopisz(teksty::Wypelnij(teksty::nk_039, {kodowanie}));
-            return;
-        }
-        if (zakodowany.blad == Zakodowany::Blad::znak_poza_kodowaniem) {
-            wyniki.Dopisz(teksty::Wypelnij(teksty::nk_038, {sciezka.string(), zakodowany.znak, kodowanie}));
-            continue;
-        }
-        const int blad = ZapiszPlikWynikowy(sciezka, zakodowany.bajty, operacje);
-        if (blad != 0) {
-            wyniki.Dopisz(KomunikatBleduZapisu(sciezka, blad));
-        }
-    }
+    OddajRaporty({RaportDoOddania{raport, nazwa_raportu}}, liga, wyjscie, wyniki, operacje);
 }
 
 }  // namespace ligomat

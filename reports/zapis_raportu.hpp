@@ -1,4 +1,5 @@
-// The step every report ends with: its lines to the results pane, its texts to its result files.
+// The step every draw ends with: the reports' lines to the results pane, their texts to their result
+// files, all files of the draw as one set.
 #pragma once
 
 #include <optional>
@@ -20,10 +21,20 @@ struct TekstRaportu {
     std::optional<std::string> csv;
 };
 
-// The report's lines to `wyniki`, then each file it carries, encoded whole in the output encoding
-// and replaced atomically. Each file that cannot be written adds one line after the report's lines:
-// the reason by errno, or the user's character the encoding cannot hold. An unknown encoding adds
-// one line and writes no file of the report.
+struct RaportDoOddania {
+    const TekstRaportu& tekst;
+    std::string_view nazwa_raportu;
+};
+
+// Every report's lines to `wyniki`, in the given order; then every file they carry, encoded whole in
+// the output encoding and saved as one set. When any file cannot be encoded or written, no file of
+// the set is saved: one line says which file and why (the reason by errno, the user's character the
+// encoding cannot hold, an unknown encoding, a folder held by another window), and one more that
+// nothing of this draw was saved.
+void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::string_view liga, const UstawieniaWyjscia& wyjscie,
+                  UjscieLinii& wyniki, OperacjeZapisu& operacje);
+
+// The same for a single report.
 void OddajRaport(const TekstRaportu& raport, std::string_view liga, std::string_view nazwa_raportu,
                  const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki, OperacjeZapisu& operacje);
 

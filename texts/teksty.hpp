@@ -121,9 +121,6 @@ inline constexpr std::string_view nk_012 =
 inline constexpr std::string_view nk_013 = "Plik nie zawiera żadnej drużyny.";
 inline constexpr std::string_view nk_014 = "Terminarz można ułożyć najwyżej dla 32 drużyn, a plik zawiera ich {}.";
 inline constexpr std::string_view nk_015 = "Liczba rund nie może być ujemna.";
-inline constexpr std::string_view nk_016 =
-    "Liczba rund jest za duża: sezon może mieć najwyżej {} kolejek. Największa liczba rund przy tej liczbie "
-    "drużyn: {}.";
 inline constexpr std::string_view nk_017 = "Drużyna nr {} nie może tworzyć pary derbowej sama ze sobą.";
 inline constexpr std::string_view nk_018 =
     "Drużyna nr {} jest podana dwa razy wśród drużyn z naprzemiennym terminarzem.";
@@ -150,6 +147,28 @@ inline constexpr std::string_view nk_041 = "w miejscu folderu jest plik";
 // Messages: opening an address in the browser.
 inline constexpr std::string_view nk_050 =
     "Nie można otworzyć adresu {}: w systemie nie ma programu, który by go otworzył.";
+
+// Messages: reading the team file (the reason after nk_060), and the bounds on a load and a draw.
+inline constexpr std::string_view nk_060 = "Błąd przy odczycie pliku: {}.";
+inline constexpr std::string_view nk_061 = "brak uprawnień do odczytu";
+inline constexpr std::string_view nk_062 = "plik nie istnieje";
+inline constexpr std::string_view nk_063 = "to nie jest zwykły plik";
+inline constexpr std::string_view nk_064 = "urządzenie zgłosiło błąd odczytu";
+inline constexpr std::string_view nk_065 = "błąd odczytu";
+inline constexpr std::string_view nk_066 = "Plik jest za duży: plik z nazwami drużyn może mieć najwyżej {} KiB.";
+inline constexpr std::string_view nk_067 = "Nazwa drużyny nr {} jest za długa: nazwa może mieć najwyżej {} znaków.";
+inline constexpr std::string_view nk_068 =
+    "Terminarz byłby za duży: liczba drużyn razy liczba kolejek może wynosić najwyżej {}. Największa liczba rund "
+    "przy tej liczbie drużyn: {}.";
+
+// Messages: the result set of a draw, the folder's lock, and an event that failed unforeseen.
+inline constexpr std::string_view nk_070 =
+    "Żaden plik tego losowania nie został zapisany; wcześniejsze pliki są bez zmian.";
+inline constexpr std::string_view nk_071 =
+    "Nie zapisano plików wynikowych: folder {} jest zajęty przez inne okno Ligomatu dłużej niż {} s.";
+inline constexpr std::string_view nk_072 = "dowiązanie prowadzi do nieistniejącego folderu";
+inline constexpr std::string_view nk_073 =
+    "Wystąpił nieprzewidziany błąd programu; ta czynność została cofnięta, a program działa dalej.";
 
 // Fills each "{}" of `wzor` with the next of `wartosci`; a missing value leaves the mark as it is.
 std::string Wypelnij(std::string_view wzor, const std::vector<std::string>& wartosci);

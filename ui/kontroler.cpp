@@ -35,6 +35,19 @@ Kontroler::Kontroler(UjscieLinii& okienko_druzyn, UjscieLinii& okienko_wynikow, 
       folder_wynikow_(std::move(folder_wynikow)) {}
 
 bool Kontroler::Obsluz(const Zdarzenie& zdarzenie) {
+    // A failure nobody foresaw ends the event here, never in the toolkit: the state goes back to what
+    // it was before the event, the results pane says so, and the window lives on.
+    StanPetli przed = stan_;
+    try {
+        return ObsluzKroki(zdarzenie);
+    } catch (...) {
+        stan_ = std::move(przed);
+        okienko_wynikow_.Dopisz(teksty::nk_073);
+        return true;
+    }
+}
+
+bool Kontroler::ObsluzKroki(const Zdarzenie& zdarzenie) {
     // The steps are numbered as the loop runs them; the order carries meaning: the encoding chosen
     // by this very event reaches the output encoding (6 after 4 and 5), and a draw sees the check
     // boxes as they are at the press (6, 8 and 13 before 14).
@@ -102,12 +115,12 @@ void Kontroler::WybierzPlik(const std::string& sciezka) {
     if (!CzyIstniejacyPlik(plik)) {
         return;  // a path that names no file yet: silence, the list stays
     }
-    std::optional<ListaDruzyn> wczytane = WczytajNazwy(plik, stan_.ustawienia.kodowanie_znakow);
-    if (!wczytane) {
-        okienko_druzyn_.Dopisz(RaportBleduOdczytu(stan_.liga));
+    WynikWczytania wczytane = WczytajNazwy(plik, stan_.ustawienia.kodowanie_znakow);
+    if (!wczytane.druzyny) {
+        okienko_druzyn_.Dopisz(RaportBleduOdczytu(stan_.liga, wczytane.powod));
         return;
     }
-    stan_.druzyny = std::move(wczytane);
+    stan_.druzyny = std::move(wczytane.druzyny);
     // The derby text stays in its input and is read again only at its next edit; pairs typed for
     // the previous list would name other teams now.
     stan_.wymagania.wymagana_para_derbowa.fill(-1);

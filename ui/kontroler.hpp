@@ -33,7 +33,8 @@ public:
     Kontroler(UjscieLinii& okienko_druzyn, UjscieLinii& okienko_wynikow, Przegladarka& przegladarka,
               Generator& generator, std::filesystem::path folder_wynikow);
 
-    // Handles one event to its end. Gives false for the closed window: the loop ends there.
+    // Handles one event to its end. Gives false for the closed window: the loop ends there. No
+    // exception leaves it: an unforeseen one restores the state held before the event.
     bool Obsluz(const Zdarzenie& zdarzenie);
 
     const StanPetli& Stan() const { return stan_; }
@@ -41,6 +42,7 @@ public:
 private:
     // A refusal of the desktop is the only outcome the window learns of: one line with the address.
     void OtworzAdres(std::string_view adres);
+    bool ObsluzKroki(const Zdarzenie& zdarzenie);
     void WybierzPlik(const std::string& sciezka);
     void LosujTerminarz();
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "raporty.hpp"
+#include "teksty.hpp"
 
 namespace ligomat {
 
@@ -18,6 +19,7 @@ Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<Wy
       okienko_druzyn_(*okno_.Elementy().okienko_druzyn),
       okienko_wynikow_(*okno_.Elementy().okienko_wynikow),
       kontroler_(okienko_druzyn_, okienko_wynikow_, *przegladarka_, *generator_, folder_wynikow) {
+    UsunOsieroconeTymczasowe(folder_wynikow);  // a window killed mid-write left them
     if (blad_folderu_) {
         okienko_wynikow_.Dopisz(std::string_view(*blad_folderu_));
         okienko_wynikow_.Wyslij();
@@ -30,10 +32,25 @@ void Program::Obsluz(const Zdarzenie& zdarzenie) {
     if (!petla_trwa_) {
         return;
     }
-    petla_trwa_ = kontroler_.Obsluz(zdarzenie);
-    // Whatever the event appended goes into each pane in one edit.
-    okienko_druzyn_.Wyslij();
-    okienko_wynikow_.Wyslij();
+    // The controller keeps its own failures in; this guard is for the panes themselves (a toolkit
+    // allocation that fails), since an exception must never unwind through Qt's signal dispatch.
+    try {
+        petla_trwa_ = kontroler_.Obsluz(zdarzenie);
+        // Whatever the event appended goes into each pane in one edit.
+        okienko_druzyn_.Wyslij();
+        okienko_wynikow_.Wyslij();
+    } catch (...) {
+        DopiszBladProgramu();
+    }
+}
+
+void Program::DopiszBladProgramu() noexcept {
+    try {
+        okienko_wynikow_.Dopisz(teksty::nk_073);
+        okienko_wynikow_.Wyslij();
+    } catch (...) {
+        // The pane itself cannot take a line: staying alive is all that is left to do.
+    }
 }
 
 }  // namespace ligomat

@@ -31,6 +31,7 @@ public:
 
 private:
     void Obsluz(const Zdarzenie& zdarzenie);
+    void DopiszBladProgramu() noexcept;
 
     std::unique_ptr<WyborPliku> wybor_pliku_;
     std::unique_ptr<Przegladarka> przegladarka_;

@@ -18,6 +18,8 @@ struct Ustawienia {
     std::string kodowanie_znakow = "utf-8-sig";
     std::string kodowanie_znakow_wynikowe = "utf-8";
     int takie_samo_kodowanie_wynikowe = 0;
+
+    bool operator==(const Ustawienia&) const = default;
 };
 
 // The reading encodings that have a radio button of their own. Used only when the window is built,

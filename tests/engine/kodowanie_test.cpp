@@ -122,7 +122,9 @@ TEST(Kodowanie, ZnakSpozaKodowaniaJestNazwany) {
 }
 
 TEST(Kodowanie, NieznaneLubNiebezpieczneNazwySaBledem) {
-    for (const char* nazwa : {"nie-ma-takiego-kodowania", "", "cp1250//IGNORE", "UTF-8//TRANSLIT", "/"}) {
+    // Names with no letter or digit of ASCII are the locale's charset to glibc, never an error.
+    for (const char* nazwa :
+         {"nie-ma-takiego-kodowania", "", "cp1250//IGNORE", "UTF-8//TRANSLIT", "/", "ąę", "???", "\xC1\xC1\xC1", "-"}) {
         SCOPED_TRACE(nazwa);
         const Zakodowany wynik = Koduj("Lech", nazwa);
         EXPECT_EQ(wynik.blad, Zakodowany::Blad::nieznane_kodowanie);

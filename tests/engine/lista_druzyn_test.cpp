@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "granice.hpp"
 #include "lista_druzyn.hpp"
+#include "odczyt_pliku.hpp"
 #include "teksty.hpp"
 
 namespace ligomat {
@@ -124,7 +127,8 @@ TEST_F(PlikiDruzyn, WczytujeKazdeKodowanieIKazdyUkladLinii) {
     int numer = 0;
     for (const Odczyt& w : wiersze) {
         SCOPED_TRACE(w.opis);
-        const auto druzyny = WczytajNazwy(Zapisz("plik" + std::to_string(numer++) + ".txt", w.bajty), w.kodowanie);
+        const auto druzyny =
+            WczytajNazwy(Zapisz("plik" + std::to_string(numer++) + ".txt", w.bajty), w.kodowanie).druzyny;
         ASSERT_TRUE(druzyny.has_value());
         EXPECT_EQ(druzyny->nazwa, w.nazwa);
         EXPECT_EQ(druzyny->nieparzysta_liczba_druzyn, w.nieparzysta);
@@ -141,7 +145,7 @@ TEST_F(PlikiDruzyn, KazdyKoniecLiniiDajeTeSamaListe) {
         {"CR przed CR LF", "Lech\r\r\n  Wisła II \nLegia"},
     };
     for (const auto& [opis, bajty] : wiersze) {
-        const auto druzyny = WczytajNazwy(Zapisz(std::string(opis) + ".txt", bajty), "utf-8-sig");
+        const auto druzyny = WczytajNazwy(Zapisz(std::string(opis) + ".txt", bajty), "utf-8-sig").druzyny;
         ASSERT_TRUE(druzyny.has_value()) << opis;
         EXPECT_EQ(druzyny->nazwa, (std::vector<std::string>{"Lech", "  Wisła II ", "Legia", pauza})) << opis;
         EXPECT_EQ(druzyny->nieparzysta_liczba_druzyn, 1) << opis;
@@ -180,8 +184,9 @@ TEST_F(PlikiDruzyn, ZleBajtyLubKodowanieOdrzucajaCalyPlik) {
             {"ascii bajt " + std::to_string(bajt), "ascii", "Lech\nLegia" + std::string(1, static_cast<char>(bajt))});
     }
     for (const Bledny& w : wiersze) {
-        const auto druzyny = WczytajNazwy(Zapisz("bledny.txt", w.bajty), w.kodowanie);
-        EXPECT_FALSE(druzyny.has_value()) << w.opis;
+        const auto wynik = WczytajNazwy(Zapisz("bledny.txt", w.bajty), w.kodowanie);
+        EXPECT_FALSE(wynik.druzyny.has_value()) << w.opis;
+        EXPECT_EQ(wynik.powod, teksty::nk_001) << w.opis;  // the bytes arrived: the encoding is the suspect
     }
 }
 
@@ -197,19 +202,97 @@ TEST_F(PlikiDruzyn, CzytaTylkoZwyklePliki) {
     for (const fs::path& sciezka : {folder_ / "nie_ma.txt", folder_ / "folder.txt", fifo, fs::path("/dev/zero"),
                                     folder_ / "do_kolejki.txt", fs::path()}) {
         EXPECT_FALSE(CzyIstniejacyPlik(sciezka)) << sciezka;
-        EXPECT_EQ(WczytajNazwy(sciezka, "utf-8-sig"), std::nullopt) << sciezka;
+        EXPECT_EQ(WczytajNazwy(sciezka, "utf-8-sig").druzyny, std::nullopt) << sciezka;
     }
     EXPECT_TRUE(CzyIstniejacyPlik(zwykly));
-    const auto przez_lacze = WczytajNazwy(folder_ / "do_zwyklego.txt", "utf-8-sig");
+    const auto przez_lacze = WczytajNazwy(folder_ / "do_zwyklego.txt", "utf-8-sig").druzyny;
     ASSERT_TRUE(przez_lacze.has_value());
     EXPECT_EQ(przez_lacze->nazwa, (std::vector<std::string>{"Lech", "Legia"}));
+}
+
+// Bytes that never arrived get a reason of their own, never the encoding hint, and no exception.
+TEST_F(PlikiDruzyn, BledyOdczytuMajaSwojePowody) {
+    const fs::path fifo = folder_ / "kolejka.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(folder_ / "folder.txt");
+    fs::create_symlink(folder_ / "nie_ma.txt", folder_ / "zerwane.txt");
+    const std::pair<fs::path, std::string_view> wiersze[] = {
+        {"/proc/self/mem", teksty::nk_064},  // fstat says a regular file; read() fails with EIO
+        {folder_ / "folder.txt", teksty::nk_033},  {fifo, teksty::nk_063},
+        {fs::path("/dev/null"), teksty::nk_063},   {folder_ / "nie_ma.txt", teksty::nk_062},
+        {folder_ / "zerwane.txt", teksty::nk_062},
+    };
+    for (const auto& [sciezka, powod] : wiersze) {
+        const WynikWczytania wynik = WczytajNazwy(sciezka, "utf-8-sig");
+        EXPECT_FALSE(wynik.druzyny.has_value()) << sciezka;
+        EXPECT_EQ(wynik.powod, teksty::Wypelnij(teksty::nk_060, {std::string(powod)})) << sciezka;
+    }
+}
+
+// Root reads any file, so the refusal is shown by a child that gave its rights away.
+TEST_F(PlikiDruzyn, PlikBezPrawaOdczytu) {
+    const fs::path plik = Zapisz("tajny.txt", "Lech\nLegia\n");
+    ASSERT_EQ(::chmod(plik.c_str(), 0), 0);
+    ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(2);
+        }
+        const WynikWczytania wynik = WczytajNazwy(plik, "utf-8-sig");
+        const bool dobrze =
+            !wynik.druzyny && wynik.powod == teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_061)});
+        ::_exit(dobrze ? 0 : 1);
+    }
+    int stan = 0;
+    ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+    ASSERT_TRUE(WIFEXITED(stan));
+    EXPECT_EQ(WEXITSTATUS(stan), 0);
+}
+
+// Each bound at its edge: one under is read, one over is refused with the bound in words.
+TEST_F(PlikiDruzyn, GraniceRozmiaruPlikuIDlugosciNazwy) {
+    const std::size_t limit = granice::maks_bajtow_pliku_druzyn;
+    std::string najdluzsza;
+    for (int i = 0; i < granice::maks_znakow_nazwy; ++i) {
+        najdluzsza += "ż";  // two bytes, one character: the bound counts characters
+    }
+    const std::string za_duzy = teksty::Wypelnij(teksty::nk_066, {std::to_string(limit / 1024)});
+    const std::string za_dluga = teksty::Wypelnij(teksty::nk_067, {"2", std::to_string(granice::maks_znakow_nazwy)});
+    struct Wiersz {
+        const char* opis;
+        std::string bajty;
+        std::string powod;  // empty: read
+    };
+    const Wiersz wiersze[] = {
+        {"rozmiar rowny granicy", "A\n" + std::string(limit - 4, ' ') + "\nB", ""},
+        {"bajt ponad granice", "A\n" + std::string(limit - 3, ' ') + "\nB", za_duzy},
+        {"najdluzsza nazwa", "Lech\n" + najdluzsza + "\n", ""},
+        {"znak ponad granice", "Lech\n" + najdluzsza + "ż\n", za_dluga},
+    };
+    for (const Wiersz& w : wiersze) {
+        const WynikWczytania wynik = WczytajNazwy(Zapisz("granica.txt", w.bajty), "utf-8-sig");
+        EXPECT_EQ(wynik.druzyny.has_value(), w.powod.empty()) << w.opis;
+        EXPECT_EQ(wynik.powod, w.powod) << w.opis;
+    }
+}
+
+// Files under /proc tell no size: the bound holds while reading too.
+TEST(CzytajPlik, GranicaSprawdzanaTakzeWTrakcieCzytania) {
+    const OdczytPliku odczyt = CzytajPlik("/proc/self/status", 16);
+    EXPECT_TRUE(odczyt.za_duzy);
+    EXPECT_TRUE(odczyt.bajty.empty());
+    const OdczytPliku caly = CzytajPlik("/proc/self/status", 1 << 20);
+    EXPECT_FALSE(caly.za_duzy);
+    EXPECT_TRUE(caly.bajty.starts_with("Name:"));
 }
 
 TEST_F(PlikiDruzyn, ListingDziewieciuDruzynKlasyB) {
     const fs::path plik = Zapisz("Klasa B.txt",
                                  "Lech Poznań\nLegia Warszawa\nWisła Kraków\n\nRaków Częstochowa\nPogoń Szczecin\n"
                                  "Śląsk Wrocław\nGórnik Zabrze\nJagiellonia Białystok\nCracovia\n");
-    const auto druzyny = WczytajNazwy(plik, "utf-8-sig");
+    const auto druzyny = WczytajNazwy(plik, "utf-8-sig").druzyny;
     ASSERT_TRUE(druzyny.has_value());
     EXPECT_EQ(druzyny->n(), 10);
     EXPECT_EQ(druzyny->k(), 5);
@@ -272,6 +355,7 @@ TEST(ListingDruzyn, SpacjeWNazwieIPustaLista) {
 }
 
 TEST(RaportBleduOdczytu, TrzyLinieZNazwaPlikuLigi) {
+    EXPECT_EQ(RaportBleduOdczytu("Klasa A", "powód"), (std::vector<std::string>{"", "Klasa A.txt", "powód"}));
     EXPECT_EQ(RaportBleduOdczytu(NazwaLigi("C:/Ligi/druzyny.csv")),
               (std::vector<std::string>{"", "druzyny.csv.txt", std::string(teksty::nk_001)}));
     EXPECT_EQ(RaportBleduOdczytu("Klasa A"),

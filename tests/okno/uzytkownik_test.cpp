@@ -1,6 +1,9 @@
 // The program as a user meets it: typing, clicking and choosing files in a scratch working
 // directory, so the output folder Terminarze/ is real. Also the panes' appending, the real file
 // dialog without blocking, a folder that cannot be made, and the help page.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,6 +17,7 @@
 #include <QTest>
 
 #include "generator.hpp"
+#include "granice.hpp"
 #include "klucze.hpp"
 #include "lista_druzyn.hpp"
 #include "losowanie_sezonu.hpp"
@@ -105,11 +109,52 @@ private slots:
         QCOMPARE(Wyniki(), QString());
     }
 
+    // A window killed while writing left its temporary file; the next start removes it, and leaves
+    // a live process's one and any other file alone.
+    void startUsuwaPozostalosciZabitegoOkna() {
+        const pid_t dziecko = ::fork();
+        QVERIFY(dziecko >= 0);
+        if (dziecko == 0) {
+            ::_exit(0);
+        }
+        QCOMPARE(::waitpid(dziecko, nullptr, 0), dziecko);
+        QDir().mkdir(U("Terminarze"));
+        const QString martwy = QStringLiteral("Terminarze/.ligomat-%1-0.tmp").arg(dziecko);
+        const QString zywy = QStringLiteral("Terminarze/.ligomat-%1-0.tmp").arg(::getpid());
+        for (const QString& nazwa : {martwy, zywy, U("Terminarze/L_tabela_kolejek.txt")}) {
+            Zapisz(nazwa, "stary\n");
+        }
+        Uruchom();
+        QVERIFY(!QFile::exists(martwy));
+        QVERIFY(QFile::exists(zywy));
+        QVERIFY(QFile::exists(U("Terminarze/L_tabela_kolejek.txt")));
+    }
+
     void wpisanieSciezkiWypisujeDruzyny() {
         Zapisz(U("Klasa A.txt"), druzyny_utf8);
         Uruchom();
         Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));
         QCOMPARE(Druzyny(), Linie(ListingDruzyn("Klasa A", CzteryDruzyny())));
+    }
+
+    // A device error and a file past the size bound: the read-error report with its reason, the window
+    // alive, and the list loaded before still the one a draw would use.
+    void bledyOdczytuZostawiajaOknoIListe() {
+        Zapisz(U("Klasa A.txt"), druzyny_utf8);
+        Zapisz(U("Duza.txt"), QByteArray(static_cast<int>(granice::maks_bajtow_pliku_druzyn) + 1, 'a'));
+        Uruchom();
+        Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));
+        std::vector<std::string> oczekiwane = ListingDruzyn("Klasa A", CzteryDruzyny());
+        Wpisz(E().wybor_pliku_z_nazwami, U("/proc/self/mem"));
+        const auto blad = RaportBleduOdczytu("mem", teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_064)}));
+        oczekiwane.insert(oczekiwane.end(), blad.begin(), blad.end());
+        Wpisz(E().wybor_pliku_z_nazwami, U("Duza.txt"));
+        const auto za_duzy = RaportBleduOdczytu(
+            "Duza", teksty::Wypelnij(teksty::nk_066, {std::to_string(granice::maks_bajtow_pliku_druzyn / 1024)}));
+        oczekiwane.insert(oczekiwane.end(), za_duzy.begin(), za_duzy.end());
+        QCOMPARE(Druzyny(), Linie(oczekiwane));
+        QVERIFY(program_->Okno().isVisible());
+        QCOMPARE(program_->Petla().Stan().druzyny->nazwa, CzteryDruzyny().nazwa);
     }
 
     void losowanieWypelniaWynikiIZapisujePliki() {

@@ -7,12 +7,23 @@
 #include "plik_wynikowy.hpp"
 #include "pomoc_testow.hpp"
 #include "teksty.hpp"
+#include "zestaw_plikow.hpp"
 
 namespace ligomat {
 namespace {
 
 using testy::CzytajPlik;
 using testy::ZawartoscFolderu;
+
+// One file written as a set of one, as a draw with a single file due writes it.
+int ZapiszJedenPlik(const std::filesystem::path& sciezka, std::string_view bajty, OperacjeZapisu& operacje) {
+    return ZapiszZestaw(sciezka.parent_path(), {{sciezka, std::string(bajty)}}, operacje).blad;
+}
+
+int ZapiszJedenPlik(const std::filesystem::path& sciezka, std::string_view bajty) {
+    OperacjeZapisu systemowe;
+    return ZapiszJedenPlik(sciezka, bajty, systemowe);
+}
 
 class PlikWynikowy : public ::testing::Test {
 protected:
@@ -24,21 +35,21 @@ protected:
 };
 
 TEST_F(PlikWynikowy, NowyPlikPowstajeZTymiBajtami) {
-    EXPECT_EQ(ZapiszPlikWynikowy(plik, "a\nb\n"), 0);
+    EXPECT_EQ(ZapiszJedenPlik(plik, "a\nb\n"), 0);
     EXPECT_EQ(CzytajPlik(plik), "a\nb\n");
     EXPECT_EQ(ZawartoscFolderu(folder), std::vector<std::string>{"Liga A_tabela_kolejek.txt"});
 }
 
 TEST_F(PlikWynikowy, StaryPlikJestZastepowanyCaly) {
     testy::ZapiszPlik(plik, std::string(1000, 'x'));
-    EXPECT_EQ(ZapiszPlikWynikowy(plik, "krótszy\n"), 0);
+    EXPECT_EQ(ZapiszJedenPlik(plik, "krótszy\n"), 0);
     EXPECT_EQ(CzytajPlik(plik), "krótszy\n");
     EXPECT_EQ(ZawartoscFolderu(folder), std::vector<std::string>{"Liga A_tabela_kolejek.txt"});
 }
 
 TEST_F(PlikWynikowy, UsunietyFolderPowstajeOdNowa) {
     std::filesystem::remove_all(folder);
-    EXPECT_EQ(ZapiszPlikWynikowy(plik, "po usunięciu\n"), 0);
+    EXPECT_EQ(ZapiszJedenPlik(plik, "po usunięciu\n"), 0);
     EXPECT_EQ(CzytajPlik(plik), "po usunięciu\n");
 }
 
@@ -79,7 +90,7 @@ TEST(PlikWynikowyBledy, PrawdziweBledyZostawiajaWszystkoJakBylo) {
         std::filesystem::create_directory(folder);
         const auto sciezka = p.przygotuj(folder);
         const auto przed = testy::Migawka(tmp.Sciezka());
-        EXPECT_EQ(ZapiszPlikWynikowy(sciezka, "nowy\n"), p.blad) << p.opis;
+        EXPECT_EQ(ZapiszJedenPlik(sciezka, "nowy\n"), p.blad) << p.opis;
         EXPECT_EQ(testy::Migawka(tmp.Sciezka()), przed) << p.opis;
     }
 }
@@ -90,7 +101,7 @@ TEST_F(PlikWynikowy, FolderBezPrawDoZapisu) {
     if (!zamkniety.Dziala()) {
         GTEST_SKIP() << "nothing here stops root from writing into a folder";
     }
-    const int blad = ZapiszPlikWynikowy(plik, "nowy\n");
+    const int blad = ZapiszJedenPlik(plik, "nowy\n");
     EXPECT_TRUE(blad == EACCES || blad == EPERM) << blad;
     EXPECT_EQ(CzytajPlik(plik), "stary\n");
 }
@@ -137,7 +148,7 @@ TEST_F(PlikWynikowy, PelnyDyskZostawiaStaryPlik) {
     UdawanyZapis pelny;
     pelny.krok = 3;
     pelny.ile_do_pelnego = 7;
-    EXPECT_EQ(ZapiszPlikWynikowy(plik, std::string(100, 'n'), pelny), ENOSPC);
+    EXPECT_EQ(ZapiszJedenPlik(plik, std::string(100, 'n'), pelny), ENOSPC);
     EXPECT_EQ(pelny.zapisane, 7);
     EXPECT_EQ(CzytajPlik(plik), "stary plik\n");
     EXPECT_EQ(ZawartoscFolderu(folder), std::vector<std::string>{"Liga A_tabela_kolejek.txt"});
@@ -154,7 +165,7 @@ TEST_F(PlikWynikowy, PrawdziwiePelnyDyskZostawiaStaryPlik) {
     } odmontuj{folder};
     const std::string stary(20 * 1024, 's');
     testy::ZapiszPlik(plik, stary);
-    EXPECT_EQ(ZapiszPlikWynikowy(plik, std::string(60 * 1024, 'n')), ENOSPC);
+    EXPECT_EQ(ZapiszJedenPlik(plik, std::string(60 * 1024, 'n')), ENOSPC);
     EXPECT_EQ(CzytajPlik(plik), stary);
     EXPECT_EQ(ZawartoscFolderu(folder), std::vector<std::string>{"Liga A_tabela_kolejek.txt"});
 }
@@ -163,7 +174,7 @@ TEST_F(PlikWynikowy, BladPrzyUtrwalaniuZostawiaStaryPlik) {
     testy::ZapiszPlik(plik, "stary plik\n");
     UdawanyZapis zapis;
     zapis.blad_utrwalenia = EIO;
-    EXPECT_EQ(ZapiszPlikWynikowy(plik, "nowy\n", zapis), EIO);
+    EXPECT_EQ(ZapiszJedenPlik(plik, "nowy\n", zapis), EIO);
     EXPECT_EQ(CzytajPlik(plik), "stary plik\n");
     EXPECT_EQ(ZawartoscFolderu(folder), std::vector<std::string>{"Liga A_tabela_kolejek.txt"});
 }
@@ -176,7 +187,7 @@ TEST_F(PlikWynikowy, ZapisPoKawalkuIPrzerwanyDochodziDoKonca) {
     UdawanyZapis zapis;
     zapis.krok = 7;
     zapis.przerwania = 3;
-    EXPECT_EQ(ZapiszPlikWynikowy(plik, bajty, zapis), 0);
+    EXPECT_EQ(ZapiszJedenPlik(plik, bajty, zapis), 0);
     EXPECT_EQ(CzytajPlik(plik), bajty);
 }
 
@@ -191,6 +202,7 @@ TEST(PowodBleduZapisu, KazdyRodzajBleduMaSwojPowod) {
         {ENAMETOOLONG, "nazwa pliku jest za długa"},
         {EROFS, "dysk jest tylko do odczytu"},
         {ENOTDIR, "w miejscu folderu jest plik"},
+        {ENOLINK, "dowiązanie prowadzi do nieistniejącego folderu"},
         {EIO, "błąd zapisu"},
         {EBUSY, "błąd zapisu"},
     };

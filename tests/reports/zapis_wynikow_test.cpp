@@ -151,48 +151,44 @@ TEST_F(ZapisWynikow, PlikWMiejscuFolderu) {
     testy::ZapiszPlik(tmp.Sciezka() / "Terminarze", "nie folder");
     const auto przed = Migawka(tmp.Sciezka());
     auto oczekiwany = PanelBezPlikow(terminarz);
-    oczekiwany.push_back("Nie można utworzyć folderu " + folder.string() +
-                         ": w miejscu folderu jest plik.");
+    oczekiwany.push_back("Nie można utworzyć folderu " + folder.string() + ": w miejscu folderu jest plik.");
     EXPECT_EQ(Rysuj(testy::Wyjscie(folder), terminarz), oczekiwany);
     EXPECT_EQ(Migawka(tmp.Sciezka()), przed);
-    // A report on its own gives a line per file, after its text.
+    // A report on its own names its first file, after its text, and saves none.
     testy::ZbiorLinii panel;
     WypiszTerminarzKolejkami({druzyny, "L", 2, terminarz}, testy::Wyjscie(folder), panel);
     const std::vector<std::string> koniec(panel.linie.end() - 2, panel.linie.end());
-    EXPECT_EQ(
-        koniec,
-        (std::vector<std::string>{
-            "Nie zapisano pliku " + (folder / "L_terminarz_wg_kolejek.txt").string() + ": w miejscu folderu jest plik.",
-            "Nie zapisano pliku " + (folder / "L_terminarz_wg_kolejek.csv").string() + ": w miejscu folderu jest plik.",
-        }));
+    EXPECT_EQ(koniec, (std::vector<std::string>{
+                          "Nie zapisano pliku " + (folder / "L_terminarz_wg_kolejek.txt").string() +
+                              ": w miejscu folderu jest plik.",
+                          std::string(teksty::nk_070),
+                      }));
+    EXPECT_EQ(Migawka(tmp.Sciezka()), przed);
 }
 
-TEST_F(ZapisWynikow, FolderWMiejscuPlikuBlokujeTylkoTenPlik) {
+// One file that cannot be replaced keeps the whole draw from the folder: the old set stays whole.
+TEST_F(ZapisWynikow, FolderWMiejscuPlikuBlokujeCalyZestaw) {
+    PrzygotujStarePliki();
+    std::filesystem::remove(folder / "L_tabela_kolejek.txt");
     std::filesystem::create_directories(folder / "L_tabela_kolejek.txt");
+    const auto przed = Migawka(folder);
     const auto panel = Rysuj(testy::Wyjscie(folder), terminarz);
     auto oczekiwany = PanelBezPlikow(terminarz);
     oczekiwany.push_back("Nie zapisano pliku " + (folder / "L_tabela_kolejek.txt").string() +
                          ": w tym miejscu jest folder.");
+    oczekiwany.emplace_back(teksty::nk_070);
     EXPECT_EQ(panel, oczekiwany);
-    const auto po = Migawka(folder);
-    EXPECT_EQ(po.at("L_tabela_kolejek.txt"), "<folder>");
-    for (const auto& plik : PlikiLigi("L")) {
-        if (plik != "L_tabela_kolejek.txt") {
-            EXPECT_NE(po.at(plik), "<folder>") << plik;
-        }
-    }
+    EXPECT_EQ(Migawka(folder), przed);
 }
 
 TEST_F(ZapisWynikow, NazwaLigiZaDluga) {
     const std::string liga(300, 'x');
     const auto panel = Rysuj(testy::Wyjscie(folder), terminarz, liga);
-    std::vector<std::string> bledy;
-    std::copy_if(panel.begin(), panel.end(), std::back_inserter(bledy),
-                 [](const std::string& l) { return l.starts_with("Nie zapisano pliku "); });
-    ASSERT_EQ(bledy.size(), 6u);
-    for (const auto& linia : bledy) {
-        EXPECT_TRUE(linia.ends_with(": nazwa pliku jest za długa.")) << linia;
-    }
+    const std::vector<std::string> koniec(panel.end() - 2, panel.end());
+    EXPECT_EQ(koniec, (std::vector<std::string>{"Nie zapisano pliku " +
+                                                    (folder / (liga + "_terminarz_wg_kolejek.txt")).string() +
+                                                    ": nazwa pliku jest za długa.",
+                                                std::string(teksty::nk_070)}));
     EXPECT_TRUE(testy::ZawartoscFolderu(folder).empty());
 }
 
@@ -205,8 +201,8 @@ TEST_F(ZapisWynikow, NazwaLigiNieWyprowadzaPlikowPozaFolder) {
     }
 }
 
-// A character of the user's data that the encoding cannot hold refuses the file, naming the
-// character, the file and the encoding; the old file stays. Our own texts never do.
+// A character of the user's data that the encoding cannot hold refuses the draw's files, naming the
+// first file that holds it, the character and the encoding; every old file stays. Our own texts never do.
 TEST_F(ZapisWynikow, ZnakUzytkownikaSpozaKodowania) {
     struct Przypadek {
         const char* opis;
@@ -244,15 +240,14 @@ TEST_F(ZapisWynikow, ZnakUzytkownikaSpozaKodowania) {
                 linie.push_back(linia);
             }
         }
-        std::vector<std::string> oczekiwane;
-        for (const auto& plik : p.odrzucone) {
-            oczekiwane.push_back("Nie zapisano pliku " + (folder_przypadku / plik).string() + ": znaku „" + p.znak +
-                                 "” nie da się zapisać w kodowaniu " + p.kodowanie + ". Wybierz kodowanie UTF-8.");
-        }
+        const std::vector<std::string> oczekiwane = {
+            "Nie zapisano pliku " + (folder_przypadku / p.odrzucone.front()).string() + ": znaku „" + p.znak +
+                "” nie da się zapisać w kodowaniu " + p.kodowanie + ". Wybierz kodowanie UTF-8.",
+        };
         EXPECT_EQ(linie, oczekiwane) << p.opis;
+        EXPECT_EQ(panel.linie.back(), teksty::nk_070) << p.opis;
         for (const auto& plik : PlikiLigi(p.liga)) {
-            const bool odrzucony = std::find(p.odrzucone.begin(), p.odrzucone.end(), plik) != p.odrzucone.end();
-            EXPECT_EQ(testy::CzytajPlik(folder_przypadku / plik) == "stary\n", odrzucony) << p.opis << " " << plik;
+            EXPECT_EQ(testy::CzytajPlik(folder_przypadku / plik), "stary\n") << p.opis << " " << plik;
         }
     }
 }
@@ -269,11 +264,11 @@ TEST_F(ZapisWynikow, PlikiUtf8NieMajaZnacznikaKolejnosciBajtow) {
     }
 }
 
-// A full disk on the first file: one line for it after the report's text, the old file stays, and
-// the report's other file is still written.
+// A full disk on the first file: one line for it after the report's text, and the report's other
+// file is not saved either, so the old pair stays a pair.
 TEST_F(ZapisWynikow, PelnyDyskPrzyJednymPliku) {
     class PelnyPrzyPierwszym : public OperacjeZapisu {
-      public:
+    public:
         int wywolania = 0;
         long Zapisz(int deskryptor, const char* dane, std::size_t ile) override {
             if (wywolania++ == 0) {
@@ -291,9 +286,10 @@ TEST_F(ZapisWynikow, PelnyDyskPrzyJednymPliku) {
     auto oczekiwany = UlozListeWgKolejek(dane, wyjscie).panel;
     oczekiwany.push_back("Nie zapisano pliku " + (folder / "L_terminarz_wg_kolejek.txt").string() +
                          ": brak miejsca na dysku.");
+    oczekiwany.push_back(teksty::nk_070);
     EXPECT_EQ(panel.linie, oczekiwany);
     EXPECT_EQ(testy::CzytajPlik(folder / "L_terminarz_wg_kolejek.txt"), "stary L_terminarz_wg_kolejek.txt\n");
-    EXPECT_EQ(testy::CzytajPlik(folder / "L_terminarz_wg_kolejek.csv"), UlozListeWgKolejek(dane, wyjscie).csv);
+    EXPECT_EQ(testy::CzytajPlik(folder / "L_terminarz_wg_kolejek.csv"), "stary L_terminarz_wg_kolejek.csv\n");
     EXPECT_EQ(testy::ZawartoscFolderu(folder).size(), 6u);
 }
 
@@ -307,7 +303,8 @@ TEST_F(ZapisWynikow, FolderBezPrawDoZapisu) {
     const auto panel = Rysuj(testy::Wyjscie(folder), terminarz);
     EXPECT_EQ(std::count_if(panel.begin(), panel.end(),
                             [](const std::string& l) { return l.ends_with(": brak uprawnień do zapisu."); }),
-              6);
+              1);
+    EXPECT_EQ(panel.back(), teksty::nk_070);
     EXPECT_EQ(Migawka(folder), przed);
 }
 

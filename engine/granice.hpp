@@ -1,0 +1,23 @@
+// The bounds on what one load or one draw may ask for. A real league stays far below each of them; a
+// hostile file or a typed number meets them before any work starts, so nothing can freeze the window
+// or exhaust memory.
+#pragma once
+
+#include <cstddef>
+
+namespace ligomat::granice {
+
+// A league of 32 names of 60 four-byte letters is under 8 KB; 64 KiB leaves room for blank lines and keeps
+// the listing of the worst file (one-letter names) at 32,768 lines.
+inline constexpr std::size_t maks_bajtow_pliku_druzyn = 64 * 1024;
+
+// The longest club names, legal form included, stay under some 55 characters; every report line holds
+// up to two names, so this bound is a factor in the size of every report.
+inline constexpr int maks_znakow_nazwy = 60;
+
+// Names × matchdays is the size of the longest report (each team's line on each matchday). 10,000
+// takes 10 rounds of a full league of 32 (32 × 310 = 9,920) where a real season has 2 to 4, and keeps
+// the largest press, with the longest names, well under a second (bench/najgorsze_wejscie).
+inline constexpr long long maks_nazw_razy_kolejek = 10000;
+
+}  // namespace ligomat::granice

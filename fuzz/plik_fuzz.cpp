@@ -1,0 +1,125 @@
+// A team file of any bytes in any offered encoding, through everything a load and a draw do with it:
+// decoding, line splitting, the name bound, the listing, a draw, the three reports, and encoding the
+// result files back.
+//
+// Input: byte 0 picks the reading encoding (the window's nine, then aliases users type under "inne"),
+// byte 1 holds the switches (bit 0 symmetric rounds, bits 1-2 the number of rounds 0 to 3, bit 3 the
+// result files in the reading encoding); the rest is the file.
+//
+// Promises: a load either fails with its reason or gives names that are valid UTF-8, not blank, within
+// the length bound, and that encode back to themselves; a draw of them keeps every promise of the
+// property suite's checker; a result file either encodes and decodes back to its text or is refused
+// for one named character.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "generator.hpp"
+#include "granice.hpp"
+#include "kodowanie.hpp"
+#include "lista_druzyn.hpp"
+#include "lista_wg_druzyn.hpp"
+#include "lista_wg_kolejek.hpp"
+#include "losowanie_sezonu.hpp"
+#include "obietnice.hpp"
+#include "pomoc_fuzz.hpp"
+#include "tabela_kolejek.hpp"
+#include "ustawienia.hpp"
+
+namespace ligomat {
+namespace {
+
+using fuzz::Wymagaj;
+
+constexpr std::array<std::string_view, 5> aliasy = {"utf-8", "utf8", "cp1250", "latin2", "UTF-8-SIG"};
+
+std::string_view Kodowanie(std::uint8_t bajt) {
+    const std::size_t i = bajt % (lista_kodowan_domyslnych.size() + aliasy.size());
+    return i < lista_kodowan_domyslnych.size() ? lista_kodowan_domyslnych[i]
+                                               : aliasy[i - lista_kodowan_domyslnych.size()];
+}
+
+// "utf-8-sig" drops a leading mark on reading, so the way back reads plain UTF-8.
+std::string_view KodowaniePowrotne(std::string_view kodowanie) {
+    return NazwaIconv(kodowanie) == NazwaIconv("utf-8-sig") ? "utf-8" : kodowanie;
+}
+
+void SprawdzNazwy(const ListaDruzyn& druzyny, std::string_view kodowanie) {
+    Wymagaj(druzyny.n() % 2 == 0);
+    for (int i = 0; i < druzyny.liczba_prawdziwych(); ++i) {
+        const std::string& nazwa = druzyny.nazwa[static_cast<std::size_t>(i)];
+        Wymagaj(Dekoduj(nazwa, "utf-8") == nazwa);
+        Wymagaj(DlugoscZnakow(nazwa) <= granice::maks_znakow_nazwy);
+        Wymagaj(nazwa.find_first_of("\r\n") == std::string::npos);
+        const Zakodowany z_powrotem = Koduj(nazwa, kodowanie);
+        Wymagaj(z_powrotem.blad == Zakodowany::Blad::brak);
+        Wymagaj(Dekoduj(z_powrotem.bajty, KodowaniePowrotne(kodowanie)) == nazwa);
+    }
+}
+
+void SprawdzPlikWynikowy(const std::optional<std::string>& tekst, std::string_view kodowanie) {
+    Wymagaj(tekst.has_value());
+    const Zakodowany zakodowany = Koduj(*tekst, kodowanie);
+    Wymagaj(zakodowany.blad != Zakodowany::Blad::nieznane_kodowanie);
+    if (zakodowany.blad == Zakodowany::Blad::znak_poza_kodowaniem) {
+        Wymagaj(!zakodowany.znak.empty() && tekst->find(zakodowany.znak) != std::string::npos);
+        return;
+    }
+    Wymagaj(Dekoduj(zakodowany.bajty, KodowaniePowrotne(kodowanie)) == *tekst);
+}
+
+}  // namespace
+}  // namespace ligomat
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
+    using namespace ligomat;
+    if (rozmiar < 2 || rozmiar - 2 > granice::maks_bajtow_pliku_druzyn) {
+        return 0;  // a larger file is refused before its bytes are read
+    }
+    const std::string_view kodowanie = Kodowanie(dane[0]);
+    const int symetrycznie = dane[1] & 1;
+    const int liczba_rund = (dane[1] >> 1) & 3;
+    const int takie_samo_kodowanie = (dane[1] >> 3) & 1;
+    const std::string_view bajty(reinterpret_cast<const char*>(dane + 2), rozmiar - 2);
+
+    const WynikWczytania wynik = NazwyZBajtow(bajty, kodowanie);
+    if (!wynik.druzyny) {
+        fuzz::Wymagaj(!wynik.powod.empty());
+        return 0;
+    }
+    const ListaDruzyn& druzyny = *wynik.druzyny;
+    SprawdzNazwy(druzyny, kodowanie);
+    // The league name is the user's too: take the first name, whatever it holds.
+    const std::string liga = druzyny.n() > 0 ? druzyny.nazwa.front() : std::string();
+    fuzz::Wymagaj(ListingDruzyn(liga, druzyny).size() == 3 + static_cast<std::size_t>(druzyny.liczba_prawdziwych()));
+
+    GeneratorStaly generator(fuzz::Skrot(dane, rozmiar));
+    const WynikLosowania losowanie = LosujSezon(druzyny, liga, liczba_rund, symetrycznie, Wymagania{}, generator);
+    if (losowanie.kod != kod::mozliwe) {
+        fuzz::Wymagaj(losowanie.odmowa.size() >= 4);
+        return 0;
+    }
+    Wymagania przygotowana;
+    PrzygotujWymagania(przygotowana, druzyny.liczba_prawdziwych());
+    fuzz::Wymagaj(testy::SprawdzSezon(druzyny, liczba_rund, symetrycznie, przygotowana, losowanie.sezon).empty());
+
+    UstawieniaWyjscia wyjscie;
+    wyjscie.kodowanie_znakow_wynikowe = KodowanieWynikowe(takie_samo_kodowanie, kodowanie);
+    const DaneRaportu raport{druzyny, liga, liczba_rund, losowanie.sezon.rzeczywista_kolejka};
+    for (const auto uloz : {&UlozListeWgKolejek, &UlozListeWgDruzyn, &UlozTabeleKolejek}) {
+        const TekstRaportu tekst = uloz(raport, wyjscie);
+        if (tekst.panel.empty()) {
+            fuzz::Wymagaj(liczba_rund == 0 && !tekst.txt && !tekst.csv);  // no matchday, no report
+            continue;
+        }
+        for (const std::string_view linia : tekst.panel) {
+            fuzz::Wymagaj(Dekoduj(linia, "utf-8") == linia);
+        }
+        SprawdzPlikWynikowy(tekst.txt, wyjscie.kodowanie_znakow_wynikowe);
+        SprawdzPlikWynikowy(tekst.csv, wyjscie.kodowanie_znakow_wynikowe);
+    }
+    return 0;
+}

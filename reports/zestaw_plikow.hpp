@@ -1,0 +1,38 @@
+// Replacing the result files of one draw as one set: every file is written and synced to its own
+// temporary file first, and only when all of them succeeded are they renamed over the old ones.
+// Windows that write into one folder take turns through a lock on the folder itself.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "plik_wynikowy.hpp"
+
+namespace ligomat {
+
+// How long a draw waits for another window to finish writing into the same folder.
+inline constexpr std::chrono::milliseconds domyslna_cierpliwosc{3000};
+
+struct PlikZestawu {
+    std::filesystem::path sciezka;  // inside the set's folder
+    std::string bajty;
+};
+
+struct WynikZestawu {
+    int blad = 0;                // errno of the first failure, 0 when the whole set was saved
+    std::filesystem::path plik;  // the file that failed (the first one when the folder failed); the folder when busy
+    bool folder_zajety = false;  // another writer held the folder longer than the patience
+};
+
+// Writes `pliki` into `folder` as one set. On any failure no file of the set replaces its old one
+// and no temporary file of this call stays. A folder that has been removed is made again first. A
+// replaced file keeps the permission bits of the file it replaces.
+WynikZestawu ZapiszZestaw(const std::filesystem::path& folder, const std::vector<PlikZestawu>& pliki,
+                          OperacjeZapisu& operacje, std::chrono::milliseconds cierpliwosc = domyslna_cierpliwosc);
+
+// Removes from `folder` the temporary files of our own name pattern whose process no longer runs.
+void UsunOsieroconeTymczasowe(const std::filesystem::path& folder);
+
+}  // namespace ligomat
