@@ -1,9 +1,9 @@
 // A press of "Losuj terminarz" until all three reports are in the results pane and on screen, for
 // the largest league (32 teams) with 2 rounds and with the most rounds a draw accepts: the draw, the
-// reports with their six result files, the insertion into the pane and the repaint. Beside it the floor: a bare read-only, no-wrap
-// QPlainTextEdit in the panes' font receiving the same text in one QTextCursor insert and
-// repainting, the two taking turns in one benchmark. And one keystroke in "wybierz plik" while the
-// text names no file yet. Offscreen, in a scratch working directory.
+// reports with their six result files, the insertion into the pane and the repaint. Beside it the
+// floor: a bare read-only, no-wrap QPlainTextEdit in the panes' font receiving the same text in one
+// QTextCursor insert and repainting, the two taking turns in one benchmark. And one keystroke in
+// "wybierz plik" while the text names no file yet. Offscreen, in a scratch working directory.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
