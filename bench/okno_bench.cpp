@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "generator.hpp"
+#include "klucze.hpp"
 #include "program.hpp"
 #include "raporty.hpp"
 
@@ -43,8 +44,8 @@ void NacisniecieLosuj32(benchmark::State& stan) {
     Program program(FolderDlaZapisuWyniku(), std::make_unique<BezDialogu>(), std::make_unique<BezPrzegladarki>(),
                     std::make_unique<GeneratorSystemowy>());
     const ElementyOkna& e = program.Okno().Elementy();
-    e.wybor_pliku_z_nazwami->setText(QStringLiteral("Liga 32.txt"));
-    e.liczba_rund->setText(QString::number(stan.range(0)));
+    e.Wejscie(klucz::wybor_pliku_z_nazwami)->setText(QStringLiteral("Liga 32.txt"));
+    e.Wejscie(klucz::liczba_rund)->setText(QString::number(stan.range(0)));
     e.zakladki->setCurrentIndex(1);
     program.Okno().show();
     QCoreApplication::processEvents();

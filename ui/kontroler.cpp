@@ -6,6 +6,7 @@
 #include "klucze.hpp"
 #include "liczby.hpp"
 #include "losowanie_sezonu.hpp"
+#include "opis_okna.hpp"
 #include "raporty.hpp"
 #include "sciezka.hpp"
 #include "teksty.hpp"
@@ -37,7 +38,7 @@ Kontroler::Kontroler(UjscieLinii& okienko_druzyn, UjscieLinii& okienko_wynikow, 
 bool Kontroler::Obsluz(const Zdarzenie& zdarzenie) {
     // The steps are numbered as the loop runs them; the order carries meaning: the encoding chosen
     // by this very event reaches the output encoding (6 after 4 and 5), and a draw sees the check
-    // boxes as they are at the press (6, 8 and 13 before 14).
+    // boxes as they are at the press (6 before 12).
     if (zdarzenie.okno_zamkniete) {  // 1
         return false;
     }
@@ -58,31 +59,29 @@ bool Kontroler::Obsluz(const Zdarzenie& zdarzenie) {
         ustawienia.kodowanie_znakow = wartosci.inny_kod_wartosc;
         std::replace(ustawienia.kodowanie_znakow.begin(), ustawienia.kodowanie_znakow.end(), ' ', '-');
     }
-    ustawienia.takie_samo_kodowanie_wynikowe = Flaga(wartosci.wynikowe_kodowanie);  // 6
+    for (const OpisElementu& opis : elementy_okna) {  // 6: every check box into its setting
+        if (opis.rodzaj == RodzajElementu::pole_wyboru) {
+            opis.ustawienie(ustawienia) = Flaga(wartosci.*opis.zaznaczone);
+        }
+    }
     ustawienia.kodowanie_znakow_wynikowe =
         KodowanieWynikowe(ustawienia.takie_samo_kodowanie_wynikowe, ustawienia.kodowanie_znakow);
     if (klucz == klucz::liczba_rund) {  // 7
         ustawienia.liczba_rund = CzytajLiczbeRund(wartosci.liczba_rund);
     }
-    ustawienia.wszystkie_rundy_symetrycznie = Flaga(wartosci.wszystkie_rundy_symetrycznie);  // 8
-    if (klucz == klucz::naprzemienni) {                                                      // 9
+    if (klucz == klucz::naprzemienni) {  // 8
         stan_.wymagania.naprzemienni = CzytajListeNumerow(wartosci.naprzemienni);
     }
-    if (klucz == klucz::start_w_domu) {  // 10
+    if (klucz == klucz::start_w_domu) {  // 9
         stan_.wymagania.start_dom = CzytajListeNumerow(wartosci.start_w_domu);
     }
-    if (klucz == klucz::pary_derbowe) {  // 11
+    if (klucz == klucz::pary_derbowe) {  // 10
         stan_.wymagania.wymagana_para_derbowa = CzytajParyDerbowe(wartosci.pary_derbowe);
     }
-    if (klucz == klucz::wybor_pliku_z_nazwami) {  // 12
+    if (klucz == klucz::wybor_pliku_z_nazwami) {  // 11
         WybierzPlik(wartosci.wybor_pliku_z_nazwami);
     }
-    ustawienia.zapis_do_pliku_txt = Flaga(wartosci.zapis_do_pliku_txt);  // 13
-    ustawienia.zapis_do_pliku_csv = Flaga(wartosci.zapis_do_pliku_csv);
-    ustawienia.wynik_jako_lista_wg_kolejek = Flaga(wartosci.lista_wg_kolejek);
-    ustawienia.wynik_jako_lista_wg_klubow = Flaga(wartosci.lista_wg_klubow);
-    ustawienia.wynik_jako_tabela_kolejek = Flaga(wartosci.tabela_kolejek);
-    if (klucz == klucz::losuj_terminarz) {  // 14
+    if (klucz == klucz::losuj_terminarz) {  // 12
         LosujTerminarz();
     }
     return true;

@@ -108,14 +108,14 @@ private slots:
     void wpisanieSciezkiWypisujeDruzyny() {
         Zapisz(U("Klasa A.txt"), druzyny_utf8);
         Uruchom();
-        Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
         QCOMPARE(Druzyny(), Linie(ListingDruzyn("Klasa A", CzteryDruzyny())));
     }
 
     void losowanieWypelniaWynikiIZapisujePliki() {
         Zapisz(U("Klasa A.txt"), druzyny_utf8);
         Uruchom();
-        Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
         Zakladka(1);
         Kliknij(E().losuj_terminarz);
 
@@ -140,9 +140,9 @@ private slots:
     void niemozliweWymaganiaDajaRaport() {
         Zapisz(U("Klasa A.txt"), druzyny_utf8);
         Uruchom();
-        Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
         Zakladka(1);
-        Wpisz(E().start_w_domu, U("1,2,3"));
+        Wpisz(E().Wejscie(klucz::start_w_domu), U("1,2,3"));
         Kliknij(E().losuj_terminarz);
         Wymagania wymagania;
         wymagania.start_dom = {0, 1, 2};
@@ -159,11 +159,11 @@ private slots:
         Zapisz(U("Liga.txt"), druzyny_1250);
         Uruchom();
         Zakladka(2);
-        Wpisz(E().inny_kod_wartosc, U("windows 1250"));
+        Wpisz(E().Wejscie(klucz::inny_kod_wartosc), U("windows 1250"));
         Kliknij(Znajdz<QRadioButton>(program_->Okno(), klucz::inny_kod));
         QCOMPARE(program_->Petla().Stan().ustawienia.kodowanie_znakow, std::string("windows-1250"));
         Zakladka(0);
-        Wpisz(E().wybor_pliku_z_nazwami, U("Liga.txt"));
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Liga.txt"));
         QCOMPARE(Druzyny(), Linie(ListingDruzyn("Liga", CzteryDruzyny())));
     }
 
@@ -175,7 +175,7 @@ private slots:
         const QString sciezka = QDir::current().absoluteFilePath(U("Liga.txt"));
         wybor_->odpowiedzi = {sciezka, sciezka};
         Kliknij(E().szukaj);
-        QCOMPARE(E().wybor_pliku_z_nazwami->text(), sciezka);
+        QCOMPARE(E().Wejscie(klucz::wybor_pliku_z_nazwami)->text(), sciezka);
         QCOMPARE(Druzyny(), Linie(RaportBleduOdczytu("Liga")));
         Zakladka(2);
         Kliknij(Znajdz<QRadioButton>(program_->Okno(), "KOD-windows-1250"));
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(komunikat.has_value());
         QCOMPARE(Wyniki(), QString::fromStdString(*komunikat));
         QVERIFY(Wyniki().contains(U("Terminarze")));
-        Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));  // the program still works
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));  // the program still works
         QCOMPARE(Druzyny(), Linie(ListingDruzyn("Klasa A", CzteryDruzyny())));
     }
 
