@@ -12,28 +12,16 @@
 #include "teksty.hpp"
 
 namespace ligomat {
-namespace {
-
-int Flaga(bool zaznaczone) {
-    return zaznaczone ? 1 : 0;
-}
-
-// Not a number gives the default 2. A number beyond 32 bits keeps its saturated value, so the draw
-// refuses it as too many (or negative) rounds instead of quietly drawing 2.
-int CzytajLiczbeRund(const std::string& tekst) {
-    const LiczbaCalkowita liczba = CzytajLiczbe(tekst);
-    return liczba.rodzaj == LiczbaCalkowita::Rodzaj::nie_liczba ? 2 : liczba.wartosc;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Kontroler::Kontroler(UjscieLinii& okienko_druzyn, UjscieLinii& okienko_wynikow, Przegladarka& przegladarka,
                      Generator& generator, std::filesystem::path folder_wynikow)
     : okienko_druzyn_(okienko_druzyn),
       okienko_wynikow_(okienko_wynikow),
       przegladarka_(przegladarka),
-      generator_(generator),
-      folder_wynikow_(std::move(folder_wynikow)) {}
+      generator_(generator) {
+    stan_.ustawienia.wyjscie.folder_dla_zapisu_wyniku = std::move(folder_wynikow);
+}
 
 bool Kontroler::Obsluz(const Zdarzenie& zdarzenie) {
     // The steps are numbered as the loop runs them; the order carries meaning: the encoding chosen
@@ -61,10 +49,10 @@ bool Kontroler::Obsluz(const Zdarzenie& zdarzenie) {
     }
     for (const OpisElementu& opis : elementy_okna) {  // 6: every check box into its setting
         if (opis.rodzaj == RodzajElementu::pole_wyboru) {
-            opis.ustawienie(ustawienia) = Flaga(wartosci.*opis.zaznaczone);
+            opis.ustawienie(ustawienia) = wartosci.*opis.zaznaczone;
         }
     }
-    ustawienia.kodowanie_znakow_wynikowe =
+    ustawienia.wyjscie.kodowanie_znakow_wynikowe =
         KodowanieWynikowe(ustawienia.takie_samo_kodowanie_wynikowe, ustawienia.kodowanie_znakow);
     if (klucz == klucz::liczba_rund) {  // 7
         ustawienia.liczba_rund = CzytajLiczbeRund(wartosci.liczba_rund);
@@ -126,12 +114,8 @@ void Kontroler::LosujTerminarz() {
         return;
     }
     const DaneRaportu dane{*stan_.druzyny, stan_.liga, ustawienia.liczba_rund, wynik.sezon.rzeczywista_kolejka};
-    const UstawieniaWyjscia wyjscie{ustawienia.zapis_do_pliku_txt, ustawienia.zapis_do_pliku_csv,
-                                    ustawienia.kodowanie_znakow_wynikowe, folder_wynikow_};
-    const WlaczoneRaporty wlaczone{ustawienia.wynik_jako_lista_wg_kolejek, ustawienia.wynik_jako_lista_wg_klubow,
-                                   ustawienia.wynik_jako_tabela_kolejek};
     // The enabled reports in their fixed order; the output encoding and folder are checked once.
-    WypiszRaporty(dane, wyjscie, wlaczone, okienko_wynikow_);
+    WypiszRaporty(dane, ustawienia.wyjscie, ustawienia.raporty, okienko_wynikow_);
 }
 
 }  // namespace ligomat

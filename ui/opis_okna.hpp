@@ -37,7 +37,7 @@ struct OpisElementu {
     int znaki = 0;                               // an input's width in characters
     std::string WartosciOkna::*tekst = nullptr;  // an input's field of the event's values
     bool WartosciOkna::*zaznaczone = nullptr;    // a check box's field of the event's values
-    int& (*ustawienie)(Ustawienia&) = nullptr;   // the setting a check box starts from and feeds
+    bool& (*ustawienie)(Ustawienia&) = nullptr;  // the setting a check box starts from and feeds
 };
 
 inline constexpr std::array elementy_okna = {
@@ -63,7 +63,7 @@ inline constexpr std::array elementy_okna = {
                  0,
                  nullptr,
                  &WartosciOkna::wszystkie_rundy_symetrycznie,
-                 [](Ustawienia& u) -> int& { return u.wszystkie_rundy_symetrycznie; }},
+                 [](Ustawienia& u) -> bool& { return u.wszystkie_rundy_symetrycznie; }},
     OpisElementu{klucz::naprzemienni, RodzajElementu::wejscie, Miejsce::wymagania, teksty::no_013, teksty::no_016, 5,
                  &WartosciOkna::naprzemienni},
     OpisElementu{klucz::start_w_domu, RodzajElementu::wejscie, Miejsce::wymagania, teksty::no_014, teksty::no_017, 20,
@@ -78,7 +78,7 @@ inline constexpr std::array elementy_okna = {
                  0,
                  nullptr,
                  &WartosciOkna::lista_wg_kolejek,
-                 [](Ustawienia& u) -> int& { return u.wynik_jako_lista_wg_kolejek; }},
+                 [](Ustawienia& u) -> bool& { return u.raporty.wynik_jako_lista_wg_kolejek; }},
     OpisElementu{klucz::lista_wg_klubow,
                  RodzajElementu::pole_wyboru,
                  Miejsce::raporty,
@@ -87,7 +87,7 @@ inline constexpr std::array elementy_okna = {
                  0,
                  nullptr,
                  &WartosciOkna::lista_wg_klubow,
-                 [](Ustawienia& u) -> int& { return u.wynik_jako_lista_wg_klubow; }},
+                 [](Ustawienia& u) -> bool& { return u.raporty.wynik_jako_lista_wg_klubow; }},
     OpisElementu{klucz::tabela_kolejek,
                  RodzajElementu::pole_wyboru,
                  Miejsce::raporty,
@@ -96,7 +96,7 @@ inline constexpr std::array elementy_okna = {
                  0,
                  nullptr,
                  &WartosciOkna::tabela_kolejek,
-                 [](Ustawienia& u) -> int& { return u.wynik_jako_tabela_kolejek; }},
+                 [](Ustawienia& u) -> bool& { return u.raporty.wynik_jako_tabela_kolejek; }},
     OpisElementu{klucz::zapis_do_pliku_txt,
                  RodzajElementu::pole_wyboru,
                  Miejsce::pliki,
@@ -105,7 +105,7 @@ inline constexpr std::array elementy_okna = {
                  0,
                  nullptr,
                  &WartosciOkna::zapis_do_pliku_txt,
-                 [](Ustawienia& u) -> int& { return u.zapis_do_pliku_txt; }},
+                 [](Ustawienia& u) -> bool& { return u.wyjscie.zapis_do_pliku_txt; }},
     OpisElementu{klucz::zapis_do_pliku_csv,
                  RodzajElementu::pole_wyboru,
                  Miejsce::pliki,
@@ -114,7 +114,7 @@ inline constexpr std::array elementy_okna = {
                  0,
                  nullptr,
                  &WartosciOkna::zapis_do_pliku_csv,
-                 [](Ustawienia& u) -> int& { return u.zapis_do_pliku_csv; }},
+                 [](Ustawienia& u) -> bool& { return u.wyjscie.zapis_do_pliku_csv; }},
     OpisElementu{klucz::inny_kod_wartosc,
                  RodzajElementu::wejscie,
                  Miejsce::inne_kodowanie,
@@ -130,7 +130,7 @@ inline constexpr std::array elementy_okna = {
                  0,
                  nullptr,
                  &WartosciOkna::wynikowe_kodowanie,
-                 [](Ustawienia& u) -> int& { return u.takie_samo_kodowanie_wynikowe; }},
+                 [](Ustawienia& u) -> bool& { return u.takie_samo_kodowanie_wynikowe; }},
 };
 
 // The element with `klucz`, or nullptr when the table has none.
