@@ -18,6 +18,7 @@
 #include "klucze.hpp"
 #include "okienko_tekstowe.hpp"
 #include "opis_okna.hpp"
+#include "tekst_qt.hpp"
 #include "teksty.hpp"
 #include "zdarzenie.hpp"
 
@@ -279,10 +280,6 @@ void UstawKolejnoscTab(const std::vector<QWidget*>& kolejnosc) {
 }
 
 }  // namespace
-
-QString Tekst(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 ElementyOkna ZbudujUklad(QWidget& okno, const Ustawienia& ustawienia) {
     const WartosciOkna poczatek = WartosciPoczatkowe(ustawienia);
