@@ -141,7 +141,7 @@ TEST(TabelaKolejek, PrzykladyIPrzypadkiBrzegowe) {
     }
 }
 
-// ISO-8859-2 has every letter of the example but no em dash: the files get "-" in the head, the pane
+// ISO-8859-2 has every letter of the first case above but no em dash: the files get "-" in the head, the pane
 // keeps "—"; Windows-1250 has the dash and gets it.
 TEST(TabelaKolejek, KreskaWNaglowkuPlikuPasujeDoKodowania) {
     const Przypadek przyklad = Przypadki().front();
@@ -176,9 +176,8 @@ TEST(TabelaKolejek, SezonPonadStuKolejek) {
     ASSERT_EQ(panel.linie.size(), 6u);
     const int komorka = 4 * 17 - 1;
     const int pauzy = 4 * 34 - 1;
-    EXPECT_EQ(panel.linie[2], std::string(7, ' ') + " " + pad_left("A", komorka) + " " +
-                                  pad_left("B", komorka) + " " + pad_left("C", komorka) + " " +
-                                  pad_left("—", pauzy));
+    EXPECT_EQ(panel.linie[2], std::string(7, ' ') + " " + pad_left("A", komorka) + " " + pad_left("B", komorka) + " " +
+                                  pad_left("C", komorka) + " " + pad_left("—", pauzy));
     // The circle schedule rests team t on the matchdays 3r + t + 1 of every round r.
     for (int t = 0; t < 3; ++t) {
         std::string odpoczynki;
