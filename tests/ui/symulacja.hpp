@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,51 +16,19 @@
 #include "klucze.hpp"
 #include "kontroler.hpp"
 #include "opis_okna.hpp"
+#include "pliki_testow.hpp"
 #include "przegladarka.hpp"
 #include "ujscie.hpp"
 #include "zdarzenie.hpp"
 
 namespace ligomat::testy {
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class FolderTymczasowy {
-public:
-    FolderTymczasowy() {
-        std::random_device zrodlo;
-        sciezka_ = std::filesystem::temp_directory_path() / ("ligomat_test_" + std::to_string(zrodlo()));
-        std::filesystem::create_directories(sciezka_);
-    }
-    ~FolderTymczasowy() {
-        std::error_code blad;
-        std::filesystem::remove_all(sciezka_, blad);
-    }
-    FolderTymczasowy(const FolderTymczasowy&) = delete;
-    FolderTymczasowy& operator=(const FolderTymczasowy&) = delete;
-
-    const std::filesystem::path& Sciezka() const { return sciezka_; }
-
-    // Writes `bajty` as they are and gives the file's path as the window would hold it.
-    std::string Zapisz(std::string_view nazwa, std::string_view bajty) const {
-        const std::filesystem::path plik = sciezka_ / nazwa;
-        std::ofstream(plik, std::ios::binary) << bajty;
-        return plik.string();
-    }
-
-private:
-    std::filesystem::path sciezka_;
-};
-
-inline std::string CzytajPlik(const std::filesystem::path& plik) {
-    std::ifstream strumien(plik, std::ios::binary);
-    return {std::istreambuf_iterator<char>(strumien), std::istreambuf_iterator<char>()};
-}
-
 // Every result file in `folder`, by name.
 inline std::map<std::string, std::string> PlikiWFolderze(const std::filesystem::path& folder) {
     std::map<std::string, std::string> pliki;
     if (std::filesystem::is_directory(folder)) {
         for (const auto& wpis : std::filesystem::directory_iterator(folder)) {
-            pliki[wpis.path().filename().string()] = CzytajPlik(wpis.path());
+            pliki[wpis.path().filename().string()] = CzytajPlik(wpis.path()).value_or("");
         }
     }
     return pliki;
