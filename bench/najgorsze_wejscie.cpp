@@ -21,6 +21,7 @@
 #include "atrapy.hpp"
 #include "generator.hpp"
 #include "granice.hpp"
+#include "klucze.hpp"
 #include "program.hpp"
 #include "raporty.hpp"
 
@@ -89,14 +90,17 @@ int Uruchom() {
     program.Okno().show();
     QCoreApplication::processEvents();
 
-    const Pomiar wczytanie = Zmierz([&] { e.wybor_pliku_z_nazwami->setText(QStringLiteral("Najwiekszy.txt")); });
+    const Pomiar wczytanie =
+        Zmierz([&] { e.Wejscie(klucz::wybor_pliku_z_nazwami)->setText(QStringLiteral("Najwiekszy.txt")); });
     std::printf("wczytanie pliku %zu B (%d linii listingu): %.0f ms, procesor %.0f ms\n", krotkie.size(),
                 e.okienko_druzyn->blockCount(), wczytanie.zegar, wczytanie.procesor);
     for (const Przypadek& p : przypadki) {
         const long long rundy = granice::maks_nazw_razy_kolejek / (p.nazw * (p.nazw - 1));
-        e.liczba_rund->setText(QString::number(rundy));
-        Zmierz(
-            [&] { e.wybor_pliku_z_nazwami->setText(QStringLiteral("Nazwy %1 x %2.txt").arg(p.nazw).arg(p.znakow)); });
+        e.Wejscie(klucz::liczba_rund)->setText(QString::number(rundy));
+        Zmierz([&] {
+            e.Wejscie(klucz::wybor_pliku_z_nazwami)
+                ->setText(QStringLiteral("Nazwy %1 x %2.txt").arg(p.nazw).arg(p.znakow));
+        });
         e.zakladki->setCurrentIndex(1);
         QCoreApplication::processEvents();
         for (int proba = 1; proba <= 2; ++proba) {

@@ -25,6 +25,7 @@
 #include "atrapy.hpp"
 #include "generator.hpp"
 #include "granice.hpp"
+#include "klucze.hpp"
 #include "okienko_tekstowe.hpp"
 #include "program.hpp"
 #include "raporty.hpp"
@@ -47,8 +48,8 @@ public:
             std::make_unique<Program>(FolderDlaZapisuWyniku(), std::make_unique<BezDialogu>(),
                                       std::make_unique<BezPrzegladarki>(), std::make_unique<GeneratorSystemowy>());
         const ElementyOkna& e = Elementy();
-        e.wybor_pliku_z_nazwami->setText(QStringLiteral("Liga 32.txt"));
-        e.liczba_rund->setText(QString::number(liczba_rund));
+        e.Wejscie(klucz::wybor_pliku_z_nazwami)->setText(QStringLiteral("Liga 32.txt"));
+        e.Wejscie(klucz::liczba_rund)->setText(QString::number(liczba_rund));
         e.zakladki->setCurrentIndex(1);
         program_->Okno().show();
         QCoreApplication::processEvents();
@@ -112,8 +113,8 @@ void NaPrzemianZGolymPolem32(benchmark::State& stan) {
     ProgramWFolderze program(static_cast<int>(stan.range(0)));
     const ElementyOkna& e = program.Elementy();
     if (stan.range(1) == 0) {
-        e.zapis_do_pliku_txt->setChecked(false);
-        e.zapis_do_pliku_csv->setChecked(false);
+        e.Pole(klucz::zapis_do_pliku_txt)->setChecked(false);
+        e.Pole(klucz::zapis_do_pliku_csv)->setChecked(false);
     }
     e.losuj_terminarz->click();
     QCoreApplication::processEvents();
@@ -163,14 +164,14 @@ void KlawiszWWyborzePliku(benchmark::State& stan) {
     ProgramWFolderze program(2);
     const ElementyOkna& e = program.Elementy();
     e.zakladki->setCurrentIndex(0);
-    e.wybor_pliku_z_nazwami->setText(QStringLiteral("Liga 3"));
-    e.wybor_pliku_z_nazwami->setFocus();
+    e.Wejscie(klucz::wybor_pliku_z_nazwami)->setText(QStringLiteral("Liga 3"));
+    e.Wejscie(klucz::wybor_pliku_z_nazwami)->setFocus();
     QCoreApplication::processEvents();
     const auto nacisnij = [&](Qt::Key klawisz, const QString& tekst) {
         QKeyEvent wcisniety(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst);
-        QApplication::sendEvent(e.wybor_pliku_z_nazwami, &wcisniety);
+        QApplication::sendEvent(e.Wejscie(klucz::wybor_pliku_z_nazwami), &wcisniety);
         QKeyEvent puszczony(QEvent::KeyRelease, klawisz, Qt::NoModifier, tekst);
-        QApplication::sendEvent(e.wybor_pliku_z_nazwami, &puszczony);
+        QApplication::sendEvent(e.Wejscie(klucz::wybor_pliku_z_nazwami), &puszczony);
         QCoreApplication::processEvents();
     };
     bool litera = true;
@@ -182,7 +183,8 @@ void KlawiszWWyborzePliku(benchmark::State& stan) {
         }
         litera = !litera;
     }
-    if (e.wybor_pliku_z_nazwami->text() != (litera ? QStringLiteral("Liga 3") : QStringLiteral("Liga 3x"))) {
+    if (e.Wejscie(klucz::wybor_pliku_z_nazwami)->text() !=
+        (litera ? QStringLiteral("Liga 3") : QStringLiteral("Liga 3x"))) {
         stan.SkipWithError("the keystrokes did not reach the input");
     }
 }

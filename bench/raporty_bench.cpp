@@ -83,8 +83,8 @@ void TrzyRaporty(benchmark::State& stan) {
     const FolderTymczasowy tmp;
     UstawieniaWyjscia wyjscie;
     wyjscie.folder_dla_zapisu_wyniku = tmp.sciezka / "Terminarze" / "";
-    wyjscie.zapis_do_pliku_txt = pliki ? 1 : 0;
-    wyjscie.zapis_do_pliku_csv = pliki ? 1 : 0;
+    wyjscie.zapis_do_pliku_txt = pliki;
+    wyjscie.zapis_do_pliku_csv = pliki;
 
     std::int64_t bajty = 0;
     for (auto _ : stan) {
@@ -107,8 +107,8 @@ void JedenRaport(benchmark::State& stan) {
     const Terminarz terminarz = Sezon(32, liczba_rund);
     const DaneRaportu dane{druzyny, "Liga Okręgowa", liczba_rund, terminarz};
     UstawieniaWyjscia wyjscie;
-    wyjscie.zapis_do_pliku_txt = 0;
-    wyjscie.zapis_do_pliku_csv = 0;
+    wyjscie.zapis_do_pliku_txt = false;
+    wyjscie.zapis_do_pliku_csv = false;
     std::int64_t bajty = 0;
     for (auto _ : stan) {
         LicznikLinii panel;

@@ -50,4 +50,9 @@ LiczbaCalkowita CzytajLiczbe(std::string_view tekst) {
     return {LiczbaCalkowita::Rodzaj::liczba, static_cast<std::int32_t>(wartosc)};
 }
 
+int CzytajLiczbeRund(std::string_view tekst) {
+    const LiczbaCalkowita liczba = CzytajLiczbe(tekst);
+    return liczba.rodzaj == LiczbaCalkowita::Rodzaj::nie_liczba ? 2 : liczba.wartosc;
+}
+
 }  // namespace ligomat

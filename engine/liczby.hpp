@@ -17,4 +17,9 @@ struct LiczbaCalkowita {
 // including digits of other scripts and an empty text, is not a number.
 LiczbaCalkowita CzytajLiczbe(std::string_view tekst);
 
+// The count of rounds a typed text asks for. Not a number gives the default 2. A number beyond 32
+// bits keeps its saturated value, so the draw refuses it as too many (or negative) rounds instead
+// of quietly drawing 2.
+int CzytajLiczbeRund(std::string_view tekst);
+
 }  // namespace ligomat

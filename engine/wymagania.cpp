@@ -35,7 +35,9 @@ std::vector<std::string_view> Podziel(std::string_view tekst, char separator) {
     }
 }
 
-bool CzyLiczba(const LiczbaCalkowita& liczba) { return liczba.rodzaj != LiczbaCalkowita::Rodzaj::nie_liczba; }
+bool CzyLiczba(const LiczbaCalkowita& liczba) {
+    return liczba.rodzaj != LiczbaCalkowita::Rodzaj::nie_liczba;
+}
 
 // A typed team number as an index. Numbers past the int32 range arrive saturated, so the index
 // stays outside every team list instead of wrapping into one.
@@ -59,7 +61,8 @@ void UsunSpozaZakresu(std::vector<int>& lista, int liczba_druzyn) {
 
 // How many of the 32 slots name `druzyna` as partner.
 int IleRazyWskazana(const Wymagania& kopia, int druzyna) {
-    return static_cast<int>(std::count(kopia.wymagana_para_derbowa.begin(), kopia.wymagana_para_derbowa.end(), druzyna));
+    return static_cast<int>(
+        std::count(kopia.wymagana_para_derbowa.begin(), kopia.wymagana_para_derbowa.end(), druzyna));
 }
 
 // Some team of a pair is named as partner by more than one of the 32 slots: typed in two pairs.
@@ -189,35 +192,35 @@ int CzyNieMozliwe(const Wymagania& kopia, int k, int nieparzysta_liczba_druzyn, 
     const int naprzemiennych_u_siebie = LiczbaRoznych(naprzemienni_w_start_dom);
 
     if (naprzemiennych > 2) {
-        return 1;
+        return kod::za_duzo_naprzemiennych;
     }
     if (rundy_losowane_od_nowa && naprzemiennych == 2) {
-        return 8;
+        return kod::dwaj_naprzemienni_nieparzyscie;
     }
     if (startujacych > L) {
-        return 2;
+        return kod::za_duzo_startow_u_siebie;
     }
     if (CzyDruzynaWDwochParach(kopia)) {
-        return 3;
+        return kod::druzyna_w_dwoch_parach;
     }
     if (naprzemiennych_u_siebie > 1) {
-        return 4;
+        return kod::naprzemienni_obaj_u_siebie;
     }
     if (naprzemiennych_u_siebie == 0 && naprzemiennych == 2 && startujacych + 1 > L) {
-        return 5;
+        return kod::brak_startu_naprzemiennego;
     }
     if (ZapotrzebowanieStartuUSiebie(kopia) > L) {
-        return 6;
+        return kod::za_duzo_startow_z_derbami;
     }
     for (const int i : kopia.maja_pare_derbowa) {
         if (Zawiera(kopia.start_dom, i) && Zawiera(kopia.start_dom, kopia.wymagana_para_derbowa[i])) {
-            return 7;
+            return kod::para_derbowa_obie_u_siebie;
         }
     }
     if (rundy_losowane_od_nowa) {
         for (const int i : kopia.naprzemienni) {
             if (Zawiera(kopia.maja_pare_derbowa, i)) {
-                return 9;
+                return kod::naprzemienny_w_parze_nieparzyscie;
             }
         }
     }
@@ -243,29 +246,38 @@ std::vector<std::string> KomunikatyNiemoznosci(int kod, const Wymagania& kopia) 
     const bool dwaj_naprzemienni = kopia.naprzemienni.size() == 2;
     const auto numer = [](int indeks) { return std::to_string(indeks + 1); };
     switch (kod) {
-        case 1: return {std::string(teksty::nk_003)};
-        case 2: return {std::string(teksty::nk_004)};
-        case 3:
+        case kod::za_duzo_naprzemiennych:
+            return {std::string(teksty::nk_003)};
+        case kod::za_duzo_startow_u_siebie:
+            return {std::string(teksty::nk_004)};
+        case kod::druzyna_w_dwoch_parach:
             if (dwaj_naprzemienni) {
                 return {std::string(teksty::nk_005), std::string(teksty::nk_006)};
             }
             return {std::string(teksty::nk_005)};
-        case 4: return {std::string(teksty::nk_007)};
-        case 5: return {std::string(teksty::nk_008)};
-        case 6:
+        case kod::naprzemienni_obaj_u_siebie:
+            return {std::string(teksty::nk_007)};
+        case kod::brak_startu_naprzemiennego:
+            return {std::string(teksty::nk_008)};
+        case kod::za_duzo_startow_z_derbami:
             if (dwaj_naprzemienni) {
                 return {std::string(teksty::nk_009), std::string(teksty::nk_006)};
             }
             return {std::string(teksty::nk_009)};
-        case 7: return {std::string(teksty::nk_010)};
-        case 8: return {std::string(teksty::nk_011)};
-        case 9: return {std::string(teksty::nk_012)};
-        case kod::para_sama_ze_soba: return {teksty::Wypelnij(teksty::nk_017, {numer(DruzynaSamaWParze(kopia))})};
+        case kod::para_derbowa_obie_u_siebie:
+            return {std::string(teksty::nk_010)};
+        case kod::dwaj_naprzemienni_nieparzyscie:
+            return {std::string(teksty::nk_011)};
+        case kod::naprzemienny_w_parze_nieparzyscie:
+            return {std::string(teksty::nk_012)};
+        case kod::para_sama_ze_soba:
+            return {teksty::Wypelnij(teksty::nk_017, {numer(DruzynaSamaWParze(kopia))})};
         case kod::naprzemienny_dwa_razy:
             return {teksty::Wypelnij(teksty::nk_018, {numer(PowtorzonyNaprzemienny(kopia))})};
         case kod::naprzemienny_przy_pelnych_derbach:
             return {teksty::Wypelnij(teksty::nk_019, {numer(kopia.naprzemienni.front())})};
-        default: return {};
+        default:
+            return {};
     }
 }
 

@@ -12,8 +12,8 @@ namespace ligomat {
 inline constexpr int n_max = 32;
 
 struct Wymagania {
-    std::vector<int> naprzemienni;  // team indices (typed number - 1) in the order typed, repeats kept
-    std::vector<int> start_dom;     // likewise
+    std::vector<int> naprzemienni;                 // team indices (typed number - 1) in the order typed, repeats kept
+    std::vector<int> start_dom;                    // likewise
     std::array<int, n_max> wymagana_para_derbowa;  // partner of each team index, -1 for none
     std::vector<int> maja_pare_derbowa;            // built by PrzygotujWymagania for each working copy
 
@@ -35,10 +35,20 @@ void PrzygotujWymagania(Wymagania& kopia, int liczba_druzyn);
 // less the teams that are in both (a pair needs one home-start position, whoever takes it).
 int ZapotrzebowanieStartuUSiebie(const Wymagania& kopia);
 
-// Codes of a refused draw. 1 to 9 are the historical codes in their historical order of testing;
-// the later ones cover sets the placement could not honour and limits of the team list and season.
+// Codes of a refused draw. The numbers are part of what a refusal reports, so they never change;
+// 1 to 9 are not tested in the order of their numbers (see CzyNieMozliwe). 10 to 12 cover sets the
+// placement could not honour, 13 to 17 limits of the team list and the season.
 namespace kod {
 inline constexpr int mozliwe = 0;
+inline constexpr int za_duzo_naprzemiennych = 1;             // more than two alternating teams
+inline constexpr int za_duzo_startow_u_siebie = 2;           // more than half the teams start at home
+inline constexpr int druzyna_w_dwoch_parach = 3;             // a team in two derby pairs
+inline constexpr int naprzemienni_obaj_u_siebie = 4;         // both alternating teams start at home
+inline constexpr int brak_startu_naprzemiennego = 5;         // no home start left for an alternating team
+inline constexpr int za_duzo_startow_z_derbami = 6;          // derby pairs need more home starts than half
+inline constexpr int para_derbowa_obie_u_siebie = 7;         // both teams of a derby pair start at home
+inline constexpr int dwaj_naprzemienni_nieparzyscie = 8;     // two alternating teams with an odd count
+inline constexpr int naprzemienny_w_parze_nieparzyscie = 9;  // an alternating team in a pair, odd count
 inline constexpr int para_sama_ze_soba = 10;
 inline constexpr int naprzemienny_dwa_razy = 11;
 inline constexpr int naprzemienny_przy_pelnych_derbach = 12;

@@ -30,6 +30,7 @@
 #include "klucze.hpp"
 #include "kodowanie.hpp"
 #include "kontroler.hpp"
+#include "opis_okna.hpp"
 #include "pomoc_fuzz.hpp"
 #include "przegladarka.hpp"
 #include "teksty.hpp"
@@ -110,7 +111,7 @@ struct Pracownia {
     Pracownia& operator=(const Pracownia&) = delete;
 };
 
-const Pracownia& Miejsce() {
+const Pracownia& WspolnaPracownia() {
     static const Pracownia pracownia;
     return pracownia;
 }
@@ -132,15 +133,15 @@ std::map<std::string, ino_t> Pliki(const fs::path& folder) {
 std::set<std::string> ZestawLosowania(const StanPetli& stan, const fs::path& folder) {
     const Ustawienia& u = stan.ustawienia;
     std::set<std::string> zestaw;
-    const std::pair<int, std::string_view> raporty[] = {
-        {u.wynik_jako_lista_wg_kolejek == 1 && u.liczba_rund >= 1, teksty::np_001},
-        {u.wynik_jako_lista_wg_klubow, teksty::np_002},
-        {u.wynik_jako_tabela_kolejek, teksty::np_003},
+    const std::pair<bool, std::string_view> raporty[] = {
+        {u.raporty.wynik_jako_lista_wg_kolejek && u.liczba_rund >= 1, teksty::np_001},
+        {u.raporty.wynik_jako_lista_wg_klubow, teksty::np_002},
+        {u.raporty.wynik_jako_tabela_kolejek, teksty::np_003},
     };
     for (const auto& [wlaczony, nazwa] : raporty) {
         for (const auto& [zapis, rozszerzenie] :
-             {std::pair{u.zapis_do_pliku_txt, ".txt"}, std::pair{u.zapis_do_pliku_csv, ".csv"}}) {
-            if (wlaczony == 1 && zapis == 1) {
+             {std::pair{u.wyjscie.zapis_do_pliku_txt, ".txt"}, std::pair{u.wyjscie.zapis_do_pliku_csv, ".csv"}}) {
+            if (wlaczony && zapis) {
                 zestaw.insert(SciezkaWyniku(folder, stan.liga, nazwa, rozszerzenie).filename().string());
             }
         }
@@ -186,33 +187,15 @@ private:
     std::size_t pozycja_ = 0;
 };
 
-constexpr std::array<std::string_view, 6> pola_tekstowe = {klucz::wybor_pliku_z_nazwami, klucz::liczba_rund,
-                                                           klucz::naprzemienni,          klucz::start_w_domu,
-                                                           klucz::pary_derbowe,          klucz::inny_kod_wartosc};
-
-std::string& Tekst(WartosciOkna& w, std::size_t i) {
-    std::string* const pola[] = {&w.wybor_pliku_z_nazwami, &w.liczba_rund,  &w.naprzemienni,
-                                 &w.start_w_domu,          &w.pary_derbowe, &w.inny_kod_wartosc};
-    return *pola[i];
-}
-
-constexpr std::array<std::string_view, 7> pola_wyboru = {klucz::wszystkie_rundy_symetrycznie,
-                                                         klucz::wynikowe_kodowanie,
-                                                         klucz::zapis_do_pliku_txt,
-                                                         klucz::zapis_do_pliku_csv,
-                                                         klucz::lista_wg_kolejek,
-                                                         klucz::lista_wg_klubow,
-                                                         klucz::tabela_kolejek};
-
-bool& Pole(WartosciOkna& w, std::size_t i) {
-    bool* const pola[] = {&w.wszystkie_rundy_symetrycznie,
-                          &w.wynikowe_kodowanie,
-                          &w.zapis_do_pliku_txt,
-                          &w.zapis_do_pliku_csv,
-                          &w.lista_wg_kolejek,
-                          &w.lista_wg_klubow,
-                          &w.tabela_kolejek};
-    return *pola[i];
+// The window's inputs, or its check boxes, as the window's own table describes them.
+std::vector<const OpisElementu*> ElementyRodzaju(RodzajElementu rodzaj) {
+    std::vector<const OpisElementu*> wynik;
+    for (const OpisElementu& opis : elementy_okna) {
+        if (opis.rodzaj == rodzaj) {
+            wynik.push_back(&opis);
+        }
+    }
+    return wynik;
 }
 
 const std::array<std::string, 8> przyciski = {std::string(klucz::losuj_terminarz),
@@ -229,7 +212,7 @@ const std::array<std::string, 8> przyciski = {std::string(klucz::losuj_terminarz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
     using namespace ligomat;
-    const Pracownia& pracownia = Miejsce();
+    const Pracownia& pracownia = WspolnaPracownia();
     Okienko okienko_druzyn;
     Okienko okienko_wynikow;
     BezPrzegladarki przegladarka;
@@ -237,15 +220,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     Kontroler kontroler(okienko_druzyn, okienko_wynikow, przegladarka, generator, pracownia.wyniki);
     WartosciOkna okno = WartosciPoczatkowe(Ustawienia{});
 
+    static const std::vector<const OpisElementu*> wejscia = ElementyRodzaju(RodzajElementu::wejscie);
+    static const std::vector<const OpisElementu*> pola_wyboru = ElementyRodzaju(RodzajElementu::pole_wyboru);
     Czytnik czytnik(dane, rozmiar);
     for (int krok = 0; krok < 48 && !czytnik.Koniec(); ++krok) {
         const std::uint8_t akcja = czytnik.Bajt();
         Zdarzenie zdarzenie;
         switch (akcja % 5) {
             case 0: {  // typing into an input
-                const std::size_t pole = czytnik.Bajt() % pola_tekstowe.size();
-                Tekst(okno, pole) = czytnik.Tekst();
-                zdarzenie.klucz = pola_tekstowe[pole];
+                const OpisElementu& opis = *wejscia[czytnik.Bajt() % wejscia.size()];
+                okno.*opis.tekst = czytnik.Tekst();
+                zdarzenie.klucz = opis.klucz;
                 break;
             }
             case 1: {  // a path chosen in the dialog: a prepared file, or one typed
@@ -257,9 +242,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
                 break;
             }
             case 2: {
-                const std::size_t pole = czytnik.Bajt() % pola_wyboru.size();
-                Pole(okno, pole) = !Pole(okno, pole);
-                zdarzenie.klucz = pola_wyboru[pole];
+                const OpisElementu& opis = *pola_wyboru[czytnik.Bajt() % pola_wyboru.size()];
+                okno.*opis.zaznaczone = !(okno.*opis.zaznaczone);
+                zdarzenie.klucz = opis.klucz;
                 break;
             }
             case 3:

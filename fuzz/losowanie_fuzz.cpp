@@ -44,12 +44,6 @@ ListaDruzyn Druzyny(int liczba_nazw, std::string_view bajty) {
     return ListaZNazw(std::move(nazwy));
 }
 
-// As the window does: text that is not a number means the default 2 rounds.
-int LiczbaRund(std::string_view tekst) {
-    const LiczbaCalkowita liczba = CzytajLiczbe(tekst);
-    return liczba.rodzaj == LiczbaCalkowita::Rodzaj::nie_liczba ? 2 : liczba.wartosc;
-}
-
 void SprawdzOdmowe(const WynikLosowania& wynik) {
     Wymagaj(wynik.kod >= 1 && wynik.kod != kod::blad_losowania);
     Wymagaj(wynik.odmowa.size() >= 4);
@@ -78,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     }
     wpisy[3] = reszta;
 
-    const int liczba_rund = LiczbaRund(wpisy[0]);
+    const int liczba_rund = CzytajLiczbeRund(wpisy[0]);
     Wymagania wpisane;
     wpisane.naprzemienni = CzytajListeNumerow(wpisy[1]);
     wpisane.start_dom = CzytajListeNumerow(wpisy[2]);

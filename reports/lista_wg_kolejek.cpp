@@ -117,16 +117,16 @@ TekstRaportu UlozListeWgKolejek(const DaneRaportu& dane, const UstawieniaWyjscia
     }
     const Slowa slowa_panelu = Slowa::Panelu();
     raport.panel = LiniePanelu(dane, slowa_panelu);
-    if (wyjscie.zapis_do_pliku_txt != 1 && wyjscie.zapis_do_pliku_csv != 1) {
+    if (!wyjscie.zapis_do_pliku_txt && !wyjscie.zapis_do_pliku_csv) {
         return raport;
     }
     const Slowa slowa_pliku = Slowa::Pliku(wyjscie.kodowanie_znakow_wynikowe);
-    if (wyjscie.zapis_do_pliku_txt == 1) {
+    if (wyjscie.zapis_do_pliku_txt) {
         // The pane's lines less the first two (no league name); built again only if a word was swapped.
         raport.txt = slowa_pliku.TeSameWLiniach(slowa_panelu) ? TekstPliku(raport.panel, 2)
                                                               : TekstPliku(LiniePanelu(dane, slowa_pliku), 2);
     }
-    if (wyjscie.zapis_do_pliku_csv == 1) {
+    if (wyjscie.zapis_do_pliku_csv) {
         raport.csv = TekstCsv(dane, slowa_pliku);
     }
     return raport;

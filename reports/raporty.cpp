@@ -21,24 +21,24 @@ std::optional<std::string> SprawdzZapisWynikow(const UstawieniaWyjscia& wyjscie)
 void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, const WlaczoneRaporty& wlaczone,
                    UjscieLinii& wyniki, OperacjeZapisu& operacje) {
     // The matchday list of a season without matchdays touches no file.
-    const bool raport_z_plikami = wlaczone.wynik_jako_lista_wg_klubow == 1 || wlaczone.wynik_jako_tabela_kolejek == 1 ||
-                                  (wlaczone.wynik_jako_lista_wg_kolejek == 1 && dane.liczba_rund >= 1);
-    const bool pliki = wyjscie.zapis_do_pliku_txt == 1 || wyjscie.zapis_do_pliku_csv == 1;
+    const bool raport_z_plikami = wlaczone.wynik_jako_lista_wg_klubow || wlaczone.wynik_jako_tabela_kolejek ||
+                                  (wlaczone.wynik_jako_lista_wg_kolejek && dane.liczba_rund >= 1);
+    const bool pliki = wyjscie.zapis_do_pliku_txt || wyjscie.zapis_do_pliku_csv;
     std::optional<std::string> komunikat;
     UstawieniaWyjscia dla_raportow = wyjscie;
     if (raport_z_plikami && pliki) {
         komunikat = SprawdzZapisWynikow(wyjscie);
         if (komunikat) {
-            dla_raportow.zapis_do_pliku_txt = 0;
-            dla_raportow.zapis_do_pliku_csv = 0;
+            dla_raportow.zapis_do_pliku_txt = false;
+            dla_raportow.zapis_do_pliku_csv = false;
         }
     }
     // Every report is built before any file is touched, so the draw's files form one set.
     std::vector<TekstRaportu> teksty_raportow;
     std::vector<RaportDoOddania> raporty;
     teksty_raportow.reserve(3);
-    const auto dodaj = [&](int wlaczony, auto uloz, std::string_view nazwa_raportu) {
-        if (wlaczony == 1) {
+    const auto dodaj = [&](bool wlaczony, auto uloz, std::string_view nazwa_raportu) {
+        if (wlaczony) {
             raporty.push_back({teksty_raportow.emplace_back(uloz(dane, dla_raportow)), nazwa_raportu});
         }
     };

@@ -25,18 +25,22 @@ struct DaneRaportu {
 };
 
 struct UstawieniaWyjscia {
-    int zapis_do_pliku_txt = 1;
-    int zapis_do_pliku_csv = 1;
+    bool zapis_do_pliku_txt = true;
+    bool zapis_do_pliku_csv = true;
     std::string kodowanie_znakow_wynikowe = "utf-8";
     std::filesystem::path folder_dla_zapisu_wyniku = FolderDlaZapisuWyniku();
     std::chrono::milliseconds cierpliwosc_blokady = domyslna_cierpliwosc;  // waiting for another window's write
+
+    bool operator==(const UstawieniaWyjscia&) const = default;
 };
 
 // The three report switches of the window.
 struct WlaczoneRaporty {
-    int wynik_jako_lista_wg_kolejek = 1;
-    int wynik_jako_lista_wg_klubow = 1;
-    int wynik_jako_tabela_kolejek = 1;
+    bool wynik_jako_lista_wg_kolejek = true;
+    bool wynik_jako_lista_wg_klubow = true;
+    bool wynik_jako_tabela_kolejek = true;
+
+    bool operator==(const WlaczoneRaporty&) const = default;
 };
 
 // Each report appends its lines to `wyniki` and replaces its enabled result files as one set: a file

@@ -228,7 +228,7 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
     const int liczba_wierszy = n - druzyny.nieparzysta_liczba_druzyn;
 
     TekstRaportu raport;
-    const bool txt = wyjscie.zapis_do_pliku_txt == 1;
+    const bool txt = wyjscie.zapis_do_pliku_txt;
     const bool csv = wyjscie.zapis_do_pliku_csv == 1;
     LinieRaportu& panel = raport.panel;
     panel.emplace_back();

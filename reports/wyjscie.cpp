@@ -80,8 +80,8 @@ std::filesystem::path SciezkaWyniku(const std::filesystem::path& folder, std::st
     return folder / nazwa_pliku;
 }
 
-std::string KodowanieWynikowe(int takie_samo_kodowanie_wynikowe, std::string_view kodowanie_znakow) {
-    if (takie_samo_kodowanie_wynikowe == 0) {
+std::string KodowanieWynikowe(bool takie_samo_kodowanie_wynikowe, std::string_view kodowanie_znakow) {
+    if (!takie_samo_kodowanie_wynikowe) {
         return "utf-8";
     }
     if (kodowanie_znakow == "utf-8-sig") {

@@ -49,6 +49,6 @@ std::filesystem::path SciezkaWyniku(const std::filesystem::path& folder, std::st
 
 // Output encoding rule: with the box ticked the reading encoding, except that exactly "utf-8-sig"
 // becomes "utf-8" (result files carry no byte-order mark); otherwise "utf-8".
-std::string KodowanieWynikowe(int takie_samo_kodowanie_wynikowe, std::string_view kodowanie_znakow);
+std::string KodowanieWynikowe(bool takie_samo_kodowanie_wynikowe, std::string_view kodowanie_znakow);
 
 }  // namespace ligomat

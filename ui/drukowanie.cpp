@@ -12,8 +12,8 @@
 #include <cmath>
 #include <memory>
 
+#include "tekst_qt.hpp"
 #include "teksty.hpp"
-#include "uklad_okna.hpp"
 
 namespace ligomat {
 

@@ -1,9 +1,12 @@
 #include "elementy.hpp"
 
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace ligomat {
 
@@ -27,6 +30,26 @@ QSize PoleWZnakach::sizeHint() const {
     initStyleOption(&opcje);
     const QSize z_ramka = style()->sizeFromContents(QStyle::CT_LineEdit, &opcje, potrzebne, this);
     return {z_ramka.width(), wlasna.height()};
+}
+
+namespace {
+
+QWidget* Opisany(const ElementyOkna& e, std::string_view klucz, RodzajElementu rodzaj) {
+    const OpisElementu* opis = ZnajdzOpis(klucz);
+    if (opis == nullptr || opis->rodzaj != rodzaj) {
+        throw std::invalid_argument("no element of that kind has the key " + std::string(klucz));
+    }
+    return e.opisane[static_cast<std::size_t>(opis - elementy_okna.data())];
+}
+
+}  // namespace
+
+PoleWZnakach* ElementyOkna::Wejscie(std::string_view klucz) const {
+    return static_cast<PoleWZnakach*>(Opisany(*this, klucz, RodzajElementu::wejscie));
+}
+
+QCheckBox* ElementyOkna::Pole(std::string_view klucz) const {
+    return static_cast<QCheckBox*>(Opisany(*this, klucz, RodzajElementu::pole_wyboru));
 }
 
 }  // namespace ligomat

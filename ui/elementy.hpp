@@ -6,7 +6,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <array>
+#include <string_view>
 #include <utility>
+
+#include "opis_okna.hpp"
 
 class QCheckBox;
 class QPushButton;
@@ -69,28 +72,21 @@ private:
 struct ElementyOkna {
     QTabWidget* zakladki = nullptr;
     // Tab 1
-    PoleWZnakach* wybor_pliku_z_nazwami = nullptr;
     QPushButton* szukaj = nullptr;
     QPlainTextEdit* okienko_druzyn = nullptr;
     // Tab 2
-    PoleWZnakach* liczba_rund = nullptr;
-    QCheckBox* wszystkie_rundy_symetrycznie = nullptr;
-    PoleWZnakach* naprzemienni = nullptr;
-    PoleWZnakach* start_w_domu = nullptr;
-    PoleWZnakach* pary_derbowe = nullptr;
-    QCheckBox* lista_wg_kolejek = nullptr;
-    QCheckBox* lista_wg_klubow = nullptr;
-    QCheckBox* tabela_kolejek = nullptr;
-    QCheckBox* zapis_do_pliku_txt = nullptr;
-    QCheckBox* zapis_do_pliku_csv = nullptr;
     QPushButton* losuj_terminarz = nullptr;
     QPlainTextEdit* okienko_wynikow = nullptr;
     // Tab 3: the nine named encodings in the order of the layout, then "inne"
     std::array<PrzyciskKodowania*, 10> kodowania{};
-    PoleWZnakach* inny_kod_wartosc = nullptr;
-    QCheckBox* wynikowe_kodowanie = nullptr;
     QPushButton* url_pomoc = nullptr;
     QPushButton* url_strona = nullptr;
+    // The inputs and check boxes, one for each line of elementy_okna and in its order.
+    std::array<QWidget*, elementy_okna.size()> opisane{};
+
+    // The input or check box with `klucz`; throws when the table has no such element of that kind.
+    PoleWZnakach* Wejscie(std::string_view klucz) const;
+    QCheckBox* Pole(std::string_view klucz) const;
 };
 
 }  // namespace ligomat

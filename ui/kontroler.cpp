@@ -6,33 +6,22 @@
 #include "klucze.hpp"
 #include "liczby.hpp"
 #include "losowanie_sezonu.hpp"
+#include "opis_okna.hpp"
 #include "raporty.hpp"
 #include "sciezka.hpp"
 #include "teksty.hpp"
 
 namespace ligomat {
-namespace {
-
-int Flaga(bool zaznaczone) {
-    return zaznaczone ? 1 : 0;
-}
-
-// Not a number gives the default 2. A number beyond 32 bits keeps its saturated value, so the draw
-// refuses it as too many (or negative) rounds instead of quietly drawing 2.
-int CzytajLiczbeRund(const std::string& tekst) {
-    const LiczbaCalkowita liczba = CzytajLiczbe(tekst);
-    return liczba.rodzaj == LiczbaCalkowita::Rodzaj::nie_liczba ? 2 : liczba.wartosc;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Kontroler::Kontroler(UjscieLinii& okienko_druzyn, UjscieLinii& okienko_wynikow, Przegladarka& przegladarka,
                      Generator& generator, std::filesystem::path folder_wynikow)
     : okienko_druzyn_(okienko_druzyn),
       okienko_wynikow_(okienko_wynikow),
       przegladarka_(przegladarka),
-      generator_(generator),
-      folder_wynikow_(std::move(folder_wynikow)) {}
+      generator_(generator) {
+    stan_.ustawienia.wyjscie.folder_dla_zapisu_wyniku = std::move(folder_wynikow);
+}
 
 bool Kontroler::Obsluz(const Zdarzenie& zdarzenie) {
     // A failure nobody foresaw ends the event here, never in the toolkit: the state goes back to what
@@ -50,7 +39,7 @@ bool Kontroler::Obsluz(const Zdarzenie& zdarzenie) {
 bool Kontroler::ObsluzKroki(const Zdarzenie& zdarzenie) {
     // The steps are numbered as the loop runs them; the order carries meaning: the encoding chosen
     // by this very event reaches the output encoding (6 after 4 and 5), and a draw sees the check
-    // boxes as they are at the press (6, 8 and 13 before 14).
+    // boxes as they are at the press (6 before 12).
     if (zdarzenie.okno_zamkniete) {  // 1
         return false;
     }
@@ -71,31 +60,29 @@ bool Kontroler::ObsluzKroki(const Zdarzenie& zdarzenie) {
         ustawienia.kodowanie_znakow = wartosci.inny_kod_wartosc;
         std::replace(ustawienia.kodowanie_znakow.begin(), ustawienia.kodowanie_znakow.end(), ' ', '-');
     }
-    ustawienia.takie_samo_kodowanie_wynikowe = Flaga(wartosci.wynikowe_kodowanie);  // 6
-    ustawienia.kodowanie_znakow_wynikowe =
+    for (const OpisElementu& opis : elementy_okna) {  // 6: every check box into its setting
+        if (opis.rodzaj == RodzajElementu::pole_wyboru) {
+            opis.ustawienie(ustawienia) = wartosci.*opis.zaznaczone;
+        }
+    }
+    ustawienia.wyjscie.kodowanie_znakow_wynikowe =
         KodowanieWynikowe(ustawienia.takie_samo_kodowanie_wynikowe, ustawienia.kodowanie_znakow);
     if (klucz == klucz::liczba_rund) {  // 7
         ustawienia.liczba_rund = CzytajLiczbeRund(wartosci.liczba_rund);
     }
-    ustawienia.wszystkie_rundy_symetrycznie = Flaga(wartosci.wszystkie_rundy_symetrycznie);  // 8
-    if (klucz == klucz::naprzemienni) {                                                      // 9
+    if (klucz == klucz::naprzemienni) {  // 8
         stan_.wymagania.naprzemienni = CzytajListeNumerow(wartosci.naprzemienni);
     }
-    if (klucz == klucz::start_w_domu) {  // 10
+    if (klucz == klucz::start_w_domu) {  // 9
         stan_.wymagania.start_dom = CzytajListeNumerow(wartosci.start_w_domu);
     }
-    if (klucz == klucz::pary_derbowe) {  // 11
+    if (klucz == klucz::pary_derbowe) {  // 10
         stan_.wymagania.wymagana_para_derbowa = CzytajParyDerbowe(wartosci.pary_derbowe);
     }
-    if (klucz == klucz::wybor_pliku_z_nazwami) {  // 12
+    if (klucz == klucz::wybor_pliku_z_nazwami) {  // 11
         WybierzPlik(wartosci.wybor_pliku_z_nazwami);
     }
-    ustawienia.zapis_do_pliku_txt = Flaga(wartosci.zapis_do_pliku_txt);  // 13
-    ustawienia.zapis_do_pliku_csv = Flaga(wartosci.zapis_do_pliku_csv);
-    ustawienia.wynik_jako_lista_wg_kolejek = Flaga(wartosci.lista_wg_kolejek);
-    ustawienia.wynik_jako_lista_wg_klubow = Flaga(wartosci.lista_wg_klubow);
-    ustawienia.wynik_jako_tabela_kolejek = Flaga(wartosci.tabela_kolejek);
-    if (klucz == klucz::losuj_terminarz) {  // 14
+    if (klucz == klucz::losuj_terminarz) {  // 12
         LosujTerminarz();
     }
     return true;
@@ -140,12 +127,8 @@ void Kontroler::LosujTerminarz() {
         return;
     }
     const DaneRaportu dane{*stan_.druzyny, stan_.liga, ustawienia.liczba_rund, wynik.sezon.rzeczywista_kolejka};
-    const UstawieniaWyjscia wyjscie{ustawienia.zapis_do_pliku_txt, ustawienia.zapis_do_pliku_csv,
-                                    ustawienia.kodowanie_znakow_wynikowe, folder_wynikow_};
-    const WlaczoneRaporty wlaczone{ustawienia.wynik_jako_lista_wg_kolejek, ustawienia.wynik_jako_lista_wg_klubow,
-                                   ustawienia.wynik_jako_tabela_kolejek};
     // The enabled reports in their fixed order; the output encoding and folder are checked once.
-    WypiszRaporty(dane, wyjscie, wlaczone, okienko_wynikow_);
+    WypiszRaporty(dane, ustawienia.wyjscie, ustawienia.raporty, okienko_wynikow_);
 }
 
 }  // namespace ligomat

@@ -50,7 +50,6 @@ private:
     UjscieLinii& okienko_wynikow_;
     Przegladarka& przegladarka_;
     Generator& generator_;
-    std::filesystem::path folder_wynikow_;
     StanPetli stan_;
 };
 

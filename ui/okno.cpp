@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QTabWidget>
-#include <initializer_list>
 #include <utility>
 
 #include "dostepnosc_okna.hpp"
@@ -23,25 +22,20 @@ OknoLigomatu::OknoLigomatu(const Ustawienia& ustawienia, WyborPliku& wybor_pliku
     setWindowIcon(ikona);
     UdostepnijOknoLigomatu();
     // A person can type a path at once; the window's first activation gives the focus here.
-    elementy_.wybor_pliku_z_nazwami->setFocus();
+    elementy_.Wejscie(klucz::wybor_pliku_z_nazwami)->setFocus();
 }
 
 WartosciOkna OknoLigomatu::Wartosci() const {
-    const ElementyOkna& e = elementy_;
     WartosciOkna w;
-    w.wybor_pliku_z_nazwami = e.wybor_pliku_z_nazwami->text().toStdString();
-    w.liczba_rund = e.liczba_rund->text().toStdString();
-    w.naprzemienni = e.naprzemienni->text().toStdString();
-    w.start_w_domu = e.start_w_domu->text().toStdString();
-    w.pary_derbowe = e.pary_derbowe->text().toStdString();
-    w.inny_kod_wartosc = e.inny_kod_wartosc->text().toStdString();
-    w.wszystkie_rundy_symetrycznie = e.wszystkie_rundy_symetrycznie->isChecked();
-    w.wynikowe_kodowanie = e.wynikowe_kodowanie->isChecked();
-    w.zapis_do_pliku_txt = e.zapis_do_pliku_txt->isChecked();
-    w.zapis_do_pliku_csv = e.zapis_do_pliku_csv->isChecked();
-    w.lista_wg_kolejek = e.lista_wg_kolejek->isChecked();
-    w.lista_wg_klubow = e.lista_wg_klubow->isChecked();
-    w.tabela_kolejek = e.tabela_kolejek->isChecked();
+    for (std::size_t i = 0; i < elementy_okna.size(); ++i) {
+        const OpisElementu& opis = elementy_okna[i];
+        QWidget* element = elementy_.opisane[i];
+        if (opis.rodzaj == RodzajElementu::wejscie) {
+            w.*opis.tekst = static_cast<QLineEdit*>(element)->text().toStdString();
+        } else {
+            w.*opis.zaznaczone = static_cast<QCheckBox*>(element)->isChecked();
+        }
+    }
     return w;
 }
 
@@ -55,16 +49,16 @@ void OknoLigomatu::PolaczZdarzenia(std::function<void(const Zdarzenie&)> obsluga
     obsluga_ = std::move(obsluga);
     const ElementyOkna& e = elementy_;
 
-    // Inputs: textChanged, not textEdited, so a path written by "Szukaj" counts as typed.
-    for (QLineEdit* wejscie : std::initializer_list<QLineEdit*>{e.wybor_pliku_z_nazwami, e.liczba_rund, e.naprzemienni,
-                                                                e.start_w_domu, e.pary_derbowe, e.inny_kod_wartosc}) {
-        connect(wejscie, &QLineEdit::textChanged, this,
-                [this, klucz = wejscie->objectName().toStdString()] { Zglos(klucz); });
-    }
-    // Check boxes: toggled covers mouse, keyboard and the accessibility "Toggle" action alike.
-    for (QCheckBox* pole : {e.wszystkie_rundy_symetrycznie, e.lista_wg_kolejek, e.lista_wg_klubow, e.tabela_kolejek,
-                            e.zapis_do_pliku_txt, e.zapis_do_pliku_csv, e.wynikowe_kodowanie}) {
-        connect(pole, &QCheckBox::toggled, this, [this, klucz = pole->objectName().toStdString()] { Zglos(klucz); });
+    for (std::size_t i = 0; i < elementy_okna.size(); ++i) {
+        const std::string klucz(elementy_okna[i].klucz);
+        if (elementy_okna[i].rodzaj == RodzajElementu::wejscie) {
+            // textChanged, not textEdited, so a path written by "Szukaj" counts as typed.
+            connect(static_cast<QLineEdit*>(e.opisane[i]), &QLineEdit::textChanged, this,
+                    [this, klucz] { Zglos(klucz); });
+        } else {
+            // toggled covers mouse, keyboard and the accessibility "Toggle" action alike.
+            connect(static_cast<QCheckBox*>(e.opisane[i]), &QCheckBox::toggled, this, [this, klucz] { Zglos(klucz); });
+        }
     }
     // Radio buttons: a newly selected one raises its event on toggled(true), however it was
     // selected; a click raises it only when it selected nothing new, which is how a later edit of
@@ -92,7 +86,7 @@ void OknoLigomatu::PolaczZdarzenia(std::function<void(const Zdarzenie&)> obsluga
 
 void OknoLigomatu::Szukaj() {
     wybor_pliku_.Pokaz(*this, [this](const QString& plik) {
-        QLineEdit* wejscie = elementy_.wybor_pliku_z_nazwami;
+        QLineEdit* wejscie = elementy_.Wejscie(klucz::wybor_pliku_z_nazwami);
         // setText with the text it already holds emits nothing, yet choosing the same file again is
         // how a user retries after picking another encoding.
         if (wejscie->text() == plik) {

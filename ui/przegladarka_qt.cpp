@@ -4,7 +4,7 @@
 #include <QDesktopServices>
 
 #include "sciezka.hpp"
-#include "uklad_okna.hpp"
+#include "tekst_qt.hpp"
 
 namespace ligomat {
 

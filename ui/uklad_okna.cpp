@@ -12,10 +12,13 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 #include <vector>
 
 #include "klucze.hpp"
 #include "okienko_tekstowe.hpp"
+#include "opis_okna.hpp"
+#include "tekst_qt.hpp"
 #include "teksty.hpp"
 #include "zdarzenie.hpp"
 
@@ -78,18 +81,51 @@ QPlainTextEdit* Okienko(std::string_view klucz, std::string_view nazwa_dostepna,
     return okienko;
 }
 
-QWidget* ZakladkaZespoly(ElementyOkna& e, const WartosciOkna& poczatek, const QFont& czcionka_okienek) {
+// What building keeps track of: the elements made so far, and the order of the Tab key, which is
+// the order they are made in.
+struct Budowa {
+    ElementyOkna& e;
+    const WartosciOkna& poczatek;
+    std::vector<QWidget*> kolejnosc;
+
+    template <class Element>
+    Element* Dodaj(Element* element) {
+        kolejnosc.push_back(element);
+        return element;
+    }
+
+    // The table's elements of one place, made in the table's order with their starting values.
+    std::vector<std::pair<const OpisElementu*, QWidget*>> Grupa(Miejsce miejsce) {
+        std::vector<std::pair<const OpisElementu*, QWidget*>> grupa;
+        for (std::size_t i = 0; i < elementy_okna.size(); ++i) {
+            const OpisElementu& opis = elementy_okna[i];
+            if (opis.miejsce != miejsce) {
+                continue;
+            }
+            QWidget* element = opis.rodzaj == RodzajElementu::wejscie
+                                   ? static_cast<QWidget*>(Wejscie(opis.klucz, opis.znaki, poczatek.*opis.tekst))
+                                   : Pole(opis.etykieta, opis.klucz, poczatek.*opis.zaznaczone);
+            e.opisane[i] = Dodaj(element);
+            grupa.emplace_back(&opis, element);
+        }
+        return grupa;
+    }
+};
+
+QWidget* ZakladkaZespoly(Budowa& b, const QFont& czcionka_okienek) {
+    ElementyOkna& e = b.e;
     auto* linia = new QHBoxLayout;
-    QLabel* etykieta = EtykietaStala(teksty::no_001, 15);
-    e.wybor_pliku_z_nazwami = Wejscie(klucz::wybor_pliku_z_nazwami, 60, poczatek.wybor_pliku_z_nazwami);
-    e.wybor_pliku_z_nazwami->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    etykieta->setBuddy(e.wybor_pliku_z_nazwami);
-    e.szukaj = PrzyciskNaciskany(teksty::no_002);
-    linia->addWidget(etykieta);
-    linia->addWidget(e.wybor_pliku_z_nazwami, 1);
+    for (const auto& [opis, wejscie] : b.Grupa(Miejsce::plik_z_nazwami)) {
+        QLabel* etykieta = EtykietaStala(opis->etykieta, 15);
+        wejscie->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        etykieta->setBuddy(wejscie);
+        linia->addWidget(etykieta);
+        linia->addWidget(wejscie, 1);
+    }
+    e.szukaj = b.Dodaj(PrzyciskNaciskany(teksty::no_002));
     linia->addWidget(e.szukaj);
 
-    e.okienko_druzyn = Okienko(klucz::okienko_druzyn, teksty::no_067, 30, 22, czcionka_okienek);
+    e.okienko_druzyn = b.Dodaj(Okienko(klucz::okienko_druzyn, teksty::no_067, 30, 22, czcionka_okienek));
 
     auto* strona = new QWidget;
     auto* kolumna = new QVBoxLayout(strona);
@@ -98,50 +134,44 @@ QWidget* ZakladkaZespoly(ElementyOkna& e, const WartosciOkna& poczatek, const QF
     return strona;
 }
 
-// One line of the requirements: label justified right, input, example justified left.
-void LiniaWymagan(QGridLayout& siatka, int linia, std::string_view etykieta, PoleWZnakach* wejscie,
-                  std::string_view przyklad) {
-    QLabel* opis = Etykieta(etykieta, Qt::AlignRight);
-    opis->setBuddy(wejscie);
-    siatka.addWidget(opis, linia, 0);
-    siatka.addWidget(wejscie, linia, 1, Qt::AlignLeft);
-    if (!przyklad.empty()) {
-        siatka.addWidget(Etykieta(przyklad, Qt::AlignLeft), linia, 2);
+// One line of the requirements: label justified right, input, example justified left; a check box
+// stands under the inputs.
+void LiniaWymagan(QGridLayout& siatka, int linia, const OpisElementu& opis, QWidget* element) {
+    if (opis.rodzaj == RodzajElementu::pole_wyboru) {
+        siatka.addWidget(element, linia, 1, 1, 2);
+        return;
+    }
+    QLabel* etykieta = Etykieta(opis.etykieta, Qt::AlignRight);
+    etykieta->setBuddy(element);
+    siatka.addWidget(etykieta, linia, 0);
+    siatka.addWidget(element, linia, 1, Qt::AlignLeft);
+    if (!opis.przyklad.empty()) {
+        siatka.addWidget(Etykieta(opis.przyklad, Qt::AlignLeft), linia, 2);
     }
 }
 
-QWidget* ZakladkaTerminarz(ElementyOkna& e, const WartosciOkna& poczatek, const QFont& czcionka_okienek) {
+QVBoxLayout* Kolumna(Budowa& b, Miejsce miejsce) {
+    auto* kolumna = new QVBoxLayout;
+    for (const auto& [opis, element] : b.Grupa(miejsce)) {
+        kolumna->addWidget(element);
+    }
+    return kolumna;
+}
+
+QWidget* ZakladkaTerminarz(Budowa& b, const QFont& czcionka_okienek) {
+    ElementyOkna& e = b.e;
     auto* wymagania = new QGridLayout;
-    e.liczba_rund = Wejscie(klucz::liczba_rund, 5, poczatek.liczba_rund);
-    LiniaWymagan(*wymagania, 0, teksty::no_011, e.liczba_rund, {});
-    e.wszystkie_rundy_symetrycznie =
-        Pole(teksty::no_065, klucz::wszystkie_rundy_symetrycznie, poczatek.wszystkie_rundy_symetrycznie);
-    wymagania->addWidget(e.wszystkie_rundy_symetrycznie, 1, 1, 1, 2);
-    e.naprzemienni = Wejscie(klucz::naprzemienni, 5, poczatek.naprzemienni);
-    LiniaWymagan(*wymagania, 2, teksty::no_013, e.naprzemienni, teksty::no_016);
-    e.start_w_domu = Wejscie(klucz::start_w_domu, 20, poczatek.start_w_domu);
-    LiniaWymagan(*wymagania, 3, teksty::no_014, e.start_w_domu, teksty::no_017);
-    e.pary_derbowe = Wejscie(klucz::pary_derbowe, 20, poczatek.pary_derbowe);
-    LiniaWymagan(*wymagania, 4, teksty::no_015, e.pary_derbowe, teksty::no_018);
+    int linia = 0;
+    for (const auto& [opis, element] : b.Grupa(Miejsce::wymagania)) {
+        LiniaWymagan(*wymagania, linia++, *opis, element);
+    }
     wymagania->setColumnStretch(2, 1);
+    QVBoxLayout* raporty = Kolumna(b, Miejsce::raporty);
+    QVBoxLayout* pliki = Kolumna(b, Miejsce::pliki);
 
-    auto* raporty = new QVBoxLayout;
-    e.lista_wg_kolejek = Pole(teksty::no_020, klucz::lista_wg_kolejek, poczatek.lista_wg_kolejek);
-    e.lista_wg_klubow = Pole(teksty::no_021, klucz::lista_wg_klubow, poczatek.lista_wg_klubow);
-    e.tabela_kolejek = Pole(teksty::no_022, klucz::tabela_kolejek, poczatek.tabela_kolejek);
-    raporty->addWidget(e.lista_wg_kolejek);
-    raporty->addWidget(e.lista_wg_klubow);
-    raporty->addWidget(e.tabela_kolejek);
-
-    auto* pliki = new QVBoxLayout;
-    e.zapis_do_pliku_txt = Pole(teksty::no_006, klucz::zapis_do_pliku_txt, poczatek.zapis_do_pliku_txt);
-    e.zapis_do_pliku_csv = Pole(teksty::no_064, klucz::zapis_do_pliku_csv, poczatek.zapis_do_pliku_csv);
-    pliki->addWidget(e.zapis_do_pliku_txt);
-    pliki->addWidget(e.zapis_do_pliku_csv);
-
-    e.losuj_terminarz = PrzyciskNaciskany(teksty::no_007);
+    e.losuj_terminarz = b.Dodaj(PrzyciskNaciskany(teksty::no_007));
     Nazwij(*e.losuj_terminarz, klucz::losuj_terminarz);
-    e.okienko_wynikow = Okienko(klucz::okienko_wynikow, teksty::no_068, 90, 22, czcionka_okienek);
+    e.okienko_wynikow = b.Dodaj(Okienko(klucz::okienko_wynikow, teksty::no_068, 90, 22, czcionka_okienek));
 
     auto* strona = new QWidget;
     auto* kolumna = new QVBoxLayout(strona);
@@ -180,7 +210,8 @@ PrzyciskKodowania* Przycisk(std::string_view etykieta, const std::string& klucz,
     return przycisk;
 }
 
-QWidget* ZakladkaUstawienia(ElementyOkna& e, const WartosciOkna& poczatek, const std::string& wybrany) {
+QWidget* ZakladkaUstawienia(Budowa& b, const std::string& wybrany) {
+    ElementyOkna& e = b.e;
     auto* kodowania = new QGridLayout;
     const std::string_view etykiety_linii[] = {teksty::no_049, teksty::no_050, teksty::no_051, {}};
     for (int linia = 0; linia < 4; ++linia) {
@@ -190,20 +221,23 @@ QWidget* ZakladkaUstawienia(ElementyOkna& e, const WartosciOkna& poczatek, const
     int kolumna_w_linii[3] = {1, 1, 1};
     for (const PrzyciskNaLiscie& opis : przyciski_kodowan) {
         const std::string klucz = std::string(klucz::przedrostek_kodu) + std::string(opis.kodowanie);
-        e.kodowania[nastepny++] = Przycisk(opis.etykieta, klucz, 12);
-        kodowania->addWidget(e.kodowania[nastepny - 1], opis.linia, kolumna_w_linii[opis.linia]++);
+        e.kodowania[nastepny] = b.Dodaj(Przycisk(opis.etykieta, klucz, 12));
+        kodowania->addWidget(e.kodowania[nastepny++], opis.linia, kolumna_w_linii[opis.linia]++);
     }
     // "inne" is sized to its text, and its input follows it directly.
-    e.kodowania[nastepny] = Przycisk(teksty::no_052, std::string(klucz::inny_kod), 0);
-    e.inny_kod_wartosc = Wejscie(klucz::inny_kod_wartosc, 16, poczatek.inny_kod_wartosc);
-    e.inny_kod_wartosc->setAccessibleName(Tekst(teksty::no_066));
+    e.kodowania[nastepny] = b.Dodaj(Przycisk(teksty::no_052, std::string(klucz::inny_kod), 0));
     auto* inne = new QHBoxLayout;
     inne->addWidget(e.kodowania[nastepny]);
-    inne->addWidget(e.inny_kod_wartosc);
+    for (const auto& [opis, wejscie] : b.Grupa(Miejsce::inne_kodowanie)) {
+        wejscie->setAccessibleName(Tekst(opis->etykieta));
+        inne->addWidget(wejscie);
+    }
     inne->addStretch(1);
     kodowania->addLayout(inne, 2, 2, 1, 3);
-    e.wynikowe_kodowanie = Pole(teksty::no_063, klucz::wynikowe_kodowanie, poczatek.wynikowe_kodowanie);
-    kodowania->addWidget(e.wynikowe_kodowanie, 3, 1, 1, 4);
+    int linia = 3;
+    for (const auto& [opis, pole] : b.Grupa(Miejsce::pod_kodowaniami)) {
+        kodowania->addWidget(pole, linia++, 1, 1, 4);
+    }
     kodowania->setColumnStretch(5, 1);
 
     auto* grupa = new QButtonGroup(e.zakladki);
@@ -223,9 +257,9 @@ QWidget* ZakladkaUstawienia(ElementyOkna& e, const WartosciOkna& poczatek, const
     for (const std::string& linia : linie_informacji) {
         informacje->addWidget(Etykieta(linia, Qt::AlignRight));
     }
-    e.url_pomoc = PrzyciskNaciskany(teksty::no_058);
+    e.url_pomoc = b.Dodaj(PrzyciskNaciskany(teksty::no_058));
     Nazwij(*e.url_pomoc, klucz::url_pomoc);
-    e.url_strona = PrzyciskNaciskany(teksty::no_059);
+    e.url_strona = b.Dodaj(PrzyciskNaciskany(teksty::no_059));
     Nazwij(*e.url_strona, klucz::url_strona);
     informacje->addWidget(e.url_pomoc, 0, Qt::AlignRight);
     informacje->addWidget(e.url_strona, 0, Qt::AlignRight);
@@ -238,35 +272,14 @@ QWidget* ZakladkaUstawienia(ElementyOkna& e, const WartosciOkna& poczatek, const
     return strona;
 }
 
-// Tab moves through the elements in the order of the layout, tab by tab.
-void UstawKolejnoscTab(const ElementyOkna& e) {
-    std::vector<QWidget*> kolejnosc = {e.wybor_pliku_z_nazwami,
-                                       e.szukaj,
-                                       e.okienko_druzyn,
-                                       e.liczba_rund,
-                                       e.wszystkie_rundy_symetrycznie,
-                                       e.naprzemienni,
-                                       e.start_w_domu,
-                                       e.pary_derbowe,
-                                       e.lista_wg_kolejek,
-                                       e.lista_wg_klubow,
-                                       e.tabela_kolejek,
-                                       e.zapis_do_pliku_txt,
-                                       e.zapis_do_pliku_csv,
-                                       e.losuj_terminarz,
-                                       e.okienko_wynikow};
-    kolejnosc.insert(kolejnosc.end(), e.kodowania.begin(), e.kodowania.end());
-    kolejnosc.insert(kolejnosc.end(), {e.inny_kod_wartosc, e.wynikowe_kodowanie, e.url_pomoc, e.url_strona});
+// Tab moves through the elements in the order they were made, which is the order of the layout.
+void UstawKolejnoscTab(const std::vector<QWidget*>& kolejnosc) {
     for (std::size_t i = 1; i < kolejnosc.size(); ++i) {
         QWidget::setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
     }
 }
 
 }  // namespace
-
-QString Tekst(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 ElementyOkna ZbudujUklad(QWidget& okno, const Ustawienia& ustawienia) {
     const WartosciOkna poczatek = WartosciPoczatkowe(ustawienia);
@@ -275,11 +288,12 @@ ElementyOkna ZbudujUklad(QWidget& okno, const Ustawienia& ustawienia) {
     e.zakladki = new QTabWidget;
     Nazwij(*e.zakladki, klucz::grupa_zakladek);
     const QFont czcionka_okienek = CzcionkaOkienka();
-    QWidget* zespoly = ZakladkaZespoly(e, poczatek, czcionka_okienek);
+    Budowa budowa{e, poczatek, {}};
+    QWidget* zespoly = ZakladkaZespoly(budowa, czcionka_okienek);
     Nazwij(*zespoly, klucz::zakladka_zespoly);
-    QWidget* terminarz = ZakladkaTerminarz(e, poczatek, czcionka_okienek);
+    QWidget* terminarz = ZakladkaTerminarz(budowa, czcionka_okienek);
     Nazwij(*terminarz, klucz::zakladka_terminarz);
-    QWidget* ustawienia_strona = ZakladkaUstawienia(e, poczatek, KluczWybranegoKodowania(ustawienia));
+    QWidget* ustawienia_strona = ZakladkaUstawienia(budowa, KluczWybranegoKodowania(ustawienia));
     Nazwij(*ustawienia_strona, klucz::zakladka_ustawienia);
     e.zakladki->addTab(zespoly, Tekst(teksty::no_008));
     e.zakladki->addTab(terminarz, Tekst(teksty::no_009));
@@ -287,7 +301,7 @@ ElementyOkna ZbudujUklad(QWidget& okno, const Ustawienia& ustawienia) {
 
     auto* wiersz = new QHBoxLayout(&okno);
     wiersz->addWidget(e.zakladki);
-    UstawKolejnoscTab(e);
+    UstawKolejnoscTab(budowa.kolejnosc);
     return e;
 }
 

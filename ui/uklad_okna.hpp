@@ -1,17 +1,12 @@
 // Building the window's three tabs: texts, keys, order, justification, sizes and starting states.
 #pragma once
 
-#include <QString>
-#include <string_view>
-
 #include "elementy.hpp"
 #include "ustawienia.hpp"
 
 class QWidget;
 
 namespace ligomat {
-
-QString Tekst(std::string_view utf8);
 
 // Lays the whole content out in `okno` and sets each element's starting state from `ustawienia`.
 // Connects no signal: building raises no event.

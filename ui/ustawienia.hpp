@@ -5,19 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "raporty.hpp"
+
 namespace ligomat {
 
 struct Ustawienia {
     int liczba_rund = 2;
-    int wszystkie_rundy_symetrycznie = 0;
-    int wynik_jako_lista_wg_kolejek = 1;
-    int wynik_jako_lista_wg_klubow = 1;
-    int wynik_jako_tabela_kolejek = 1;
-    int zapis_do_pliku_txt = 1;
-    int zapis_do_pliku_csv = 1;
+    bool wszystkie_rundy_symetrycznie = false;
     std::string kodowanie_znakow = "utf-8-sig";
-    std::string kodowanie_znakow_wynikowe = "utf-8";
-    int takie_samo_kodowanie_wynikowe = 0;
+    bool takie_samo_kodowanie_wynikowe = false;
+    // Handed to the reports as they are: the result files (with the output encoding derived from
+    // the two above) and the report switches.
+    UstawieniaWyjscia wyjscie;
+    WlaczoneRaporty raporty;
 
     bool operator==(const Ustawienia&) const = default;
 };

@@ -4,8 +4,8 @@
 #include <QSettings>
 #include <utility>
 
+#include "tekst_qt.hpp"
 #include "teksty.hpp"
-#include "uklad_okna.hpp"
 
 namespace ligomat {
 

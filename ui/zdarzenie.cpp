@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "klucze.hpp"
+#include "opis_okna.hpp"
 
 namespace ligomat {
 namespace {
@@ -20,13 +21,12 @@ WartosciOkna WartosciPoczatkowe(const Ustawienia& ustawienia) {
     if (!CzyKodowanieDomyslne(ustawienia.kodowanie_znakow)) {
         wartosci.inny_kod_wartosc = ustawienia.kodowanie_znakow;
     }
-    wartosci.wszystkie_rundy_symetrycznie = ustawienia.wszystkie_rundy_symetrycznie == 1;
-    wartosci.wynikowe_kodowanie = ustawienia.takie_samo_kodowanie_wynikowe == 1;
-    wartosci.zapis_do_pliku_txt = ustawienia.zapis_do_pliku_txt == 1;
-    wartosci.zapis_do_pliku_csv = ustawienia.zapis_do_pliku_csv == 1;
-    wartosci.lista_wg_kolejek = ustawienia.wynik_jako_lista_wg_kolejek == 1;
-    wartosci.lista_wg_klubow = ustawienia.wynik_jako_lista_wg_klubow == 1;
-    wartosci.tabela_kolejek = ustawienia.wynik_jako_tabela_kolejek == 1;
+    Ustawienia poczatkowe = ustawienia;  // the table's accessors reach a setting through a mutable one
+    for (const OpisElementu& opis : elementy_okna) {
+        if (opis.rodzaj == RodzajElementu::pole_wyboru) {
+            wartosci.*opis.zaznaczone = opis.ustawienie(poczatkowe);
+        }
+    }
     return wartosci;
 }
 

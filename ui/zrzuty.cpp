@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "generator.hpp"
+#include "klucze.hpp"
 #include "program.hpp"
 #include "przegladarka_qt.hpp"
 #include "raporty.hpp"
@@ -21,9 +22,9 @@ int main(int argc, char** argv) {
                              std::make_unique<ligomat::PrzegladarkaSystemowa>(),
                              std::make_unique<ligomat::GeneratorStaly>(2023));
     const ligomat::ElementyOkna& e = program.Okno().Elementy();
-    e.wybor_pliku_z_nazwami->setText(QStringLiteral("Klasa A.txt"));
-    e.start_w_domu->setText(QStringLiteral("1"));
-    e.pary_derbowe->setText(QStringLiteral("2-3"));
+    e.Wejscie(ligomat::klucz::wybor_pliku_z_nazwami)->setText(QStringLiteral("Klasa A.txt"));
+    e.Wejscie(ligomat::klucz::start_w_domu)->setText(QStringLiteral("1"));
+    e.Wejscie(ligomat::klucz::pary_derbowe)->setText(QStringLiteral("2-3"));
     e.losuj_terminarz->click();
     program.Okno().show();
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "liczby.hpp"
 
@@ -89,6 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{"cyfra_w_formie_nadmiarowej", "\xC0\xB5", Rodzaj::nie_liczba, 0}),
     [](const ::testing::TestParamInfo<Przypadek>& info) { return std::string(info.param.nazwa); });
 // clang-format on
+
+// Rounds: only a text that is no number at all falls back to 2; zero, negatives and saturated values
+// pass through for the draw to accept or refuse.
+TEST(LiczbaRund, ZTekstu) {
+    const std::pair<std::string, int> przypadki[] = {
+        {"", 2},  {"dwie", 2}, {"2.5", 2},           {" 7 ", 7},
+        {"0", 0}, {"-3", -3},  {"2147483648", maks}, {"-2147483649", minimum},
+    };
+    for (const auto& [tekst, rundy] : przypadki) {
+        EXPECT_EQ(CzytajLiczbeRund(tekst), rundy) << '"' << tekst << '"';
+    }
+}
 
 }  // namespace
 }  // namespace ligomat

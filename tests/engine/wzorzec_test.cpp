@@ -10,7 +10,7 @@
 namespace ligomat {
 namespace {
 
-// "0-1, 2-7, 3-6, 4-5": a matchday as the golden tables print it, home side first.
+// "0-1, 2-7, 3-6, 4-5": a matchday of positions as the expected rows below write it, home side first.
 std::string Zapis(WidokKolejki kolejka) {
     std::string wynik;
     for (const Para& para : kolejka) {
@@ -160,15 +160,15 @@ TEST(Wzorzec, TabelaParKomplementarnych) {
     }
 }
 
-// For n = 6 an earlier rule must win over a later one that would also apply.
+// For n = 6 the cases of the pairing overlap: the first that applies must decide.
 TEST(Wzorzec, KolejnoscRegulDlaSzesciu) {
     const std::pair<int, int> wiersze[] = {
-        {0, 4},  // rule 1
-        {4, 0},  // rule 2, before rule 6 could give 1
-        {1, 3},  // rule 3
-        {3, 1},  // rule 4
-        {2, 5},  // rule 5
-        {5, 2},  // rule 6
+        {0, 4},  // 0 pairs with n - ceil(n/4)
+        {4, 0},  // and n - ceil(n/4) with 0, before "numer - k" could give 1
+        {1, 3},  // 1 to floor(n/4): numer + k - 1
+        {3, 1},  // k to floor(n/4) + k - 1: numer - k + 1
+        {2, 5},  // any other below k: numer + k
+        {5, 2},  // any other from k on: numer - k
     };
     for (const auto& [numer, wynik] : wiersze) {
         EXPECT_EQ(MozliwaParaDerbowa(numer, 6), wynik) << "pozycja " << numer;

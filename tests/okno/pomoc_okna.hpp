@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/atrapy.hpp"
 #include "przegladarka.hpp"
+#include "tekst_qt.hpp"
+#include "ui/atrapy.hpp"
 #include "ujscie.hpp"
-#include "uklad_okna.hpp"
 #include "wybor_pliku.hpp"
 #include "zdarzenie.hpp"
 

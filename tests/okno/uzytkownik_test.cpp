@@ -133,7 +133,7 @@ private slots:
     void wpisanieSciezkiWypisujeDruzyny() {
         Zapisz(U("Klasa A.txt"), druzyny_utf8);
         Uruchom();
-        Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
         QCOMPARE(Druzyny(), Linie(ListingDruzyn("Klasa A", CzteryDruzyny())));
     }
 
@@ -143,12 +143,12 @@ private slots:
         Zapisz(U("Klasa A.txt"), druzyny_utf8);
         Zapisz(U("Duza.txt"), QByteArray(static_cast<int>(granice::maks_bajtow_pliku_druzyn) + 1, 'a'));
         Uruchom();
-        Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
         std::vector<std::string> oczekiwane = ListingDruzyn("Klasa A", CzteryDruzyny());
-        Wpisz(E().wybor_pliku_z_nazwami, U("/proc/self/mem"));
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("/proc/self/mem"));
         const auto blad = RaportBleduOdczytu("mem", teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_064)}));
         oczekiwane.insert(oczekiwane.end(), blad.begin(), blad.end());
-        Wpisz(E().wybor_pliku_z_nazwami, U("Duza.txt"));
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Duza.txt"));
         const auto za_duzy = RaportBleduOdczytu(
             "Duza", teksty::Wypelnij(teksty::nk_066, {std::to_string(granice::maks_bajtow_pliku_druzyn / 1024)}));
         oczekiwane.insert(oczekiwane.end(), za_duzy.begin(), za_duzy.end());
@@ -160,7 +160,7 @@ private slots:
     void losowanieWypelniaWynikiIZapisujePliki() {
         Zapisz(U("Klasa A.txt"), druzyny_utf8);
         Uruchom();
-        Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
         Zakladka(1);
         Kliknij(E().losuj_terminarz);
 
@@ -185,9 +185,9 @@ private slots:
     void niemozliweWymaganiaDajaRaport() {
         Zapisz(U("Klasa A.txt"), druzyny_utf8);
         Uruchom();
-        Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
         Zakladka(1);
-        Wpisz(E().start_w_domu, U("1,2,3"));
+        Wpisz(E().Wejscie(klucz::start_w_domu), U("1,2,3"));
         Kliknij(E().losuj_terminarz);
         Wymagania wymagania;
         wymagania.start_dom = {0, 1, 2};
@@ -204,11 +204,11 @@ private slots:
         Zapisz(U("Liga.txt"), druzyny_1250);
         Uruchom();
         Zakladka(2);
-        Wpisz(E().inny_kod_wartosc, U("windows 1250"));
+        Wpisz(E().Wejscie(klucz::inny_kod_wartosc), U("windows 1250"));
         Kliknij(Znajdz<QRadioButton>(program_->Okno(), klucz::inny_kod));
         QCOMPARE(program_->Petla().Stan().ustawienia.kodowanie_znakow, std::string("windows-1250"));
         Zakladka(0);
-        Wpisz(E().wybor_pliku_z_nazwami, U("Liga.txt"));
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Liga.txt"));
         QCOMPARE(Druzyny(), Linie(ListingDruzyn("Liga", CzteryDruzyny())));
     }
 
@@ -220,7 +220,7 @@ private slots:
         const QString sciezka = QDir::current().absoluteFilePath(U("Liga.txt"));
         wybor_->odpowiedzi = {sciezka, sciezka};
         Kliknij(E().szukaj);
-        QCOMPARE(E().wybor_pliku_z_nazwami->text(), sciezka);
+        QCOMPARE(E().Wejscie(klucz::wybor_pliku_z_nazwami)->text(), sciezka);
         QCOMPARE(Druzyny(), Linie(RaportBleduOdczytu("Liga")));
         Zakladka(2);
         Kliknij(Znajdz<QRadioButton>(program_->Okno(), "KOD-windows-1250"));
@@ -269,7 +269,7 @@ private slots:
         QVERIFY(komunikat.has_value());
         QCOMPARE(Wyniki(), QString::fromStdString(*komunikat));
         QVERIFY(Wyniki().contains(U("Terminarze")));
-        Wpisz(E().wybor_pliku_z_nazwami, U("Klasa A.txt"));  // the program still works
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));  // the program still works
         QCOMPARE(Druzyny(), Linie(ListingDruzyn("Klasa A", CzteryDruzyny())));
     }
 

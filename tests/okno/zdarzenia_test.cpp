@@ -11,6 +11,7 @@
 
 #include "klucze.hpp"
 #include "okno.hpp"
+#include "opis_okna.hpp"
 #include "pomoc_okna.hpp"
 
 using namespace ligomat;
@@ -119,12 +120,7 @@ private slots:
         for (int i = 0; i < teksty.size(); ++i) {
             const WartosciOkna& w = zapis_.zdarzenia[static_cast<std::size_t>(i)].wartosci;
             const std::string oczekiwany = teksty[i].toStdString();
-            const std::string* tekst = klucz == U("-WYBOR_PLIKU_Z_NAZWAMI-") ? &w.wybor_pliku_z_nazwami
-                                       : klucz == U("-LICZBA_RUND-")         ? &w.liczba_rund
-                                       : klucz == U("-NAPRZEMIENNI-")        ? &w.naprzemienni
-                                       : klucz == U("-START_W_DOMU-")        ? &w.start_w_domu
-                                       : klucz == U("-PARY_DERBOWE-")        ? &w.pary_derbowe
-                                                                             : &w.inny_kod_wartosc;
+            const std::string* tekst = &(w.*ZnajdzOpis(klucz.toStdString())->tekst);
             QCOMPARE(*tekst, oczekiwany);
         }
     }
@@ -156,14 +152,12 @@ private slots:
         }
         const Zdarzenie& pierwsze = zapis_.zdarzenia.front();
         const WartosciOkna domyslne = WartosciPoczatkowe(Ustawienia{});
-        const int zmienione =
-            (pierwsze.wartosci.wszystkie_rundy_symetrycznie != domyslne.wszystkie_rundy_symetrycznie) +
-            (pierwsze.wartosci.wynikowe_kodowanie != domyslne.wynikowe_kodowanie) +
-            (pierwsze.wartosci.zapis_do_pliku_txt != domyslne.zapis_do_pliku_txt) +
-            (pierwsze.wartosci.zapis_do_pliku_csv != domyslne.zapis_do_pliku_csv) +
-            (pierwsze.wartosci.lista_wg_kolejek != domyslne.lista_wg_kolejek) +
-            (pierwsze.wartosci.lista_wg_klubow != domyslne.lista_wg_klubow) +
-            (pierwsze.wartosci.tabela_kolejek != domyslne.tabela_kolejek);
+        int zmienione = 0;
+        for (const OpisElementu& opis : elementy_okna) {
+            if (opis.rodzaj == RodzajElementu::pole_wyboru) {
+                zmienione += pierwsze.wartosci.*opis.zaznaczone != domyslne.*opis.zaznaczone;
+            }
+        }
         QCOMPARE(zmienione, 1);  // the event carries the box already changed, and only that box
     }
 
@@ -260,7 +254,7 @@ private slots:
                 QString::fromStdString(zapis_.zdarzenia[static_cast<std::size_t>(i)].wartosci.wybor_pliku_z_nazwami),
                 oczekiwane_sciezki[i]);
         }
-        QCOMPARE(okno_->Elementy().wybor_pliku_z_nazwami->text(), U("/ligi/B.txt"));
+        QCOMPARE(okno_->Elementy().Wejscie(klucz::wybor_pliku_z_nazwami)->text(), U("/ligi/B.txt"));
         // Enter and Return press it as Space does.
         szukaj->setFocus();
         QTest::keyClick(szukaj, Qt::Key_Return);
@@ -291,7 +285,7 @@ private slots:
 
     // At start the keyboard is in the path input: typing goes there at once.
     void poczatkowyFokusWSciezce() {
-        QLineEdit* sciezka = okno_->Elementy().wybor_pliku_z_nazwami;
+        QLineEdit* sciezka = okno_->Elementy().Wejscie(klucz::wybor_pliku_z_nazwami);
         QCOMPARE(okno_->focusWidget(), sciezka);
         QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
         QCOMPARE(QApplication::focusWidget(), sciezka);

@@ -16,7 +16,7 @@ testy::Wynik Uruchom(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) 
     return testy::Uruchom(&WypiszTerminarzKlubami, teksty::np_002, dane, wyjscie);
 }
 
-// The worked example: five teams, two rounds, numbers two wide. The printed pane shows the first two
+// A whole small league: five teams, two rounds, numbers two wide. The printed pane shows the first two
 // blocks; the other three follow from the printed CSV.
 TEST(ListaWgDruzyn, PrzykladLigaA) {
     const testy::FolderTymczasowy tmp;

@@ -20,7 +20,7 @@ testy::Wynik Uruchom(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) 
     return testy::Uruchom(&WypiszTerminarzKolejkami, teksty::np_001, dane, wyjscie);
 }
 
-// The worked example: three teams, the placeholder on both sides of its pair, two rounds.
+// A whole small league: three teams, the placeholder on both sides of its pair, two rounds.
 TEST(ListaWgKolejek, PrzykladKlasaA) {
     const testy::FolderTymczasowy tmp;
     const ListaDruzyn druzyny = Druzyny({"Orły", "Sokoły", "Wilki"});

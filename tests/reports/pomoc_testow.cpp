@@ -5,35 +5,12 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 namespace ligomat::testy {
-
-FolderTymczasowy::FolderTymczasowy() {
-    std::string wzor = (std::filesystem::temp_directory_path() / "ligomat-raporty-XXXXXX").string();
-    if (::mkdtemp(wzor.data()) == nullptr) {
-        throw std::runtime_error("mkdtemp");
-    }
-    sciezka_ = wzor;
-}
-
-FolderTymczasowy::~FolderTymczasowy() {
-    std::error_code blad;
-    // Tests take rights away from folders; give them back so that everything can go.
-    for (auto it = std::filesystem::recursive_directory_iterator(sciezka_, blad);
-         !blad && it != std::filesystem::recursive_directory_iterator(); it.increment(blad)) {
-        if (it->is_directory(blad)) {
-            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, blad);
-        }
-    }
-    std::filesystem::remove_all(sciezka_, blad);
-}
 
 namespace {
 
@@ -70,14 +47,6 @@ FolderBezZapisu::~FolderBezZapisu() {
         UstawNiezmiennosc(folder_, false);
     }
     std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
-}
-
-std::optional<std::string> CzytajPlik(const std::filesystem::path& sciezka) {
-    if (!std::filesystem::is_regular_file(sciezka)) {
-        return std::nullopt;
-    }
-    std::ifstream plik(sciezka, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
 }
 
 void ZapiszPlik(const std::filesystem::path& sciezka, std::string_view bajty) {

@@ -10,28 +10,13 @@
 #include <vector>
 
 #include "lista_druzyn.hpp"
+#include "pliki_testow.hpp"
 #include "raporty.hpp"
 #include "terminarz.hpp"
 #include "ujscie.hpp"
 #include "zbior_linii.hpp"
 
 namespace ligomat::testy {
-
-// A new folder under the system's temporary folder, removed with all it holds at the end of the test.
-class FolderTymczasowy {
-public:
-    FolderTymczasowy();
-    ~FolderTymczasowy();
-    FolderTymczasowy(const FolderTymczasowy&) = delete;
-    FolderTymczasowy& operator=(const FolderTymczasowy&) = delete;
-
-    const std::filesystem::path& Sciezka() const { return sciezka_; }
-    // The output folder inside it, "<tmp>/Terminarze/", not yet made.
-    std::filesystem::path Wyniki() const { return sciezka_ / "Terminarze" / ""; }
-
-private:
-    std::filesystem::path sciezka_;
-};
 
 // Takes the right to write into `folder` for the life of the object: the mode loses its write bits
 // and, for root (who writes regardless of the mode), the folder is made immutable. Dziala() is false
@@ -51,8 +36,6 @@ private:
     bool dziala_ = false;
 };
 
-// The file's bytes, or nullopt when there is no such file.
-std::optional<std::string> CzytajPlik(const std::filesystem::path& sciezka);
 void ZapiszPlik(const std::filesystem::path& sciezka, std::string_view bajty);
 
 // Everything under `folder`: relative path to the file's bytes, "<folder>" for a folder.

@@ -143,7 +143,7 @@ TEST(TabelaKolejek, PrzykladyIPrzypadkiBrzegowe) {
     }
 }
 
-// ISO-8859-2 has every letter of the example but no em dash: the files get "-" in the head, the pane
+// ISO-8859-2 has every letter of the first case above but no em dash: the files get "-" in the head, the pane
 // keeps "—"; Windows-1250 has the dash and gets it.
 TEST(TabelaKolejek, KreskaWNaglowkuPlikuPasujeDoKodowania) {
     const Przypadek przyklad = Przypadki().front();

@@ -25,11 +25,10 @@ std::vector<std::string> OczekiwaneLinie(const ListaDruzyn& druzyny, std::string
         return wynik.odmowa;
     }
     std::filesystem::create_directories(folder);
-    WypiszRaporty(
-        DaneRaportu{druzyny, liga, u.liczba_rund, wynik.sezon.rzeczywista_kolejka},
-        UstawieniaWyjscia{u.zapis_do_pliku_txt, u.zapis_do_pliku_csv, u.kodowanie_znakow_wynikowe, folder},
-        WlaczoneRaporty{u.wynik_jako_lista_wg_kolejek, u.wynik_jako_lista_wg_klubow, u.wynik_jako_tabela_kolejek},
-        linie);
+    WypiszRaporty(DaneRaportu{druzyny, liga, u.liczba_rund, wynik.sezon.rzeczywista_kolejka},
+                  UstawieniaWyjscia{u.wyjscie.zapis_do_pliku_txt, u.wyjscie.zapis_do_pliku_csv,
+                                    u.wyjscie.kodowanie_znakow_wynikowe, folder},
+                  u.raporty, linie);
     return linie.linie;
 }
 

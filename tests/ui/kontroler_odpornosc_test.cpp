@@ -65,7 +65,7 @@ TEST(KontrolerOdpornosc, NieprzewidzianyBladCofaZdarzenie) {
 
     generator.psuj = false;
     EXPECT_TRUE(kontroler.Obsluz(okno.Nacisnij(losuj)));
-    EXPECT_EQ(kontroler.Stan().ustawienia.zapis_do_pliku_csv, 0);
+    EXPECT_FALSE(kontroler.Stan().ustawienia.wyjscie.zapis_do_pliku_csv);
     EXPECT_EQ(PlikiWFolderze(folder_wynikow).size(), 3u);
 }
 

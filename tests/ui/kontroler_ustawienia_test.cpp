@@ -24,7 +24,7 @@ TEST_P(KodowanieZnakow, PoZdarzeniach) {
     Stanowisko s;
     s.Wykonaj(GetParam().kroki);
     EXPECT_EQ(s.Ustaw().kodowanie_znakow, GetParam().kodowanie_znakow);
-    EXPECT_EQ(s.Ustaw().kodowanie_znakow_wynikowe, GetParam().kodowanie_znakow_wynikowe);
+    EXPECT_EQ(s.Ustaw().wyjscie.kodowanie_znakow_wynikowe, GetParam().kodowanie_znakow_wynikowe);
     EXPECT_EQ(s.Ustaw().takie_samo_kodowanie_wynikowe, s.okno.wartosci.wynikowe_kodowanie ? 1 : 0);
 }
 
@@ -125,12 +125,12 @@ TEST(InneZdarzenia, OdswiezajaTylkoPolaWyboru) {
         EXPECT_EQ(u.kodowanie_znakow, "utf-8-sig");
         EXPECT_EQ(u.wszystkie_rundy_symetrycznie, 1);
         EXPECT_EQ(u.takie_samo_kodowanie_wynikowe, 1);
-        EXPECT_EQ(u.kodowanie_znakow_wynikowe, "utf-8");
-        EXPECT_EQ(u.zapis_do_pliku_txt, 0);
-        EXPECT_EQ(u.zapis_do_pliku_csv, 0);
-        EXPECT_EQ(u.wynik_jako_lista_wg_kolejek, 0);
-        EXPECT_EQ(u.wynik_jako_lista_wg_klubow, 0);
-        EXPECT_EQ(u.wynik_jako_tabela_kolejek, 0);
+        EXPECT_EQ(u.wyjscie.kodowanie_znakow_wynikowe, "utf-8");
+        EXPECT_EQ(u.wyjscie.zapis_do_pliku_txt, 0);
+        EXPECT_EQ(u.wyjscie.zapis_do_pliku_csv, 0);
+        EXPECT_EQ(u.raporty.wynik_jako_lista_wg_kolejek, 0);
+        EXPECT_EQ(u.raporty.wynik_jako_lista_wg_klubow, 0);
+        EXPECT_EQ(u.raporty.wynik_jako_tabela_kolejek, 0);
         const StanPetli& stan = s.kontroler.Stan();
         EXPECT_TRUE(stan.wymagania.naprzemienni.empty());
         EXPECT_TRUE(stan.wymagania.start_dom.empty());
@@ -187,9 +187,9 @@ TEST(Zamkniecie, KonczyPetleBezOdswiezania) {
     const Ustawienia przed = s.Ustaw();
     EXPECT_FALSE(s.Wykonaj({Zamknij()}));
     // A closed window carries no values: were it refreshed, every box would read as unticked.
-    EXPECT_EQ(s.Ustaw().kodowanie_znakow_wynikowe, przed.kodowanie_znakow_wynikowe);
-    EXPECT_EQ(s.Ustaw().zapis_do_pliku_txt, 1);
-    EXPECT_EQ(s.Ustaw().wynik_jako_tabela_kolejek, 1);
+    EXPECT_EQ(s.Ustaw().wyjscie.kodowanie_znakow_wynikowe, przed.wyjscie.kodowanie_znakow_wynikowe);
+    EXPECT_EQ(s.Ustaw().wyjscie.zapis_do_pliku_txt, 1);
+    EXPECT_EQ(s.Ustaw().raporty.wynik_jako_tabela_kolejek, 1);
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ TEST(StanPoczatkowy, PolaWyboruIRundyWgUstawien) {
     u.liczba_rund = 4;
     u.wszystkie_rundy_symetrycznie = 1;
     u.takie_samo_kodowanie_wynikowe = 1;
-    u.zapis_do_pliku_csv = 0;
-    u.wynik_jako_lista_wg_klubow = 0;
+    u.wyjscie.zapis_do_pliku_csv = 0;
+    u.raporty.wynik_jako_lista_wg_klubow = 0;
     const WartosciOkna w = WartosciPoczatkowe(u);
     EXPECT_EQ(w.liczba_rund, "4");
     EXPECT_TRUE(w.wszystkie_rundy_symetrycznie);

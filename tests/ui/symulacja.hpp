@@ -6,61 +6,29 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "atrapy.hpp"
 #include "generator.hpp"
 #include "klucze.hpp"
 #include "kontroler.hpp"
-#include "atrapy.hpp"
+#include "opis_okna.hpp"
+#include "pliki_testow.hpp"
 #include "przegladarka.hpp"
 #include "ujscie.hpp"
 #include "zdarzenie.hpp"
 
 namespace ligomat::testy {
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class FolderTymczasowy {
-public:
-    FolderTymczasowy() {
-        std::random_device zrodlo;
-        sciezka_ = std::filesystem::temp_directory_path() / ("ligomat_test_" + std::to_string(zrodlo()));
-        std::filesystem::create_directories(sciezka_);
-    }
-    ~FolderTymczasowy() {
-        std::error_code blad;
-        std::filesystem::remove_all(sciezka_, blad);
-    }
-    FolderTymczasowy(const FolderTymczasowy&) = delete;
-    FolderTymczasowy& operator=(const FolderTymczasowy&) = delete;
-
-    const std::filesystem::path& Sciezka() const { return sciezka_; }
-
-    // Writes `bajty` as they are and gives the file's path as the window would hold it.
-    std::string Zapisz(std::string_view nazwa, std::string_view bajty) const {
-        const std::filesystem::path plik = sciezka_ / nazwa;
-        std::ofstream(plik, std::ios::binary) << bajty;
-        return plik.string();
-    }
-
-private:
-    std::filesystem::path sciezka_;
-};
-
-inline std::string CzytajPlik(const std::filesystem::path& plik) {
-    std::ifstream strumien(plik, std::ios::binary);
-    return {std::istreambuf_iterator<char>(strumien), std::istreambuf_iterator<char>()};
-}
-
 // Every result file in `folder`, by name.
 inline std::map<std::string, std::string> PlikiWFolderze(const std::filesystem::path& folder) {
     std::map<std::string, std::string> pliki;
     if (std::filesystem::is_directory(folder)) {
         for (const auto& wpis : std::filesystem::directory_iterator(folder)) {
-            pliki[wpis.path().filename().string()] = CzytajPlik(wpis.path());
+            pliki[wpis.path().filename().string()] = CzytajPlik(wpis.path()).value_or("");
         }
     }
     return pliki;
@@ -84,37 +52,16 @@ public:
     Zdarzenie Nacisnij(std::string_view klucz) const { return Zdarzenie{false, std::string(klucz), wartosci}; }
     static Zdarzenie Zamknij() { return Zdarzenie{true, {}, {}}; }
 
-    std::string* Tekst(std::string_view klucz) {
-        if (klucz == klucz::wybor_pliku_z_nazwami)
-            return &wartosci.wybor_pliku_z_nazwami;
-        if (klucz == klucz::liczba_rund)
-            return &wartosci.liczba_rund;
-        if (klucz == klucz::naprzemienni)
-            return &wartosci.naprzemienni;
-        if (klucz == klucz::start_w_domu)
-            return &wartosci.start_w_domu;
-        if (klucz == klucz::pary_derbowe)
-            return &wartosci.pary_derbowe;
-        if (klucz == klucz::inny_kod_wartosc)
-            return &wartosci.inny_kod_wartosc;
-        throw std::invalid_argument("no input has the key " + std::string(klucz));
-    }
-    bool* Pole(std::string_view klucz) {
-        if (klucz == klucz::wszystkie_rundy_symetrycznie)
-            return &wartosci.wszystkie_rundy_symetrycznie;
-        if (klucz == klucz::wynikowe_kodowanie)
-            return &wartosci.wynikowe_kodowanie;
-        if (klucz == klucz::zapis_do_pliku_txt)
-            return &wartosci.zapis_do_pliku_txt;
-        if (klucz == klucz::zapis_do_pliku_csv)
-            return &wartosci.zapis_do_pliku_csv;
-        if (klucz == klucz::lista_wg_kolejek)
-            return &wartosci.lista_wg_kolejek;
-        if (klucz == klucz::lista_wg_klubow)
-            return &wartosci.lista_wg_klubow;
-        if (klucz == klucz::tabela_kolejek)
-            return &wartosci.tabela_kolejek;
-        throw std::invalid_argument("no check box has the key " + std::string(klucz));
+    std::string* Tekst(std::string_view klucz) { return &(wartosci.*Opis(klucz, RodzajElementu::wejscie).tekst); }
+    bool* Pole(std::string_view klucz) { return &(wartosci.*Opis(klucz, RodzajElementu::pole_wyboru).zaznaczone); }
+
+private:
+    static const OpisElementu& Opis(std::string_view klucz, RodzajElementu rodzaj) {
+        const OpisElementu* opis = ZnajdzOpis(klucz);
+        if (opis == nullptr || opis->rodzaj != rodzaj) {
+            throw std::invalid_argument("no element of that kind has the key " + std::string(klucz));
+        }
+        return *opis;
     }
 };
 

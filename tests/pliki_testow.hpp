@@ -1,0 +1,65 @@
+// Files for tests of every kind: a scratch folder of the test's own and reading a file back.
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace ligomat::testy {
+
+// A new folder under the system's temporary folder, removed with all it holds at the end of the test.
+class FolderTymczasowy {
+public:
+    FolderTymczasowy() {
+        std::string wzor = (std::filesystem::temp_directory_path() / "ligomat-test-XXXXXX").string();
+        if (::mkdtemp(wzor.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp");
+        }
+        sciezka_ = wzor;
+    }
+    ~FolderTymczasowy() {
+        std::error_code blad;
+        // Tests take rights away from folders; give them back so that everything can go.
+        for (auto it = std::filesystem::recursive_directory_iterator(sciezka_, blad);
+             !blad && it != std::filesystem::recursive_directory_iterator(); it.increment(blad)) {
+            if (it->is_directory(blad)) {
+                std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::add, blad);
+            }
+        }
+        std::filesystem::remove_all(sciezka_, blad);
+    }
+    FolderTymczasowy(const FolderTymczasowy&) = delete;
+    FolderTymczasowy& operator=(const FolderTymczasowy&) = delete;
+
+    const std::filesystem::path& Sciezka() const { return sciezka_; }
+    // The output folder inside it, "<tmp>/Terminarze/", not yet made.
+    std::filesystem::path Wyniki() const { return sciezka_ / "Terminarze" / ""; }
+
+    // Writes `bajty` as they are and gives the file's path as the window would hold it.
+    std::string Zapisz(std::string_view nazwa, std::string_view bajty) const {
+        const std::filesystem::path plik = sciezka_ / nazwa;
+        std::ofstream(plik, std::ios::binary) << bajty;
+        return plik.string();
+    }
+
+private:
+    std::filesystem::path sciezka_;
+};
+
+// The file's bytes, or nullopt when there is no such file.
+inline std::optional<std::string> CzytajPlik(const std::filesystem::path& sciezka) {
+    if (!std::filesystem::is_regular_file(sciezka)) {
+        return std::nullopt;
+    }
+    std::ifstream plik(sciezka, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace ligomat::testy
