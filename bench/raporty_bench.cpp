@@ -1,12 +1,11 @@
 // The three reports of one season: 32 teams, 2 and 100 rounds, into a sink only and with both result
 // files of every report written to a temporary folder.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
+#include "pliki_testow.hpp"
 #include "raporty.hpp"
 
 namespace ligomat {
@@ -49,22 +48,6 @@ Terminarz Sezon(int n, int liczba_rund) {
     return sezon;
 }
 
-class FolderTymczasowy {
-public:
-    FolderTymczasowy() {
-        std::string wzor = (std::filesystem::temp_directory_path() / "ligomat-bench-XXXXXX").string();
-        if (::mkdtemp(wzor.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp");
-        }
-        sciezka = wzor;
-    }
-    ~FolderTymczasowy() {
-        std::error_code blad;
-        std::filesystem::remove_all(sciezka, blad);
-    }
-    std::filesystem::path sciezka;
-};
-
 std::int64_t RozmiarPlikow(const std::filesystem::path& folder) {
     std::int64_t rozmiar = 0;
     for (const auto& wpis : std::filesystem::directory_iterator(folder)) {
@@ -80,9 +63,9 @@ void TrzyRaporty(benchmark::State& stan) {
     const ListaDruzyn druzyny = Druzyny(32);
     const Terminarz terminarz = Sezon(32, liczba_rund);
     const DaneRaportu dane{druzyny, "Liga Okręgowa", liczba_rund, terminarz};
-    const FolderTymczasowy tmp;
+    const testy::FolderTymczasowy tmp;
     UstawieniaWyjscia wyjscie;
-    wyjscie.folder_dla_zapisu_wyniku = tmp.sciezka / "Terminarze" / "";
+    wyjscie.folder_dla_zapisu_wyniku = tmp.Wyniki();
     wyjscie.zapis_do_pliku_txt = pliki;
     wyjscie.zapis_do_pliku_csv = pliki;
 
