@@ -22,6 +22,7 @@
 #include "generator.hpp"
 #include "granice.hpp"
 #include "klucze.hpp"
+#include "pamiec_procesu.hpp"
 #include "program.hpp"
 #include "raporty.hpp"
 
@@ -125,5 +126,6 @@ int Uruchom() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
+    ligomat::ZachowajPamiecMiedzyLosowaniami();  // as the program does
     return ligomat::Uruchom();
 }

@@ -27,6 +27,7 @@
 #include "granice.hpp"
 #include "klucze.hpp"
 #include "okienko_tekstowe.hpp"
+#include "pamiec_procesu.hpp"
 #include "program.hpp"
 #include "raporty.hpp"
 
@@ -203,6 +204,7 @@ BENCHMARK(KlawiszWWyborzePliku)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
+    ligomat::ZachowajPamiecMiedzyLosowaniami();  // as the program does
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

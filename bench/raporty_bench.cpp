@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "pamiec_procesu.hpp"
 #include "pliki_testow.hpp"
 #include "raporty.hpp"
 
@@ -115,4 +116,10 @@ BENCHMARK(JedenRaport<WypiszTerminarzTabela>)->ArgName("rundy")->Arg(2)->Arg(100
 }  // namespace
 }  // namespace ligomat
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    ligomat::ZachowajPamiecMiedzyLosowaniami();  // as the program does
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "generator.hpp"
+#include "pamiec_procesu.hpp"
 #include "program.hpp"
 #include "przegladarka_qt.hpp"
 #include "raporty.hpp"
@@ -38,6 +39,7 @@ int UruchomLigomat(char* nazwa_programu, const std::function<void(QWidget&)>& po
     int liczba_argumentow = 1;
     char* argumenty[] = {nazwa_programu, nullptr};
     QApplication aplikacja(liczba_argumentow, argumenty);
+    ZachowajPamiecMiedzyLosowaniami();
     // Docks and task bars match the window to its menu entry by this id (the entry's file name).
     QGuiApplication::setDesktopFileName(QStringLiteral(LIGOMAT_ID));
 
