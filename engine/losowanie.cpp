@@ -266,7 +266,7 @@ std::vector<int> KonczaRundeNaWyjezdzie(const ListaDruzyn& druzyny, WidokKolejki
 std::optional<Sezon> UlozTerminarz(const ListaDruzyn& druzyny, int liczba_rund, int wszystkie_rundy_symetrycznie,
                                    Wymagania& kopia, Generator& generator) {
     const int n = druzyny.n();
-    if (n < 2 || n > n_max) {
+    if (n < 2 || n > n_max || n % 2 != 0) {
         return std::nullopt;
     }
     Sezon sezon;
@@ -274,25 +274,31 @@ std::optional<Sezon> UlozTerminarz(const ListaDruzyn& druzyny, int liczba_rund, 
     const std::size_t kolejek = static_cast<std::size_t>(std::max(0, liczba_rund)) * w_rundzie;
     sezon.kolejka.reserve(kolejek, kolejek * druzyny.k());
     sezon.rzeczywista_kolejka.reserve(kolejek, kolejek * druzyny.k());
-    // Every round is the pattern (the season's first round, in positions) or its mirror, in teams
-    // through the assignment in force; a mirror keeps the assignment of the round before it.
+    // The first round is the pattern, in positions, and in teams through the assignment. Every later
+    // round in positions mirrors the one before; in teams too, unless its assignment is drawn anew:
+    // an even-numbered round keeps its predecessor's assignment, and a symmetric odd-numbered one keeps
+    // the first round's, whose mirror its predecessor is.
+    const Terminarz& wzorzec = WzorzecRundy(n);
     std::vector<int> kto_na_pozycji(n, -1);
     for (int r = 0; r < liczba_rund; ++r) {
-        const bool lustro = r % 2 == 1;
+        const std::size_t poprzednia = static_cast<std::size_t>(std::max(0, r - 1)) * w_rundzie;
         if (r == 0) {
-            DopiszRundeNieparzysta(sezon.kolejka, n);
+            DopiszRunde(sezon.kolejka, wzorzec, w_rundzie, false, {});
         } else {
-            sezon.kolejka.DopiszPowtorzenie(0, w_rundzie, lustro);
+            sezon.kolejka.DopiszPowtorzenie(poprzednia, w_rundzie, true);
         }
-        if (!lustro && (r == 0 || wszystkie_rundy_symetrycznie == 0)) {
-            if (r != 0) {
-                kopia.start_dom = KonczaRundeNaWyjezdzie(druzyny, sezon.rzeczywista_kolejka.back());
-            }
-            if (!WylosujPrzydzial(druzyny, r, kopia, kto_na_pozycji, generator)) {
-                return std::nullopt;
-            }
+        const bool od_nowa = r == 0 || (r % 2 == 0 && wszystkie_rundy_symetrycznie == 0);
+        if (!od_nowa) {
+            sezon.rzeczywista_kolejka.DopiszPowtorzenie(poprzednia, w_rundzie, true);
+            continue;
         }
-        DopiszRunde(sezon.rzeczywista_kolejka, sezon.kolejka, w_rundzie, lustro, kto_na_pozycji);
+        if (r != 0) {
+            kopia.start_dom = KonczaRundeNaWyjezdzie(druzyny, sezon.rzeczywista_kolejka.back());
+        }
+        if (!WylosujPrzydzial(druzyny, r, kopia, kto_na_pozycji, generator)) {
+            return std::nullopt;
+        }
+        DopiszRunde(sezon.rzeczywista_kolejka, wzorzec, w_rundzie, false, kto_na_pozycji);
     }
     return sezon;
 }

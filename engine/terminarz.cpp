@@ -1,5 +1,6 @@
 #include "terminarz.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -42,17 +43,33 @@ std::span<Para> Terminarz::DopiszKolejke(std::size_t liczba_par) {
     return std::span<Para>(pary_).subspan(od);
 }
 
+std::span<Para> Terminarz::DopiszUklad(const Terminarz& wzor, std::size_t kolejek) {
+    const std::size_t od = pary_.size();
+    const std::size_t par = kolejek == 0 ? 0 : wzor.konce_[kolejek - 1];
+    pary_.resize(od + par);
+    for (std::size_t d = 0; d < kolejek; ++d) {
+        konce_.push_back(static_cast<std::uint32_t>(od + wzor.konce_[d]));
+    }
+    return std::span<Para>(pary_).subspan(od);
+}
+
 void Terminarz::DopiszPowtorzenie(std::size_t od, std::size_t kolejek, bool lustro) {
     if (kolejek == 0) {
         return;
     }
-    // By index and by value: the pairs copied live in the array that grows.
     const std::size_t pierwsza = od == 0 ? 0 : konce_[od - 1];
     const std::size_t za_ostatnia = konce_[od + kolejek - 1];
     const std::size_t przesuniecie = pary_.size() - pierwsza;
-    for (std::size_t i = pierwsza; i < za_ostatnia; ++i) {
-        const Para para = pary_[i];
-        pary_.push_back(lustro ? Para{para.gosc, para.gospodarz} : para);
+    pary_.resize(pary_.size() + (za_ostatnia - pierwsza));
+    // Taken after the resize, which may move the array; the copied pairs all lie before the new ones.
+    const Para* zrodlo = pary_.data() + pierwsza;
+    Para* cel = pary_.data() + pierwsza + przesuniecie;
+    if (lustro) {
+        std::transform(zrodlo, zrodlo + (za_ostatnia - pierwsza), cel, [](Para p) {
+            return Para{p.gosc, p.gospodarz};
+        });
+    } else {
+        std::copy(zrodlo, zrodlo + (za_ostatnia - pierwsza), cel);
     }
     for (std::size_t d = od; d < od + kolejek; ++d) {
         konce_.push_back(static_cast<std::uint32_t>(konce_[d] + przesuniecie));

@@ -81,15 +81,18 @@ public:
     void push_back(WidokKolejki kolejka);
     // Appends a matchday of `liczba_par` pairs and gives them to be filled in.
     std::span<Para> DopiszKolejke(std::size_t liczba_par);
+    // Appends `kolejek` matchdays shaped like the first ones of `wzor` (as many pairs each) and gives
+    // their pairs, all at once, to be filled in.
+    std::span<Para> DopiszUklad(const Terminarz& wzor, std::size_t kolejek);
     // Appends again its own matchdays od..od+kolejek-1, home and away exchanged when `lustro`.
     void DopiszPowtorzenie(std::size_t od, std::size_t kolejek, bool lustro);
-    // Pair by pair: the pairs added since the last matchday make the next one when it is closed.
-    void DopiszPare(Para para) { pary_.push_back(para); }
-    void ZamknijKolejke() { konce_.push_back(static_cast<std::uint32_t>(pary_.size())); }
 
     friend bool operator==(const Terminarz&, const Terminarz&) = default;
 
 private:
+    // The pairs added since the last matchday make the next one.
+    void ZamknijKolejke() { konce_.push_back(static_cast<std::uint32_t>(pary_.size())); }
+
     std::vector<Para> pary_;
     std::vector<std::uint32_t> konce_;  // konce_[d]: the index in pary_ just past matchday d
 };

@@ -1,26 +1,22 @@
 #include "wzorzec.hpp"
 
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 #include <utility>
+
+#include "wymagania.hpp"
 
 namespace ligomat {
 
 Terminarz RundaNieparzysta(int n) {
     Terminarz runda;
-    if (n >= 2) {
-        runda.reserve(static_cast<std::size_t>(n - 1), static_cast<std::size_t>(n - 1) * (n / 2));
-    }
-    DopiszRundeNieparzysta(runda, n);
-    return runda;
-}
-
-void DopiszRundeNieparzysta(Terminarz& sezon, int n) {
     const int k = n / 2;
     if (n < 2) {
-        return;
+        return runda;
     }
-    const std::size_t poczatek = sezon.size();
-    const std::span<Para> pierwsza = sezon.DopiszKolejke(k);
+    runda.reserve(static_cast<std::size_t>(n - 1), static_cast<std::size_t>(n - 1) * k);
+    const std::span<Para> pierwsza = runda.DopiszKolejke(k);
     pierwsza[0] = {0, 1};
     for (int i = 2; i <= k; ++i) {
         pierwsza[i - 1] = {i, n + 1 - i};
@@ -29,8 +25,8 @@ void DopiszRundeNieparzysta(Terminarz& sezon, int n) {
     // Each matchday follows from the one before: position 1 meets 1+t, every other pair moves one
     // step so that its higher position changes venue and the lower one's successor takes the other.
     for (int t = 1; t <= n - 2; ++t) {
-        const std::span<Para> kolejka = sezon.DopiszKolejke(k);
-        const WidokKolejki poprzednia = sezon[poczatek + t - 1];  // taken after the append that may move it
+        const std::span<Para> kolejka = runda.DopiszKolejke(k);
+        const WidokKolejki poprzednia = runda[t - 1];
         std::size_t i = 0;
         kolejka[i++] = t % 2 == 1 ? Para{1, 1 + t} : Para{1 + t, 1};
         for (const Para& stara : poprzednia) {
@@ -49,27 +45,39 @@ void DopiszRundeNieparzysta(Terminarz& sezon, int n) {
             }
         }
     }
+    return runda;
+}
+
+const Terminarz& WzorzecRundy(int n) {
+    static const std::array<Terminarz, n_max + 1> wzorce = [] {
+        std::array<Terminarz, n_max + 1> wszystkie;
+        for (int m = 2; m <= n_max; m += 2) {
+            wszystkie[m] = RundaNieparzysta(m);
+        }
+        return wszystkie;
+    }();
+    if (n < 2 || n > n_max || n % 2 != 0) {
+        throw std::out_of_range("wzorzec rundy dla parzystej liczby 2..n_max");
+    }
+    return wzorce[n];
 }
 
 void DopiszRunde(Terminarz& sezon, const Terminarz& runda, std::size_t kolejek, bool lustro,
                  std::span<const int> kto_na_pozycji) {
+    const std::span<Para> cel = sezon.DopiszUklad(runda, kolejek);
+    const std::span<const Para> zrodlo = runda.pary().first(cel.size());
     // One loop per case, so that none tests the case pair by pair.
-    const auto dopisz = [&](auto przeksztalc) {
-        for (std::size_t d = 0; d < kolejek; ++d) {
-            for (const Para& para : runda[d]) {
-                sezon.DopiszPare(przeksztalc(para));
-            }
-            sezon.ZamknijKolejke();
-        }
+    const auto przepisz = [&](auto przeksztalc) {
+        std::transform(zrodlo.begin(), zrodlo.end(), cel.begin(), przeksztalc);
     };
     const auto kto = [&](int pozycja) { return kto_na_pozycji[static_cast<std::size_t>(pozycja)]; };
     if (kto_na_pozycji.empty()) {
-        lustro ? dopisz([](Para p) { return Para{p.gosc, p.gospodarz}; }) : dopisz([](Para p) { return p; });
+        lustro ? przepisz([](Para p) { return Para{p.gosc, p.gospodarz}; }) : przepisz([](Para p) { return p; });
     } else {
-        lustro ? dopisz([&](Para p) {
+        lustro ? przepisz([&](Para p) {
             return Para{kto(p.gosc), kto(p.gospodarz)};
         })
-               : dopisz([&](Para p) {
+               : przepisz([&](Para p) {
                      return Para{kto(p.gospodarz), kto(p.gosc)};
                  });
     }

@@ -10,8 +10,8 @@ namespace ligomat {
 
 // The n-1 matchdays of an odd-numbered round, in positions, for an even n >= 2.
 Terminarz RundaNieparzysta(int n);
-// The same appended to `sezon`.
-void DopiszRundeNieparzysta(Terminarz& sezon, int n);
+// The same, built once per n for 2..n_max and kept: a draw copies it instead of working it out.
+const Terminarz& WzorzecRundy(int n);
 
 // The round that mirrors `runda`: the same pairs in the same order, home and away exchanged.
 Terminarz RundaParzystaSymetrycznie(const Terminarz& runda);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "terminarz.hpp"
+#include "wzorzec.hpp"
 
 namespace ligomat {
 namespace {
@@ -52,6 +54,31 @@ TEST(Terminarz, PowtorzenieIJegoLustro) {
         Terminarz terminarz = {pierwsza, druga, trzecia};
         terminarz.DopiszPowtorzenie(p.od, p.kolejek, p.lustro);
         EXPECT_EQ(terminarz, p.oczekiwany) << p.opis;
+    }
+}
+
+// A round appended after a matchday already there, so that the new matchday ends are offset, with
+// matchdays of different lengths, so that each keeps its own.
+TEST(Terminarz, DopisanieRundyZWzoru) {
+    struct Przypadek {
+        const char* opis;
+        std::size_t kolejek;
+        bool lustro;
+        std::vector<int> kto_na_pozycji;
+        Terminarz oczekiwany;
+    };
+    const Terminarz wzor = {pierwsza, druga, trzecia};
+    const Przypadek przypadki[] = {
+        {"cala", 3, false, {}, {trzecia, pierwsza, druga, trzecia}},
+        {"lustro poczatku", 2, true, {}, {trzecia, {{1, 0}, {3, 2}}, {{2, 1}, {0, 3}}}},
+        {"druzyny", 3, false, {3, 2, 1, 0}, {trzecia, {{3, 2}, {1, 0}}, {{2, 1}, {0, 3}}, {{3, 1}}}},
+        {"druzyny w lustrze", 1, true, {3, 2, 1, 0}, {trzecia, {{2, 3}, {0, 1}}}},
+        {"nic", 0, true, {}, {trzecia}},
+    };
+    for (const Przypadek& p : przypadki) {
+        Terminarz sezon = {trzecia};
+        DopiszRunde(sezon, wzor, p.kolejek, p.lustro, p.kto_na_pozycji);
+        EXPECT_EQ(sezon, p.oczekiwany) << p.opis;
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "wymagania.hpp"
 #include "wzorzec.hpp"
 
 namespace ligomat {
@@ -143,6 +145,17 @@ TEST(Wzorzec, NajmniejszeLigi) {
 
 TEST(Wzorzec, BezDruzynNieMaKolejek) {
     EXPECT_TRUE(RundaNieparzysta(0).empty());
+}
+
+// The kept patterns are the ones worked out, each under its own n; odd and out-of-range n have none.
+TEST(Wzorzec, ZachowanyWzorzecKazdejLigi) {
+    for (int n = 2; n <= n_max; n += 2) {
+        EXPECT_EQ(WzorzecRundy(n), RundaNieparzysta(n)) << "n = " << n;
+        EXPECT_EQ(WzorzecRundy(n).size(), static_cast<std::size_t>(n - 1)) << "n = " << n;
+    }
+    for (const int n : {0, 1, 7, n_max + 1, n_max + 2}) {
+        EXPECT_THROW(WzorzecRundy(n), std::out_of_range) << "n = " << n;
+    }
 }
 
 TEST(Wzorzec, TabelaParKomplementarnych) {
