@@ -26,7 +26,7 @@ ListaDruzyn Druzyny(int liczba) {
 void UlozTerminarz32(benchmark::State& stan) {
     const ListaDruzyn druzyny = Druzyny(32);
     const int liczba_rund = static_cast<int>(stan.range(0));
-    const int symetrycznie = static_cast<int>(stan.range(1));
+    const bool symetrycznie = stan.range(1) != 0;
     Wymagania przygotowane;
     PrzygotujWymagania(przygotowane, druzyny.liczba_prawdziwych());
     GeneratorStaly generator(20230318);
@@ -46,7 +46,7 @@ void UlozTerminarz32(benchmark::State& stan) {
 void LosujSezon32(benchmark::State& stan) {
     const ListaDruzyn druzyny = Druzyny(32);
     const int liczba_rund = static_cast<int>(stan.range(0));
-    const int symetrycznie = static_cast<int>(stan.range(1));
+    const bool symetrycznie = stan.range(1) != 0;
     const Wymagania wpisane;
     GeneratorStaly generator(20230318);
     for (auto _ : stan) {

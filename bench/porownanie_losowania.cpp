@@ -36,7 +36,7 @@ double MedianaSezonu(Generator& generator, int liczba_rund, int partii) {
         const auto poczatek = std::chrono::steady_clock::now();
         for (int i = 0; i < sezonow_w_partii; ++i) {
             Wymagania kopia = przygotowane;
-            const auto sezon = UlozTerminarz(druzyny, liczba_rund, 1, kopia, generator);
+            const auto sezon = UlozTerminarz(druzyny, liczba_rund, true, kopia, generator);
             if (!sezon) {
                 std::fputs("UlozTerminarz gave no season\n", stderr);
                 std::exit(1);

@@ -71,7 +71,7 @@ ListaDruzyn ListaZNazw(std::vector<std::string> nazwy) {
     druzyny.nazwa = std::move(nazwy);
     if (druzyny.nazwa.size() % 2 == 1) {
         druzyny.nazwa.emplace_back(teksty::nazwa_pauzy);
-        druzyny.nieparzysta_liczba_druzyn = 1;
+        druzyny.nieparzysta_liczba_druzyn = true;
     }
     return druzyny;
 }

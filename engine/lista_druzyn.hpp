@@ -13,14 +13,14 @@ namespace ligomat {
 
 struct ListaDruzyn {
     std::vector<std::string> nazwa;  // with an odd count of names, the last entry is the rest placeholder
-    int nieparzysta_liczba_druzyn = 0;
+    bool nieparzysta_liczba_druzyn = false;
 
     int n() const { return static_cast<int>(nazwa.size()); }
     int k() const { return n() / 2; }
     // Teams the user can see and number: every entry but the placeholder.
-    int liczba_prawdziwych() const { return n() - nieparzysta_liczba_druzyn; }
+    int liczba_prawdziwych() const { return n() - (nieparzysta_liczba_druzyn ? 1 : 0); }
     // The placeholder is known by its place, never by its name: a real team may be called "(pauza)".
-    bool CzyPauza(int indeks) const { return nieparzysta_liczba_druzyn == 1 && indeks == n() - 1; }
+    bool CzyPauza(int indeks) const { return nieparzysta_liczba_druzyn && indeks == n() - 1; }
 };
 
 // The team list of these names in file order: an odd count gets the rest placeholder as its last entry.

@@ -22,7 +22,7 @@ public:
     Przydzial(const ListaDruzyn& druzyny, Wymagania& kopia, Generator& generator)
         : n_(druzyny.n()),
           k_(druzyny.k()),
-          nieparzysta_(druzyny.nieparzysta_liczba_druzyn == 1),
+          nieparzysta_(druzyny.nieparzysta_liczba_druzyn),
           prawdziwych_(druzyny.liczba_prawdziwych()),
           kopia_(kopia),
           generator_(generator) {}
@@ -263,7 +263,7 @@ std::vector<int> KonczaRundeNaWyjezdzie(const ListaDruzyn& druzyny, WidokKolejki
     return lista;
 }
 
-std::optional<Sezon> UlozTerminarz(const ListaDruzyn& druzyny, int liczba_rund, int wszystkie_rundy_symetrycznie,
+std::optional<Sezon> UlozTerminarz(const ListaDruzyn& druzyny, int liczba_rund, bool wszystkie_rundy_symetrycznie,
                                    Wymagania& kopia, Generator& generator) {
     const int n = druzyny.n();
     if (n < 2 || n > n_max || n % 2 != 0) {
@@ -287,7 +287,7 @@ std::optional<Sezon> UlozTerminarz(const ListaDruzyn& druzyny, int liczba_rund, 
         } else {
             sezon.kolejka.DopiszPowtorzenie(poprzednia, w_rundzie, true);
         }
-        const bool od_nowa = r == 0 || (r % 2 == 0 && wszystkie_rundy_symetrycznie == 0);
+        const bool od_nowa = r == 0 || (r % 2 == 0 && !wszystkie_rundy_symetrycznie);
         if (!od_nowa) {
             sezon.rzeczywista_kolejka.DopiszPowtorzenie(poprzednia, w_rundzie, true);
             continue;

@@ -29,7 +29,7 @@ std::vector<int> KonczaRundeNaWyjezdzie(const ListaDruzyn& druzyny, WidokKolejki
 // prepared and CzyNieMozliwe accepted. Changes the copy's start_dom as rounds are drawn anew.
 // Gives nullopt only if a placement finds no acceptable position, which an accepted set never
 // causes: the caller reports it as a failure of the program, never as a schedule.
-std::optional<Sezon> UlozTerminarz(const ListaDruzyn& druzyny, int liczba_rund, int wszystkie_rundy_symetrycznie,
+std::optional<Sezon> UlozTerminarz(const ListaDruzyn& druzyny, int liczba_rund, bool wszystkie_rundy_symetrycznie,
                                    Wymagania& kopia, Generator& generator);
 
 }  // namespace ligomat

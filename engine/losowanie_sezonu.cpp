@@ -12,7 +12,7 @@ std::vector<std::string> RaportNiemoznosci(std::string_view liga, const std::vec
 }
 
 WynikLosowania LosujSezon(const ListaDruzyn& druzyny, std::string_view liga, int liczba_rund,
-                          int wszystkie_rundy_symetrycznie, const Wymagania& jak_wpisane, Generator& generator) {
+                          bool wszystkie_rundy_symetrycznie, const Wymagania& jak_wpisane, Generator& generator) {
     WynikLosowania wynik;
     const auto odmow = [&](int kod, std::vector<std::string> komunikaty) {
         wynik.kod = kod;

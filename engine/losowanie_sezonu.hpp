@@ -21,7 +21,7 @@ struct WynikLosowania {
 // The draw on a working copy of `jak_wpisane`, which is never changed. The refusal order is the
 // team count, then the number of rounds, then the check of the requirements.
 WynikLosowania LosujSezon(const ListaDruzyn& druzyny, std::string_view liga, int liczba_rund,
-                          int wszystkie_rundy_symetrycznie, const Wymagania& jak_wpisane, Generator& generator);
+                          bool wszystkie_rundy_symetrycznie, const Wymagania& jak_wpisane, Generator& generator);
 
 // Failure report: an empty line, the league's file name, nk_002, then the message lines.
 std::vector<std::string> RaportNiemoznosci(std::string_view liga, const std::vector<std::string>& komunikaty);

@@ -177,11 +177,11 @@ void PrzygotujWymagania(Wymagania& kopia, int liczba_druzyn) {
     UsunSpozaZakresu(kopia.start_dom, liczba_druzyn);
 }
 
-int CzyNieMozliwe(const Wymagania& kopia, int k, int nieparzysta_liczba_druzyn, int wszystkie_rundy_symetrycznie) {
-    const int L = k - nieparzysta_liczba_druzyn;
+int CzyNieMozliwe(const Wymagania& kopia, int k, bool nieparzysta_liczba_druzyn, bool wszystkie_rundy_symetrycznie) {
+    const int L = k - (nieparzysta_liczba_druzyn ? 1 : 0);
     const int naprzemiennych = static_cast<int>(kopia.naprzemienni.size());
     const int startujacych = static_cast<int>(kopia.start_dom.size());
-    const bool rundy_losowane_od_nowa = wszystkie_rundy_symetrycznie == 0 && nieparzysta_liczba_druzyn == 1;
+    const bool rundy_losowane_od_nowa = !wszystkie_rundy_symetrycznie && nieparzysta_liczba_druzyn;
 
     std::vector<int> naprzemienni_w_start_dom;
     for (const int i : kopia.naprzemienni) {
@@ -235,7 +235,7 @@ int CzyNieMozliwe(const Wymagania& kopia, int k, int nieparzysta_liczba_druzyn, 
     // alternating team without a partner holds the pair of positions 1 and k. k-1 derby pairs then
     // find only k-2 complementary pairs. (With 2 entries both are the one pair of positions 0 and 1.)
     const int par = static_cast<int>(kopia.maja_pare_derbowa.size()) / 2;
-    if (nieparzysta_liczba_druzyn == 1 && k >= 2 && naprzemiennych == 1 &&
+    if (nieparzysta_liczba_druzyn && k >= 2 && naprzemiennych == 1 &&
         kopia.wymagana_para_derbowa[kopia.naprzemienni[0]] == -1 && par == k - 1) {
         return kod::naprzemienny_przy_pelnych_derbach;
     }

@@ -60,7 +60,7 @@ inline constexpr int blad_losowania = 17;  // a placement found no position: a f
 }  // namespace kod
 
 // First obstacle of a prepared copy, or 0. Changes nothing.
-int CzyNieMozliwe(const Wymagania& kopia, int k, int nieparzysta_liczba_druzyn, int wszystkie_rundy_symetrycznie);
+int CzyNieMozliwe(const Wymagania& kopia, int k, bool nieparzysta_liczba_druzyn, bool wszystkie_rundy_symetrycznie);
 
 // The message lines that follow nk_002 for a code from CzyNieMozliwe (1 to 12).
 std::vector<std::string> KomunikatyNiemoznosci(int kod, const Wymagania& kopia);

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     if (rozmiar < 2) {
         return 0;
     }
-    const int symetrycznie = dane[1] & 1;
+    const bool symetrycznie = (dane[1] & 1) != 0;
     std::string_view reszta(reinterpret_cast<const char*>(dane + 2), rozmiar - 2);
     const ListaDruzyn druzyny = Druzyny(dane[0] % 41, reszta);
     std::string_view wpisy[4];

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         return 0;  // a larger file is refused before its bytes are read
     }
     const std::string_view kodowanie = Kodowanie(dane[0]);
-    const int symetrycznie = dane[1] & 1;
+    const bool symetrycznie = (dane[1] & 1) != 0;
     const int liczba_rund = (dane[1] >> 1) & 3;
     const int takie_samo_kodowanie = (dane[1] >> 3) & 1;
     const std::string_view bajty(reinterpret_cast<const char*>(dane + 2), rozmiar - 2);

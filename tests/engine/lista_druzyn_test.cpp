@@ -76,7 +76,7 @@ struct Odczyt {
     const char* kodowanie;
     std::string bajty;
     std::vector<std::string> nazwa;  // the placeholder written out where it belongs
-    int nieparzysta;
+    bool nieparzysta;
 };
 
 TEST_F(PlikiDruzyn, WczytujeKazdeKodowanieIKazdyUkladLinii) {
@@ -148,7 +148,7 @@ TEST_F(PlikiDruzyn, KazdyKoniecLiniiDajeTeSamaListe) {
         const auto druzyny = WczytajNazwy(Zapisz(std::string(opis) + ".txt", bajty), "utf-8-sig").druzyny;
         ASSERT_TRUE(druzyny.has_value()) << opis;
         EXPECT_EQ(druzyny->nazwa, (std::vector<std::string>{"Lech", "  Wisła II ", "Legia", pauza})) << opis;
-        EXPECT_EQ(druzyny->nieparzysta_liczba_druzyn, 1) << opis;
+        EXPECT_TRUE(druzyny->nieparzysta_liczba_druzyn) << opis;
     }
 }
 

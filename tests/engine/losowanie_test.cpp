@@ -40,7 +40,7 @@ std::vector<int> PozycjeWRundzie(const Sezon& sezon, int runda, int n) {
     return pozycja;
 }
 
-Sezon Uloz(const ListaDruzyn& druzyny, int rundy, int symetrycznie, const Wymagania& przygotowane, unsigned ziarno) {
+Sezon Uloz(const ListaDruzyn& druzyny, int rundy, bool symetrycznie, const Wymagania& przygotowane, unsigned ziarno) {
     Wymagania kopia = przygotowane;
     GeneratorStaly generator(ziarno);
     auto sezon = UlozTerminarz(druzyny, rundy, symetrycznie, kopia, generator);
@@ -56,7 +56,7 @@ TEST(Losowanie, LiczbaRundZeroLubUjemnaDajePustySezon) {
     for (const int rundy : {0, -1, -50}) {
         Wymagania kopia = Przygotowane(druzyny, {}, {});
         GeneratorStaly generator(1);
-        const auto sezon = UlozTerminarz(druzyny, rundy, 0, kopia, generator);
+        const auto sezon = UlozTerminarz(druzyny, rundy, false, kopia, generator);
         ASSERT_TRUE(sezon.has_value());
         EXPECT_TRUE(sezon->rzeczywista_kolejka.empty());
     }
@@ -67,7 +67,7 @@ TEST(Losowanie, ListaSpozaZakresuNieJestLosowana) {
         const ListaDruzyn druzyny = Druzyny(nazw);
         Wymagania kopia;
         GeneratorStaly generator(1);
-        EXPECT_FALSE(UlozTerminarz(druzyny, 2, 0, kopia, generator).has_value()) << nazw;
+        EXPECT_FALSE(UlozTerminarz(druzyny, 2, false, kopia, generator).has_value()) << nazw;
     }
 }
 
@@ -93,7 +93,7 @@ TEST(Losowanie, JednaDruzynaPauzujeWKazdejKolejce) {
 TEST(Losowanie, DwieDruzynyNaprzemiennaStartujacaUSiebieGraUSiebie) {
     const ListaDruzyn druzyny = Druzyny(2);
     for (int druzyna = 0; druzyna < 2; ++druzyna) {
-        for (const int symetrycznie : {0, 1}) {
+        for (const bool symetrycznie : {false, true}) {
             const Sezon sezon = Uloz(druzyny, 4, symetrycznie, Przygotowane(druzyny, {druzyna}, {druzyna}), 3);
             EXPECT_EQ(Miejsca(druzyny, sezon.rzeczywista_kolejka)[0][druzyna], 'H');
         }

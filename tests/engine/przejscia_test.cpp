@@ -235,7 +235,7 @@ TEST(Wlasnosci, CalySezonNieparzystejLiczbyDruzynZawszeUlozonyAlboOdmowiony) {
             }
             const int rundy = 3 + static_cast<int>(z % 4);
             GeneratorStaly generator(static_cast<unsigned>(z));
-            const WynikLosowania wynik = LosujSezon(druzyny, "L", rundy, 0, jak_wpisane, generator);
+            const WynikLosowania wynik = LosujSezon(druzyny, "L", rundy, false, jak_wpisane, generator);
             ASSERT_NE(wynik.kod, kod::blad_losowania) << druzyn << " teams, set " << z;
             if (wynik.kod == kod::mozliwe) {
                 const auto bledy = SprawdzSezon(druzyny, rundy, 0, Przygotowany(zestawy[z], druzyn), wynik.sezon);

@@ -90,7 +90,7 @@ TEST(Wlasnosci, KazdeLosowanieOdmowioneAlboDotrzymujeObietnic) {
     for (int i = 0; i < sezonow; ++i) {
         // Cycles through every combination of list size (0 to 33 names), setting and rounds 0 to 8.
         const int nazw = i % 34;
-        const int symetrycznie = (i / 34) % 2;
+        const bool symetrycznie = (i / 34) % 2 == 1;
         const ListaDruzyn druzyny = Druzyny(nazw);
         int rundy = (i / 68) % 9;
         if (i % 50 == 49 && druzyny.n() >= 2) {
@@ -160,7 +160,7 @@ TEST(Wlasnosci, OdmowyWKolejnosciLiczbaDruzynLiczbaRundWymagania) {
         Wymagania wymagania;
         wymagania.naprzemienni = CzytajListeNumerow(p.naprzemienni);
         GeneratorStaly generator(1);
-        const WynikLosowania wynik = LosujSezon(Druzyny(p.nazw), "L", p.rundy, 0, wymagania, generator);
+        const WynikLosowania wynik = LosujSezon(Druzyny(p.nazw), "L", p.rundy, false, wymagania, generator);
         EXPECT_EQ(wynik.kod, p.kod) << p.nazw << " names, " << p.rundy << " rounds";
     }
 }
@@ -168,15 +168,15 @@ TEST(Wlasnosci, OdmowyWKolejnosciLiczbaDruzynLiczbaRundWymagania) {
 TEST(Wlasnosci, KomunikatyOdmowLiczbyDruzynIRund) {
     GeneratorStaly generator(1);
     const Wymagania brak;
-    EXPECT_EQ(LosujSezon(Druzyny(0), "Pusta", 2, 0, brak, generator).odmowa,
+    EXPECT_EQ(LosujSezon(Druzyny(0), "Pusta", 2, false, brak, generator).odmowa,
               (std::vector<std::string>{"", "Pusta.txt", std::string(teksty::nk_002), std::string(teksty::nk_013)}));
-    EXPECT_EQ(LosujSezon(Druzyny(33), "Duza", 2, 0, brak, generator).odmowa.back(),
+    EXPECT_EQ(LosujSezon(Druzyny(33), "Duza", 2, false, brak, generator).odmowa.back(),
               "Terminarz można ułożyć najwyżej dla 32 drużyn, a plik zawiera ich 33.");
-    EXPECT_EQ(LosujSezon(Druzyny(8), "L", -2, 0, brak, generator).odmowa.back(), teksty::nk_015);
-    EXPECT_EQ(LosujSezon(Druzyny(2), "L", 2147483647, 0, brak, generator).odmowa.back(),
+    EXPECT_EQ(LosujSezon(Druzyny(8), "L", -2, false, brak, generator).odmowa.back(), teksty::nk_015);
+    EXPECT_EQ(LosujSezon(Druzyny(2), "L", 2147483647, false, brak, generator).odmowa.back(),
               "Terminarz byłby za duży: liczba drużyn razy liczba kolejek może wynosić najwyżej 10000. Największa "
               "liczba rund przy tej liczbie drużyn: 5000.");
-    EXPECT_EQ(LosujSezon(Druzyny(32), "L", 11, 0, brak, generator).odmowa.back(),
+    EXPECT_EQ(LosujSezon(Druzyny(32), "L", 11, false, brak, generator).odmowa.back(),
               "Terminarz byłby za duży: liczba drużyn razy liczba kolejek może wynosić najwyżej 10000. Największa "
               "liczba rund przy tej liczbie drużyn: 10.");
 }

@@ -29,9 +29,11 @@ TEST(Wymagania, ListaNumerow) {
         {"5-", {}},
         {"0", {-1}},
         {"2.5", {}},
-        {"\xD9\xA3", {}},          // Arabic-Indic three: ASCII digits only
-        {"\xEF\xBC\x93", {}},      // fullwidth three
-        {"\xC2\xA0" "7", {6}},     // no-break space around a number is white space
+        {"\xD9\xA3", {}},      // Arabic-Indic three: ASCII digits only
+        {"\xEF\xBC\x93", {}},  // fullwidth three
+        {"\xC2\xA0"
+         "7",
+         {6}},  // no-break space around a number is white space
         {"99999999999999999999", {INT_MAX - 1}},
         {"-99999999999999999999", {INT_MIN}},
         {"7,99999999999999999999", {6, INT_MAX - 1}},
@@ -133,7 +135,7 @@ struct PrzypadekKodu {
     const char* naprzemienni;
     const char* start_dom;
     const char* pary;
-    int symetrycznie;
+    bool symetrycznie;
     int kod;
 };
 
@@ -195,7 +197,10 @@ TEST(Wymagania, KomunikatyKodow) {
         {10, "", "3,4", "3-4", {std::string(teksty::nk_010)}},
         {10, "", "", "3-3", {"Drużyna nr 3 nie może tworzyć pary derbowej sama ze sobą."}},
         {10, "4,4", "", "", {"Drużyna nr 4 jest podana dwa razy wśród drużyn z naprzemiennym terminarzem."}},
-        {9, "9", "", "1-2, 3-4, 5-6, 7-8",
+        {9,
+         "9",
+         "",
+         "1-2, 3-4, 5-6, 7-8",
          {"Drużyna nr 9 nie może mieć naprzemiennego terminarza: przy nieparzystej liczbie drużyn wszystkie "
           "pozostałe drużyny tworzą pary derbowe."}},
     };
@@ -203,7 +208,7 @@ TEST(Wymagania, KomunikatyKodow) {
         const ListaDruzyn druzyny = testy::Druzyny(p.nazw);
         Wymagania w = Wpisane(p.naprzemienni, p.start_dom, p.pary);
         PrzygotujWymagania(w, druzyny.liczba_prawdziwych());
-        const int kod = CzyNieMozliwe(w, druzyny.k(), druzyny.nieparzysta_liczba_druzyn, 0);
+        const int kod = CzyNieMozliwe(w, druzyny.k(), druzyny.nieparzysta_liczba_druzyn, false);
         EXPECT_EQ(KomunikatyNiemoznosci(kod, w), p.linie) << p.pary << " / " << p.start_dom;
     }
 }

@@ -8,16 +8,16 @@ namespace {
 
 class Sprawdzacz {
 public:
-    Sprawdzacz(const ListaDruzyn& druzyny, int liczba_rund, int symetrycznie, const Wymagania& wymagania,
+    Sprawdzacz(const ListaDruzyn& druzyny, int liczba_rund, bool symetrycznie, const Wymagania& wymagania,
                const Sezon& sezon)
         : d_(druzyny),
           R_(liczba_rund),
-          sym_(symetrycznie == 1),
+          sym_(symetrycznie),
           w_(wymagania),
           s_(sezon),
           n_(druzyny.n()),
           k_(druzyny.k()),
-          nieparzysta_(druzyny.nieparzysta_liczba_druzyn == 1) {}
+          nieparzysta_(druzyny.nieparzysta_liczba_druzyn) {}
 
     std::vector<std::string> Sprawdz() {
         const int M = std::max(R_, 0) * (n_ - 1);
@@ -227,7 +227,7 @@ std::vector<std::string> Miejsca(const ListaDruzyn& druzyny, const Terminarz& rz
     return miejsca;
 }
 
-std::vector<std::string> SprawdzSezon(const ListaDruzyn& druzyny, int liczba_rund, int wszystkie_rundy_symetrycznie,
+std::vector<std::string> SprawdzSezon(const ListaDruzyn& druzyny, int liczba_rund, bool wszystkie_rundy_symetrycznie,
                                       const Wymagania& przygotowana, const Sezon& sezon) {
     return Sprawdzacz(druzyny, liczba_rund, wszystkie_rundy_symetrycznie, przygotowana, sezon).Sprawdz();
 }

@@ -15,7 +15,7 @@ std::vector<std::string> Miejsca(const ListaDruzyn& druzyny, const Terminarz& rz
 
 // Every broken promise, in words; empty when the season keeps them all. `przygotowana` is the
 // working copy after PrzygotujWymagania, before the draw changed its start_dom.
-std::vector<std::string> SprawdzSezon(const ListaDruzyn& druzyny, int liczba_rund, int wszystkie_rundy_symetrycznie,
+std::vector<std::string> SprawdzSezon(const ListaDruzyn& druzyny, int liczba_rund, bool wszystkie_rundy_symetrycznie,
                                       const Wymagania& przygotowana, const Sezon& sezon);
 
 // A team list of `liczba_nazw` names, completed with the placeholder as a load would.

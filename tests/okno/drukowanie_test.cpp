@@ -56,7 +56,7 @@ ListaDruzyn TrzydziesciDwieDruzyny() {
 QStringList Raport(const WlaczoneRaporty& wlaczone) {
     const ListaDruzyn druzyny = TrzydziesciDwieDruzyny();
     GeneratorStaly generator(5);
-    const WynikLosowania wynik = LosujSezon(druzyny, "Liga", 2, 0, Wymagania{}, generator);
+    const WynikLosowania wynik = LosujSezon(druzyny, "Liga", 2, false, Wymagania{}, generator);
     ZbiorLinii linie;
     WypiszRaporty(DaneRaportu{druzyny, "Liga", 2, wynik.sezon.rzeczywista_kolejka},
                   UstawieniaWyjscia{0, 0, "utf-8", QDir::tempPath().toStdString()}, wlaczone, linie);

@@ -166,7 +166,7 @@ private slots:
 
         GeneratorStaly generator(ziarno);
         const ListaDruzyn druzyny = CzteryDruzyny();
-        const WynikLosowania wynik = LosujSezon(druzyny, "Klasa A", 2, 0, Wymagania{}, generator);
+        const WynikLosowania wynik = LosujSezon(druzyny, "Klasa A", 2, false, Wymagania{}, generator);
         QCOMPARE(wynik.kod, 0);
         ZbiorLinii oczekiwane;
         WypiszRaporty(DaneRaportu{druzyny, "Klasa A", 2, wynik.sezon.rzeczywista_kolejka},
@@ -192,7 +192,7 @@ private slots:
         Wymagania wymagania;
         wymagania.start_dom = {0, 1, 2};
         GeneratorStaly generator(ziarno);
-        const WynikLosowania wynik = LosujSezon(CzteryDruzyny(), "Klasa A", 2, 0, wymagania, generator);
+        const WynikLosowania wynik = LosujSezon(CzteryDruzyny(), "Klasa A", 2, false, wymagania, generator);
         QVERIFY(wynik.kod != 0);
         QCOMPARE(Wyniki(), Linie(wynik.odmowa));
         QVERIFY(Wyniki().contains(Tekst(teksty::nk_004)));

@@ -123,14 +123,14 @@ TEST(InneZdarzenia, OdswiezajaTylkoPolaWyboru) {
         const Ustawienia& u = s.Ustaw();
         EXPECT_EQ(u.liczba_rund, 2);
         EXPECT_EQ(u.kodowanie_znakow, "utf-8-sig");
-        EXPECT_EQ(u.wszystkie_rundy_symetrycznie, 1);
-        EXPECT_EQ(u.takie_samo_kodowanie_wynikowe, 1);
+        EXPECT_TRUE(u.wszystkie_rundy_symetrycznie);
+        EXPECT_TRUE(u.takie_samo_kodowanie_wynikowe);
         EXPECT_EQ(u.wyjscie.kodowanie_znakow_wynikowe, "utf-8");
-        EXPECT_EQ(u.wyjscie.zapis_do_pliku_txt, 0);
-        EXPECT_EQ(u.wyjscie.zapis_do_pliku_csv, 0);
-        EXPECT_EQ(u.raporty.wynik_jako_lista_wg_kolejek, 0);
-        EXPECT_EQ(u.raporty.wynik_jako_lista_wg_klubow, 0);
-        EXPECT_EQ(u.raporty.wynik_jako_tabela_kolejek, 0);
+        EXPECT_FALSE(u.wyjscie.zapis_do_pliku_txt);
+        EXPECT_FALSE(u.wyjscie.zapis_do_pliku_csv);
+        EXPECT_FALSE(u.raporty.wynik_jako_lista_wg_kolejek);
+        EXPECT_FALSE(u.raporty.wynik_jako_lista_wg_klubow);
+        EXPECT_FALSE(u.raporty.wynik_jako_tabela_kolejek);
         const StanPetli& stan = s.kontroler.Stan();
         EXPECT_TRUE(stan.wymagania.naprzemienni.empty());
         EXPECT_TRUE(stan.wymagania.start_dom.empty());
@@ -188,8 +188,8 @@ TEST(Zamkniecie, KonczyPetleBezOdswiezania) {
     EXPECT_FALSE(s.Wykonaj({Zamknij()}));
     // A closed window carries no values: were it refreshed, every box would read as unticked.
     EXPECT_EQ(s.Ustaw().wyjscie.kodowanie_znakow_wynikowe, przed.wyjscie.kodowanie_znakow_wynikowe);
-    EXPECT_EQ(s.Ustaw().wyjscie.zapis_do_pliku_txt, 1);
-    EXPECT_EQ(s.Ustaw().raporty.wynik_jako_tabela_kolejek, 1);
+    EXPECT_TRUE(s.Ustaw().wyjscie.zapis_do_pliku_txt);
+    EXPECT_TRUE(s.Ustaw().raporty.wynik_jako_tabela_kolejek);
 }
 
 }  // namespace

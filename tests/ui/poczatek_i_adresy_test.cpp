@@ -55,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(Kodowania, WybranyPrzycisk,
 TEST(StanPoczatkowy, PolaWyboruIRundyWgUstawien) {
     Ustawienia u;
     u.liczba_rund = 4;
-    u.wszystkie_rundy_symetrycznie = 1;
-    u.takie_samo_kodowanie_wynikowe = 1;
-    u.wyjscie.zapis_do_pliku_csv = 0;
-    u.raporty.wynik_jako_lista_wg_klubow = 0;
+    u.wszystkie_rundy_symetrycznie = true;
+    u.takie_samo_kodowanie_wynikowe = true;
+    u.wyjscie.zapis_do_pliku_csv = false;
+    u.raporty.wynik_jako_lista_wg_klubow = false;
     const WartosciOkna w = WartosciPoczatkowe(u);
     EXPECT_EQ(w.liczba_rund, "4");
     EXPECT_TRUE(w.wszystkie_rundy_symetrycznie);
