@@ -1,4 +1,5 @@
-// Files for tests of every kind: a scratch folder of the test's own and reading a file back.
+// Files for tests of every kind: a scratch folder of the test's own, writing a file and reading it
+// back, and everything a folder holds.
 #pragma once
 
 #include <stdlib.h>
@@ -6,12 +7,24 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace ligomat::testy {
+
+// Writes `bajty` as they are, replacing what was there. A failed write throws, so that no test goes
+// on from a file it did not make.
+inline void ZapiszPlik(const std::filesystem::path& sciezka, std::string_view bajty) {
+    std::ofstream plik(sciezka, std::ios::binary | std::ios::trunc);
+    plik.write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
+    plik.close();
+    if (!plik) {
+        throw std::runtime_error("cannot write " + sciezka.string());
+    }
+}
 
 // A new folder under the system's temporary folder, removed with all it holds at the end of the test.
 class FolderTymczasowy {
@@ -45,7 +58,7 @@ public:
     // Writes `bajty` as they are and gives the file's path as the window would hold it.
     std::string Zapisz(std::string_view nazwa, std::string_view bajty) const {
         const std::filesystem::path plik = sciezka_ / nazwa;
-        std::ofstream(plik, std::ios::binary) << bajty;
+        ZapiszPlik(plik, bajty);
         return plik.string();
     }
 
@@ -60,6 +73,16 @@ inline std::optional<std::string> CzytajPlik(const std::filesystem::path& sciezk
     }
     std::ifstream plik(sciezka, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
+}
+
+// Everything under `folder`: relative path to the file's bytes, "<folder>" for a folder.
+inline std::map<std::string, std::string> Migawka(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> migawka;
+    for (const auto& wpis : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string nazwa = std::filesystem::relative(wpis.path(), folder).string();
+        migawka[nazwa] = wpis.is_directory() ? std::string("<folder>") : CzytajPlik(wpis.path()).value_or("<?>");
+    }
+    return migawka;
 }
 
 }  // namespace ligomat::testy

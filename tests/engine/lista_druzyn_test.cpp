@@ -3,9 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +12,7 @@
 #include "granice.hpp"
 #include "lista_druzyn.hpp"
 #include "odczyt_pliku.hpp"
+#include "pliki_testow.hpp"
 #include "teksty.hpp"
 
 namespace ligomat {
@@ -45,30 +44,13 @@ TEST(NazwaLigi, OstatniKawalekSciezkiBezTxt) {
     }
 }
 
-// A fresh folder per test under the system's temporary folder, removed afterwards.
+// A fresh folder per test, removed afterwards.
 class PlikiDruzyn : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static std::atomic<int> licznik{0};
-        folder_ = fs::temp_directory_path() /
-                  ("ligomat_lista_" + std::to_string(::getpid()) + "_" + std::to_string(licznik++));
-        fs::remove_all(folder_);
-        ASSERT_TRUE(fs::create_directories(folder_));
-    }
-    void TearDown() override {
-        std::error_code blad;
-        fs::remove_all(folder_, blad);
-    }
+    fs::path Zapisz(const std::string& nazwa, std::string_view bajty) const { return tmp_.Zapisz(nazwa, bajty); }
 
-    fs::path Zapisz(const std::string& nazwa, std::string_view bajty) const {
-        const fs::path sciezka = folder_ / nazwa;
-        std::ofstream plik(sciezka, std::ios::binary | std::ios::trunc);
-        plik.write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
-        EXPECT_TRUE(plik.good()) << sciezka;
-        return sciezka;
-    }
-
-    fs::path folder_;
+    const testy::FolderTymczasowy tmp_;
+    const fs::path folder_ = tmp_.Sciezka();
 };
 
 struct Odczyt {

@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace ligomat::testy {
@@ -47,20 +45,6 @@ FolderBezZapisu::~FolderBezZapisu() {
         UstawNiezmiennosc(folder_, false);
     }
     std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
-}
-
-void ZapiszPlik(const std::filesystem::path& sciezka, std::string_view bajty) {
-    std::ofstream plik(sciezka, std::ios::binary | std::ios::trunc);
-    plik.write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
-}
-
-std::map<std::string, std::string> Migawka(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> migawka;
-    for (const auto& wpis : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::string nazwa = std::filesystem::relative(wpis.path(), folder).string();
-        migawka[nazwa] = wpis.is_directory() ? std::string("<folder>") : CzytajPlik(wpis.path()).value_or("<?>");
-    }
-    return migawka;
 }
 
 std::vector<std::string> ZawartoscFolderu(const std::filesystem::path& folder) {

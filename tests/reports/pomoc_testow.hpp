@@ -1,9 +1,9 @@
-// Shared fixtures of the report tests: a sink that keeps lines, a temporary working folder, reading
-// files back, and schedules written the way people write them ("Orły v Wilki, ...").
+// Shared fixtures of the report tests: a folder that refuses writes, the names in a folder, and
+// schedules written the way people write them ("Orły v Wilki, ..."). The sink that keeps lines and
+// the scratch folder come from the helpers every test program shares.
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,11 +35,6 @@ private:
     bool niezmienny_ = false;
     bool dziala_ = false;
 };
-
-void ZapiszPlik(const std::filesystem::path& sciezka, std::string_view bajty);
-
-// Everything under `folder`: relative path to the file's bytes, "<folder>" for a folder.
-std::map<std::string, std::string> Migawka(const std::filesystem::path& folder);
 
 // Names of everything in `folder`, sorted.
 std::vector<std::string> ZawartoscFolderu(const std::filesystem::path& folder);

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -23,15 +21,9 @@
 
 namespace ligomat::testy {
 
-// Every result file in `folder`, by name.
+// Every result file in `folder`, by name; none when there is no folder, as after a refused draw.
 inline std::map<std::string, std::string> PlikiWFolderze(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> pliki;
-    if (std::filesystem::is_directory(folder)) {
-        for (const auto& wpis : std::filesystem::directory_iterator(folder)) {
-            pliki[wpis.path().filename().string()] = CzytajPlik(wpis.path()).value_or("");
-        }
-    }
-    return pliki;
+    return std::filesystem::is_directory(folder) ? Migawka(folder) : std::map<std::string, std::string>{};
 }
 
 // The window as the loop sees it: its inputs and check boxes, changed as a user changes them, each
