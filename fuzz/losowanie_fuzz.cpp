@@ -22,7 +22,6 @@
 #include "losowanie_sezonu.hpp"
 #include "obietnice.hpp"
 #include "pomoc_fuzz.hpp"
-#include "teksty.hpp"
 #include "wymagania.hpp"
 
 namespace ligomat {
@@ -42,15 +41,6 @@ ListaDruzyn Druzyny(int liczba_nazw, std::string_view bajty) {
         nazwy.push_back(Dekoduj(bajty.substr(od, 1 + i % 7), "iso-8859-2").value_or(""));
     }
     return ListaZNazw(std::move(nazwy));
-}
-
-void SprawdzOdmowe(const WynikLosowania& wynik) {
-    Wymagaj(wynik.kod >= 1 && wynik.kod != kod::blad_losowania);
-    Wymagaj(wynik.odmowa.size() >= 4);
-    Wymagaj(wynik.odmowa[0].empty());
-    Wymagaj(wynik.odmowa[1] == std::string(liga) + ".txt");
-    Wymagaj(wynik.odmowa[2] == teksty::nk_002);
-    Wymagaj(wynik.sezon.rzeczywista_kolejka.empty());
 }
 
 }  // namespace
@@ -94,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         PrzygotujWymagania(przygotowana, druzyny.liczba_prawdziwych());
         Wymagaj(testy::SprawdzSezon(druzyny, liczba_rund, symetrycznie, przygotowana, wynik.sezon).empty());
     } else {
-        SprawdzOdmowe(wynik);
+        Wymagaj(testy::SprawdzOdmowe(wynik, liga).empty());
     }
     return 0;
 }

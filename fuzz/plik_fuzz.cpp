@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     GeneratorStaly generator(fuzz::Skrot(dane, rozmiar));
     const WynikLosowania losowanie = LosujSezon(druzyny, liga, liczba_rund, symetrycznie, Wymagania{}, generator);
     if (losowanie.kod != kod::mozliwe) {
-        fuzz::Wymagaj(losowanie.odmowa.size() >= 4);
+        fuzz::Wymagaj(testy::SprawdzOdmowe(losowanie, liga).empty());
         return 0;
     }
     Wymagania przygotowana;

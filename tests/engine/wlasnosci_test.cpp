@@ -15,6 +15,7 @@ namespace {
 
 using testy::Druzyny;
 using testy::LiczbaSezonow;
+using testy::SprawdzOdmowe;
 using testy::SprawdzSezon;
 
 // A typed number: mostly a team of the list, sometimes hostile.
@@ -76,12 +77,6 @@ std::string LosowePary(std::mt19937& g, int nazw) {
     return tekst;
 }
 
-bool PoprawnaOdmowa(const WynikLosowania& wynik, const std::string& liga) {
-    return wynik.kod >= 1 && wynik.kod <= kod::za_duzo_rund && wynik.odmowa.size() >= 4 && wynik.odmowa[0].empty() &&
-           wynik.odmowa[1] == liga + ".txt" && wynik.odmowa[2] == teksty::nk_002 &&
-           std::none_of(wynik.odmowa.begin() + 3, wynik.odmowa.end(), [](const std::string& l) { return l.empty(); });
-}
-
 TEST(Wlasnosci, KazdeLosowanieOdmowioneAlboDotrzymujeObietnic) {
     const int sezonow = LiczbaSezonow(4000);
     std::mt19937 g(20261215);
@@ -115,7 +110,8 @@ TEST(Wlasnosci, KazdeLosowanieOdmowioneAlboDotrzymujeObietnic) {
         ASSERT_EQ(jak_wpisane.start_dom, przed.start_dom);
         ASSERT_EQ(jak_wpisane.wymagana_para_derbowa, przed.wymagana_para_derbowa);
         if (wynik.kod != kod::mozliwe) {
-            ASSERT_TRUE(PoprawnaOdmowa(wynik, liga)) << "season " << i << " code " << wynik.kod;
+            const auto bledy = SprawdzOdmowe(wynik, liga);
+            ASSERT_TRUE(bledy.empty()) << "season " << i << " code " << wynik.kod << ": " << bledy.front();
             continue;
         }
         ++przyjetych;

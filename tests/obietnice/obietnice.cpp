@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "teksty.hpp"
+
 namespace ligomat::testy {
 namespace {
 
@@ -230,6 +232,41 @@ std::vector<std::string> Miejsca(const ListaDruzyn& druzyny, const Terminarz& rz
 std::vector<std::string> SprawdzSezon(const ListaDruzyn& druzyny, int liczba_rund, bool wszystkie_rundy_symetrycznie,
                                       const Wymagania& przygotowana, const Sezon& sezon) {
     return Sprawdzacz(druzyny, liczba_rund, wszystkie_rundy_symetrycznie, przygotowana, sezon).Sprawdz();
+}
+
+std::vector<std::string> SprawdzRaportOdmowy(const std::vector<std::string>& linie, std::string_view liga) {
+    if (linie.size() < 4) {
+        return {"the refusal report has " + std::to_string(linie.size()) + " lines, expected at least 4"};
+    }
+    std::vector<std::string> bledy;
+    if (!linie[0].empty()) {
+        bledy.push_back("the refusal report opens with \"" + linie[0] + "\", not an empty line");
+    }
+    if (linie[1] != std::string(liga) + ".txt") {
+        bledy.push_back("the refusal report names \"" + linie[1] + "\", not \"" + std::string(liga) + ".txt\"");
+    }
+    if (linie[2] != teksty::nk_002) {
+        bledy.push_back("the refusal report's third line is \"" + linie[2] + "\", not nk_002");
+    }
+    for (std::size_t i = 3; i < linie.size(); ++i) {
+        if (linie[i].empty()) {
+            bledy.push_back("line " + std::to_string(i + 1) + " of the refusal report is empty");
+        }
+    }
+    return bledy;
+}
+
+std::vector<std::string> SprawdzOdmowe(const WynikLosowania& wynik, std::string_view liga) {
+    std::vector<std::string> bledy;
+    if (wynik.kod < 1 || wynik.kod > kod::za_duzo_rund) {
+        bledy.push_back("code " + std::to_string(wynik.kod) + " is no refusal of the input");
+    }
+    if (!wynik.sezon.rzeczywista_kolejka.empty()) {
+        bledy.push_back("a refused draw holds a season");
+    }
+    const std::vector<std::string> raport = SprawdzRaportOdmowy(wynik.odmowa, liga);
+    bledy.insert(bledy.end(), raport.begin(), raport.end());
+    return bledy;
 }
 
 ListaDruzyn Druzyny(int liczba_nazw) {

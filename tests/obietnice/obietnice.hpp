@@ -1,11 +1,14 @@
-// Checks every promise a drawn season makes, on the team schedule itself.
+// Checks every promise a drawn season makes, on the team schedule itself, and every promise a
+// refused draw makes about its report.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lista_druzyn.hpp"
 #include "losowanie.hpp"
+#include "losowanie_sezonu.hpp"
 #include "wymagania.hpp"
 
 namespace ligomat::testy {
@@ -17,6 +20,14 @@ std::vector<std::string> Miejsca(const ListaDruzyn& druzyny, const Terminarz& rz
 // working copy after PrzygotujWymagania, before the draw changed its start_dom.
 std::vector<std::string> SprawdzSezon(const ListaDruzyn& druzyny, int liczba_rund, bool wszystkie_rundy_symetrycznie,
                                       const Wymagania& przygotowana, const Sezon& sezon);
+
+// Every fault of a refusal report of league `liga`, in words; empty when the lines are an empty line,
+// "<liga>.txt", nk_002, then at least one message line, none of them empty.
+std::vector<std::string> SprawdzRaportOdmowy(const std::vector<std::string>& linie, std::string_view liga);
+
+// Every fault of a refused draw, in words: a code that refuses the input (never the program's own
+// fault, kod::blad_losowania), no season, and the refusal report of SprawdzRaportOdmowy.
+std::vector<std::string> SprawdzOdmowe(const WynikLosowania& wynik, std::string_view liga);
 
 // A team list of `liczba_nazw` names, completed with the placeholder as a load would.
 ListaDruzyn Druzyny(int liczba_nazw);

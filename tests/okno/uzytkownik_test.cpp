@@ -21,6 +21,7 @@
 #include "klucze.hpp"
 #include "lista_druzyn.hpp"
 #include "losowanie_sezonu.hpp"
+#include "obietnice.hpp"
 #include "okienko_tekstowe.hpp"
 #include "pomoc_okna.hpp"
 #include "program.hpp"
@@ -193,7 +194,8 @@ private slots:
         wymagania.start_dom = {0, 1, 2};
         GeneratorStaly generator(ziarno);
         const WynikLosowania wynik = LosujSezon(CzteryDruzyny(), "Klasa A", 2, false, wymagania, generator);
-        QVERIFY(wynik.kod != 0);
+        const std::vector<std::string> bledy = SprawdzOdmowe(wynik, "Klasa A");
+        QVERIFY2(bledy.empty(), qPrintable(Linie(bledy)));
         QCOMPARE(Wyniki(), Linie(wynik.odmowa));
         QVERIFY(Wyniki().contains(Tekst(teksty::nk_004)));
         QCOMPARE(QDir(U("Terminarze")).entryList(QDir::Files), QStringList());

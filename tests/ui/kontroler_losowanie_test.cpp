@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "losowanie_sezonu.hpp"
+#include "obietnice.hpp"
 #include "raporty.hpp"
 #include "teksty.hpp"
 #include "ui/symulacja.hpp"
@@ -38,7 +39,7 @@ struct PrzypadekLosowania {
     std::string nazwa;
     std::vector<Krok> kroki;  // after "Liga.txt" has been loaded; the last step is usually the press
     int ile_losowan;          // presses that should have drawn or been refused
-    bool odmowa = false;      // whether those presses were refused
+    bool odmowa = false;      // whether the press was refused (one press then)
     friend void PrintTo(const PrzypadekLosowania& p, std::ostream* os) { *os << p.nazwa; }
 };
 
@@ -68,8 +69,11 @@ TEST_P(Losowanie, DopisujeRaportyJakSilnikIRaporty) {
         }
     }
     EXPECT_EQ(losowania, p.ile_losowan);
-    EXPECT_EQ(std::find(oczekiwane.begin(), oczekiwane.end(), std::string(teksty::nk_002)) != oczekiwane.end(),
-              p.odmowa);
+    if (p.odmowa) {
+        EXPECT_EQ(SprawdzRaportOdmowy(oczekiwane, "Liga"), std::vector<std::string>{});
+    } else {
+        EXPECT_EQ(std::find(oczekiwane.begin(), oczekiwane.end(), std::string(teksty::nk_002)), oczekiwane.end());
+    }
     EXPECT_EQ(s.okienko_wynikow.linie, oczekiwane);
     EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), PlikiWFolderze(folder_wzorca));
 }
@@ -133,7 +137,7 @@ TEST(Losowanie, OdmowaPokazujeRaportINieRuszaPlikow) {
     const std::vector<std::string> dopisane(s.okienko_wynikow.linie.begin() + static_cast<long>(przed),
                                             s.okienko_wynikow.linie.end());
     ASSERT_FALSE(dopisane.empty());
-    EXPECT_NE(std::find(dopisane.begin(), dopisane.end(), std::string(teksty::nk_002)), dopisane.end());
+    EXPECT_EQ(SprawdzRaportOdmowy(dopisane, "Liga"), std::vector<std::string>{});
     EXPECT_NE(std::find(dopisane.begin(), dopisane.end(), std::string(teksty::nk_004)), dopisane.end());
     EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), pliki);
 }
@@ -143,6 +147,7 @@ TEST(Losowanie, UjemnaLiczbaRundJestOdrzucana) {
     const std::string plik = s.folder.Zapisz("Liga.txt", cztery_druzyny);
     s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, plik), Wpisz(klucz::liczba_rund, "-2"), Nacisnij(losuj)});
     const auto& linie = s.okienko_wynikow.linie;
+    EXPECT_EQ(SprawdzRaportOdmowy(linie, "Liga"), std::vector<std::string>{});
     EXPECT_NE(std::find(linie.begin(), linie.end(), std::string(teksty::nk_015)), linie.end());
     EXPECT_TRUE(PlikiWFolderze(s.folder_wynikow).empty());
 }

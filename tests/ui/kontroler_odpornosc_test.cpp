@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "granice.hpp"
+#include "obietnice.hpp"
 #include "teksty.hpp"
 #include "ui/symulacja.hpp"
 
@@ -111,6 +112,7 @@ TEST(KontrolerOdpornosc, GranicaWielkosciLosowania) {
     ASSERT_EQ(pliki.size(), 6u);
     s.okienko_wynikow.linie.clear();
     s.Wykonaj({Wpisz(klucz::liczba_rund, "11"), Nacisnij(losuj)});
+    EXPECT_EQ(SprawdzRaportOdmowy(s.okienko_wynikow.linie, "Pelna"), std::vector<std::string>{});
     EXPECT_EQ(s.okienko_wynikow.linie.back(),
               teksty::Wypelnij(teksty::nk_068, {std::to_string(granice::maks_nazw_razy_kolejek), "10"}));
     EXPECT_EQ(s.okienko_wynikow.linie.size(), 4u);
