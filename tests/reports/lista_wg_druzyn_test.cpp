@@ -10,7 +10,6 @@ namespace {
 
 using testy::Druzyny;
 using testy::Plik;
-using testy::ZOpisu;
 
 testy::Wynik Uruchom(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
     return testy::Uruchom(&WypiszTerminarzKlubami, teksty::np_002, dane, wyjscie);
@@ -20,20 +19,9 @@ testy::Wynik Uruchom(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) 
 // blocks; the other three follow from the printed CSV.
 TEST(ListaWgDruzyn, PrzykladLigaA) {
     const testy::FolderTymczasowy tmp;
-    const ListaDruzyn druzyny = Druzyny({"Orzeł Dolna", "Sokół II", "Warta", "Sokół III", "Iskra Górna"});
+    const ListaDruzyn druzyny = Druzyny(testy::NazwyLigiA());
+    const Terminarz terminarz = testy::ZRewanzem(testy::RundaLigiA());
     // clang-format off
-    const Terminarz terminarz = ZOpisu(druzyny, {
-        "(pauza) v Warta, Orzeł Dolna v Sokół III, Iskra Górna v Sokół II",
-        "Warta v Orzeł Dolna, Sokół III v Iskra Górna, Sokół II v (pauza)",
-        "Iskra Górna v Warta, Orzeł Dolna v (pauza), Sokół II v Sokół III",
-        "Warta v Sokół II, Orzeł Dolna v Iskra Górna, (pauza) v Sokół III",
-        "Sokół III v Warta, Sokół II v Orzeł Dolna, Iskra Górna v (pauza)",
-        "Warta v (pauza), Sokół III v Orzeł Dolna, Sokół II v Iskra Górna",
-        "Orzeł Dolna v Warta, Iskra Górna v Sokół III, (pauza) v Sokół II",
-        "Warta v Iskra Górna, (pauza) v Orzeł Dolna, Sokół III v Sokół II",
-        "Sokół II v Warta, Iskra Górna v Orzeł Dolna, Sokół III v (pauza)",
-        "Warta v Sokół III, Orzeł Dolna v Sokół II, (pauza) v Iskra Górna",
-    });
     const std::vector<std::string> panel = {
         "", "Liga A",
         "", "Orzeł Dolna",

@@ -123,6 +123,23 @@ Terminarz ZRewanzem(const Terminarz& runda) {
     return sezon;
 }
 
+const std::vector<std::string>& NazwyLigiA() {
+    static const std::vector<std::string> nazwy = {"Orzeł Dolna", "Sokół II", "Warta", "Sokół III", "Iskra Górna"};
+    return nazwy;
+}
+
+// clang-format off
+Terminarz RundaLigiA() {
+    return ZOpisu(Druzyny(NazwyLigiA()), {
+        "(pauza) v Warta, Orzeł Dolna v Sokół III, Iskra Górna v Sokół II",
+        "Warta v Orzeł Dolna, Sokół III v Iskra Górna, Sokół II v (pauza)",
+        "Iskra Górna v Warta, Orzeł Dolna v (pauza), Sokół II v Sokół III",
+        "Warta v Sokół II, Orzeł Dolna v Iskra Górna, (pauza) v Sokół III",
+        "Sokół III v Warta, Sokół II v Orzeł Dolna, Iskra Górna v (pauza)",
+    });
+}
+// clang-format on
+
 Terminarz Kolowy(int n, int liczba_rund) {
     Terminarz runda;
     for (int d = 0; d < n - 1; ++d) {

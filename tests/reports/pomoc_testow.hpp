@@ -1,6 +1,7 @@
-// Shared fixtures of the report tests: a folder that refuses writes, the names in a folder, and
-// schedules written the way people write them ("Orły v Wilki, ..."). The sink that keeps lines and
-// the scratch folder come from the helpers every test program shares.
+// Shared fixtures of the report tests: a folder that refuses writes, the names in a folder, schedules
+// written the way people write them ("Orły v Wilki, ..."), the small league of the examples, and
+// running a report. The sink that keeps lines and the scratch folder come from the helpers every test
+// program shares.
 #pragma once
 
 #include <filesystem>
@@ -50,6 +51,13 @@ Terminarz ZOpisu(const ListaDruzyn& druzyny, const std::vector<std::string>& kol
 
 // `runda` followed by the same matchdays with home and away exchanged.
 Terminarz ZRewanzem(const Terminarz& runda);
+
+// The names of "Liga A", the small league of the report examples: five teams, so one rests on
+// every matchday.
+const std::vector<std::string>& NazwyLigiA();
+
+// Its first round; ZRewanzem of it is its season of two rounds.
+Terminarz RundaLigiA();
 
 // A valid season by the circle method: every round a single round robin, every even-numbered round
 // the round before with home and away exchanged.

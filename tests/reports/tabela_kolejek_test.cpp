@@ -11,27 +11,15 @@ namespace ligomat {
 namespace {
 
 using testy::Druzyny;
+using testy::NazwyLigiA;
 using testy::Plik;
+using testy::RundaLigiA;
 using testy::ZOpisu;
 using testy::ZRewanzem;
 
 testy::Wynik Uruchom(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
     return testy::Uruchom(&WypiszTerminarzTabela, teksty::np_003, dane, wyjscie);
 }
-
-const std::vector<std::string> nazwy_ligi_a = {"Orzeł Dolna", "Sokół II", "Warta", "Sokół III", "Iskra Górna"};
-
-// clang-format off
-Terminarz RundaLigiA() {
-    return ZOpisu(Druzyny(nazwy_ligi_a), {
-        "(pauza) v Warta, Orzeł Dolna v Sokół III, Iskra Górna v Sokół II",
-        "Warta v Orzeł Dolna, Sokół III v Iskra Górna, Sokół II v (pauza)",
-        "Iskra Górna v Warta, Orzeł Dolna v (pauza), Sokół II v Sokół III",
-        "Warta v Sokół II, Orzeł Dolna v Iskra Górna, (pauza) v Sokół III",
-        "Sokół III v Warta, Sokół II v Orzeł Dolna, Iskra Górna v (pauza)",
-    });
-}
-// clang-format on
 
 Terminarz TrzyRundySymetrycznie() {
     Terminarz sezon = ZRewanzem(RundaLigiA());
@@ -55,7 +43,7 @@ struct Przypadek {
 // clang-format off
 std::vector<Przypadek> Przypadki() {
     return {
-        {"przyklad A: dwie rundy", nazwy_ligi_a, "Liga A", 2, ZRewanzem(RundaLigiA()),
+        {"przyklad A: dwie rundy", NazwyLigiA(), "Liga A", 2, ZRewanzem(RundaLigiA()),
          {
              "            OD S2  W S3 IG     —",
              "Orzeł Dolna    10  7  1  4  3, 8",
@@ -72,7 +60,7 @@ std::vector<Przypadek> Przypadki() {
              "SokółIII;6;8;5;;2;4, 9",
              "IskraGórna;9;1;3;7;;5, 10",
          }},
-        {"przyklad B: trzy rundy symetrycznie", nazwy_ligi_a, "Liga A", 3, TrzyRundySymetrycznie(),
+        {"przyklad B: trzy rundy symetrycznie", NazwyLigiA(), "Liga A", 3, TrzyRundySymetrycznie(),
          {
              "               OD    S2     W    S3    IG        —",
              "Orzeł Dolna          10     7  1,11  4,14  3, 8,13",
