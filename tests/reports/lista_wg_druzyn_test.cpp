@@ -9,7 +9,6 @@ namespace ligomat {
 namespace {
 
 using testy::Druzyny;
-using testy::Plik;
 
 testy::Wynik Uruchom(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
     return testy::Uruchom(&WypiszTerminarzKlubami, teksty::np_002, dane, wyjscie);
@@ -22,8 +21,7 @@ TEST(ListaWgDruzyn, PrzykladLigaA) {
     const ListaDruzyn druzyny = Druzyny(testy::NazwyLigiA());
     const Terminarz terminarz = testy::ZRewanzem(testy::RundaLigiA());
     // clang-format off
-    const std::vector<std::string> panel = {
-        "", "Liga A",
+    const std::vector<std::string> panel_bez_naglowka = {
         "", "Orzeł Dolna",
         " 1 (d) Sokół III", " 2 (w) Warta", " 3     pauza", " 4 (d) Iskra Górna", " 5 (w) Sokół II",
         " 6 (w) Sokół III", " 7 (d) Warta", " 8     pauza", " 9 (w) Iskra Górna", "10 (d) Sokół II",
@@ -55,9 +53,7 @@ TEST(ListaWgDruzyn, PrzykladLigaA) {
     };
     // clang-format on
     const auto wynik = Uruchom({druzyny, "Liga A", 2, terminarz}, testy::Wyjscie(tmp.Wyniki()));
-    EXPECT_EQ(wynik.panel, panel);
-    EXPECT_EQ(wynik.txt, Plik({panel.begin() + 2, panel.end()}));
-    EXPECT_EQ(wynik.csv, Plik(csv));
+    testy::SprawdzWynik(wynik, "Liga A", panel_bez_naglowka, csv, "Liga A");
 }
 
 struct Przypadek {
@@ -111,11 +107,7 @@ TEST(ListaWgDruzyn, PrzypadkiBrzegowe) {
         const testy::FolderTymczasowy tmp;
         const ListaDruzyn druzyny = Druzyny(p.nazwy);
         const auto wynik = Uruchom({druzyny, "L", p.liczba_rund, p.terminarz}, testy::Wyjscie(tmp.Wyniki()));
-        std::vector<std::string> panel = {"", "L"};
-        panel.insert(panel.end(), p.panel_bez_naglowka.begin(), p.panel_bez_naglowka.end());
-        EXPECT_EQ(wynik.panel, panel) << p.opis;
-        EXPECT_EQ(wynik.txt, Plik(p.panel_bez_naglowka)) << p.opis;
-        EXPECT_EQ(wynik.csv, Plik(p.csv)) << p.opis;
+        testy::SprawdzWynik(wynik, "L", p.panel_bez_naglowka, p.csv, p.opis);
     }
 }
 

@@ -12,10 +12,6 @@ using testy::Plik;
 using testy::ZOpisu;
 using testy::ZRewanzem;
 
-std::vector<std::string> BezDwochPierwszych(const std::vector<std::string>& linie) {
-    return {linie.begin() + 2, linie.end()};
-}
-
 testy::Wynik Uruchom(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
     return testy::Uruchom(&WypiszTerminarzKolejkami, teksty::np_001, dane, wyjscie);
 }
@@ -30,8 +26,7 @@ TEST(ListaWgKolejek, PrzykladKlasaA) {
         "Sokoły v Orły, (pauza) v Wilki",
         "Wilki v Sokoły, Orły v (pauza)",
     }));
-    const std::vector<std::string> panel = {
-        "", "Klasa A",
+    const std::vector<std::string> panel_bez_naglowka = {
         "", "Kolejka 1", "pauza: Sokoły", "Orły - Wilki",
         "", "Kolejka 2", "pauza: Wilki", "Sokoły - Orły",
         "", "Kolejka 3", "pauza: Orły", "Wilki - Sokoły",
@@ -50,9 +45,7 @@ TEST(ListaWgKolejek, PrzykladKlasaA) {
     };
     // clang-format on
     const auto wynik = Uruchom({druzyny, "Klasa A", 2, terminarz}, testy::Wyjscie(tmp.Wyniki()));
-    EXPECT_EQ(wynik.panel, panel);
-    EXPECT_EQ(wynik.txt, Plik(BezDwochPierwszych(panel)));
-    EXPECT_EQ(wynik.csv, Plik(csv));
+    testy::SprawdzWynik(wynik, "Klasa A", panel_bez_naglowka, csv, "Klasa A");
     EXPECT_EQ(testy::ZawartoscFolderu(tmp.Wyniki()),
               (std::vector<std::string>{"Klasa A_terminarz_wg_kolejek.csv", "Klasa A_terminarz_wg_kolejek.txt"}));
 }
@@ -121,13 +114,9 @@ TEST(ListaWgKolejek, PrzypadkiBrzegowe) {
         const testy::FolderTymczasowy tmp;
         const ListaDruzyn druzyny = Druzyny(p.nazwy);
         const auto wynik = Uruchom({druzyny, "L", p.liczba_rund, p.terminarz}, testy::Wyjscie(tmp.Wyniki()));
-        std::vector<std::string> panel = {"", "L"};
-        panel.insert(panel.end(), p.panel_bez_naglowka.begin(), p.panel_bez_naglowka.end());
         std::vector<std::string> csv = {"Kolejka;Gospodarz;Gość"};
         csv.insert(csv.end(), p.wiersze_csv.begin(), p.wiersze_csv.end());
-        EXPECT_EQ(wynik.panel, panel) << p.opis;
-        EXPECT_EQ(wynik.txt, Plik(p.panel_bez_naglowka)) << p.opis;
-        EXPECT_EQ(wynik.csv, Plik(csv)) << p.opis;
+        testy::SprawdzWynik(wynik, "L", p.panel_bez_naglowka, csv, p.opis);
     }
 }
 

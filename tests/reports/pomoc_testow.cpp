@@ -1,6 +1,7 @@
 #include "pomoc_testow.hpp"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -176,6 +177,15 @@ Wynik Uruchom(Raport raport, std::string_view nazwa_raportu, const DaneRaportu& 
     const auto& folder = wyjscie.folder_dla_zapisu_wyniku;
     return {panel.linie, CzytajPlik(SciezkaWyniku(folder, dane.liga, nazwa_raportu, ".txt")),
             CzytajPlik(SciezkaWyniku(folder, dane.liga, nazwa_raportu, ".csv"))};
+}
+
+void SprawdzWynik(const Wynik& wynik, std::string_view liga, const std::vector<std::string>& linie,
+                  const std::vector<std::string>& csv, std::string_view opis) {
+    std::vector<std::string> panel = {"", std::string(liga)};
+    panel.insert(panel.end(), linie.begin(), linie.end());
+    EXPECT_EQ(wynik.panel, panel) << opis;
+    EXPECT_EQ(wynik.txt, Plik(linie)) << opis;
+    EXPECT_EQ(wynik.csv, Plik(csv)) << opis;
 }
 
 }  // namespace ligomat::testy

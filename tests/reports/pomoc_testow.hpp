@@ -1,7 +1,7 @@
 // Shared fixtures of the report tests: a folder that refuses writes, the names in a folder, schedules
 // written the way people write them ("Orły v Wilki, ..."), the small league of the examples, and
-// running a report. The sink that keeps lines and the scratch folder come from the helpers every test
-// program shares.
+// running a report and checking its pane and files. The sink that keeps lines and the scratch folder
+// come from the helpers every test program shares.
 #pragma once
 
 #include <filesystem>
@@ -74,5 +74,10 @@ struct Wynik {
 };
 using Raport = void (*)(const DaneRaportu&, const UstawieniaWyjscia&, UjscieLinii&);
 Wynik Uruchom(Raport raport, std::string_view nazwa_raportu, const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie);
+
+// Checks what a report of league `liga` gave with both files on: the pane is an empty line, the
+// league name and `linie`; the .txt file holds `linie`, the .csv file `csv`. `opis` names the case.
+void SprawdzWynik(const Wynik& wynik, std::string_view liga, const std::vector<std::string>& linie,
+                  const std::vector<std::string>& csv, std::string_view opis);
 
 }  // namespace ligomat::testy

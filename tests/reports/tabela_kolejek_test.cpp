@@ -123,11 +123,7 @@ TEST(TabelaKolejek, PrzykladyIPrzypadkiBrzegowe) {
         const testy::FolderTymczasowy tmp;
         const ListaDruzyn druzyny = Druzyny(p.nazwy);
         const auto wynik = Uruchom({druzyny, p.liga, p.liczba_rund, p.terminarz}, testy::Wyjscie(tmp.Wyniki()));
-        std::vector<std::string> panel = {"", p.liga};
-        panel.insert(panel.end(), p.panel.begin(), p.panel.end());
-        EXPECT_EQ(wynik.panel, panel) << p.opis;
-        EXPECT_EQ(wynik.txt, Plik(p.panel)) << p.opis;
-        EXPECT_EQ(wynik.csv, Plik(p.csv)) << p.opis;
+        testy::SprawdzWynik(wynik, p.liga, p.panel, p.csv, p.opis);
     }
 }
 
