@@ -27,10 +27,6 @@ using namespace ligomat::testy;
 
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // Blanks in runs count as one: pdftotext spaces columns by their position on the page.
 QString BezOdstepow(const QString& linia) {
     return linia.simplified();
@@ -60,11 +56,7 @@ QStringList Raport(const WlaczoneRaporty& wlaczone) {
     ZbiorLinii linie;
     WypiszRaporty(DaneRaportu{druzyny, "Liga", 2, wynik.sezon.rzeczywista_kolejka},
                   UstawieniaWyjscia{0, 0, "utf-8", QDir::tempPath().toStdString()}, wlaczone, linie);
-    QStringList wynik_linie;
-    for (const std::string& linia : linie.linie) {
-        wynik_linie << QString::fromStdString(linia);
-    }
-    return wynik_linie;
+    return ListaLinii(linie.linie);
 }
 
 class DrukowanieNaNiby final : public Drukowanie {

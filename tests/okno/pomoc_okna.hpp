@@ -1,5 +1,5 @@
-// What the window's tests share: elements found by their key, a file dialog and a browser that
-// never open anything, and a recorder of the window's events.
+// What the window's tests share: texts and lines for the toolkit, elements found by their key, a file
+// dialog and a browser that never open anything, and a recorder of the window's events.
 #pragma once
 
 #include <QCheckBox>
@@ -24,6 +24,11 @@
 #include "zdarzenie.hpp"
 
 namespace ligomat::testy {
+
+// A text written in the source, which is UTF-8.
+inline QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 // The one element of kind `Element` that shows `tekst`; null when there is none or more than one.
 template <class Element>
@@ -91,12 +96,16 @@ struct ZapisZdarzen {
     }
 };
 
-inline QString Linie(const std::vector<std::string>& linie) {
+// Lines as the toolkit holds them, one by one or as a pane's text.
+inline QStringList ListaLinii(const std::vector<std::string>& linie) {
     QStringList wynik;
     for (const std::string& linia : linie) {
         wynik << QString::fromStdString(linia);
     }
-    return wynik.join(QChar(u'\n'));
+    return wynik;
+}
+inline QString Linie(const std::vector<std::string>& linie) {
+    return ListaLinii(linie).join(QChar(u'\n'));
 }
 
 }  // namespace ligomat::testy

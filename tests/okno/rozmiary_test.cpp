@@ -19,10 +19,6 @@ using namespace ligomat::testy;
 
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // `znaki` advances of "0" in the element's font, rounded up once.
 int Szerokosc(const QWidget& w, int znaki) {
     return static_cast<int>(std::ceil(znaki * QFontMetricsF(w.font()).horizontalAdvance(QChar(u'0'))));

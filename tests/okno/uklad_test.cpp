@@ -25,14 +25,6 @@
 using namespace ligomat;
 using namespace ligomat::testy;
 
-namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-}  // namespace
-
 class UkladOkna : public QObject {
     Q_OBJECT
 

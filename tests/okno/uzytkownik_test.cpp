@@ -34,10 +34,6 @@ using namespace ligomat::testy;
 
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 constexpr unsigned ziarno = 11;
 const QByteArray druzyny_utf8 = QByteArrayLiteral("Or\xC5\x82\x65\xC5\x82\nSok\xC3\xB3\xC5\x82\nStart\nPogo\xC5\x84\n");
 const QByteArray druzyny_1250 = QByteArrayLiteral("Or\xB3\x65\xB3\nSok\xF3\xB3\nStart\nPogo\xF1\n");

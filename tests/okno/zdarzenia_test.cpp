@@ -19,10 +19,6 @@ using namespace ligomat::testy;
 
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 enum class Sposob { mysz, spacja, enter, powrot, dostepnosc_przelacz, dostepnosc_nacisnij };
 
 void Dzialaj(QAbstractButton* przycisk, Sposob sposob) {
