@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "druzyny_testow.hpp"
 #include "generator.hpp"
 #include "granice.hpp"
 #include "klucze.hpp"
@@ -35,19 +36,14 @@ using namespace ligomat::testy;
 namespace {
 
 constexpr unsigned ziarno = 11;
-const QByteArray druzyny_utf8 = QByteArrayLiteral("Or\xC5\x82\x65\xC5\x82\nSok\xC3\xB3\xC5\x82\nStart\nPogo\xC5\x84\n");
-const QByteArray druzyny_1250 = QByteArrayLiteral("Or\xB3\x65\xB3\nSok\xF3\xB3\nStart\nPogo\xF1\n");
+const QByteArray druzyny_utf8(cztery_druzyny.data(), static_cast<qsizetype>(cztery_druzyny.size()));
+// The same four teams in windows-1250.
+const QByteArray druzyny_1250 = QByteArrayLiteral("Orze\xB3\nSok\xF3\xB3\nStart\nPogo\xF1\n");
 
 void Zapisz(const QString& nazwa, const QByteArray& bajty) {
     QFile plik(nazwa);
     QVERIFY(plik.open(QIODevice::WriteOnly));
     plik.write(bajty);
-}
-
-ListaDruzyn CzteryDruzyny() {
-    ListaDruzyn lista;
-    lista.nazwa = {"Or\xC5\x82\x65\xC5\x82", "Sok\xC3\xB3\xC5\x82", "Start", "Pogo\xC5\x84"};
-    return lista;
 }
 
 }  // namespace

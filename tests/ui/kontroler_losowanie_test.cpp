@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "druzyny_testow.hpp"
 #include "losowanie_sezonu.hpp"
 #include "obietnice.hpp"
 #include "raporty.hpp"
@@ -33,7 +34,10 @@ std::vector<std::string> OczekiwaneLinie(const ListaDruzyn& druzyny, std::string
     return linie.linie;
 }
 
-constexpr std::string_view cztery_druzyny = "Orzeł\nSokół\nStart\nPogoń\n";
+// The path step that loads "Liga.txt" of four teams, written into the test's scratch folder.
+Krok WczytajLige(const Stanowisko& s) {
+    return Wpisz(klucz::wybor_pliku_z_nazwami, s.folder.Zapisz("Liga.txt", cztery_druzyny));
+}
 
 struct PrzypadekLosowania {
     std::string nazwa;
@@ -51,8 +55,7 @@ TEST_P(Losowanie, DopisujeRaportyJakSilnikIRaporty) {
     const PrzypadekLosowania& p = GetParam();
     Stanowisko s;
     FolderTymczasowy wzorzec;
-    const std::string plik = s.folder.Zapisz("Liga.txt", cztery_druzyny);
-    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, plik)});
+    s.Wykonaj({WczytajLige(s)});
 
     GeneratorStaly generator_wzorca(2023);
     std::vector<std::string> oczekiwane;
@@ -113,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The check boxes count as they are at the press: the press event itself carries them.
 TEST(Losowanie, WidziPolaWyboruZChwiliNacisniecia) {
     Stanowisko s;
-    const std::string plik = s.folder.Zapisz("Liga.txt", cztery_druzyny);
-    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, plik)});
+    s.Wykonaj({WczytajLige(s)});
     s.okno.wartosci.lista_wg_kolejek = false;
     s.okno.wartosci.lista_wg_klubow = false;
     s.okno.wartosci.tabela_kolejek = false;
@@ -126,8 +128,7 @@ TEST(Losowanie, WidziPolaWyboruZChwiliNacisniecia) {
 
 TEST(Losowanie, OdmowaPokazujeRaportINieRuszaPlikow) {
     Stanowisko s;
-    const std::string plik = s.folder.Zapisz("Liga.txt", cztery_druzyny);
-    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, plik), Nacisnij(losuj)});
+    s.Wykonaj({WczytajLige(s), Nacisnij(losuj)});
     const auto pliki = PlikiWFolderze(s.folder_wynikow);
     ASSERT_EQ(pliki.size(), 6u);
     const std::size_t przed = s.okienko_wynikow.linie.size();
@@ -144,8 +145,7 @@ TEST(Losowanie, OdmowaPokazujeRaportINieRuszaPlikow) {
 
 TEST(Losowanie, UjemnaLiczbaRundJestOdrzucana) {
     Stanowisko s;
-    const std::string plik = s.folder.Zapisz("Liga.txt", cztery_druzyny);
-    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, plik), Wpisz(klucz::liczba_rund, "-2"), Nacisnij(losuj)});
+    s.Wykonaj({WczytajLige(s), Wpisz(klucz::liczba_rund, "-2"), Nacisnij(losuj)});
     const auto& linie = s.okienko_wynikow.linie;
     EXPECT_EQ(SprawdzRaportOdmowy(linie, "Liga"), std::vector<std::string>{});
     EXPECT_NE(std::find(linie.begin(), linie.end(), std::string(teksty::nk_015)), linie.end());
@@ -156,8 +156,7 @@ TEST(Losowanie, UjemnaLiczbaRundJestOdrzucana) {
 // reports run on the empty season and replace theirs.
 TEST(Losowanie, ZeroRundNieRuszaListyWgKolejek) {
     Stanowisko s;
-    const std::string plik = s.folder.Zapisz("Liga.txt", cztery_druzyny);
-    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, plik), Nacisnij(losuj)});
+    s.Wykonaj({WczytajLige(s), Nacisnij(losuj)});
     const auto po_pierwszym = PlikiWFolderze(s.folder_wynikow);
     s.Wykonaj({Wpisz(klucz::liczba_rund, "0"), Nacisnij(losuj)});
     const auto po_drugim = PlikiWFolderze(s.folder_wynikow);
