@@ -8,6 +8,7 @@
 #include "pamiec_procesu.hpp"
 #include "pliki_testow.hpp"
 #include "raporty.hpp"
+#include "terminarze_testow.hpp"
 
 namespace ligomat {
 namespace {
@@ -28,27 +29,6 @@ ListaDruzyn Druzyny(int n) {
     return druzyny;
 }
 
-// Circle method: entry n-1 stays, the others turn; every even-numbered round mirrors the one before.
-Terminarz Sezon(int n, int liczba_rund) {
-    Terminarz sezon;
-    for (int r = 0; r < liczba_rund; ++r) {
-        for (int d = 0; d < n - 1; ++d) {
-            Kolejka kolejka;
-            kolejka.push_back(d % 2 == 0 ? Para{n - 1, d} : Para{d, n - 1});
-            for (int i = 1; i < n / 2; ++i) {
-                kolejka.push_back({(d + i) % (n - 1), (d - i + n - 1) % (n - 1)});
-            }
-            if (r % 2 == 1) {
-                for (Para& para : kolejka) {
-                    std::swap(para.gospodarz, para.gosc);
-                }
-            }
-            sezon.push_back(std::move(kolejka));
-        }
-    }
-    return sezon;
-}
-
 std::int64_t RozmiarPlikow(const std::filesystem::path& folder) {
     std::int64_t rozmiar = 0;
     for (const auto& wpis : std::filesystem::directory_iterator(folder)) {
@@ -62,7 +42,7 @@ void TrzyRaporty(benchmark::State& stan) {
     const int liczba_rund = static_cast<int>(stan.range(0));
     const bool pliki = stan.range(1) == 1;
     const ListaDruzyn druzyny = Druzyny(32);
-    const Terminarz terminarz = Sezon(32, liczba_rund);
+    const Terminarz terminarz = testy::Kolowy(32, liczba_rund);
     const DaneRaportu dane{druzyny, "Liga Okręgowa", liczba_rund, terminarz};
     const testy::FolderTymczasowy tmp;
     UstawieniaWyjscia wyjscie;
@@ -88,7 +68,7 @@ template <void (*Raport)(const DaneRaportu&, const UstawieniaWyjscia&, UjscieLin
 void JedenRaport(benchmark::State& stan) {
     const int liczba_rund = static_cast<int>(stan.range(0));
     const ListaDruzyn druzyny = Druzyny(32);
-    const Terminarz terminarz = Sezon(32, liczba_rund);
+    const Terminarz terminarz = testy::Kolowy(32, liczba_rund);
     const DaneRaportu dane{druzyny, "Liga Okręgowa", liczba_rund, terminarz};
     UstawieniaWyjscia wyjscie;
     wyjscie.zapis_do_pliku_txt = false;

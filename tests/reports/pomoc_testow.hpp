@@ -14,6 +14,7 @@
 #include "pliki_testow.hpp"
 #include "raporty.hpp"
 #include "terminarz.hpp"
+#include "terminarze_testow.hpp"
 #include "ujscie.hpp"
 #include "zbior_linii.hpp"
 
@@ -49,19 +50,12 @@ ListaDruzyn Druzyny(const std::vector<std::string>& nazwy);
 // One matchday per text, pairs as "Gospodarz v Gość" separated by ", "; "(pauza)" is the placeholder.
 Terminarz ZOpisu(const ListaDruzyn& druzyny, const std::vector<std::string>& kolejki);
 
-// `runda` followed by the same matchdays with home and away exchanged.
-Terminarz ZRewanzem(const Terminarz& runda);
-
 // The names of "Liga A", the small league of the report examples: five teams, so one rests on
 // every matchday.
 const std::vector<std::string>& NazwyLigiA();
 
 // Its first round; ZRewanzem of it is its season of two rounds.
 Terminarz RundaLigiA();
-
-// A valid season by the circle method: every round a single round robin, every even-numbered round
-// the round before with home and away exchanged.
-Terminarz Kolowy(int n, int liczba_rund);
 
 // Settings that write into `folder`, UTF-8, both files on.
 UstawieniaWyjscia Wyjscie(const std::filesystem::path& folder, std::string kodowanie = "utf-8");
