@@ -8,6 +8,6 @@
 namespace ligomat {
 
 // The whole report: pane lines, and the .txt and .csv texts that the switches ask for.
-TekstRaportu UlozListeWgDruzyn(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie);
+TekstRaportu UlozListeWgKlubow(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie);
 
 }  // namespace ligomat

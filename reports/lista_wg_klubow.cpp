@@ -1,4 +1,4 @@
-#include "lista_wg_druzyn.hpp"
+#include "lista_wg_klubow.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -170,7 +170,7 @@ std::string TekstCsv(const DaneRaportu& dane, const Sezon& sezon, const Slowa& s
 
 }  // namespace
 
-TekstRaportu UlozListeWgDruzyn(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
+TekstRaportu UlozListeWgKlubow(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
     TekstRaportu raport;
     const Sezon sezon = CzytajSezon(dane);
     const Slowa slowa_panelu = Slowa::Panelu();
@@ -191,7 +191,7 @@ TekstRaportu UlozListeWgDruzyn(const DaneRaportu& dane, const UstawieniaWyjscia&
 
 void WypiszTerminarzKlubami(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki) {
     OperacjeZapisu systemowe;
-    OddajRaport(UlozListeWgDruzyn(dane, wyjscie), dane.liga, teksty::np_002, wyjscie, wyniki, systemowe);
+    OddajRaport(UlozListeWgKlubow(dane, wyjscie), dane.liga, teksty::np_002, wyjscie, wyniki, systemowe);
 }
 
 }  // namespace ligomat
