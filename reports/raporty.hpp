@@ -1,12 +1,10 @@
 // The three reports of a drawn season and the settings of their result files.
 #pragma once
 
-#include <chrono>
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "dane_raportu.hpp"  // DaneRaportu, UstawieniaWyjscia
 #include "lista_druzyn.hpp"
 #include "terminarz.hpp"
 #include "ujscie.hpp"
@@ -14,25 +12,6 @@
 #include "zestaw_plikow.hpp"
 
 namespace ligomat {
-
-// What every report reads. liczba_rund is 0 or more: a negative count is refused before a draw (a
-// negative one that slips through is taken as 0).
-struct DaneRaportu {
-    const ListaDruzyn& druzyny;
-    std::string_view liga;
-    int liczba_rund;
-    const Terminarz& rzeczywista_kolejka;
-};
-
-struct UstawieniaWyjscia {
-    bool zapis_do_pliku_txt = true;
-    bool zapis_do_pliku_csv = true;
-    std::string kodowanie_znakow_wynikowe = "utf-8";
-    std::filesystem::path folder_dla_zapisu_wyniku = FolderDlaZapisuWyniku();
-    std::chrono::milliseconds cierpliwosc_blokady = domyslna_cierpliwosc;  // waiting for another window's write
-
-    bool operator==(const UstawieniaWyjscia&) const = default;
-};
 
 // The three report switches of the window.
 struct WlaczoneRaporty {
