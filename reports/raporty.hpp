@@ -6,6 +6,9 @@
 
 #include "dane_raportu.hpp"  // DaneRaportu, UstawieniaWyjscia
 #include "lista_druzyn.hpp"
+#include "lista_wg_klubow.hpp"   // WypiszTerminarzKlubami
+#include "lista_wg_kolejek.hpp"  // WypiszTerminarzKolejkami
+#include "tabela_kolejek.hpp"    // WypiszTerminarzTabela
 #include "terminarz.hpp"
 #include "ujscie.hpp"
 #include "wyjscie.hpp"  // FolderDlaZapisuWyniku, ZapewnijFolderWynikow, KodowanieWynikowe
@@ -21,14 +24,6 @@ struct WlaczoneRaporty {
 
     bool operator==(const WlaczoneRaporty&) const = default;
 };
-
-// Each report appends its lines to `wyniki` and replaces its enabled result files as one set: a file
-// that cannot be written gives a line naming it and the reason, after the report's lines, and no file
-// of the report is saved. An output encoding that iconv does not know writes no file: call
-// SprawdzZapisWynikow once per draw first (WypiszRaporty does) so that the user reads it once.
-void WypiszTerminarzKolejkami(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki);
-void WypiszTerminarzKlubami(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki);
-void WypiszTerminarzTabela(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki);
 
 // What every result file of a draw needs, checked once: a known output encoding, and the output
 // folder (made again if it was removed). Gives the one line that says why no file can be written.
