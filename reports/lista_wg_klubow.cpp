@@ -1,10 +1,10 @@
 #include "lista_wg_klubow.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "kodowanie.hpp"
+#include "szkielet_raportu.hpp"
 #include "teksty.hpp"
 #include "wyjscie.hpp"
 #include "zamiana_znakow.hpp"
@@ -54,13 +54,10 @@ Sezon CzytajSezon(const DaneRaportu& dane) {
     const ListaDruzyn& druzyny = dane.druzyny;
     Sezon sezon;
     sezon.n = druzyny.n();
-    sezon.liczba_kolejek = std::max(0, dane.liczba_rund * (druzyny.n() - 1));
+    sezon.liczba_kolejek = LiczbaKolejek(dane);
     sezon.wpisy.resize(static_cast<std::size_t>(sezon.liczba_kolejek) * static_cast<std::size_t>(sezon.n));
     const auto wpis = [&](int m, int t) -> Wpis& {
-        // A team index outside the list is the caller's fault, never the user's.
-        if (t < 0 || t >= sezon.n) {
-            throw std::out_of_range("indeks druzyny poza lista");
-        }
+        SprawdzIndeksDruzyny(t, druzyny);
         return sezon.wpisy[static_cast<std::size_t>(m - 1) * sezon.n + t];
     };
     for (int m = 1; m <= sezon.liczba_kolejek; ++m) {

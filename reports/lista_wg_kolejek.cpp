@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "szkielet_raportu.hpp"
 #include "teksty.hpp"
 #include "wyjscie.hpp"
 #include "zamiana_znakow.hpp"
@@ -30,10 +31,6 @@ struct Slowa {
     }
     bool TeSameWLiniach(const Slowa& inne) const { return kolejka == inne.kolejka && pauza == inne.pauza; }
 };
-
-int LiczbaKolejek(const DaneRaportu& dane) {
-    return std::max(0, dane.liczba_rund * (dane.druzyny.n() - 1));
-}
 
 // Calls `pauza(druzyna)` for the pair with the rest placeholder (known by its place, never by its
 // name), then `mecz(para)` for the other pairs, in schedule order.
