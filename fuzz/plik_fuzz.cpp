@@ -21,7 +21,7 @@
 #include "granice.hpp"
 #include "kodowanie.hpp"
 #include "lista_druzyn.hpp"
-#include "lista_wg_druzyn.hpp"
+#include "lista_wg_klubow.hpp"
 #include "lista_wg_kolejek.hpp"
 #include "losowanie_sezonu.hpp"
 #include "obietnice.hpp"
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     UstawieniaWyjscia wyjscie;
     wyjscie.kodowanie_znakow_wynikowe = KodowanieWynikowe(takie_samo_kodowanie, kodowanie);
     const DaneRaportu raport{druzyny, liga, liczba_rund, losowanie.sezon.rzeczywista_kolejka};
-    for (const auto uloz : {&UlozListeWgKolejek, &UlozListeWgDruzyn, &UlozTabeleKolejek}) {
+    for (const auto uloz : {&UlozListeWgKolejek, &UlozListeWgKlubow, &UlozTabeleKolejek}) {
         const TekstRaportu tekst = uloz(raport, wyjscie);
         if (tekst.panel.empty()) {
             fuzz::Wymagaj(liczba_rund == 0 && !tekst.txt && !tekst.csv);  // no matchday, no report

@@ -3,37 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "szkielet_raportu.hpp"
 #include "teksty.hpp"
 #include "wyjscie.hpp"
-#include "zamiana_znakow.hpp"
 
 namespace ligomat {
 namespace {
 
 constexpr std::string_view myslnik_meczu = "-";
 constexpr std::string_view srednik = ";";
-
-// The fixed words of the report, as the pane shows them or fitted to the output encoding.
-struct Slowa {
-    std::string kolejka;    // "Kolejka"
-    std::string pauza;      // "pauza"
-    std::string gospodarz;  // "Gospodarz"
-    std::string gosc;       // "Gość"
-
-    static Slowa Panelu() {
-        return {std::string(teksty::nh_002), std::string(teksty::nh_003), std::string(teksty::nh_006),
-                std::string(teksty::nh_007)};
-    }
-    static Slowa Pliku(std::string_view kodowanie) {
-        return {TekstStalyWKodowaniu(teksty::nh_002, kodowanie), TekstStalyWKodowaniu(teksty::nh_003, kodowanie),
-                TekstStalyWKodowaniu(teksty::nh_006, kodowanie), TekstStalyWKodowaniu(teksty::nh_007, kodowanie)};
-    }
-    bool TeSameWLiniach(const Slowa& inne) const { return kolejka == inne.kolejka && pauza == inne.pauza; }
-};
-
-int LiczbaKolejek(const DaneRaportu& dane) {
-    return std::max(0, dane.liczba_rund * (dane.druzyny.n() - 1));
-}
 
 // Calls `pauza(druzyna)` for the pair with the rest placeholder (known by its place, never by its
 // name), then `mecz(para)` for the other pairs, in schedule order.
@@ -55,7 +33,7 @@ void PrzejdzKolejke(const ListaDruzyn& druzyny, WidokKolejki kolejka, PoPauzie p
 }
 
 // Pane lines: an empty line, the league, then per matchday an empty line, its heading and its pairs.
-LinieRaportu LiniePanelu(const DaneRaportu& dane, const Slowa& slowa) {
+LinieRaportu LiniePanelu(const DaneRaportu& dane, const SlowaRaportu& slowa) {
     const ListaDruzyn& druzyny = dane.druzyny;
     const int liczba_kolejek = LiczbaKolejek(dane);
     LinieRaportu linie;
@@ -88,7 +66,7 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const Slowa& slowa) {
 
 // Head "Kolejka;Gospodarz;Gość" with bare separators, then one row per rest and per match whose
 // pieces are joined by blanks like every line: "1 ; Orły ; Wilki".
-std::string TekstCsv(const DaneRaportu& dane, const Slowa& slowa) {
+std::string TekstCsv(const DaneRaportu& dane, const SlowaRaportu& slowa) {
     const ListaDruzyn& druzyny = dane.druzyny;
     std::string csv = slowa.kolejka + std::string(srednik) + slowa.gospodarz + std::string(srednik) + slowa.gosc;
     csv += koniec_linii;
@@ -111,25 +89,14 @@ std::string TekstCsv(const DaneRaportu& dane, const Slowa& slowa) {
 }  // namespace
 
 TekstRaportu UlozListeWgKolejek(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
-    TekstRaportu raport;
     if (dane.liczba_rund < 1) {
-        return raport;
+        return {};
     }
-    const Slowa slowa_panelu = Slowa::Panelu();
-    raport.panel = LiniePanelu(dane, slowa_panelu);
-    if (!wyjscie.zapis_do_pliku_txt && !wyjscie.zapis_do_pliku_csv) {
-        return raport;
-    }
-    const Slowa slowa_pliku = Slowa::Pliku(wyjscie.kodowanie_znakow_wynikowe);
-    if (wyjscie.zapis_do_pliku_txt) {
-        // The pane's lines less the first two (no league name); built again only if a word was swapped.
-        raport.txt = slowa_pliku.TeSameWLiniach(slowa_panelu) ? TekstPliku(raport.panel, 2)
-                                                              : TekstPliku(LiniePanelu(dane, slowa_pliku), 2);
-    }
-    if (wyjscie.zapis_do_pliku_csv) {
-        raport.csv = TekstCsv(dane, slowa_pliku);
-    }
-    return raport;
+    // The .txt lines show "Kolejka" and "pauza"; "Gospodarz" and "Gość" stand only in the CSV head.
+    return UlozListe(
+        wyjscie, {&SlowaRaportu::kolejka, &SlowaRaportu::pauza},
+        [&](const SlowaRaportu& slowa) { return LiniePanelu(dane, slowa); },
+        [&](const SlowaRaportu& slowa) { return TekstCsv(dane, slowa); });
 }
 
 void WypiszTerminarzKolejkami(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "kodowanie.hpp"
-#include "lista_wg_druzyn.hpp"
+#include "lista_wg_klubow.hpp"
 #include "lista_wg_kolejek.hpp"
 #include "tabela_kolejek.hpp"
 #include "teksty.hpp"
@@ -43,7 +43,7 @@ void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, co
         }
     };
     dodaj(wlaczone.wynik_jako_lista_wg_kolejek, UlozListeWgKolejek, teksty::np_001);
-    dodaj(wlaczone.wynik_jako_lista_wg_klubow, UlozListeWgDruzyn, teksty::np_002);
+    dodaj(wlaczone.wynik_jako_lista_wg_klubow, UlozListeWgKlubow, teksty::np_002);
     dodaj(wlaczone.wynik_jako_tabela_kolejek, UlozTabeleKolejek, teksty::np_003);
     OddajRaporty(raporty, dane.liga, dla_raportow, wyniki, operacje);
     if (komunikat) {

@@ -1,38 +1,20 @@
 // The three reports of a drawn season and the settings of their result files.
 #pragma once
 
-#include <chrono>
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "dane_raportu.hpp"  // DaneRaportu, UstawieniaWyjscia
 #include "lista_druzyn.hpp"
+#include "lista_wg_klubow.hpp"   // WypiszTerminarzKlubami
+#include "lista_wg_kolejek.hpp"  // WypiszTerminarzKolejkami
+#include "tabela_kolejek.hpp"    // WypiszTerminarzTabela
 #include "terminarz.hpp"
 #include "ujscie.hpp"
 #include "wyjscie.hpp"  // FolderDlaZapisuWyniku, ZapewnijFolderWynikow, KodowanieWynikowe
 #include "zestaw_plikow.hpp"
 
 namespace ligomat {
-
-// What every report reads. liczba_rund is 0 or more: a negative count is refused before a draw (a
-// negative one that slips through is taken as 0).
-struct DaneRaportu {
-    const ListaDruzyn& druzyny;
-    std::string_view liga;
-    int liczba_rund;
-    const Terminarz& rzeczywista_kolejka;
-};
-
-struct UstawieniaWyjscia {
-    bool zapis_do_pliku_txt = true;
-    bool zapis_do_pliku_csv = true;
-    std::string kodowanie_znakow_wynikowe = "utf-8";
-    std::filesystem::path folder_dla_zapisu_wyniku = FolderDlaZapisuWyniku();
-    std::chrono::milliseconds cierpliwosc_blokady = domyslna_cierpliwosc;  // waiting for another window's write
-
-    bool operator==(const UstawieniaWyjscia&) const = default;
-};
 
 // The three report switches of the window.
 struct WlaczoneRaporty {
@@ -42,14 +24,6 @@ struct WlaczoneRaporty {
 
     bool operator==(const WlaczoneRaporty&) const = default;
 };
-
-// Each report appends its lines to `wyniki` and replaces its enabled result files as one set: a file
-// that cannot be written gives a line naming it and the reason, after the report's lines, and no file
-// of the report is saved. An output encoding that iconv does not know writes no file: call
-// SprawdzZapisWynikow once per draw first (WypiszRaporty does) so that the user reads it once.
-void WypiszTerminarzKolejkami(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki);
-void WypiszTerminarzKlubami(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki);
-void WypiszTerminarzTabela(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki);
 
 // What every result file of a draw needs, checked once: a known output encoding, and the output
 // folder (made again if it was removed). Gives the one line that says why no file can be written.

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <iterator>
 #include <span>
-#include <stdexcept>
 #include <vector>
 
 #include "kodowanie.hpp"
+#include "szkielet_raportu.hpp"
 #include "teksty.hpp"
 #include "utf8.hpp"
 #include "wyjscie.hpp"
@@ -40,13 +40,6 @@ struct Tabela {
     }
 };
 
-void SprawdzIndeks(int t, int n) {
-    // A team index outside the list is the caller's fault, never the user's.
-    if (t < 0 || t >= n) {
-        throw std::out_of_range("indeks druzyny poza lista");
-    }
-}
-
 Tabela UlozKomorki(const DaneRaportu& dane, int liczba_kolejek) {
     const ListaDruzyn& druzyny = dane.druzyny;
     const int n = druzyny.n();
@@ -58,8 +51,8 @@ Tabela UlozKomorki(const DaneRaportu& dane, int liczba_kolejek) {
     std::vector<std::size_t> pozniejszych(komorek, 0);
     for (int d = 0; d < liczba_kolejek; ++d) {
         for (const Para& para : dane.rzeczywista_kolejka.at(d)) {
-            SprawdzIndeks(para.gospodarz, n);
-            SprawdzIndeks(para.gosc, n);
+            SprawdzIndeksDruzyny(para.gospodarz, druzyny);
+            SprawdzIndeksDruzyny(para.gosc, druzyny);
             if (d < dwie_rundy) {
                 z_dwoch_rund[komorka(para)] = d + 1;
             } else {
@@ -209,7 +202,7 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
     const ListaDruzyn& druzyny = dane.druzyny;
     const int n = druzyny.n();
     const int liczba_rund = std::max(0, dane.liczba_rund);
-    const int liczba_kolejek = std::max(0, liczba_rund * (n - 1));
+    const int liczba_kolejek = LiczbaKolejek(dane);
 
     Szerokosci szerokosci;
     szerokosci.numer = std::max(2, static_cast<int>(std::to_string(liczba_kolejek).size()));

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dane_raportu.hpp"
 #include "plik_wynikowy.hpp"
-#include "raporty.hpp"
 #include "ujscie.hpp"
 
 namespace ligomat {

@@ -1,37 +1,17 @@
-#include "lista_wg_druzyn.hpp"
+#include "lista_wg_klubow.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "kodowanie.hpp"
+#include "szkielet_raportu.hpp"
 #include "teksty.hpp"
 #include "wyjscie.hpp"
-#include "zamiana_znakow.hpp"
 
 namespace ligomat {
 namespace {
 
 constexpr char srednik = ';';
-
-struct Slowa {
-    std::string kolejka;       // "Kolejka"
-    std::string pauza;         // "pauza"
-    std::string u_siebie;      // "(d)"
-    std::string na_wyjezdzie;  // "(w)"
-
-    static Slowa Panelu() {
-        return {std::string(teksty::nh_002), std::string(teksty::nh_003), std::string(teksty::nh_004),
-                std::string(teksty::nh_005)};
-    }
-    static Slowa Pliku(std::string_view kodowanie) {
-        return {TekstStalyWKodowaniu(teksty::nh_002, kodowanie), TekstStalyWKodowaniu(teksty::nh_003, kodowanie),
-                TekstStalyWKodowaniu(teksty::nh_004, kodowanie), TekstStalyWKodowaniu(teksty::nh_005, kodowanie)};
-    }
-    bool TeSameWLiniach(const Slowa& inne) const {
-        return pauza == inne.pauza && u_siebie == inne.u_siebie && na_wyjezdzie == inne.na_wyjezdzie;
-    }
-};
 
 // What one team does on one matchday.
 struct Wpis {
@@ -54,13 +34,10 @@ Sezon CzytajSezon(const DaneRaportu& dane) {
     const ListaDruzyn& druzyny = dane.druzyny;
     Sezon sezon;
     sezon.n = druzyny.n();
-    sezon.liczba_kolejek = std::max(0, dane.liczba_rund * (druzyny.n() - 1));
+    sezon.liczba_kolejek = LiczbaKolejek(dane);
     sezon.wpisy.resize(static_cast<std::size_t>(sezon.liczba_kolejek) * static_cast<std::size_t>(sezon.n));
     const auto wpis = [&](int m, int t) -> Wpis& {
-        // A team index outside the list is the caller's fault, never the user's.
-        if (t < 0 || t >= sezon.n) {
-            throw std::out_of_range("indeks druzyny poza lista");
-        }
+        SprawdzIndeksDruzyny(t, druzyny);
         return sezon.wpisy[static_cast<std::size_t>(m - 1) * sezon.n + t];
     };
     for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
@@ -86,7 +63,7 @@ int SzerokoscNumeru(int liczba_kolejek) {
 
 // Pane lines: an empty line, the league, then per real team an empty line, its name and one line per
 // matchday. "pauza" is filled to its own length plus 4 so that it starts where the opponents' names do.
-LinieRaportu LiniePanelu(const DaneRaportu& dane, const Sezon& sezon, const Slowa& slowa) {
+LinieRaportu LiniePanelu(const DaneRaportu& dane, const Sezon& sezon, const SlowaRaportu& slowa) {
     const ListaDruzyn& druzyny = dane.druzyny;
     const int szerokosc = SzerokoscNumeru(sezon.liczba_kolejek);
     const std::string pauza = pad_left(slowa.pauza, DlugoscZnakow(slowa.pauza) + 4);
@@ -137,7 +114,7 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const Sezon& sezon, const Slow
 
 // The grid row by row: "Kolejka" and the real teams' names, then per matchday its plain number and
 // per real team ";" and its cell. The placeholder has no column; nothing is quoted.
-std::string TekstCsv(const DaneRaportu& dane, const Sezon& sezon, const Slowa& slowa) {
+std::string TekstCsv(const DaneRaportu& dane, const Sezon& sezon, const SlowaRaportu& slowa) {
     const ListaDruzyn& druzyny = dane.druzyny;
     std::string csv = slowa.kolejka;
     for (int t = 0; t < druzyny.n(); ++t) {
@@ -170,28 +147,18 @@ std::string TekstCsv(const DaneRaportu& dane, const Sezon& sezon, const Slowa& s
 
 }  // namespace
 
-TekstRaportu UlozListeWgDruzyn(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
-    TekstRaportu raport;
+TekstRaportu UlozListeWgKlubow(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
     const Sezon sezon = CzytajSezon(dane);
-    const Slowa slowa_panelu = Slowa::Panelu();
-    raport.panel = LiniePanelu(dane, sezon, slowa_panelu);
-    if (wyjscie.zapis_do_pliku_txt != 1 && wyjscie.zapis_do_pliku_csv != 1) {
-        return raport;
-    }
-    const Slowa slowa_pliku = Slowa::Pliku(wyjscie.kodowanie_znakow_wynikowe);
-    if (wyjscie.zapis_do_pliku_txt == 1) {
-        raport.txt = slowa_pliku.TeSameWLiniach(slowa_panelu) ? TekstPliku(raport.panel, 2)
-                                                              : TekstPliku(LiniePanelu(dane, sezon, slowa_pliku), 2);
-    }
-    if (wyjscie.zapis_do_pliku_csv == 1) {
-        raport.csv = TekstCsv(dane, sezon, slowa_pliku);
-    }
-    return raport;
+    // The .txt lines show "pauza", "(d)" and "(w)"; "Kolejka" stands only in the CSV head.
+    return UlozListe(
+        wyjscie, {&SlowaRaportu::pauza, &SlowaRaportu::u_siebie, &SlowaRaportu::na_wyjezdzie},
+        [&](const SlowaRaportu& slowa) { return LiniePanelu(dane, sezon, slowa); },
+        [&](const SlowaRaportu& slowa) { return TekstCsv(dane, sezon, slowa); });
 }
 
 void WypiszTerminarzKlubami(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki) {
     OperacjeZapisu systemowe;
-    OddajRaport(UlozListeWgDruzyn(dane, wyjscie), dane.liga, teksty::np_002, wyjscie, wyniki, systemowe);
+    OddajRaport(UlozListeWgKlubow(dane, wyjscie), dane.liga, teksty::np_002, wyjscie, wyniki, systemowe);
 }
 
 }  // namespace ligomat

@@ -16,7 +16,7 @@ testy::Wynik Uruchom(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) 
 
 // A whole small league: five teams, two rounds, numbers two wide. The printed pane shows the first two
 // blocks; the other three follow from the printed CSV.
-TEST(ListaWgDruzyn, PrzykladLigaA) {
+TEST(ListaWgKlubow, PrzykladLigaA) {
     const testy::FolderTymczasowy tmp;
     const ListaDruzyn druzyny = Druzyny(testy::NazwyLigiA());
     const Terminarz terminarz = testy::ZRewanzem(testy::RundaLigiA());
@@ -65,7 +65,7 @@ struct Przypadek {
     std::vector<std::string> csv;
 };
 
-TEST(ListaWgDruzyn, PrzypadkiBrzegowe) {
+TEST(ListaWgKlubow, PrzypadkiBrzegowe) {
     // clang-format off
     const Przypadek przypadki[] = {
         {"parzysta liczba: bez pauz, kolumna dla kazdej druzyny, numery jednoznakowe",
@@ -112,7 +112,7 @@ TEST(ListaWgDruzyn, PrzypadkiBrzegowe) {
 }
 
 // The number width follows the season's last matchday, with no minimum.
-TEST(ListaWgDruzyn, SzerokoscNumeruZOstatniejKolejkiSezonu) {
+TEST(ListaWgKlubow, SzerokoscNumeruZOstatniejKolejkiSezonu) {
     struct Szerokosc {
         std::vector<std::string> nazwy;
         int liczba_rund;

@@ -1,0 +1,35 @@
+// What every report reads, and the settings of the result files it writes.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "lista_druzyn.hpp"
+#include "terminarz.hpp"
+#include "wyjscie.hpp"  // FolderDlaZapisuWyniku
+#include "zestaw_plikow.hpp"
+
+namespace ligomat {
+
+// liczba_rund is 0 or more: a negative count is refused before a draw (a negative one that slips
+// through is taken as 0).
+struct DaneRaportu {
+    const ListaDruzyn& druzyny;
+    std::string_view liga;
+    int liczba_rund;
+    const Terminarz& rzeczywista_kolejka;
+};
+
+struct UstawieniaWyjscia {
+    bool zapis_do_pliku_txt = true;
+    bool zapis_do_pliku_csv = true;
+    std::string kodowanie_znakow_wynikowe = "utf-8";
+    std::filesystem::path folder_dla_zapisu_wyniku = FolderDlaZapisuWyniku();
+    std::chrono::milliseconds cierpliwosc_blokady = domyslna_cierpliwosc;  // waiting for another window's write
+
+    bool operator==(const UstawieniaWyjscia&) const = default;
+};
+
+}  // namespace ligomat
