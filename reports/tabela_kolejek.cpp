@@ -63,7 +63,7 @@ Tabela UlozKomorki(const DaneRaportu& dane, int liczba_kolejek) {
     const auto wlasnych = [&](std::size_t c) { return (z_dwoch_rund[c] != 0 ? 1 : 0) + pozniejszych[c]; };
     // The rest column: the matchdays on which t rests, whichever side the placeholder took, so its
     // cell (t, p) makes room for those of (p, t) as well.
-    const bool z_pauza = druzyny.nieparzysta_liczba_druzyn == 1;
+    const bool z_pauza = druzyny.nieparzysta_liczba_druzyn;
     const int p = n - 1;
     Tabela tabela{n, {}, std::vector<std::size_t>(komorek + 1, 0)};
     for (std::size_t c = 0; c < komorek; ++c) {
@@ -218,11 +218,11 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
         skroty[o] = SkrotNazwy(druzyny.nazwa[o]);
     }
     const std::string przekatna = pad_left(" ", szerokosci.komorka);
-    const int liczba_wierszy = n - druzyny.nieparzysta_liczba_druzyn;
+    const int liczba_wierszy = druzyny.liczba_prawdziwych();
 
     TekstRaportu raport;
     const bool txt = wyjscie.zapis_do_pliku_txt;
-    const bool csv = wyjscie.zapis_do_pliku_csv == 1;
+    const bool csv = wyjscie.zapis_do_pliku_csv;
     LinieRaportu& panel = raport.panel;
     panel.emplace_back();
     panel.push_back(dane.liga);

@@ -129,8 +129,8 @@ TEST(ListaWgKlubow, SzerokoscNumeruZOstatniejKolejkiSezonu) {
         const int liczba_kolejek = p.liczba_rund * (druzyny.n() - 1);
         testy::ZbiorLinii panel;
         UstawieniaWyjscia bez_plikow;
-        bez_plikow.zapis_do_pliku_txt = 0;
-        bez_plikow.zapis_do_pliku_csv = 0;
+        bez_plikow.zapis_do_pliku_txt = false;
+        bez_plikow.zapis_do_pliku_csv = false;
         WypiszTerminarzKlubami({druzyny, "L", p.liczba_rund, terminarz}, bez_plikow, panel);
         const std::size_t blok = 2 + static_cast<std::size_t>(liczba_kolejek);
         ASSERT_EQ(panel.linie.size(), 2 + p.nazwy.size() * blok) << p.liczba_rund;
@@ -148,7 +148,7 @@ TEST(ListaWgKlubow, SzerokoscNumeruZOstatniejKolejkiSezonu) {
                     ++pauzy;
                 }
             }
-            EXPECT_EQ(pauzy, druzyny.nieparzysta_liczba_druzyn * p.liczba_rund) << p.nazwy[t];
+            EXPECT_EQ(pauzy, druzyny.nieparzysta_liczba_druzyn ? p.liczba_rund : 0) << p.nazwy[t];
         }
     }
 }

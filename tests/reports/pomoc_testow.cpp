@@ -87,7 +87,7 @@ std::vector<std::string> Podziel(std::string_view tekst, std::string_view separa
 
 int Indeks(const ListaDruzyn& druzyny, const std::string& nazwa) {
     // The placeholder is the last entry; a real team of that name is never written this way.
-    if (druzyny.nieparzysta_liczba_druzyn == 1 && nazwa == "(pauza)") {
+    if (druzyny.nieparzysta_liczba_druzyn && nazwa == "(pauza)") {
         return druzyny.n() - 1;
     }
     const auto it = std::find(druzyny.nazwa.begin(), druzyny.nazwa.end(), nazwa);

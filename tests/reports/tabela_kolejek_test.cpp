@@ -156,8 +156,8 @@ TEST(TabelaKolejek, SezonPonadStuKolejek) {
     const int liczba_rund = 34;
     testy::ZbiorLinii panel;
     UstawieniaWyjscia bez_plikow;
-    bez_plikow.zapis_do_pliku_txt = 0;
-    bez_plikow.zapis_do_pliku_csv = 0;
+    bez_plikow.zapis_do_pliku_txt = false;
+    bez_plikow.zapis_do_pliku_csv = false;
     WypiszTerminarzTabela({druzyny, "L", liczba_rund, testy::Kolowy(4, liczba_rund)}, bez_plikow, panel);
     ASSERT_EQ(panel.linie.size(), 6u);
     const int komorka = 4 * 17 - 1;

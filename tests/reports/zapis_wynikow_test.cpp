@@ -40,8 +40,8 @@ protected:
     }
     std::vector<std::string> PanelBezPlikow(const Terminarz& ktory, std::string_view liga = "L") {
         UstawieniaWyjscia bez_plikow;
-        bez_plikow.zapis_do_pliku_txt = 0;
-        bez_plikow.zapis_do_pliku_csv = 0;
+        bez_plikow.zapis_do_pliku_txt = false;
+        bez_plikow.zapis_do_pliku_csv = false;
         return Rysuj(bez_plikow, ktory, liga);
     }
     void PrzygotujStarePliki(std::string_view liga = "L") {
@@ -127,8 +127,8 @@ TEST_F(ZapisWynikow, NieznaneKodowanieDajeJednaLinieNaLosowanie) {
 TEST_F(ZapisWynikow, BezPlikowDoZapisuNieMaCoZglaszac) {
     testy::ZbiorLinii panel;
     WlaczoneRaporty tylko_kolejki;
-    tylko_kolejki.wynik_jako_lista_wg_klubow = 0;
-    tylko_kolejki.wynik_jako_tabela_kolejek = 0;
+    tylko_kolejki.wynik_jako_lista_wg_klubow = false;
+    tylko_kolejki.wynik_jako_tabela_kolejek = false;
     WypiszRaporty({druzyny, "L", 0, Terminarz{}}, testy::Wyjscie(folder, "nie-ma-takiego"), tylko_kolejki, panel);
     EXPECT_TRUE(panel.linie.empty());
     EXPECT_FALSE(std::filesystem::exists(folder));
