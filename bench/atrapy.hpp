@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "przegladarka.hpp"
-#include "wybor_pliku.hpp"
+#include "ui/kontroler/przegladarka.hpp"
+#include "ui/okno/wybor_pliku.hpp"
 
 namespace ligomat {
 

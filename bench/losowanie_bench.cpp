@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "generator.hpp"
-#include "lista_druzyn.hpp"
-#include "losowanie.hpp"
-#include "losowanie_sezonu.hpp"
-#include "wymagania.hpp"
+#include "engine/generator.hpp"
+#include "engine/lista_druzyn.hpp"
+#include "engine/losowanie.hpp"
+#include "engine/losowanie_sezonu.hpp"
+#include "engine/wymagania.hpp"
 
 namespace ligomat {
 namespace {

@@ -18,13 +18,13 @@
 #include <memory>
 #include <string>
 
-#include "atrapy.hpp"
-#include "generator.hpp"
-#include "granice.hpp"
-#include "klucze.hpp"
-#include "pamiec_procesu.hpp"
-#include "program.hpp"
-#include "raporty.hpp"
+#include "bench/atrapy.hpp"
+#include "engine/generator.hpp"
+#include "engine/granice.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "reports/pamiec_procesu.hpp"
+#include "ui/okno/program.hpp"
+#include "reports/raporty.hpp"
 
 namespace ligomat {
 namespace {

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "pamiec_procesu.hpp"
-#include "pliki_testow.hpp"
-#include "raporty.hpp"
-#include "terminarze_testow.hpp"
+#include "reports/pamiec_procesu.hpp"
+#include "tests/pliki_testow.hpp"
+#include "reports/raporty.hpp"
+#include "tests/terminarze_testow.hpp"
 
 namespace ligomat {
 namespace {

@@ -2,8 +2,8 @@
 // paint: one side of bench/start_okna.
 #include <QWidget>
 
-#include "pomiar_startu.hpp"
-#include "start.hpp"
+#include "bench/pomiar_startu.hpp"
+#include "ui/okno/start.hpp"
 
 int main(int /*argc*/, char** argv) {
     return ligomat::UruchomLigomat(

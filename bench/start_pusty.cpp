@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "pomiar_startu.hpp"
+#include "bench/pomiar_startu.hpp"
 
 int main(int argc, char** argv) {
     QApplication aplikacja(argc, argv);

@@ -1,4 +1,4 @@
-#include "generator.hpp"
+#include "engine/generator.hpp"
 
 #include <algorithm>
 

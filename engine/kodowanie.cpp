@@ -1,4 +1,4 @@
-#include "kodowanie.hpp"
+#include "engine/kodowanie.hpp"
 
 #include <iconv.h>
 
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "utf8.hpp"
+#include "engine/utf8.hpp"
 
 namespace ligomat {
 namespace {

@@ -1,9 +1,9 @@
-#include "liczby.hpp"
+#include "engine/liczby.hpp"
 
 #include <cstdint>
 #include <limits>
 
-#include "utf8.hpp"
+#include "engine/utf8.hpp"
 
 namespace ligomat {
 

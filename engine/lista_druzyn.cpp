@@ -1,13 +1,13 @@
-#include "lista_druzyn.hpp"
+#include "engine/lista_druzyn.hpp"
 
 #include <cerrno>
 #include <system_error>
 
-#include "granice.hpp"
-#include "kodowanie.hpp"
-#include "odczyt_pliku.hpp"
-#include "teksty.hpp"
-#include "utf8.hpp"
+#include "engine/granice.hpp"
+#include "engine/kodowanie.hpp"
+#include "engine/odczyt_pliku.hpp"
+#include "texts/teksty.hpp"
+#include "engine/utf8.hpp"
 
 namespace ligomat {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "teksty.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 

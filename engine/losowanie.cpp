@@ -1,11 +1,11 @@
-#include "losowanie.hpp"
+#include "engine/losowanie.hpp"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 
-#include "wzorzec.hpp"
+#include "engine/wzorzec.hpp"
 
 namespace ligomat {
 namespace {

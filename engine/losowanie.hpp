@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "generator.hpp"
-#include "lista_druzyn.hpp"
-#include "terminarz.hpp"
-#include "wymagania.hpp"
+#include "engine/generator.hpp"
+#include "engine/lista_druzyn.hpp"
+#include "engine/terminarz.hpp"
+#include "engine/wymagania.hpp"
 
 namespace ligomat {
 

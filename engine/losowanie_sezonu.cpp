@@ -1,7 +1,7 @@
-#include "losowanie_sezonu.hpp"
+#include "engine/losowanie_sezonu.hpp"
 
-#include "granice.hpp"
-#include "teksty.hpp"
+#include "engine/granice.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 

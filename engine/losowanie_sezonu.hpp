@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "generator.hpp"
-#include "lista_druzyn.hpp"
-#include "losowanie.hpp"
-#include "wymagania.hpp"
+#include "engine/generator.hpp"
+#include "engine/lista_druzyn.hpp"
+#include "engine/losowanie.hpp"
+#include "engine/wymagania.hpp"
 
 namespace ligomat {
 

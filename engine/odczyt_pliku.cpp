@@ -1,4 +1,4 @@
-#include "odczyt_pliku.hpp"
+#include "engine/odczyt_pliku.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "deskryptor.hpp"
+#include "engine/deskryptor.hpp"
 
 namespace ligomat {
 namespace {

@@ -1,4 +1,4 @@
-#include "terminarz.hpp"
+#include "engine/terminarz.hpp"
 
 #include <algorithm>
 #include <functional>

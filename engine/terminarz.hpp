@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "iterator_po_indeksie.hpp"
+#include "engine/iterator_po_indeksie.hpp"
 
 namespace ligomat {
 

@@ -1,11 +1,11 @@
-#include "wymagania.hpp"
+#include "engine/wymagania.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "liczby.hpp"
-#include "teksty.hpp"
+#include "engine/liczby.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

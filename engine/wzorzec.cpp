@@ -1,11 +1,11 @@
-#include "wzorzec.hpp"
+#include "engine/wzorzec.hpp"
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
 
-#include "wymagania.hpp"
+#include "engine/wymagania.hpp"
 
 namespace ligomat {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "terminarz.hpp"
+#include "engine/terminarz.hpp"
 
 namespace ligomat {
 

@@ -25,18 +25,18 @@
 #include <string_view>
 #include <vector>
 
-#include "generator.hpp"
-#include "granice.hpp"
-#include "klucze.hpp"
-#include "kodowanie.hpp"
-#include "kontroler.hpp"
-#include "opis_okna.hpp"
-#include "pomoc_fuzz.hpp"
-#include "przegladarka.hpp"
-#include "teksty.hpp"
-#include "ujscie.hpp"
-#include "wyjscie.hpp"
-#include "zdarzenie.hpp"
+#include "engine/generator.hpp"
+#include "engine/granice.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "engine/kodowanie.hpp"
+#include "ui/kontroler/kontroler.hpp"
+#include "ui/kontroler/opis_okna.hpp"
+#include "fuzz/pomoc_fuzz.hpp"
+#include "ui/kontroler/przegladarka.hpp"
+#include "texts/teksty.hpp"
+#include "reports/ujscie.hpp"
+#include "reports/wyjscie.hpp"
+#include "ui/kontroler/zdarzenie.hpp"
 
 namespace ligomat {
 namespace {

@@ -15,14 +15,14 @@
 #include <string_view>
 #include <vector>
 
-#include "generator.hpp"
-#include "kodowanie.hpp"
-#include "liczby.hpp"
-#include "lista_druzyn.hpp"
-#include "losowanie_sezonu.hpp"
-#include "obietnice.hpp"
-#include "pomoc_fuzz.hpp"
-#include "wymagania.hpp"
+#include "engine/generator.hpp"
+#include "engine/kodowanie.hpp"
+#include "engine/liczby.hpp"
+#include "engine/lista_druzyn.hpp"
+#include "engine/losowanie_sezonu.hpp"
+#include "tests/obietnice/obietnice.hpp"
+#include "fuzz/pomoc_fuzz.hpp"
+#include "engine/wymagania.hpp"
 
 namespace ligomat {
 namespace {

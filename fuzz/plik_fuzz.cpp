@@ -17,17 +17,17 @@
 #include <string>
 #include <string_view>
 
-#include "generator.hpp"
-#include "granice.hpp"
-#include "kodowanie.hpp"
-#include "lista_druzyn.hpp"
-#include "lista_wg_klubow.hpp"
-#include "lista_wg_kolejek.hpp"
-#include "losowanie_sezonu.hpp"
-#include "obietnice.hpp"
-#include "pomoc_fuzz.hpp"
-#include "tabela_kolejek.hpp"
-#include "ustawienia.hpp"
+#include "engine/generator.hpp"
+#include "engine/granice.hpp"
+#include "engine/kodowanie.hpp"
+#include "engine/lista_druzyn.hpp"
+#include "reports/lista_wg_klubow.hpp"
+#include "reports/lista_wg_kolejek.hpp"
+#include "engine/losowanie_sezonu.hpp"
+#include "tests/obietnice/obietnice.hpp"
+#include "fuzz/pomoc_fuzz.hpp"
+#include "reports/tabela_kolejek.hpp"
+#include "ui/kontroler/ustawienia.hpp"
 
 namespace ligomat {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "lista_druzyn.hpp"
-#include "terminarz.hpp"
-#include "wyjscie.hpp"  // FolderDlaZapisuWyniku
-#include "zestaw_plikow.hpp"
+#include "engine/lista_druzyn.hpp"
+#include "engine/terminarz.hpp"
+#include "reports/wyjscie.hpp"  // FolderDlaZapisuWyniku
+#include "reports/zestaw_plikow.hpp"
 
 namespace ligomat {
 

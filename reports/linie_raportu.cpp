@@ -1,4 +1,4 @@
-#include "linie_raportu.hpp"
+#include "reports/linie_raportu.hpp"
 
 #include <stdexcept>
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "iterator_po_indeksie.hpp"
+#include "engine/iterator_po_indeksie.hpp"
 
 namespace ligomat {
 

@@ -1,12 +1,12 @@
-#include "lista_wg_klubow.hpp"
+#include "reports/lista_wg_klubow.hpp"
 
 #include <algorithm>
 #include <string>
 
-#include "kodowanie.hpp"
-#include "szkielet_raportu.hpp"
-#include "teksty.hpp"
-#include "wyjscie.hpp"
+#include "engine/kodowanie.hpp"
+#include "reports/szkielet_raportu.hpp"
+#include "texts/teksty.hpp"
+#include "reports/wyjscie.hpp"
 
 namespace ligomat {
 namespace {

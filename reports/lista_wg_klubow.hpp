@@ -2,9 +2,9 @@
 // matchdays by teams.
 #pragma once
 
-#include "dane_raportu.hpp"
-#include "ujscie.hpp"
-#include "zapis_raportu.hpp"
+#include "reports/dane_raportu.hpp"
+#include "reports/ujscie.hpp"
+#include "reports/zapis_raportu.hpp"
 
 namespace ligomat {
 

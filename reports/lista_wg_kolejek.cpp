@@ -1,11 +1,11 @@
-#include "lista_wg_kolejek.hpp"
+#include "reports/lista_wg_kolejek.hpp"
 
 #include <algorithm>
 #include <string>
 
-#include "szkielet_raportu.hpp"
-#include "teksty.hpp"
-#include "wyjscie.hpp"
+#include "reports/szkielet_raportu.hpp"
+#include "texts/teksty.hpp"
+#include "reports/wyjscie.hpp"
 
 namespace ligomat {
 namespace {

@@ -1,9 +1,9 @@
 // The matchday list: every matchday's heading and its matches, the resting team first.
 #pragma once
 
-#include "dane_raportu.hpp"
-#include "ujscie.hpp"
-#include "zapis_raportu.hpp"
+#include "reports/dane_raportu.hpp"
+#include "reports/ujscie.hpp"
+#include "reports/zapis_raportu.hpp"
 
 namespace ligomat {
 

@@ -1,4 +1,4 @@
-#include "pamiec_procesu.hpp"
+#include "reports/pamiec_procesu.hpp"
 
 #include <cstdlib>  // brings __GLIBC__ with the C library's own headers
 

@@ -1,11 +1,11 @@
-#include "plik_wynikowy.hpp"
+#include "reports/plik_wynikowy.hpp"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
 
-#include "teksty.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

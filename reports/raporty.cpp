@@ -1,13 +1,13 @@
-#include "raporty.hpp"
+#include "reports/raporty.hpp"
 
 #include <vector>
 
-#include "kodowanie.hpp"
-#include "lista_wg_klubow.hpp"
-#include "lista_wg_kolejek.hpp"
-#include "tabela_kolejek.hpp"
-#include "teksty.hpp"
-#include "zapis_raportu.hpp"
+#include "engine/kodowanie.hpp"
+#include "reports/lista_wg_klubow.hpp"
+#include "reports/lista_wg_kolejek.hpp"
+#include "reports/tabela_kolejek.hpp"
+#include "texts/teksty.hpp"
+#include "reports/zapis_raportu.hpp"
 
 namespace ligomat {
 

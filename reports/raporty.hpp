@@ -4,15 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "dane_raportu.hpp"  // DaneRaportu, UstawieniaWyjscia
-#include "lista_druzyn.hpp"
-#include "lista_wg_klubow.hpp"   // WypiszTerminarzKlubami
-#include "lista_wg_kolejek.hpp"  // WypiszTerminarzKolejkami
-#include "tabela_kolejek.hpp"    // WypiszTerminarzTabela
-#include "terminarz.hpp"
-#include "ujscie.hpp"
-#include "wyjscie.hpp"  // FolderDlaZapisuWyniku, ZapewnijFolderWynikow, KodowanieWynikowe
-#include "zestaw_plikow.hpp"
+#include "reports/dane_raportu.hpp"  // DaneRaportu, UstawieniaWyjscia
+#include "engine/lista_druzyn.hpp"
+#include "reports/lista_wg_klubow.hpp"   // WypiszTerminarzKlubami
+#include "reports/lista_wg_kolejek.hpp"  // WypiszTerminarzKolejkami
+#include "reports/tabela_kolejek.hpp"    // WypiszTerminarzTabela
+#include "engine/terminarz.hpp"
+#include "reports/ujscie.hpp"
+#include "reports/wyjscie.hpp"  // FolderDlaZapisuWyniku, ZapewnijFolderWynikow, KodowanieWynikowe
+#include "reports/zestaw_plikow.hpp"
 
 namespace ligomat {
 

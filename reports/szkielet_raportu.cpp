@@ -1,9 +1,9 @@
-#include "szkielet_raportu.hpp"
+#include "reports/szkielet_raportu.hpp"
 
 #include <algorithm>
 
-#include "teksty.hpp"
-#include "zamiana_znakow.hpp"
+#include "texts/teksty.hpp"
+#include "reports/zamiana_znakow.hpp"
 
 namespace ligomat {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "dane_raportu.hpp"
-#include "lista_druzyn.hpp"
-#include "wyjscie.hpp"
-#include "zapis_raportu.hpp"
+#include "reports/dane_raportu.hpp"
+#include "engine/lista_druzyn.hpp"
+#include "reports/wyjscie.hpp"
+#include "reports/zapis_raportu.hpp"
 
 namespace ligomat {
 

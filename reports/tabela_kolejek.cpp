@@ -1,4 +1,4 @@
-#include "tabela_kolejek.hpp"
+#include "reports/tabela_kolejek.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -6,12 +6,12 @@
 #include <span>
 #include <vector>
 
-#include "kodowanie.hpp"
-#include "szkielet_raportu.hpp"
-#include "teksty.hpp"
-#include "utf8.hpp"
-#include "wyjscie.hpp"
-#include "zamiana_znakow.hpp"
+#include "engine/kodowanie.hpp"
+#include "reports/szkielet_raportu.hpp"
+#include "texts/teksty.hpp"
+#include "engine/utf8.hpp"
+#include "reports/wyjscie.hpp"
+#include "reports/zamiana_znakow.hpp"
 
 namespace ligomat {
 namespace {

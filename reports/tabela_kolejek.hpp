@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "dane_raportu.hpp"
-#include "ujscie.hpp"
-#include "zapis_raportu.hpp"
+#include "reports/dane_raportu.hpp"
+#include "reports/ujscie.hpp"
+#include "reports/zapis_raportu.hpp"
 
 namespace ligomat {
 

@@ -1,10 +1,10 @@
-#include "wyjscie.hpp"
+#include "reports/wyjscie.hpp"
 
 #include <algorithm>
 
-#include "kodowanie.hpp"
-#include "plik_wynikowy.hpp"
-#include "teksty.hpp"
+#include "engine/kodowanie.hpp"
+#include "reports/plik_wynikowy.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 

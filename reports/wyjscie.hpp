@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "linie_raportu.hpp"
+#include "reports/linie_raportu.hpp"
 
 namespace ligomat {
 

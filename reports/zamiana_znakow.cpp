@@ -1,9 +1,9 @@
-#include "zamiana_znakow.hpp"
+#include "reports/zamiana_znakow.hpp"
 
 #include <array>
 
-#include "kodowanie.hpp"
-#include "utf8.hpp"
+#include "engine/kodowanie.hpp"
+#include "engine/utf8.hpp"
 
 namespace ligomat {
 namespace {

@@ -1,9 +1,9 @@
-#include "zapis_raportu.hpp"
+#include "reports/zapis_raportu.hpp"
 
-#include "kodowanie.hpp"
-#include "teksty.hpp"
-#include "wyjscie.hpp"
-#include "zestaw_plikow.hpp"
+#include "engine/kodowanie.hpp"
+#include "texts/teksty.hpp"
+#include "reports/wyjscie.hpp"
+#include "reports/zestaw_plikow.hpp"
 
 namespace ligomat {
 namespace {

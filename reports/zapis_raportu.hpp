@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dane_raportu.hpp"
-#include "plik_wynikowy.hpp"
-#include "ujscie.hpp"
+#include "reports/dane_raportu.hpp"
+#include "reports/plik_wynikowy.hpp"
+#include "reports/ujscie.hpp"
 
 namespace ligomat {
 

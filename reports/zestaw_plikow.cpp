@@ -1,4 +1,4 @@
-#include "zestaw_plikow.hpp"
+#include "reports/zestaw_plikow.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <thread>
 
-#include "deskryptor.hpp"
+#include "engine/deskryptor.hpp"
 
 namespace ligomat {
 namespace {

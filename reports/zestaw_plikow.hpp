@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "plik_wynikowy.hpp"
+#include "reports/plik_wynikowy.hpp"
 
 namespace ligomat {
 

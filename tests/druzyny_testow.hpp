@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "lista_druzyn.hpp"
+#include "engine/lista_druzyn.hpp"
 
 namespace ligomat::testy {
 

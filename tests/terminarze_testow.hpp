@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "terminarz.hpp"
+#include "engine/terminarz.hpp"
 
 namespace ligomat::testy {
 

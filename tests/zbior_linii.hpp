@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ujscie.hpp"
+#include "reports/ujscie.hpp"
 
 namespace ligomat::testy {
 

@@ -1,4 +1,4 @@
-#include "teksty.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat::teksty {
 

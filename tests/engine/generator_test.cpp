@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "generator.hpp"
+#include "engine/generator.hpp"
 
 namespace ligomat {
 namespace {

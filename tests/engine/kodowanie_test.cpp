@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "kodowanie.hpp"
+#include "engine/kodowanie.hpp"
 
 namespace ligomat {
 namespace {

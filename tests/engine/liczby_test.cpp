@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "liczby.hpp"
+#include "engine/liczby.hpp"
 
 namespace ligomat {
 namespace {

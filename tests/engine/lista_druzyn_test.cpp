@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "granice.hpp"
-#include "lista_druzyn.hpp"
-#include "odczyt_pliku.hpp"
-#include "pliki_testow.hpp"
-#include "teksty.hpp"
+#include "engine/granice.hpp"
+#include "engine/lista_druzyn.hpp"
+#include "engine/odczyt_pliku.hpp"
+#include "tests/pliki_testow.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

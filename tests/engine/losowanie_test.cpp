@@ -4,10 +4,10 @@
 #include <map>
 #include <set>
 
-#include "losowanie.hpp"
-#include "obietnice.hpp"
-#include "wymagania.hpp"
-#include "wzorzec.hpp"
+#include "engine/losowanie.hpp"
+#include "tests/obietnice/obietnice.hpp"
+#include "engine/wymagania.hpp"
+#include "engine/wzorzec.hpp"
 
 namespace ligomat {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "dlugi_przebieg.hpp"
-#include "losowanie_sezonu.hpp"
-#include "obietnice.hpp"
-#include "wzorzec.hpp"
+#include "tests/engine/dlugi_przebieg.hpp"
+#include "engine/losowanie_sezonu.hpp"
+#include "tests/obietnice/obietnice.hpp"
+#include "engine/wzorzec.hpp"
 
 namespace ligomat {
 namespace {

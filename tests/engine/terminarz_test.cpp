@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "terminarz.hpp"
-#include "wzorzec.hpp"
+#include "engine/terminarz.hpp"
+#include "engine/wzorzec.hpp"
 
 namespace ligomat {
 namespace {

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <random>
 
-#include "dlugi_przebieg.hpp"
-#include "granice.hpp"
-#include "losowanie_sezonu.hpp"
-#include "obietnice.hpp"
-#include "teksty.hpp"
+#include "tests/engine/dlugi_przebieg.hpp"
+#include "engine/granice.hpp"
+#include "engine/losowanie_sezonu.hpp"
+#include "tests/obietnice/obietnice.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

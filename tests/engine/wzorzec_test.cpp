@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "wymagania.hpp"
-#include "wzorzec.hpp"
+#include "engine/wymagania.hpp"
+#include "engine/wzorzec.hpp"
 
 namespace ligomat {
 namespace {

@@ -3,8 +3,8 @@
 // file is there.
 #include <iostream>
 
-#include "przegladarka.hpp"
-#include "teksty.hpp"
+#include "ui/kontroler/przegladarka.hpp"
+#include "texts/teksty.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

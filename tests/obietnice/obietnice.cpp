@@ -1,9 +1,9 @@
-#include "obietnice.hpp"
+#include "tests/obietnice/obietnice.hpp"
 
 #include <algorithm>
 #include <sstream>
 
-#include "teksty.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat::testy {
 namespace {

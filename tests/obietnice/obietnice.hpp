@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "lista_druzyn.hpp"
-#include "losowanie.hpp"
-#include "losowanie_sezonu.hpp"
-#include "wymagania.hpp"
+#include "engine/lista_druzyn.hpp"
+#include "engine/losowanie.hpp"
+#include "engine/losowanie_sezonu.hpp"
+#include "engine/wymagania.hpp"
 
 namespace ligomat::testy {
 

@@ -12,15 +12,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "drukowanie.hpp"
-#include "generator.hpp"
-#include "losowanie_sezonu.hpp"
-#include "okienko_tekstowe.hpp"
-#include "pomoc_okna.hpp"
-#include "program.hpp"
-#include "raporty.hpp"
-#include "teksty.hpp"
-#include "zbior_linii.hpp"
+#include "ui/okno/drukowanie.hpp"
+#include "engine/generator.hpp"
+#include "engine/losowanie_sezonu.hpp"
+#include "ui/okno/okienko_tekstowe.hpp"
+#include "tests/okno/pomoc_okna.hpp"
+#include "ui/okno/program.hpp"
+#include "reports/raporty.hpp"
+#include "texts/teksty.hpp"
+#include "tests/zbior_linii.hpp"
 
 using namespace ligomat;
 using namespace ligomat::testy;

@@ -12,9 +12,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "okno.hpp"
-#include "pomoc_okna.hpp"
-#include "rozmiar_okna.hpp"
+#include "ui/okno/okno.hpp"
+#include "tests/okno/pomoc_okna.hpp"
+#include "ui/okno/rozmiar_okna.hpp"
 
 using namespace ligomat;
 using namespace ligomat::testy;

@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "przegladarka.hpp"
-#include "tekst_qt.hpp"
-#include "ui/atrapy.hpp"
-#include "ujscie.hpp"
-#include "wybor_pliku.hpp"
-#include "zdarzenie.hpp"
+#include "ui/kontroler/przegladarka.hpp"
+#include "ui/okno/tekst_qt.hpp"
+#include "tests/ui/atrapy.hpp"
+#include "reports/ujscie.hpp"
+#include "ui/okno/wybor_pliku.hpp"
+#include "ui/kontroler/zdarzenie.hpp"
 
 namespace ligomat::testy {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "linie_raportu.hpp"
+#include "reports/linie_raportu.hpp"
 
 namespace ligomat {
 namespace {

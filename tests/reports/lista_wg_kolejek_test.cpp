@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "pomoc_testow.hpp"
-#include "raporty.hpp"
-#include "teksty.hpp"
+#include "tests/reports/pomoc_testow.hpp"
+#include "reports/raporty.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

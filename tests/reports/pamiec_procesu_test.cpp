@@ -1,4 +1,4 @@
-#include "pamiec_procesu.hpp"
+#include "reports/pamiec_procesu.hpp"
 
 #include <gtest/gtest.h>
 

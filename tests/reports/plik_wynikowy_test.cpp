@@ -4,10 +4,10 @@
 
 #include <cerrno>
 
-#include "plik_wynikowy.hpp"
-#include "pomoc_testow.hpp"
-#include "teksty.hpp"
-#include "zestaw_plikow.hpp"
+#include "reports/plik_wynikowy.hpp"
+#include "tests/reports/pomoc_testow.hpp"
+#include "texts/teksty.hpp"
+#include "reports/zestaw_plikow.hpp"
 
 namespace ligomat {
 namespace {

@@ -1,4 +1,4 @@
-#include "pomoc_testow.hpp"
+#include "tests/reports/pomoc_testow.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

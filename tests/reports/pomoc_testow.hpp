@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "lista_druzyn.hpp"
-#include "pliki_testow.hpp"
-#include "raporty.hpp"
-#include "terminarz.hpp"
-#include "terminarze_testow.hpp"
-#include "ujscie.hpp"
-#include "zbior_linii.hpp"
+#include "engine/lista_druzyn.hpp"
+#include "tests/pliki_testow.hpp"
+#include "reports/raporty.hpp"
+#include "engine/terminarz.hpp"
+#include "tests/terminarze_testow.hpp"
+#include "reports/ujscie.hpp"
+#include "tests/zbior_linii.hpp"
 
 namespace ligomat::testy {
 

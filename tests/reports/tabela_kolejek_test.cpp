@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "kodowanie.hpp"
-#include "pomoc_testow.hpp"
-#include "raporty.hpp"
-#include "tabela_kolejek.hpp"
-#include "teksty.hpp"
-#include "wyjscie.hpp"
+#include "engine/kodowanie.hpp"
+#include "tests/reports/pomoc_testow.hpp"
+#include "reports/raporty.hpp"
+#include "reports/tabela_kolejek.hpp"
+#include "texts/teksty.hpp"
+#include "reports/wyjscie.hpp"
 
 namespace ligomat {
 namespace {

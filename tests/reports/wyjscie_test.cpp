@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "pomoc_testow.hpp"
-#include "teksty.hpp"
-#include "wyjscie.hpp"
+#include "tests/reports/pomoc_testow.hpp"
+#include "texts/teksty.hpp"
+#include "reports/wyjscie.hpp"
 
 namespace ligomat {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "kodowanie.hpp"
-#include "tabela_kolejek.hpp"
-#include "teksty.hpp"
-#include "wyjscie.hpp"
-#include "zamiana_znakow.hpp"
+#include "engine/kodowanie.hpp"
+#include "reports/tabela_kolejek.hpp"
+#include "texts/teksty.hpp"
+#include "reports/wyjscie.hpp"
+#include "reports/zamiana_znakow.hpp"
 
 namespace ligomat {
 namespace {

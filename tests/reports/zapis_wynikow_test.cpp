@@ -3,11 +3,11 @@
 
 #include <cerrno>
 
-#include "lista_wg_kolejek.hpp"
-#include "pomoc_testow.hpp"
-#include "raporty.hpp"
-#include "teksty.hpp"
-#include "zapis_raportu.hpp"
+#include "reports/lista_wg_kolejek.hpp"
+#include "tests/reports/pomoc_testow.hpp"
+#include "reports/raporty.hpp"
+#include "texts/teksty.hpp"
+#include "reports/zapis_raportu.hpp"
 
 namespace ligomat {
 namespace {

@@ -15,11 +15,11 @@
 
 #include <gtest/gtest.h>
 
-#include "deskryptor.hpp"
-#include "pomoc_testow.hpp"
-#include "raporty.hpp"
-#include "teksty.hpp"
-#include "zestaw_plikow.hpp"
+#include "engine/deskryptor.hpp"
+#include "tests/reports/pomoc_testow.hpp"
+#include "reports/raporty.hpp"
+#include "texts/teksty.hpp"
+#include "reports/zestaw_plikow.hpp"
 
 namespace ligomat {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "teksty.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat::teksty {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <climits>
 
-#include "druzyny_testow.hpp"
-#include "losowanie_sezonu.hpp"
-#include "obietnice.hpp"
-#include "raporty.hpp"
-#include "teksty.hpp"
-#include "ui/symulacja.hpp"
+#include "tests/druzyny_testow.hpp"
+#include "engine/losowanie_sezonu.hpp"
+#include "tests/obietnice/obietnice.hpp"
+#include "reports/raporty.hpp"
+#include "texts/teksty.hpp"
+#include "tests/ui/symulacja.hpp"
 
 namespace ligomat::testy {
 namespace {

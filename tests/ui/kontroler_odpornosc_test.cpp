@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
-#include "granice.hpp"
-#include "obietnice.hpp"
-#include "teksty.hpp"
-#include "ui/symulacja.hpp"
+#include "engine/granice.hpp"
+#include "tests/obietnice/obietnice.hpp"
+#include "texts/teksty.hpp"
+#include "tests/ui/symulacja.hpp"
 
 namespace ligomat::testy {
 namespace {

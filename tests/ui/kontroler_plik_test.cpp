@@ -1,8 +1,8 @@
 // The file choice: loading and listing, read errors, the reading encoding, and what a load resets.
 #include <gtest/gtest.h>
 
-#include "lista_druzyn.hpp"
-#include "ui/symulacja.hpp"
+#include "engine/lista_druzyn.hpp"
+#include "tests/ui/symulacja.hpp"
 
 namespace ligomat::testy {
 namespace {

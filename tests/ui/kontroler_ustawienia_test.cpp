@@ -4,8 +4,8 @@
 
 #include <climits>
 
-#include "teksty.hpp"
-#include "ui/symulacja.hpp"
+#include "texts/teksty.hpp"
+#include "tests/ui/symulacja.hpp"
 
 namespace ligomat::testy {
 namespace {

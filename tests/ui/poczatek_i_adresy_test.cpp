@@ -1,9 +1,9 @@
 // The window's starting state derived from the settings, and where the two web buttons lead.
 #include <gtest/gtest.h>
 
-#include "klucze.hpp"
-#include "przegladarka.hpp"
-#include "zdarzenie.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "ui/kontroler/przegladarka.hpp"
+#include "ui/kontroler/zdarzenie.hpp"
 
 namespace ligomat {
 namespace {

@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "atrapy.hpp"
-#include "generator.hpp"
-#include "klucze.hpp"
-#include "kontroler.hpp"
-#include "opis_okna.hpp"
-#include "pliki_testow.hpp"
-#include "przegladarka.hpp"
-#include "ujscie.hpp"
-#include "zdarzenie.hpp"
+#include "tests/ui/atrapy.hpp"
+#include "engine/generator.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "ui/kontroler/kontroler.hpp"
+#include "ui/kontroler/opis_okna.hpp"
+#include "tests/pliki_testow.hpp"
+#include "ui/kontroler/przegladarka.hpp"
+#include "reports/ujscie.hpp"
+#include "ui/kontroler/zdarzenie.hpp"
 
 namespace ligomat::testy {
 

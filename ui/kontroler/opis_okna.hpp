@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "klucze.hpp"
-#include "teksty.hpp"
-#include "ustawienia.hpp"
-#include "zdarzenie.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "texts/teksty.hpp"
+#include "ui/kontroler/ustawienia.hpp"
+#include "ui/kontroler/zdarzenie.hpp"
 
 namespace ligomat {
 

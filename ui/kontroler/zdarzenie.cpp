@@ -1,9 +1,9 @@
-#include "zdarzenie.hpp"
+#include "ui/kontroler/zdarzenie.hpp"
 
 #include <algorithm>
 
-#include "klucze.hpp"
-#include "opis_okna.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "ui/kontroler/opis_okna.hpp"
 
 namespace ligomat {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "opis_okna.hpp"
+#include "ui/kontroler/opis_okna.hpp"
 
 class QCheckBox;
 class QPushButton;

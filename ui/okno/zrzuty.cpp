@@ -9,12 +9,12 @@
 #include <QTimer>
 #include <memory>
 
-#include "generator.hpp"
-#include "klucze.hpp"
-#include "program.hpp"
-#include "przegladarka_qt.hpp"
-#include "raporty.hpp"
-#include "wybor_pliku.hpp"
+#include "engine/generator.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "ui/okno/program.hpp"
+#include "ui/okno/przegladarka_qt.hpp"
+#include "reports/raporty.hpp"
+#include "ui/okno/wybor_pliku.hpp"
 
 int main(int argc, char** argv) {
     QApplication aplikacja(argc, argv);

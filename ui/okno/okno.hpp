@@ -5,10 +5,10 @@
 #include <functional>
 #include <string_view>
 
-#include "elementy.hpp"
-#include "ustawienia.hpp"
-#include "wybor_pliku.hpp"
-#include "zdarzenie.hpp"
+#include "ui/okno/elementy.hpp"
+#include "ui/kontroler/ustawienia.hpp"
+#include "ui/okno/wybor_pliku.hpp"
+#include "ui/kontroler/zdarzenie.hpp"
 
 namespace ligomat {
 

@@ -1,4 +1,4 @@
-#include "rozmiar_okna.hpp"
+#include "ui/okno/rozmiar_okna.hpp"
 
 #include <QWidget>
 #include <algorithm>

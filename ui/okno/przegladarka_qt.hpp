@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <string_view>
 
-#include "przegladarka.hpp"
+#include "ui/kontroler/przegladarka.hpp"
 
 namespace ligomat {
 

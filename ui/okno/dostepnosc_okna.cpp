@@ -1,9 +1,9 @@
-#include "dostepnosc_okna.hpp"
+#include "ui/okno/dostepnosc_okna.hpp"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "okno.hpp"
+#include "ui/okno/okno.hpp"
 
 namespace ligomat {
 namespace {

@@ -1,4 +1,4 @@
-#include "uklad_okna.hpp"
+#include "ui/okno/uklad_okna.hpp"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,12 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "klucze.hpp"
-#include "okienko_tekstowe.hpp"
-#include "opis_okna.hpp"
-#include "tekst_qt.hpp"
-#include "teksty.hpp"
-#include "zdarzenie.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "ui/okno/okienko_tekstowe.hpp"
+#include "ui/kontroler/opis_okna.hpp"
+#include "ui/okno/tekst_qt.hpp"
+#include "texts/teksty.hpp"
+#include "ui/kontroler/zdarzenie.hpp"
 
 namespace ligomat {
 namespace {

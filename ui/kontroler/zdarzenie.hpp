@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ustawienia.hpp"
+#include "ui/kontroler/ustawienia.hpp"
 
 namespace ligomat {
 

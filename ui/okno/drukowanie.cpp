@@ -1,4 +1,4 @@
-#include "drukowanie.hpp"
+#include "ui/okno/drukowanie.hpp"
 
 #include <QAction>
 #include <QFontMetricsF>
@@ -12,8 +12,8 @@
 #include <cmath>
 #include <memory>
 
-#include "tekst_qt.hpp"
-#include "teksty.hpp"
+#include "ui/okno/tekst_qt.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 

@@ -1,4 +1,4 @@
-#include "okno.hpp"
+#include "ui/okno/okno.hpp"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <utility>
 
-#include "dostepnosc_okna.hpp"
-#include "klucze.hpp"
-#include "uklad_okna.hpp"
+#include "ui/okno/dostepnosc_okna.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "ui/okno/uklad_okna.hpp"
 
 namespace ligomat {
 

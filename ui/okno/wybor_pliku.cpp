@@ -1,11 +1,11 @@
-#include "wybor_pliku.hpp"
+#include "ui/okno/wybor_pliku.hpp"
 
 #include <QFileDialog>
 #include <QSettings>
 #include <utility>
 
-#include "tekst_qt.hpp"
-#include "teksty.hpp"
+#include "ui/okno/tekst_qt.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 

@@ -1,10 +1,10 @@
-#include "przegladarka_qt.hpp"
+#include "ui/okno/przegladarka_qt.hpp"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 
-#include "sciezka.hpp"
-#include "tekst_qt.hpp"
+#include "ui/kontroler/sciezka.hpp"
+#include "ui/okno/tekst_qt.hpp"
 
 namespace ligomat {
 

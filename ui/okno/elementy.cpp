@@ -1,4 +1,4 @@
-#include "elementy.hpp"
+#include "ui/okno/elementy.hpp"
 
 #include <QCheckBox>
 #include <QFontMetricsF>

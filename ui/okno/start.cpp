@@ -1,4 +1,4 @@
-#include "start.hpp"
+#include "ui/okno/start.hpp"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -8,14 +8,14 @@
 #include <iostream>
 #include <memory>
 
-#include "generator.hpp"
-#include "pamiec_procesu.hpp"
-#include "program.hpp"
-#include "przegladarka_qt.hpp"
-#include "raporty.hpp"
-#include "rozmiar_okna.hpp"
-#include "teksty.hpp"
-#include "wybor_pliku.hpp"
+#include "engine/generator.hpp"
+#include "reports/pamiec_procesu.hpp"
+#include "ui/okno/program.hpp"
+#include "ui/okno/przegladarka_qt.hpp"
+#include "reports/raporty.hpp"
+#include "ui/okno/rozmiar_okna.hpp"
+#include "texts/teksty.hpp"
+#include "ui/okno/wybor_pliku.hpp"
 
 namespace ligomat {
 namespace {

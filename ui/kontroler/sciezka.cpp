@@ -1,4 +1,4 @@
-#include "sciezka.hpp"
+#include "ui/kontroler/sciezka.hpp"
 
 namespace ligomat {
 

@@ -1,6 +1,6 @@
-#include "przegladarka.hpp"
+#include "ui/kontroler/przegladarka.hpp"
 
-#include "sciezka.hpp"
+#include "ui/kontroler/sciezka.hpp"
 
 namespace ligomat {
 

@@ -1,4 +1,4 @@
-#include "tekst_qt.hpp"
+#include "ui/okno/tekst_qt.hpp"
 
 namespace ligomat {
 

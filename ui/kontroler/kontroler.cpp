@@ -1,15 +1,15 @@
-#include "kontroler.hpp"
+#include "ui/kontroler/kontroler.hpp"
 
 #include <algorithm>
 #include <utility>
 
-#include "klucze.hpp"
-#include "liczby.hpp"
-#include "losowanie_sezonu.hpp"
-#include "opis_okna.hpp"
-#include "raporty.hpp"
-#include "sciezka.hpp"
-#include "teksty.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "engine/liczby.hpp"
+#include "engine/losowanie_sezonu.hpp"
+#include "ui/kontroler/opis_okna.hpp"
+#include "reports/raporty.hpp"
+#include "ui/kontroler/sciezka.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {}  // namespace

@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "generator.hpp"
-#include "lista_druzyn.hpp"
-#include "przegladarka.hpp"
-#include "ujscie.hpp"
-#include "ustawienia.hpp"
-#include "wymagania.hpp"
-#include "zdarzenie.hpp"
+#include "engine/generator.hpp"
+#include "engine/lista_druzyn.hpp"
+#include "ui/kontroler/przegladarka.hpp"
+#include "reports/ujscie.hpp"
+#include "ui/kontroler/ustawienia.hpp"
+#include "engine/wymagania.hpp"
+#include "ui/kontroler/zdarzenie.hpp"
 
 namespace ligomat {
 

@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "drukowanie.hpp"
-#include "generator.hpp"
-#include "kontroler.hpp"
-#include "okienko_tekstowe.hpp"
-#include "okno.hpp"
-#include "przegladarka.hpp"
-#include "wybor_pliku.hpp"
+#include "ui/okno/drukowanie.hpp"
+#include "engine/generator.hpp"
+#include "ui/kontroler/kontroler.hpp"
+#include "ui/okno/okienko_tekstowe.hpp"
+#include "ui/okno/okno.hpp"
+#include "ui/kontroler/przegladarka.hpp"
+#include "ui/okno/wybor_pliku.hpp"
 
 namespace ligomat {
 

@@ -1,9 +1,9 @@
-#include "program.hpp"
+#include "ui/okno/program.hpp"
 
 #include <utility>
 
-#include "raporty.hpp"
-#include "teksty.hpp"
+#include "reports/raporty.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 

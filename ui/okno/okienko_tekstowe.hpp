@@ -5,7 +5,7 @@
 #include <QString>
 #include <string_view>
 
-#include "ujscie.hpp"
+#include "reports/ujscie.hpp"
 
 class QPlainTextEdit;
 

@@ -1,5 +1,5 @@
 // Ligomat: draws the fixture schedule of a round-robin league. No command line, no saved state.
-#include "start.hpp"
+#include "ui/okno/start.hpp"
 
 int main(int /*argc*/, char** argv) {
     return ligomat::UruchomLigomat(argv[0]);

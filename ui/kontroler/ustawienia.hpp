@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "raporty.hpp"
+#include "reports/raporty.hpp"
 
 namespace ligomat {
 

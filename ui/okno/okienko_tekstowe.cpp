@@ -1,4 +1,4 @@
-#include "okienko_tekstowe.hpp"
+#include "ui/okno/okienko_tekstowe.hpp"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

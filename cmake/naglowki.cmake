@@ -1,0 +1,16 @@
+# ligomat_naglowki(target PUBLIC|PRIVATE|INTERFACE folder...): the target's headers, and only those,
+# reachable as "folder/name.hpp". Each target gets a tree of its own under the build folder with a link
+# per header, so that code sees only the headers of what it links: a Qt-free library cannot reach a
+# window header, not even by mistake.
+function(ligomat_naglowki cel widocznosc)
+  set(korzen ${PROJECT_BINARY_DIR}/naglowki/${cel})
+  foreach(folder IN LISTS ARGN)
+    file(GLOB naglowki CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.hpp)
+    file(MAKE_DIRECTORY ${korzen}/${folder})
+    foreach(naglowek IN LISTS naglowki)
+      cmake_path(GET naglowek FILENAME nazwa)
+      file(CREATE_LINK ${naglowek} ${korzen}/${folder}/${nazwa} SYMBOLIC)
+    endforeach()
+  endforeach()
+  target_include_directories(${cel} ${widocznosc} ${korzen})
+endfunction()
