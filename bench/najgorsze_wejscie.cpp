@@ -21,10 +21,10 @@
 #include "bench/atrapy.hpp"
 #include "engine/generator.hpp"
 #include "engine/granice.hpp"
-#include "ui/kontroler/klucze.hpp"
 #include "reports/pamiec_procesu.hpp"
-#include "ui/okno/program.hpp"
 #include "reports/raporty.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "ui/okno/program.hpp"
 
 namespace ligomat {
 namespace {

@@ -25,11 +25,11 @@
 #include "bench/atrapy.hpp"
 #include "engine/generator.hpp"
 #include "engine/granice.hpp"
+#include "reports/pamiec_procesu.hpp"
+#include "reports/raporty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
-#include "reports/pamiec_procesu.hpp"
 #include "ui/okno/program.hpp"
-#include "reports/raporty.hpp"
 
 namespace ligomat {
 namespace {

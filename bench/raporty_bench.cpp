@@ -6,8 +6,8 @@
 #include <string>
 
 #include "reports/pamiec_procesu.hpp"
-#include "tests/pliki_testow.hpp"
 #include "reports/raporty.hpp"
+#include "tests/pliki_testow.hpp"
 #include "tests/terminarze_testow.hpp"
 
 namespace ligomat {

@@ -6,8 +6,8 @@
 #include "engine/granice.hpp"
 #include "engine/kodowanie.hpp"
 #include "engine/odczyt_pliku.hpp"
-#include "texts/teksty.hpp"
 #include "engine/utf8.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

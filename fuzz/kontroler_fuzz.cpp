@@ -27,15 +27,15 @@
 
 #include "engine/generator.hpp"
 #include "engine/granice.hpp"
-#include "ui/kontroler/klucze.hpp"
 #include "engine/kodowanie.hpp"
-#include "ui/kontroler/kontroler.hpp"
-#include "ui/kontroler/opis_okna.hpp"
 #include "fuzz/pomoc_fuzz.hpp"
-#include "ui/kontroler/przegladarka.hpp"
-#include "texts/teksty.hpp"
 #include "reports/ujscie.hpp"
 #include "reports/wyjscie.hpp"
+#include "texts/teksty.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "ui/kontroler/kontroler.hpp"
+#include "ui/kontroler/opis_okna.hpp"
+#include "ui/kontroler/przegladarka.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
 
 namespace ligomat {

@@ -20,9 +20,9 @@
 #include "engine/liczby.hpp"
 #include "engine/lista_druzyn.hpp"
 #include "engine/losowanie_sezonu.hpp"
-#include "tests/obietnice/obietnice.hpp"
-#include "fuzz/pomoc_fuzz.hpp"
 #include "engine/wymagania.hpp"
+#include "fuzz/pomoc_fuzz.hpp"
+#include "tests/obietnice/obietnice.hpp"
 
 namespace ligomat {
 namespace {

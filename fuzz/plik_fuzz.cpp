@@ -21,12 +21,12 @@
 #include "engine/granice.hpp"
 #include "engine/kodowanie.hpp"
 #include "engine/lista_druzyn.hpp"
+#include "engine/losowanie_sezonu.hpp"
+#include "fuzz/pomoc_fuzz.hpp"
 #include "reports/lista_wg_klubow.hpp"
 #include "reports/lista_wg_kolejek.hpp"
-#include "engine/losowanie_sezonu.hpp"
-#include "tests/obietnice/obietnice.hpp"
-#include "fuzz/pomoc_fuzz.hpp"
 #include "reports/tabela_kolejek.hpp"
+#include "tests/obietnice/obietnice.hpp"
 #include "ui/kontroler/ustawienia.hpp"
 
 namespace ligomat {

@@ -5,8 +5,8 @@
 
 #include "engine/kodowanie.hpp"
 #include "reports/szkielet_raportu.hpp"
-#include "texts/teksty.hpp"
 #include "reports/wyjscie.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "reports/szkielet_raportu.hpp"
-#include "texts/teksty.hpp"
 #include "reports/wyjscie.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

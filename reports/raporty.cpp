@@ -6,8 +6,8 @@
 #include "reports/lista_wg_klubow.hpp"
 #include "reports/lista_wg_kolejek.hpp"
 #include "reports/tabela_kolejek.hpp"
-#include "texts/teksty.hpp"
 #include "reports/zapis_raportu.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "reports/dane_raportu.hpp"  // DaneRaportu, UstawieniaWyjscia
 #include "engine/lista_druzyn.hpp"
+#include "engine/terminarz.hpp"
+#include "reports/dane_raportu.hpp"      // DaneRaportu, UstawieniaWyjscia
 #include "reports/lista_wg_klubow.hpp"   // WypiszTerminarzKlubami
 #include "reports/lista_wg_kolejek.hpp"  // WypiszTerminarzKolejkami
 #include "reports/tabela_kolejek.hpp"    // WypiszTerminarzTabela
-#include "engine/terminarz.hpp"
 #include "reports/ujscie.hpp"
 #include "reports/wyjscie.hpp"  // FolderDlaZapisuWyniku, ZapewnijFolderWynikow, KodowanieWynikowe
 #include "reports/zestaw_plikow.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "texts/teksty.hpp"
 #include "reports/zamiana_znakow.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "reports/dane_raportu.hpp"
 #include "engine/lista_druzyn.hpp"
+#include "reports/dane_raportu.hpp"
 #include "reports/wyjscie.hpp"
 #include "reports/zapis_raportu.hpp"
 

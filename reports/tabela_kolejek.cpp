@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/kodowanie.hpp"
-#include "reports/szkielet_raportu.hpp"
-#include "texts/teksty.hpp"
 #include "engine/utf8.hpp"
+#include "reports/szkielet_raportu.hpp"
 #include "reports/wyjscie.hpp"
 #include "reports/zamiana_znakow.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

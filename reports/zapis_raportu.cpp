@@ -1,9 +1,9 @@
 #include "reports/zapis_raportu.hpp"
 
 #include "engine/kodowanie.hpp"
-#include "texts/teksty.hpp"
 #include "reports/wyjscie.hpp"
 #include "reports/zestaw_plikow.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

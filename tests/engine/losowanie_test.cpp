@@ -5,9 +5,9 @@
 #include <set>
 
 #include "engine/losowanie.hpp"
-#include "tests/obietnice/obietnice.hpp"
 #include "engine/wymagania.hpp"
 #include "engine/wzorzec.hpp"
+#include "tests/obietnice/obietnice.hpp"
 
 namespace ligomat {
 namespace {

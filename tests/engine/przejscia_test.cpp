@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/dlugi_przebieg.hpp"
 #include "engine/losowanie_sezonu.hpp"
-#include "tests/obietnice/obietnice.hpp"
 #include "engine/wzorzec.hpp"
+#include "tests/engine/dlugi_przebieg.hpp"
+#include "tests/obietnice/obietnice.hpp"
 
 namespace ligomat {
 namespace {

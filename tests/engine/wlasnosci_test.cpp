@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <random>
 
-#include "tests/engine/dlugi_przebieg.hpp"
 #include "engine/granice.hpp"
 #include "engine/losowanie_sezonu.hpp"
+#include "tests/engine/dlugi_przebieg.hpp"
 #include "tests/obietnice/obietnice.hpp"
 #include "texts/teksty.hpp"
 

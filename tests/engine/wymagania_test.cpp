@@ -2,9 +2,9 @@
 
 #include <climits>
 
+#include "engine/wymagania.hpp"
 #include "tests/obietnice/obietnice.hpp"
 #include "texts/teksty.hpp"
-#include "engine/wymagania.hpp"
 
 namespace ligomat {
 namespace {

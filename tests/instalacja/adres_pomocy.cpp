@@ -3,8 +3,8 @@
 // file is there.
 #include <iostream>
 
-#include "ui/kontroler/przegladarka.hpp"
 #include "texts/teksty.hpp"
+#include "ui/kontroler/przegladarka.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

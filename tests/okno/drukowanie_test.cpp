@@ -12,15 +12,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/okno/drukowanie.hpp"
 #include "engine/generator.hpp"
 #include "engine/losowanie_sezonu.hpp"
-#include "ui/okno/okienko_tekstowe.hpp"
-#include "tests/okno/pomoc_okna.hpp"
-#include "ui/okno/program.hpp"
 #include "reports/raporty.hpp"
-#include "texts/teksty.hpp"
+#include "tests/okno/pomoc_okna.hpp"
 #include "tests/zbior_linii.hpp"
+#include "texts/teksty.hpp"
+#include "ui/okno/drukowanie.hpp"
+#include "ui/okno/okienko_tekstowe.hpp"
+#include "ui/okno/program.hpp"
 
 using namespace ligomat;
 using namespace ligomat::testy;

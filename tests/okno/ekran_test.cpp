@@ -12,8 +12,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ui/okno/okno.hpp"
 #include "tests/okno/pomoc_okna.hpp"
+#include "ui/okno/okno.hpp"
 #include "ui/okno/rozmiar_okna.hpp"
 
 using namespace ligomat;

@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/kontroler/przegladarka.hpp"
-#include "ui/okno/tekst_qt.hpp"
-#include "tests/ui/atrapy.hpp"
 #include "reports/ujscie.hpp"
-#include "ui/okno/wybor_pliku.hpp"
+#include "tests/ui/atrapy.hpp"
+#include "ui/kontroler/przegladarka.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
+#include "ui/okno/tekst_qt.hpp"
+#include "ui/okno/wybor_pliku.hpp"
 
 namespace ligomat::testy {
 

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <cmath>
 
+#include "tests/okno/pomoc_okna.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/okno.hpp"
-#include "tests/okno/pomoc_okna.hpp"
 
 using namespace ligomat;
 using namespace ligomat::testy;

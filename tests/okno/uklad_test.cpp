@@ -16,11 +16,11 @@
 #include <QTest>
 #include <cmath>
 
+#include "tests/okno/pomoc_okna.hpp"
+#include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/okno.hpp"
-#include "tests/okno/pomoc_okna.hpp"
-#include "texts/teksty.hpp"
 
 using namespace ligomat;
 using namespace ligomat::testy;

@@ -16,19 +16,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/druzyny_testow.hpp"
 #include "engine/generator.hpp"
 #include "engine/granice.hpp"
-#include "ui/kontroler/klucze.hpp"
 #include "engine/lista_druzyn.hpp"
 #include "engine/losowanie_sezonu.hpp"
+#include "reports/raporty.hpp"
+#include "tests/druzyny_testow.hpp"
 #include "tests/obietnice/obietnice.hpp"
-#include "ui/okno/okienko_tekstowe.hpp"
 #include "tests/okno/pomoc_okna.hpp"
+#include "texts/teksty.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/program.hpp"
 #include "ui/okno/przegladarka_qt.hpp"
-#include "reports/raporty.hpp"
-#include "texts/teksty.hpp"
 
 using namespace ligomat;
 using namespace ligomat::testy;

@@ -9,10 +9,10 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ui/kontroler/klucze.hpp"
-#include "ui/okno/okno.hpp"
-#include "ui/kontroler/opis_okna.hpp"
 #include "tests/okno/pomoc_okna.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "ui/kontroler/opis_okna.hpp"
+#include "ui/okno/okno.hpp"
 
 using namespace ligomat;
 using namespace ligomat::testy;

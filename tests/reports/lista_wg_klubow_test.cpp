@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "tests/reports/pomoc_testow.hpp"
 #include "reports/raporty.hpp"
-#include "texts/teksty.hpp"
 #include "reports/wyjscie.hpp"
+#include "tests/reports/pomoc_testow.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/reports/pomoc_testow.hpp"
 #include "reports/raporty.hpp"
+#include "tests/reports/pomoc_testow.hpp"
 #include "texts/teksty.hpp"
 
 namespace ligomat {

@@ -5,9 +5,9 @@
 #include <cerrno>
 
 #include "reports/plik_wynikowy.hpp"
+#include "reports/zestaw_plikow.hpp"
 #include "tests/reports/pomoc_testow.hpp"
 #include "texts/teksty.hpp"
-#include "reports/zestaw_plikow.hpp"
 
 namespace ligomat {
 namespace {

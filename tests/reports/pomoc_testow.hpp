@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "engine/lista_druzyn.hpp"
-#include "tests/pliki_testow.hpp"
-#include "reports/raporty.hpp"
 #include "engine/terminarz.hpp"
-#include "tests/terminarze_testow.hpp"
+#include "reports/raporty.hpp"
 #include "reports/ujscie.hpp"
+#include "tests/pliki_testow.hpp"
+#include "tests/terminarze_testow.hpp"
 #include "tests/zbior_linii.hpp"
 
 namespace ligomat::testy {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/kodowanie.hpp"
-#include "tests/reports/pomoc_testow.hpp"
 #include "reports/raporty.hpp"
 #include "reports/tabela_kolejek.hpp"
-#include "texts/teksty.hpp"
 #include "reports/wyjscie.hpp"
+#include "tests/reports/pomoc_testow.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

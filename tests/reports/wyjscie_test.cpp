@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "reports/wyjscie.hpp"
 #include "tests/reports/pomoc_testow.hpp"
 #include "texts/teksty.hpp"
-#include "reports/wyjscie.hpp"
 
 namespace ligomat {
 namespace {
@@ -129,8 +129,7 @@ TEST(Wyjscie, PlikWMiejscuFolderuDajeJednaLinie) {
     const auto folder = tmp.Wyniki();
     testy::ZapiszPlik(tmp.Sciezka() / "Terminarze", "to nie folder");
     EXPECT_EQ(ZapewnijFolderWynikow(folder),
-              "Nie można utworzyć folderu " + folder.string() +
-                  ": w miejscu folderu jest plik.");
+              "Nie można utworzyć folderu " + folder.string() + ": w miejscu folderu jest plik.");
     EXPECT_EQ(testy::CzytajPlik(tmp.Sciezka() / "Terminarze"), "to nie folder");
     // A file further up the path is the same story.
     EXPECT_EQ(ZapewnijFolderWynikow(tmp.Sciezka() / "Terminarze" / "x" / ""),
@@ -147,8 +146,8 @@ TEST(Wyjscie, FolderBezPrawDoZapisuDajeJednaLinie) {
         GTEST_SKIP() << "nothing here stops root from writing into a folder";
     }
     const auto folder = rodzic / "Terminarze" / "";
-    EXPECT_EQ(ZapewnijFolderWynikow(folder), "Nie można utworzyć folderu " + folder.string() +
-                                                 ": brak uprawnień do zapisu.");
+    EXPECT_EQ(ZapewnijFolderWynikow(folder),
+              "Nie można utworzyć folderu " + folder.string() + ": brak uprawnień do zapisu.");
 }
 
 }  // namespace

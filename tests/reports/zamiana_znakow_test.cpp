@@ -2,9 +2,9 @@
 
 #include "engine/kodowanie.hpp"
 #include "reports/tabela_kolejek.hpp"
-#include "texts/teksty.hpp"
 #include "reports/wyjscie.hpp"
 #include "reports/zamiana_znakow.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {
@@ -57,8 +57,7 @@ TEST(ZamianaZnakow, ZamieniaTylkoZnakiKtorychKodowanieNieMa) {
 // so our own words never block a file. A reworded text that needs a new swap fails here.
 TEST(ZamianaZnakow, StaleTekstyRaportowMieszczaSieWKazdymOferowanymKodowaniu) {
     const std::string_view stale[] = {
-        teksty::nh_002, teksty::nh_003, teksty::nh_004,        teksty::nh_005,
-        teksty::nh_006, teksty::nh_007, teksty::nh_008,
+        teksty::nh_002, teksty::nh_003, teksty::nh_004, teksty::nh_005, teksty::nh_006, teksty::nh_007, teksty::nh_008,
     };
     for (const auto& kodowanie : OferowaneKodowaniaWynikowe()) {
         for (const auto tekst : stale) {

@@ -4,10 +4,10 @@
 #include <cerrno>
 
 #include "reports/lista_wg_kolejek.hpp"
-#include "tests/reports/pomoc_testow.hpp"
 #include "reports/raporty.hpp"
-#include "texts/teksty.hpp"
 #include "reports/zapis_raportu.hpp"
+#include "tests/reports/pomoc_testow.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

@@ -16,10 +16,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/deskryptor.hpp"
-#include "tests/reports/pomoc_testow.hpp"
 #include "reports/raporty.hpp"
-#include "texts/teksty.hpp"
 #include "reports/zestaw_plikow.hpp"
+#include "tests/reports/pomoc_testow.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

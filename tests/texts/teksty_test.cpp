@@ -20,7 +20,10 @@ TEST(Teksty, PolskieZnakiSaZapisaneWUtf8) {
         {nh_007, "Go\xC5\x9B\xC4\x87"},
         {np_002, "terminarz_wg_dru\xC5\xBCyn"},
         {no_051, "ameryka\xC5\x84skie"},
-        {nk_002, "U\xC5\x82o\xC5\xBC" "enie terminarza nie jest mo\xC5\xBC" "liwe."},
+        {nk_002,
+         "U\xC5\x82o\xC5\xBC"
+         "enie terminarza nie jest mo\xC5\xBC"
+         "liwe."},
     };
     for (const auto& wpis : wpisy) {
         EXPECT_EQ(wpis.tekst, wpis.bajty);

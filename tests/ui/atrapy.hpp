@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/kontroler/przegladarka.hpp"
 #include "tests/zbior_linii.hpp"
+#include "ui/kontroler/przegladarka.hpp"
 
 namespace ligomat::testy {
 

@@ -3,12 +3,12 @@
 
 #include <climits>
 
-#include "tests/druzyny_testow.hpp"
 #include "engine/losowanie_sezonu.hpp"
-#include "tests/obietnice/obietnice.hpp"
 #include "reports/raporty.hpp"
-#include "texts/teksty.hpp"
+#include "tests/druzyny_testow.hpp"
+#include "tests/obietnice/obietnice.hpp"
 #include "tests/ui/symulacja.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat::testy {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/granice.hpp"
 #include "tests/obietnice/obietnice.hpp"
-#include "texts/teksty.hpp"
 #include "tests/ui/symulacja.hpp"
+#include "texts/teksty.hpp"
 
 namespace ligomat::testy {
 namespace {

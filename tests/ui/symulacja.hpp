@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/ui/atrapy.hpp"
 #include "engine/generator.hpp"
+#include "reports/ujscie.hpp"
+#include "tests/pliki_testow.hpp"
+#include "tests/ui/atrapy.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/kontroler.hpp"
 #include "ui/kontroler/opis_okna.hpp"
-#include "tests/pliki_testow.hpp"
 #include "ui/kontroler/przegladarka.hpp"
-#include "reports/ujscie.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
 
 namespace ligomat::testy {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/kontroler/klucze.hpp"
 #include "engine/liczby.hpp"
 #include "engine/losowanie_sezonu.hpp"
-#include "ui/kontroler/opis_okna.hpp"
 #include "reports/raporty.hpp"
-#include "ui/kontroler/sciezka.hpp"
 #include "texts/teksty.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "ui/kontroler/opis_okna.hpp"
+#include "ui/kontroler/sciezka.hpp"
 
 namespace ligomat {
 namespace {}  // namespace

@@ -10,10 +10,10 @@
 
 #include "engine/generator.hpp"
 #include "engine/lista_druzyn.hpp"
-#include "ui/kontroler/przegladarka.hpp"
-#include "reports/ujscie.hpp"
-#include "ui/kontroler/ustawienia.hpp"
 #include "engine/wymagania.hpp"
+#include "reports/ujscie.hpp"
+#include "ui/kontroler/przegladarka.hpp"
+#include "ui/kontroler/ustawienia.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
 
 namespace ligomat {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/kontroler/klucze.hpp"
 #include "texts/teksty.hpp"
+#include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/ustawienia.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
 

@@ -12,8 +12,8 @@
 #include <cmath>
 #include <memory>
 
-#include "ui/okno/tekst_qt.hpp"
 #include "texts/teksty.hpp"
+#include "ui/okno/tekst_qt.hpp"
 
 namespace ligomat {
 

@@ -7,8 +7,8 @@
 #include <QTabWidget>
 #include <utility>
 
-#include "ui/okno/dostepnosc_okna.hpp"
 #include "ui/kontroler/klucze.hpp"
+#include "ui/okno/dostepnosc_okna.hpp"
 #include "ui/okno/uklad_okna.hpp"
 
 namespace ligomat {

@@ -5,10 +5,10 @@
 #include <functional>
 #include <string_view>
 
-#include "ui/okno/elementy.hpp"
 #include "ui/kontroler/ustawienia.hpp"
-#include "ui/okno/wybor_pliku.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
+#include "ui/okno/elementy.hpp"
+#include "ui/okno/wybor_pliku.hpp"
 
 namespace ligomat {
 

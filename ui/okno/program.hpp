@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "ui/okno/drukowanie.hpp"
 #include "engine/generator.hpp"
 #include "ui/kontroler/kontroler.hpp"
+#include "ui/kontroler/przegladarka.hpp"
+#include "ui/okno/drukowanie.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/okno.hpp"
-#include "ui/kontroler/przegladarka.hpp"
 #include "ui/okno/wybor_pliku.hpp"
 
 namespace ligomat {

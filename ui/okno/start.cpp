@@ -10,11 +10,11 @@
 
 #include "engine/generator.hpp"
 #include "reports/pamiec_procesu.hpp"
+#include "reports/raporty.hpp"
+#include "texts/teksty.hpp"
 #include "ui/okno/program.hpp"
 #include "ui/okno/przegladarka_qt.hpp"
-#include "reports/raporty.hpp"
 #include "ui/okno/rozmiar_okna.hpp"
-#include "texts/teksty.hpp"
 #include "ui/okno/wybor_pliku.hpp"
 
 namespace ligomat {

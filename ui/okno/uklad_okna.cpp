@@ -15,12 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "ui/kontroler/klucze.hpp"
-#include "ui/okno/okienko_tekstowe.hpp"
-#include "ui/kontroler/opis_okna.hpp"
-#include "ui/okno/tekst_qt.hpp"
 #include "texts/teksty.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "ui/kontroler/opis_okna.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
+#include "ui/okno/okienko_tekstowe.hpp"
+#include "ui/okno/tekst_qt.hpp"
 
 namespace ligomat {
 namespace {

@@ -1,8 +1,8 @@
 // Building the window's three tabs: texts, keys, order, justification, sizes and starting states.
 #pragma once
 
-#include "ui/okno/elementy.hpp"
 #include "ui/kontroler/ustawienia.hpp"
+#include "ui/okno/elementy.hpp"
 
 class QWidget;
 

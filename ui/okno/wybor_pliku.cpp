@@ -4,8 +4,8 @@
 #include <QSettings>
 #include <utility>
 
-#include "ui/okno/tekst_qt.hpp"
 #include "texts/teksty.hpp"
+#include "ui/okno/tekst_qt.hpp"
 
 namespace ligomat {
 

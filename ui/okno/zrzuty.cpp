@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "engine/generator.hpp"
+#include "reports/raporty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/program.hpp"
 #include "ui/okno/przegladarka_qt.hpp"
-#include "reports/raporty.hpp"
 #include "ui/okno/wybor_pliku.hpp"
 
 int main(int argc, char** argv) {
