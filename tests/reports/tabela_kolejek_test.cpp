@@ -43,7 +43,7 @@ struct Przypadek {
 // clang-format off
 std::vector<Przypadek> Przypadki() {
     return {
-        {"przyklad A: dwie rundy", NazwyLigiA(), "Liga A", 2, ZRewanzem(RundaLigiA()),
+        {"Liga A: dwie rundy", NazwyLigiA(), "Liga A", 2, ZRewanzem(RundaLigiA()),
          {
              "            OD S2  W S3 IG     —",
              "Orzeł Dolna    10  7  1  4  3, 8",
@@ -60,7 +60,7 @@ std::vector<Przypadek> Przypadki() {
              "SokółIII;6;8;5;;2;4, 9",
              "IskraGórna;9;1;3;7;;5, 10",
          }},
-        {"przyklad B: trzy rundy symetrycznie", NazwyLigiA(), "Liga A", 3, TrzyRundySymetrycznie(),
+        {"Liga A: trzy rundy symetrycznie", NazwyLigiA(), "Liga A", 3, TrzyRundySymetrycznie(),
          {
              "               OD    S2     W    S3    IG        —",
              "Orzeł Dolna          10     7  1,11  4,14  3, 8,13",

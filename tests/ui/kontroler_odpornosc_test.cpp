@@ -52,7 +52,7 @@ TEST(KontrolerOdpornosc, NieprzewidzianyBladCofaZdarzenie) {
     const auto druzyny_przed = druzyny.linie;
     const auto wyniki_przed = wyniki.linie;
 
-    // The press carries a changed check box: step 13 takes it before the draw fails.
+    // The press carries a changed check box, read into the settings before the draw fails.
     *okno.Pole(klucz::zapis_do_pliku_csv) = false;
     EXPECT_TRUE(kontroler.Obsluz(okno.Nacisnij(losuj)));
     EXPECT_EQ(kontroler.Stan().ustawienia, przed.ustawienia);
