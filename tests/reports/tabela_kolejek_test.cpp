@@ -77,7 +77,7 @@ std::vector<Przypadek> Przypadki() {
              "SokółIII;6;8;5, 15;;2, 12;4, 9, 14",
              "IskraGórna;9;1, 11;3, 13;7;;5, 10, 15",
          }},
-        {"przyklad C: parzysta liczba, jedna runda", {"Orzeł Dolna", "Sokół II", "Warta", "Sokół III"}, "Liga B", 1,
+        {"Liga B: parzysta liczba, jedna runda", {"Orzeł Dolna", "Sokół II", "Warta", "Sokół III"}, "Liga B", 1,
          ZOpisu(Druzyny({"Orzeł Dolna", "Sokół II", "Warta", "Sokół III"}),
                 {
                     "Warta v Orzeł Dolna, Sokół III v Sokół II",
