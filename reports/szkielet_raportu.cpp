@@ -8,7 +8,9 @@
 namespace ligomat {
 
 int LiczbaKolejek(const DaneRaportu& dane) {
-    return std::max(0, dane.liczba_rund * (dane.druzyny.n() - 1));
+    // Checked apart: with no entries, a negative count times -1 would come out positive.
+    const int rund = std::max(0, dane.liczba_rund);
+    return rund * std::max(0, dane.druzyny.n() - 1);
 }
 
 SlowaRaportu SlowaRaportu::Panelu() {

@@ -14,7 +14,7 @@
 
 namespace ligomat {
 
-// Rounds times (entries - 1), 0 when that is negative.
+// Rounds times (entries - 1); a negative round count, or a list without entries, gives 0.
 int LiczbaKolejek(const DaneRaportu& dane);
 
 // A team index outside the list is the caller's fault, never the user's. Inline: it runs for every

@@ -46,7 +46,7 @@ Tabela UlozKomorki(const DaneRaportu& dane, int liczba_kolejek) {
     const std::size_t komorek = static_cast<std::size_t>(n) * n;
     const auto komorka = [n](const Para& para) { return static_cast<std::size_t>(para.gospodarz) * n + para.gosc; };
     // Rounds 1 and 2 hold every ordered pair exactly once, so their matchday is set; later rounds add.
-    const int dwie_rundy = 2 * (n - 1);
+    const int dwie_rundy = 2 * std::max(0, n - 1);
     std::vector<int> z_dwoch_rund(komorek, 0);  // 0: none
     std::vector<std::size_t> pozniejszych(komorek, 0);
     for (int d = 0; d < liczba_kolejek; ++d) {

@@ -29,6 +29,21 @@ std::vector<std::string> PlikiLigi(std::string_view liga, bool txt = true, bool 
     return pliki;
 }
 
+// A negative round count is taken as none, also for a list without entries, where rounds times
+// (entries - 1) would turn positive and the reports would look for matchdays the season has not got:
+// all three show what they show for no rounds.
+TEST(ZapisWynikowBezDruzyn, UjemnaLiczbaRundJakZadna) {
+    const ListaDruzyn bez_druzyn;
+    UstawieniaWyjscia bez_plikow;
+    bez_plikow.zapis_do_pliku_txt = false;
+    bez_plikow.zapis_do_pliku_csv = false;
+    testy::ZbiorLinii ujemna, zadna;
+    WypiszRaporty({bez_druzyn, "L", -3, Terminarz{}}, bez_plikow, WlaczoneRaporty{}, ujemna);
+    WypiszRaporty({bez_druzyn, "L", 0, Terminarz{}}, bez_plikow, WlaczoneRaporty{}, zadna);
+    EXPECT_FALSE(zadna.linie.empty());
+    EXPECT_EQ(ujemna.linie, zadna.linie);
+}
+
 // Three teams, two rounds: every report writes something into both of its files.
 class ZapisWynikow : public ::testing::Test {
 protected:
