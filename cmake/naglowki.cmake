@@ -4,6 +4,8 @@
 # window header, not even by mistake.
 function(ligomat_naglowki cel widocznosc)
   set(korzen ${PROJECT_BINARY_DIR}/naglowki/${cel})
+  # Made anew at every configure, so a header removed or moved leaves no link behind.
+  file(REMOVE_RECURSE ${korzen})
   foreach(folder IN LISTS ARGN)
     file(GLOB naglowki CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.hpp)
     file(MAKE_DIRECTORY ${korzen}/${folder})
