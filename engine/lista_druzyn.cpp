@@ -6,6 +6,7 @@
 #include "engine/granice.hpp"
 #include "engine/kodowanie.hpp"
 #include "engine/odczyt_pliku.hpp"
+#include "engine/podpowiedz_kodowania.hpp"
 #include "engine/utf8.hpp"
 #include "texts/teksty.hpp"
 
@@ -61,7 +62,28 @@ std::string PowodBleduOdczytu(int kod_bledu) {
 }
 
 WynikWczytania Odmowa(std::string powod) {
-    return WynikWczytania{std::nullopt, std::move(powod)};
+    return WynikWczytania{std::nullopt, std::move(powod), std::nullopt};
+}
+
+// The hint never changes the reading encoding: it names the radio button and leaves the choice.
+std::optional<std::string> PodpowiedzDlaBledu(std::string_view bajty) {
+    const KodowanieOferowane* pasujace = KodowanieZPolskimiLiterami(bajty);
+    if (pasujace == nullptr) {
+        return std::nullopt;
+    }
+    return teksty::Wypelnij(teksty::nk_080, {std::string(pasujace->etykieta), std::string(teksty::no_010)});
+}
+
+std::optional<std::string> OstrzezenieUtf8(std::string_view bajty, std::string_view tekst,
+                                           std::string_view kodowanie_znakow) {
+    if (!CzyWygladaNaUtf8(bajty, tekst)) {
+        return std::nullopt;
+    }
+    const KodowanieOferowane* oferowane = ZnajdzKodowanieOferowane(kodowanie_znakow);
+    const std::string_view odczytane = oferowane != nullptr ? oferowane->etykieta : kodowanie_znakow;
+    const KodowanieOferowane& utf8 = *ZnajdzKodowanieOferowane("utf-8-sig");
+    return teksty::Wypelnij(teksty::nk_081,
+                            {std::string(odczytane), std::string(utf8.etykieta), std::string(teksty::no_010)});
 }
 
 }  // namespace
@@ -112,7 +134,9 @@ WynikWczytania WczytajNazwy(const std::filesystem::path& plik_z_nazwami, std::st
 WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_znakow) {
     const auto tekst = Dekoduj(bajty, kodowanie_znakow);
     if (!tekst) {
-        return Odmowa(std::string(teksty::nk_001));
+        WynikWczytania odmowa = Odmowa(std::string(teksty::nk_001));
+        odmowa.podpowiedz = PodpowiedzDlaBledu(bajty);
+        return odmowa;
     }
     std::vector<std::string> nazwy;
     for (auto& linia : PodzielNaLinie(*tekst)) {
@@ -125,7 +149,7 @@ WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_z
         }
         nazwy.push_back(std::move(linia));
     }
-    return WynikWczytania{ListaZNazw(std::move(nazwy)), ""};
+    return WynikWczytania{ListaZNazw(std::move(nazwy)), "", OstrzezenieUtf8(bajty, *tekst, kodowanie_znakow)};
 }
 
 std::vector<std::string> ListingDruzyn(std::string_view liga, const ListaDruzyn& druzyny) {

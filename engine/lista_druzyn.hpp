@@ -32,10 +32,12 @@ std::string NazwaLigi(std::string_view plik_z_nazwami);
 // True only for an existing regular file (after links): folders, FIFOs and devices are not read.
 bool CzyIstniejacyPlik(const std::filesystem::path& sciezka);
 
-// A load: the new list, or the last line of the read-error report saying why there is none.
+// A load: the new list, or the last line of the read-error report saying why there is none; and
+// a line of help with the reading encoding for the team pane, after the listing or the report.
 struct WynikWczytania {
     std::optional<ListaDruzyn> druzyny;
     std::string powod;
+    std::optional<std::string> podpowiedz;
 };
 
 // Reads the whole file strictly in `kodowanie_znakow`. Any failure (the file cannot be opened or
@@ -43,7 +45,9 @@ struct WynikWczytania {
 // bytes are invalid in the encoding) gives no list and its reason, so the caller's list stays untouched.
 WynikWczytania WczytajNazwy(const std::filesystem::path& plik_z_nazwami, std::string_view kodowanie_znakow);
 
-// The part of WczytajNazwy after the bytes arrived: decoding, lines, the name length bound.
+// The part of WczytajNazwy after the bytes arrived: decoding, lines, the name length bound, and the
+// encoding hint. Bytes that do not decode are hinted the offered encoding that reads them into
+// Polish letters; bytes that are UTF-8 but were read as something else get a warning.
 WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_znakow);
 
 // Lines for the team pane after a successful load.

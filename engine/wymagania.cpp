@@ -1,50 +1,11 @@
 #include "engine/wymagania.hpp"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
-#include "engine/liczby.hpp"
 #include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {
-
-std::string BezSpacji(std::string_view tekst) {
-    std::string wynik;
-    wynik.reserve(tekst.size());
-    for (const char znak : tekst) {
-        if (znak != ' ') {
-            wynik += znak;
-        }
-    }
-    return wynik;
-}
-
-std::vector<std::string_view> Podziel(std::string_view tekst, char separator) {
-    std::vector<std::string_view> kawalki;
-    std::size_t poczatek = 0;
-    while (true) {
-        const std::size_t koniec = tekst.find(separator, poczatek);
-        if (koniec == std::string_view::npos) {
-            kawalki.push_back(tekst.substr(poczatek));
-            return kawalki;
-        }
-        kawalki.push_back(tekst.substr(poczatek, koniec - poczatek));
-        poczatek = koniec + 1;
-    }
-}
-
-bool CzyLiczba(const LiczbaCalkowita& liczba) {
-    return liczba.rodzaj != LiczbaCalkowita::Rodzaj::nie_liczba;
-}
-
-// A typed team number as an index. Numbers past the int32 range arrive saturated, so the index
-// stays outside every team list instead of wrapping into one.
-int NaIndeks(const LiczbaCalkowita& liczba) {
-    const std::int64_t indeks = std::int64_t{liczba.wartosc} - 1;
-    return static_cast<int>(std::max<std::int64_t>(indeks, std::numeric_limits<int>::min()));
-}
 
 bool Zawiera(const std::vector<int>& lista, int wartosc) {
     return std::find(lista.begin(), lista.end(), wartosc) != lista.end();
@@ -105,43 +66,6 @@ int ZapotrzebowanieStartuUSiebie(const Wymagania& kopia) {
         }
     }
     return static_cast<int>(kopia.start_dom.size()) + static_cast<int>(kopia.maja_pare_derbowa.size()) / 2 - w_obu;
-}
-
-std::vector<int> CzytajListeNumerow(std::string_view tekst) {
-    std::vector<int> lista;
-    const std::string bez_spacji = BezSpacji(tekst);
-    for (const std::string_view kawalek : Podziel(bez_spacji, ',')) {
-        const LiczbaCalkowita liczba = CzytajLiczbe(kawalek);
-        if (!CzyLiczba(liczba)) {
-            return {};
-        }
-        lista.push_back(NaIndeks(liczba));
-    }
-    return lista;
-}
-
-std::array<int, n_max> CzytajParyDerbowe(std::string_view tekst) {
-    std::array<int, n_max> tabela;
-    tabela.fill(-1);
-    const std::string bez_spacji = BezSpacji(tekst);
-    for (const std::string_view kawalek : Podziel(bez_spacji, ',')) {
-        const auto czesci = Podziel(kawalek, '-');
-        if (czesci.size() != 2) {
-            continue;
-        }
-        const LiczbaCalkowita a = CzytajLiczbe(czesci[0]);
-        const LiczbaCalkowita b = CzytajLiczbe(czesci[1]);
-        const auto w_zakresie = [](const LiczbaCalkowita& liczba) {
-            return liczba.rodzaj == LiczbaCalkowita::Rodzaj::liczba && liczba.wartosc >= 1 && liczba.wartosc <= n_max;
-        };
-        if (!w_zakresie(a) || !w_zakresie(b)) {
-            tabela.fill(-1);
-            return tabela;
-        }
-        tabela[a.wartosc - 1] = b.wartosc - 1;
-        tabela[b.wartosc - 1] = a.wartosc - 1;
-    }
-    return tabela;
 }
 
 void PrzygotujWymagania(Wymagania& kopia, int liczba_druzyn) {

@@ -20,13 +20,6 @@ struct Wymagania {
     Wymagania() { wymagana_para_derbowa.fill(-1); }
 };
 
-// "1, 2" -> {0, 1}. One unreadable piece (an empty one included) makes the whole list empty.
-std::vector<int> CzytajListeNumerow(std::string_view tekst);
-
-// "2-3, 6-9" -> partner table. Pieces without exactly one "-" are skipped; a part that is not a
-// number, or a number outside 1..32, makes the whole table empty.
-std::array<int, n_max> CzytajParyDerbowe(std::string_view tekst);
-
 // Normalises a working copy for `liczba_druzyn` real teams: numbers outside them (the rest
 // placeholder's number included) are dropped, two alternating teams become derby partners.
 void PrzygotujWymagania(Wymagania& kopia, int liczba_druzyn);
@@ -37,7 +30,8 @@ int ZapotrzebowanieStartuUSiebie(const Wymagania& kopia);
 
 // Codes of a refused draw. The numbers are part of what a refusal reports, so they never change;
 // 1 to 9 are not tested in the order of their numbers (see CzyNieMozliwe). 10 to 12 cover sets the
-// placement could not honour, 13 to 17 limits of the team list and the season.
+// placement could not honour, 13 to 17 limits of the team list and the season, 18 to 20 requirement
+// texts a draw would not apply as shown, 21 a draw after the chosen file failed to load.
 namespace kod {
 inline constexpr int mozliwe = 0;
 inline constexpr int za_duzo_naprzemiennych = 1;             // more than two alternating teams
@@ -56,7 +50,12 @@ inline constexpr int brak_druzyn = 13;
 inline constexpr int za_duzo_druzyn = 14;
 inline constexpr int ujemna_liczba_rund = 15;
 inline constexpr int za_duzo_rund = 16;
-inline constexpr int blad_losowania = 17;  // a placement found no position: a fault of the program
+inline constexpr int blad_losowania = 17;          // a placement found no position: a fault of the program
+inline constexpr int nieczytelne_wymaganie = 18;   // a requirement text, or a piece of it, cannot be read
+inline constexpr int numer_spoza_listy = 19;       // a typed number names no team of the list
+inline constexpr int pary_poprzedniej_listy = 20;  // derby pairs shown were typed for an earlier list
+inline constexpr int plik_niewczytany = 21;        // the chosen team file did not load
+inline constexpr int ostatni = plik_niewczytany;
 }  // namespace kod
 
 // First obstacle of a prepared copy, or 0. Changes nothing.

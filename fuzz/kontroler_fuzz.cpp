@@ -9,7 +9,7 @@
 // Promises: no event crashes or lets an exception out; the window lives until it is closed; every
 // pane line is valid UTF-8 and one event appends a bounded number of them; after every event the
 // output folder holds no temporary file, and the result files replaced by it are exactly the set the
-// draw's switches ask for, or none.
+// draw's switches ask for, or none; a refused draw touches none.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,8 +53,10 @@ public:
     void Dopisz(std::string_view linia) override {
         Wymagaj(Dekoduj(linia, "utf-8").has_value());
         ++linie;
+        odmowy += linia == teksty::nk_002 ? 1 : 0;
     }
     std::size_t linie = 0;
+    std::size_t odmowy = 0;  // refusal reports, each of which names nk_002 once
 };
 
 class BezPrzegladarki final : public Przegladarka {
@@ -198,9 +200,10 @@ std::vector<const OpisElementu*> ElementyRodzaju(RodzajElementu rodzaj) {
     return wynik;
 }
 
-const std::array<std::string, 8> przyciski = {std::string(klucz::losuj_terminarz),
+const std::array<std::string, 9> przyciski = {std::string(klucz::losuj_terminarz),
                                               std::string(klucz::url_pomoc),
                                               std::string(klucz::url_strona),
+                                              std::string(klucz::otworz_folder_wynikow),
                                               std::string(klucz::inny_kod),
                                               std::string(klucz::grupa_zakladek),
                                               "KOD-utf-8-sig",
@@ -262,9 +265,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         zdarzenie.wartosci = okno;
         const auto przed = Pliki(pracownia.wyniki);
         const std::size_t linii_przed = okienko_druzyn.linie + okienko_wynikow.linie;
+        const std::size_t odmow_przed = okienko_wynikow.odmowy;
         fuzz::Wymagaj(kontroler.Obsluz(zdarzenie));
         fuzz::Wymagaj(okienko_druzyn.linie + okienko_wynikow.linie - linii_przed <= maks_linii_zdarzenia);
         const auto po = Pliki(pracownia.wyniki);
+        if (okienko_wynikow.odmowy != odmow_przed) {
+            fuzz::Wymagaj(po == przed);  // a refused draw touches no file
+        }
         SprawdzFolder(przed, po,
                       zdarzenie.klucz == klucz::losuj_terminarz ? ZestawLosowania(kontroler.Stan(), pracownia.wyniki)
                                                                 : std::set<std::string>{});

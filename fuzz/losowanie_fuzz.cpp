@@ -20,6 +20,7 @@
 #include "engine/liczby.hpp"
 #include "engine/lista_druzyn.hpp"
 #include "engine/losowanie_sezonu.hpp"
+#include "engine/tekst_wymagan.hpp"
 #include "engine/wymagania.hpp"
 #include "fuzz/pomoc_fuzz.hpp"
 #include "tests/obietnice/obietnice.hpp"
@@ -71,6 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         Wymagaj(partner >= -1 && partner < n_max);
     }
     const Wymagania przed = wpisane;
+    // What the inputs show is applied as shown, or refused with its reasons.
+    const TekstyWymagan pokazane{std::string(wpisy[1]), std::string(wpisy[2]), std::string(wpisy[3])};
+    Wymagaj(testy::SprawdzOdczytWymagan(pokazane, wpisane, druzyny.liczba_prawdziwych()).empty());
 
     GeneratorStaly generator(Skrot(dane, rozmiar));
     const WynikLosowania wynik = LosujSezon(druzyny, liga, liczba_rund, symetrycznie, wpisane, generator);

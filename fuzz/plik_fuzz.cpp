@@ -19,6 +19,7 @@
 
 #include "engine/generator.hpp"
 #include "engine/granice.hpp"
+#include "engine/kodowania_oferowane.hpp"
 #include "engine/kodowanie.hpp"
 #include "engine/lista_druzyn.hpp"
 #include "engine/losowanie_sezonu.hpp"
@@ -27,7 +28,6 @@
 #include "reports/lista_wg_kolejek.hpp"
 #include "reports/tabela_kolejek.hpp"
 #include "tests/obietnice/obietnice.hpp"
-#include "ui/kontroler/ustawienia.hpp"
 
 namespace ligomat {
 namespace {
@@ -38,7 +38,7 @@ constexpr std::array<std::string_view, 5> aliasy = {"utf-8", "utf8", "cp1250", "
 
 std::string_view Kodowanie(std::uint8_t bajt) {
     const std::size_t i = bajt % (lista_kodowan_domyslnych.size() + aliasy.size());
-    return i < lista_kodowan_domyslnych.size() ? lista_kodowan_domyslnych[i]
+    return i < lista_kodowan_domyslnych.size() ? lista_kodowan_domyslnych[i].nazwa
                                                : aliasy[i - lista_kodowan_domyslnych.size()];
 }
 

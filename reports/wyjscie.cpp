@@ -1,6 +1,7 @@
 #include "reports/wyjscie.hpp"
 
 #include <algorithm>
+#include <system_error>
 
 #include "engine/kodowanie.hpp"
 #include "reports/plik_wynikowy.hpp"
@@ -54,6 +55,18 @@ std::string TekstPliku(const LinieRaportu& linie, std::size_t od) {
 std::filesystem::path FolderDlaZapisuWyniku() {
     // The empty last piece gives the closing separator: "./Terminarze/".
     return std::filesystem::path(".") / std::string(teksty::na_003) / "";
+}
+
+std::filesystem::path PelnaSciezkaFolderu(const std::filesystem::path& folder) {
+    std::error_code blad;
+    std::filesystem::path pelna = std::filesystem::absolute(folder, blad).lexically_normal();
+    if (blad) {
+        return folder;
+    }
+    if (!pelna.has_filename() && pelna.has_relative_path()) {
+        pelna = pelna.parent_path();  // "/home/ola/Terminarze/" names the folder as "/home/ola/Terminarze"
+    }
+    return pelna;
 }
 
 std::optional<std::string> ZapewnijFolderWynikow(const std::filesystem::path& folder) {

@@ -36,6 +36,10 @@ std::string TekstPliku(const LinieRaportu& linie, std::size_t od = 0);
 // "./Terminarze/" with the system's separator, relative to the working directory.
 std::filesystem::path FolderDlaZapisuWyniku();
 
+// The output folder as a file manager shows it: a full path without "." pieces or a closing
+// separator. The folder as given when the working directory cannot be known.
+std::filesystem::path PelnaSciezkaFolderu(const std::filesystem::path& folder);
+
 // Makes sure the output folder exists, creating it with its parents. An existing folder is left as
 // it is. Gives the line for the results pane when the folder cannot be made.
 std::optional<std::string> ZapewnijFolderWynikow(const std::filesystem::path& folder);

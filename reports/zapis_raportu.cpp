@@ -62,6 +62,11 @@ void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::string_view 
     } else if (wynik.blad != 0) {
         wyniki.Dopisz(KomunikatBleduZapisu(wynik.plik, wynik.blad));
         wyniki.Dopisz(teksty::nk_070);
+    } else {
+        const std::string ile =
+            teksty::Liczebnik(static_cast<long long>(pliki.size()), teksty::nk_083, teksty::nk_084, teksty::nk_085);
+        wyniki.Dopisz(
+            teksty::Wypelnij(teksty::nk_082, {ile, PelnaSciezkaFolderu(wyjscie.folder_dla_zapisu_wyniku).string()}));
     }
 }
 

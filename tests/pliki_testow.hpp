@@ -85,4 +85,11 @@ inline std::map<std::string, std::string> Migawka(const std::filesystem::path& f
     return migawka;
 }
 
+// The results pane's line after a draw saved its files, spelled out here so that a wrong text or
+// path in the program shows: `ile` is the count with its noun ("6 plików"), `folder` a full path.
+inline std::string LiniaZapisu(std::string_view ile, const std::filesystem::path& folder) {
+    const std::filesystem::path bez_ukosnika = (folder / "").lexically_normal().parent_path();
+    return "Zapisano " + std::string(ile) + " w folderze " + bez_ukosnika.string() + ".";
+}
+
 }  // namespace ligomat::testy

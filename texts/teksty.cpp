@@ -19,4 +19,25 @@ std::string Wypelnij(std::string_view wzor, const std::vector<std::string>& wart
     return wynik;
 }
 
+std::string Liczebnik(long long liczba, std::string_view jeden, std::string_view dwa_do_czterech,
+                      std::string_view piec_i_wiecej) {
+    const long long jednosci = liczba % 10;
+    const long long setki = liczba % 100;
+    std::string_view forma = piec_i_wiecej;
+    if (liczba == 1) {
+        forma = jeden;
+    } else if (jednosci >= 2 && jednosci <= 4 && (setki < 12 || setki > 14)) {
+        forma = dwa_do_czterech;
+    }
+    return std::to_string(liczba) + " " + std::string(forma);
+}
+
+std::string ZWielkiejLitery(std::string_view etykieta) {
+    std::string wynik(etykieta);
+    if (!wynik.empty() && wynik[0] >= 'a' && wynik[0] <= 'z') {
+        wynik[0] = static_cast<char>(wynik[0] - 'a' + 'A');
+    }
+    return wynik;
+}
+
 }  // namespace ligomat::teksty

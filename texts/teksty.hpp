@@ -67,8 +67,9 @@ inline constexpr std::string_view no_077 = "Windows-1257";
 inline constexpr std::string_view no_078 = "ISO-8859-1";
 inline constexpr std::string_view no_079 = "ASCII";
 inline constexpr std::string_view no_080 = "Wybierz plik z nazwami drużyn";
-// The results pane's context menu entry that prints it.
+// The results pane's context menu entries: printing it, and opening the output folder.
 inline constexpr std::string_view no_081 = "Drukuj…";
+inline constexpr std::string_view no_082 = "Otwórz folder z wynikami";
 
 // Program information shown in the "Informacje" frame; the version is the project's, set in CMake.
 extern const std::string_view wersja;
@@ -129,6 +130,20 @@ inline constexpr std::string_view nk_019 =
     "drużyny tworzą pary derbowe.";
 inline constexpr std::string_view nk_020 = "Losowanie nie powiodło się z powodu błędu programu. Spróbuj jeszcze raz.";
 
+// Messages: requirements that a draw would not apply as the inputs show them, and a team file that
+// did not load. The first "{}" of nk_021 to nk_024 is the input's label.
+inline constexpr std::string_view nk_021 =
+    "{}: nie da się odczytać „{}”. Wpisz numery drużyn oddzielone przecinkami, np. 1,2.";
+inline constexpr std::string_view nk_022 =
+    "{}: nie da się odczytać „{}”. Wpisz pary jako dwa numery połączone znakiem „-”, oddzielone przecinkami, np. "
+    "2-6, 3-13.";
+inline constexpr std::string_view nk_023 = "{}: na liście nie ma drużyny nr {}. Drużyny mają numery od 1 do {}.";
+inline constexpr std::string_view nk_024 =
+    "{}: „{}” wpisano dla poprzedniej listy drużyn. Sprawdź numery na obecnej liście i wpisz pary jeszcze raz.";
+inline constexpr std::string_view nk_025 =
+    "Nie wczytano pliku {} (powód jest na zakładce „Zespoły”), więc nie ma z czego losować. Popraw plik albo "
+    "wskaż inny.";
+
 // Messages: writing the result files.
 inline constexpr std::string_view nk_030 = "Nie zapisano pliku {}: {}.";
 inline constexpr std::string_view nk_031 = "brak miejsca na dysku";
@@ -170,7 +185,28 @@ inline constexpr std::string_view nk_072 = "dowiązanie prowadzi do nieistnieją
 inline constexpr std::string_view nk_073 =
     "Wystąpił nieprzewidziany błąd programu; ta czynność została cofnięta, a program działa dalej.";
 
+// Messages: help with the reading encoding, and where a draw's files went.
+inline constexpr std::string_view nk_080 =
+    "Wygląda na to, że plik zapisano w kodowaniu „{}”: wybierz ten przycisk na zakładce „{}” i wskaż plik jeszcze "
+    "raz.";
+inline constexpr std::string_view nk_081 =
+    "Uwaga: nazwy wyglądają na zapisane w kodowaniu UTF-8, a odczytano je jako {}. Jeśli litery są zniekształcone, "
+    "wybierz „{}” na zakładce „{}” i wskaż plik jeszcze raz.";
+inline constexpr std::string_view nk_082 = "Zapisano {} w folderze {}.";
+// The three forms of "plik" after a number: 1, then 2 to 4 (not 12 to 14), then the rest.
+inline constexpr std::string_view nk_083 = "plik";
+inline constexpr std::string_view nk_084 = "pliki";
+inline constexpr std::string_view nk_085 = "plików";
+
 // Fills each "{}" of `wzor` with the next of `wartosci`; a missing value leaves the mark as it is.
 std::string Wypelnij(std::string_view wzor, const std::vector<std::string>& wartosci);
+
+// "1 plik", "3 pliki", "5 plików", "22 pliki": the number and the noun's form that Polish gives it.
+std::string Liczebnik(long long liczba, std::string_view jeden, std::string_view dwa_do_czterech,
+                      std::string_view piec_i_wiecej);
+
+// A window label as the head of a message: its first letter in upper case (the labels quoted so
+// begin with an ASCII letter).
+std::string ZWielkiejLitery(std::string_view etykieta);
 
 }  // namespace ligomat::teksty

@@ -6,6 +6,7 @@
 
 #include "engine/granice.hpp"
 #include "engine/losowanie_sezonu.hpp"
+#include "engine/tekst_wymagan.hpp"
 #include "tests/engine/dlugi_przebieg.hpp"
 #include "tests/obietnice/obietnice.hpp"
 #include "texts/teksty.hpp"
@@ -15,6 +16,7 @@ namespace {
 
 using testy::Druzyny;
 using testy::LiczbaSezonow;
+using testy::SprawdzOdczytWymagan;
 using testy::SprawdzOdmowe;
 using testy::SprawdzSezon;
 
@@ -81,6 +83,7 @@ TEST(Wlasnosci, KazdeLosowanieOdmowioneAlboDotrzymujeObietnic) {
     const int sezonow = LiczbaSezonow(4000);
     std::mt19937 g(20261215);
     int przyjetych = 0;
+    int przyjetych_tekstow = 0;
     const std::string liga = "Liga";
     for (int i = 0; i < sezonow; ++i) {
         // Cycles through every combination of list size (0 to 33 names), setting and rounds 0 to 8.
@@ -102,6 +105,13 @@ TEST(Wlasnosci, KazdeLosowanieOdmowioneAlboDotrzymujeObietnic) {
         jak_wpisane.start_dom = CzytajListeNumerow(start_dom);
         jak_wpisane.wymagana_para_derbowa = CzytajParyDerbowe(pary);
         const Wymagania przed = jak_wpisane;
+        const auto bledy_tekstow =
+            SprawdzOdczytWymagan({naprzemienni, start_dom, pary}, jak_wpisane, druzyny.liczba_prawdziwych());
+        ASSERT_TRUE(bledy_tekstow.empty()) << "season " << i << ": " << bledy_tekstow.front();
+        if (SprawdzTekstyWymagan({naprzemienni, start_dom, pary}, jak_wpisane, druzyny.liczba_prawdziwych()).kod ==
+            kod::mozliwe) {
+            ++przyjetych_tekstow;
+        }
 
         GeneratorStaly generator(static_cast<unsigned>(i));
         const WynikLosowania wynik = LosujSezon(druzyny, liga, rundy, symetrycznie, jak_wpisane, generator);
@@ -122,9 +132,12 @@ TEST(Wlasnosci, KazdeLosowanieOdmowioneAlboDotrzymujeObietnic) {
                                    << symetrycznie << ", alternating \"" << naprzemienni << "\", home start \""
                                    << start_dom << "\", derby \"" << pary << "\"): " << bledy.front();
     }
-    // Hostile texts must not crowd out the sets that are drawn.
+    // Hostile texts must not crowd out the sets that are drawn, nor the texts applied as shown. The
+    // draw itself still takes every set as entered: the engine keeps its promises on any of them.
     EXPECT_GT(przyjetych, sezonow / 4);
-    std::cout << "seasons: " << sezonow << ", drawn: " << przyjetych << ", refused: " << sezonow - przyjetych << '\n';
+    EXPECT_GT(przyjetych_tekstow, sezonow / 10);
+    std::cout << "seasons: " << sezonow << ", drawn: " << przyjetych << ", refused: " << sezonow - przyjetych
+              << ", texts applied as shown: " << przyjetych_tekstow << '\n';
 }
 
 TEST(Wlasnosci, OdmowyWKolejnosciLiczbaDruzynLiczbaRundWymagania) {

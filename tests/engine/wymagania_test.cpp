@@ -2,81 +2,12 @@
 
 #include <climits>
 
-#include "engine/wymagania.hpp"
+#include "engine/tekst_wymagan.hpp"
 #include "tests/obietnice/obietnice.hpp"
 #include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {
-
-TEST(Wymagania, ListaNumerow) {
-    struct Przypadek {
-        const char* tekst;
-        std::vector<int> lista;
-    };
-    const Przypadek przypadki[] = {
-        {"1, 2", {0, 1}},
-        {"", {}},
-        {"1,2,", {}},
-        {",1", {}},
-        {"1,,2", {}},
-        {"1,x", {}},
-        {"1,1", {0, 0}},
-        {"1 , 2", {0, 1}},
-        {"\t3,\t4\t", {2, 3}},
-        {"+3", {2}},
-        {"-5", {-6}},
-        {"5-", {}},
-        {"0", {-1}},
-        {"2.5", {}},
-        {"\xD9\xA3", {}},      // Arabic-Indic three: ASCII digits only
-        {"\xEF\xBC\x93", {}},  // fullwidth three
-        {"\xC2\xA0"
-         "7",
-         {6}},  // no-break space around a number is white space
-        {"99999999999999999999", {INT_MAX - 1}},
-        {"-99999999999999999999", {INT_MIN}},
-        {"7,99999999999999999999", {6, INT_MAX - 1}},
-    };
-    for (const auto& p : przypadki) {
-        EXPECT_EQ(CzytajListeNumerow(p.tekst), p.lista) << '"' << p.tekst << '"';
-    }
-}
-
-TEST(Wymagania, ParyDerbowe) {
-    struct Przypadek {
-        const char* tekst;
-        std::vector<std::pair<int, int>> pary;  // 1-based, as typed
-    };
-    const Przypadek przypadki[] = {
-        {"2-3, 6-9", {{2, 3}, {6, 9}}},
-        {"2-3,5", {{2, 3}}},
-        {"2-3,4-5-6", {{2, 3}}},
-        {"2-3,5-x", {}},
-        {"0-5", {}},
-        {"40-2", {}},
-        {"2-3,", {{2, 3}}},
-        {"5-", {}},
-        {"-5", {}},
-        {"+2-+3", {{2, 3}}},
-        {"2 - 3", {{2, 3}}},
-        {"\t2-3\t", {{2, 3}}},
-        {"1-32", {{1, 32}}},
-        {"1-33", {}},
-        {"99999999999999999999-1", {}},
-        {"3-2,2-3", {{2, 3}}},
-        {"", {}},
-    };
-    for (const auto& p : przypadki) {
-        std::array<int, n_max> oczekiwana;
-        oczekiwana.fill(-1);
-        for (const auto& [a, b] : p.pary) {
-            oczekiwana[a - 1] = b - 1;
-            oczekiwana[b - 1] = a - 1;
-        }
-        EXPECT_EQ(CzytajParyDerbowe(p.tekst), oczekiwana) << '"' << p.tekst << '"';
-    }
-}
 
 TEST(Wymagania, DrugiPartnerNadpisujePierwszego) {
     const auto tabela = CzytajParyDerbowe("3-20, 3-4");

@@ -258,7 +258,7 @@ std::vector<std::string> SprawdzRaportOdmowy(const std::vector<std::string>& lin
 
 std::vector<std::string> SprawdzOdmowe(const WynikLosowania& wynik, std::string_view liga) {
     std::vector<std::string> bledy;
-    if (wynik.kod < 1 || wynik.kod > kod::za_duzo_rund) {
+    if (wynik.kod < 1 || wynik.kod == kod::blad_losowania || wynik.kod > kod::ostatni) {
         bledy.push_back("code " + std::to_string(wynik.kod) + " is no refusal of the input");
     }
     if (!wynik.sezon.rzeczywista_kolejka.empty()) {
@@ -266,6 +266,50 @@ std::vector<std::string> SprawdzOdmowe(const WynikLosowania& wynik, std::string_
     }
     const std::vector<std::string> raport = SprawdzRaportOdmowy(wynik.odmowa, liga);
     bledy.insert(bledy.end(), raport.begin(), raport.end());
+    return bledy;
+}
+
+std::vector<std::string> SprawdzOdczytWymagan(const TekstyWymagan& pokazane, const Wymagania& jak_wpisane,
+                                              int liczba_druzyn) {
+    const OdmowaWymagan odmowa = SprawdzTekstyWymagan(pokazane, jak_wpisane, liczba_druzyn);
+    std::vector<std::string> bledy;
+    if (odmowa.kod != kod::mozliwe) {
+        if (odmowa.kod < kod::nieczytelne_wymaganie || odmowa.kod > kod::pary_poprzedniej_listy) {
+            bledy.push_back("code " + std::to_string(odmowa.kod) + " is no refusal of requirement texts");
+        }
+        if (odmowa.komunikaty.empty() || odmowa.komunikaty.size() > 3) {
+            bledy.push_back(std::to_string(odmowa.komunikaty.size()) + " message lines for three inputs");
+        }
+        for (const std::string& linia : odmowa.komunikaty) {
+            if (linia.empty()) {
+                bledy.push_back("an empty message line");
+            }
+        }
+        return bledy;
+    }
+    if (liczba_druzyn < 1 || liczba_druzyn > n_max) {
+        return bledy;  // the draw refuses such a list whole
+    }
+    Wymagania przygotowana = jak_wpisane;
+    PrzygotujWymagania(przygotowana, liczba_druzyn);
+    if (przygotowana.naprzemienni != jak_wpisane.naprzemienni) {
+        bledy.push_back("accepted alternating teams \"" + pokazane.naprzemienni + "\" lost a number");
+    }
+    if (przygotowana.start_dom != jak_wpisane.start_dom) {
+        bledy.push_back("accepted home starts \"" + pokazane.start_dom + "\" lost a number");
+    }
+    const bool dwaj_naprzemienni = przygotowana.naprzemienni.size() == 2;
+    for (int i = 0; i < liczba_druzyn; ++i) {
+        const bool naprzemienny = std::find(przygotowana.naprzemienni.begin(), przygotowana.naprzemienni.end(), i) !=
+                                  przygotowana.naprzemienni.end();
+        if (dwaj_naprzemienni && naprzemienny) {
+            continue;  // made partners of each other on purpose
+        }
+        if (przygotowana.wymagana_para_derbowa[i] != jak_wpisane.wymagana_para_derbowa[i]) {
+            bledy.push_back("accepted derby pairs \"" + pokazane.pary_derbowe + "\" changed the partner of team " +
+                            std::to_string(i + 1));
+        }
+    }
     return bledy;
 }
 

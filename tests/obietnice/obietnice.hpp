@@ -9,6 +9,7 @@
 #include "engine/lista_druzyn.hpp"
 #include "engine/losowanie.hpp"
 #include "engine/losowanie_sezonu.hpp"
+#include "engine/tekst_wymagan.hpp"
 #include "engine/wymagania.hpp"
 
 namespace ligomat::testy {
@@ -28,6 +29,13 @@ std::vector<std::string> SprawdzRaportOdmowy(const std::vector<std::string>& lin
 // Every fault of a refused draw, in words: a code that refuses the input (never the program's own
 // fault, kod::blad_losowania), no season, and the refusal report of SprawdzRaportOdmowy.
 std::vector<std::string> SprawdzOdmowe(const WynikLosowania& wynik, std::string_view liga);
+
+// Every fault of the check of what the requirement inputs show, in words, for `jak_wpisane` parsed
+// from `pokazane` and a list of `liczba_druzyn` real teams: a refusal has a code of the requirement
+// texts and one non-empty line per input at fault; texts it accepts are applied as shown, so the
+// draw's preparation drops no number and no pair (two alternating teams still become partners).
+std::vector<std::string> SprawdzOdczytWymagan(const TekstyWymagan& pokazane, const Wymagania& jak_wpisane,
+                                              int liczba_druzyn);
 
 // A team list of `liczba_nazw` names, completed with the placeholder as a load would.
 ListaDruzyn Druzyny(int liczba_nazw);

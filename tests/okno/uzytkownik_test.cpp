@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -24,6 +25,7 @@
 #include "tests/druzyny_testow.hpp"
 #include "tests/obietnice/obietnice.hpp"
 #include "tests/okno/pomoc_okna.hpp"
+#include "tests/pliki_testow.hpp"
 #include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
@@ -69,6 +71,10 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(&program_->Okno()));
     }
     const ElementyOkna& E() { return program_->Okno().Elementy(); }
+    static std::filesystem::path FolderWynikow() { return std::filesystem::current_path() / "Terminarze"; }
+    static std::vector<std::string> Odmowa(std::string_view liga, const std::string& komunikat) {
+        return {"", std::string(liga) + ".txt", std::string(teksty::nk_002), komunikat};
+    }
     QString Druzyny() { return E().okienko_druzyn->toPlainText(); }
     QString Wyniki() { return E().okienko_wynikow->toPlainText(); }
     void Zakladka(int i) {
@@ -164,6 +170,7 @@ private slots:
         ZbiorLinii oczekiwane;
         WypiszRaporty(DaneRaportu{druzyny, "Klasa A", 2, wynik.sezon.rzeczywista_kolejka},
                       UstawieniaWyjscia{0, 0, "utf-8", FolderDlaZapisuWyniku()}, WlaczoneRaporty{}, oczekiwane);
+        oczekiwane.Dopisz(LiniaZapisu("6 plików", FolderWynikow()));
         QCOMPARE(Wyniki(), Linie(oczekiwane.linie));
         QScrollBar* pasek = E().okienko_wynikow->verticalScrollBar();
         QVERIFY(pasek->maximum() > 0);
@@ -193,6 +200,52 @@ private slots:
         QCOMPARE(QDir(U("Terminarze")).entryList(QDir::Files), QStringList());
     }
 
+    // Pairs typed for the list loaded before still show: the draw names them and writes nothing; typed
+    // again, they count. "Otwórz folder z wynikami" then opens where the files went.
+    void paryPoprzedniejListyIFolderWynikow() {
+        Zapisz(U("Klasa A.txt"), druzyny_utf8);
+        Zapisz(U("Klasa B.txt"), druzyny_utf8);
+        Uruchom();
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
+        Zakladka(1);
+        Wpisz(E().Wejscie(klucz::pary_derbowe), U("1-2"));
+        Zakladka(0);
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa B.txt"));
+        Zakladka(1);
+        Kliknij(E().losuj_terminarz);
+        QCOMPARE(Wyniki(), Linie(Odmowa("Klasa B",
+                                        "Pary derbowe: „1-2” wpisano dla poprzedniej listy drużyn. "
+                                        "Sprawdź numery na obecnej liście i wpisz pary jeszcze raz.")));
+        QCOMPARE(QDir(U("Terminarze")).entryList(QDir::Files), QStringList());
+
+        Wpisz(E().Wejscie(klucz::pary_derbowe), U("1-2"));
+        Kliknij(E().losuj_terminarz);
+        QVERIFY(Wyniki().endsWith(Tekst(LiniaZapisu("6 plików", FolderWynikow()))));
+        QCOMPARE(QDir(U("Terminarze")).entryList(QDir::Files).size(), 6);
+
+        QAction* otworz = E().otworz_folder_wynikow;
+        QVERIFY(E().okienko_wynikow->actions().contains(otworz));
+        QCOMPARE(otworz->text(), U("Otwórz folder z wynikami"));
+        otworz->trigger();
+        QCOMPARE(przegladarka_->adresy, std::vector<std::string>{FolderWynikow().string()});
+    }
+
+    // A file that does not load takes the draw away from the list shown before.
+    void nieudanyOdczytOdmawiaLosowania() {
+        Zapisz(U("Klasa A.txt"), druzyny_utf8);
+        Zapisz(U("Liga.txt"), druzyny_1250);
+        Uruchom();
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Liga.txt"));
+        Zakladka(1);
+        Kliknij(E().losuj_terminarz);
+        QCOMPARE(Wyniki(), Linie(Odmowa("Liga",
+                                        "Nie wczytano pliku Liga.txt (powód jest na zakładce „Zespoły”), "
+                                        "więc nie ma z czego losować. Popraw plik albo wskaż inny.")));
+        QCOMPARE(QDir(U("Terminarze")).entryList(QDir::Files), QStringList());
+        QCOMPARE(program_->Petla().Stan().druzyny->nazwa, CzteryDruzyny().nazwa);
+    }
+
     // "inne" with "windows 1250", then a new event of the path input reads the file in it.
     void inneKodowaniePotemNowaSciezka() {
         Zapisz(U("Liga.txt"), druzyny_1250);
@@ -215,13 +268,16 @@ private slots:
         wybor_->odpowiedzi = {sciezka, sciezka};
         Kliknij(E().szukaj);
         QCOMPARE(E().Wejscie(klucz::wybor_pliku_z_nazwami)->text(), sciezka);
-        QCOMPARE(Druzyny(), Linie(RaportBleduOdczytu("Liga")));
+        std::vector<std::string> oczekiwane = RaportBleduOdczytu("Liga");
+        oczekiwane.emplace_back(
+            "Wygląda na to, że plik zapisano w kodowaniu „Windows-1250”: wybierz ten przycisk na zakładce "
+            "„Ustawienia” i wskaż plik jeszcze raz.");
+        QCOMPARE(Druzyny(), Linie(oczekiwane));
         Zakladka(2);
         Kliknij(Znajdz<QRadioButton>(program_->Okno(), "KOD-windows-1250"));
-        QCOMPARE(Druzyny(), Linie(RaportBleduOdczytu("Liga")));  // choosing an encoding reads nothing
+        QCOMPARE(Druzyny(), Linie(oczekiwane));  // choosing an encoding reads nothing
         Zakladka(0);
         Kliknij(E().szukaj);
-        std::vector<std::string> oczekiwane = RaportBleduOdczytu("Liga");
         const auto lista = ListingDruzyn("Liga", CzteryDruzyny());
         oczekiwane.insert(oczekiwane.end(), lista.begin(), lista.end());
         QCOMPARE(Druzyny(), Linie(oczekiwane));

@@ -142,13 +142,14 @@ Wynik Uruchom(Raport raport, std::string_view nazwa_raportu, const DaneRaportu& 
     raport(dane, wyjscie, panel);
     const auto& folder = wyjscie.folder_dla_zapisu_wyniku;
     return {panel.linie, CzytajPlik(SciezkaWyniku(folder, dane.liga, nazwa_raportu, ".txt")),
-            CzytajPlik(SciezkaWyniku(folder, dane.liga, nazwa_raportu, ".csv"))};
+            CzytajPlik(SciezkaWyniku(folder, dane.liga, nazwa_raportu, ".csv")), folder};
 }
 
 void SprawdzWynik(const Wynik& wynik, std::string_view liga, const std::vector<std::string>& linie,
                   const std::vector<std::string>& csv, std::string_view opis) {
     std::vector<std::string> panel = {"", std::string(liga)};
     panel.insert(panel.end(), linie.begin(), linie.end());
+    panel.push_back(LiniaZapisu("2 pliki", wynik.folder));
     EXPECT_EQ(wynik.panel, panel) << opis;
     EXPECT_EQ(wynik.txt, Plik(linie)) << opis;
     EXPECT_EQ(wynik.csv, Plik(csv)) << opis;

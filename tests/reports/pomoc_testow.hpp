@@ -60,17 +60,20 @@ Terminarz RundaLigiA();
 // Settings that write into `folder`, UTF-8, both files on.
 UstawieniaWyjscia Wyjscie(const std::filesystem::path& folder, std::string kodowanie = "utf-8");
 
-// What one report gave: its pane lines, and its two result files read back (nullopt: no file).
+// What one report gave: its pane lines, its two result files read back (nullopt: no file), and the
+// folder it wrote into.
 struct Wynik {
     std::vector<std::string> panel;
     std::optional<std::string> txt;
     std::optional<std::string> csv;
+    std::filesystem::path folder;
 };
 using Raport = void (*)(const DaneRaportu&, const UstawieniaWyjscia&, UjscieLinii&);
 Wynik Uruchom(Raport raport, std::string_view nazwa_raportu, const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie);
 
 // Checks what a report of league `liga` gave with both files on: the pane is an empty line, the
-// league name and `linie`; the .txt file holds `linie`, the .csv file `csv`. `opis` names the case.
+// league name, `linie` and the line that the two files were saved; the .txt file holds `linie`, the
+// .csv file `csv`. `opis` names the case.
 void SprawdzWynik(const Wynik& wynik, std::string_view liga, const std::vector<std::string>& linie,
                   const std::vector<std::string>& csv, std::string_view opis);
 

@@ -81,7 +81,12 @@ TEST_F(ZapisWynikow, PrzelacznikiPlikowDecydujaKtorePlikiSaZastepowane) {
             auto wyjscie = testy::Wyjscie(folder);
             wyjscie.zapis_do_pliku_txt = txt;
             wyjscie.zapis_do_pliku_csv = csv;
-            EXPECT_EQ(Rysuj(wyjscie, terminarz), PanelBezPlikow(terminarz)) << txt << csv;
+            // The pane ends by saying how many files were saved and where; nothing when none was due.
+            auto oczekiwany = PanelBezPlikow(terminarz);
+            if (txt + csv > 0) {
+                oczekiwany.push_back(testy::LiniaZapisu(txt + csv == 2 ? "6 plików" : "3 pliki", folder));
+            }
+            EXPECT_EQ(Rysuj(wyjscie, terminarz), oczekiwany) << txt << csv;
             for (const auto& plik : PlikiLigi("L")) {
                 const bool wlaczony = plik.ends_with(".txt") ? txt == 1 : csv == 1;
                 const auto tresc = testy::CzytajPlik(folder / plik);
@@ -101,8 +106,12 @@ TEST_F(ZapisWynikow, DrugieLosowanieZastepujePlikiAInnaLigaZostaje) {
     const auto drugi_panel = Rysuj(wyjscie, inny);
     const auto po_drugim = Migawka(folder);
 
-    EXPECT_EQ(pierwszy_panel, PanelBezPlikow(terminarz));
-    EXPECT_EQ(drugi_panel, PanelBezPlikow(inny));
+    auto oczekiwany_pierwszy = PanelBezPlikow(terminarz);
+    oczekiwany_pierwszy.push_back(testy::LiniaZapisu("6 plików", folder));
+    auto oczekiwany_drugi = PanelBezPlikow(inny);
+    oczekiwany_drugi.push_back(testy::LiniaZapisu("6 plików", folder));
+    EXPECT_EQ(pierwszy_panel, oczekiwany_pierwszy);
+    EXPECT_EQ(drugi_panel, oczekiwany_drugi);
     EXPECT_NE(pierwszy_panel, drugi_panel);
     for (const auto& [plik, tresc] : inna_liga) {
         EXPECT_EQ(po_drugim.at(plik), tresc) << plik;
@@ -152,7 +161,9 @@ TEST_F(ZapisWynikow, BezPlikowDoZapisuNieMaCoZglaszac) {
 TEST_F(ZapisWynikow, FolderUsunietyPoStarciePowstajeZnowu) {
     ASSERT_EQ(ZapewnijFolderWynikow(folder), std::nullopt);
     std::filesystem::remove_all(folder);
-    EXPECT_EQ(Rysuj(testy::Wyjscie(folder), terminarz), PanelBezPlikow(terminarz));
+    auto oczekiwany = PanelBezPlikow(terminarz);
+    oczekiwany.push_back(testy::LiniaZapisu("6 plików", folder));
+    EXPECT_EQ(Rysuj(testy::Wyjscie(folder), terminarz), oczekiwany);
     EXPECT_EQ(testy::ZawartoscFolderu(folder).size(), 6u);
     // Also for a report called on its own.
     std::filesystem::remove_all(folder);

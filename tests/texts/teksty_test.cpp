@@ -37,5 +37,29 @@ TEST(Teksty, WypelnijWstawiaWartosciOdLewej) {
     EXPECT_EQ(Wypelnij("brak {} wartosci {}", {"jednej"}), "brak jednej wartosci {}");
 }
 
+TEST(Teksty, LiczebnikDobieraFormeRzeczownika) {
+    struct Przypadek {
+        long long liczba;
+        std::string_view oczekiwany;
+    };
+    const Przypadek przypadki[] = {
+        {0, "0 plików"},     {1, "1 plik"},      {2, "2 pliki"},       {4, "4 pliki"},      {5, "5 plików"},
+        {6, "6 plików"},     {11, "11 plików"},  {12, "12 plików"},    {14, "14 plików"},   {21, "21 plików"},
+        {22, "22 pliki"},    {24, "24 pliki"},   {25, "25 plików"},    {101, "101 plików"}, {112, "112 plików"},
+        {113, "113 plików"}, {122, "122 pliki"}, {1002, "1002 pliki"},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(Liczebnik(p.liczba, nk_083, nk_084, nk_085), p.oczekiwany) << p.liczba;
+    }
+}
+
+TEST(Teksty, EtykietaNaPoczatkuKomunikatu) {
+    EXPECT_EQ(ZWielkiejLitery(no_013), "Naprzemienny terminarz");
+    EXPECT_EQ(ZWielkiejLitery(no_014), "Pierwszy mecz u siebie");
+    EXPECT_EQ(ZWielkiejLitery(no_015), "Pary derbowe");
+    EXPECT_EQ(ZWielkiejLitery("Już wielka"), "Już wielka");
+    EXPECT_EQ(ZWielkiejLitery(""), "");
+}
+
 }  // namespace
 }  // namespace ligomat::teksty

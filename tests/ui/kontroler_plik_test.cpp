@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/lista_druzyn.hpp"
+#include "engine/tekst_wymagan.hpp"
 #include "tests/ui/symulacja.hpp"
 
 namespace ligomat::testy {
@@ -20,6 +21,11 @@ std::vector<std::string> Sklej(std::vector<std::string> a, const std::vector<std
     return a;
 }
 
+// A windows-1250 file that does not read as UTF-8: the report, then the encoding it reads in.
+const std::string podpowiedz_1250 =
+    "Wygląda na to, że plik zapisano w kodowaniu „Windows-1250”: wybierz ten przycisk na zakładce „Ustawienia” i "
+    "wskaż plik jeszcze raz.";
+const std::vector<std::string> blad_odczytu = Sklej(RaportBleduOdczytu("Liga 1250"), {podpowiedz_1250});
 ListaDruzyn Lista(std::vector<std::string> nazwy) {
     ListaDruzyn lista;
     lista.nazwa = std::move(nazwy);
@@ -83,7 +89,6 @@ TEST_P(KodowanieOdczytu, DzialaOdNastepnegoZdarzeniaSciezki) {
     EXPECT_EQ(s.okienko_druzyn.linie, Sklej(p.pierwszy_odczyt, p.drugi_odczyt));
 }
 
-const std::vector<std::string> blad_odczytu = RaportBleduOdczytu("Liga 1250");
 const std::vector<std::string> lista_1250 = ListingDruzyn("Liga 1250", Lista({"\xC5\x81\xC3\xB3"
                                                                               "d\xC5\xBA",
                                                                               "Krak\xC3\xB3w"}));
@@ -112,7 +117,8 @@ TEST(WyborPliku, NieudanyOdczytZostawiaPoprzedniaListe) {
     s.Wykonaj({Wpisz(klucz::pary_derbowe, "1-2"), Wpisz(klucz::wybor_pliku_z_nazwami, dobry),
                Wpisz(klucz::pary_derbowe, "2-1"), Wpisz(klucz::wybor_pliku_z_nazwami, zly)});
     const StanPetli& stan = s.kontroler.Stan();
-    EXPECT_EQ(s.okienko_druzyn.linie, Sklej(ListingDruzyn("Dobra", *stan.druzyny), RaportBleduOdczytu("Zla")));
+    EXPECT_EQ(s.okienko_druzyn.linie,
+              Sklej(Sklej(ListingDruzyn("Dobra", *stan.druzyny), RaportBleduOdczytu("Zla")), {podpowiedz_1250}));
     EXPECT_EQ(stan.druzyny->nazwa, (std::vector<std::string>{"\xC5\x81\xC3\xB3"
                                                              "d\xC5\xBA",
                                                              "Krak\xC3\xB3w"}));

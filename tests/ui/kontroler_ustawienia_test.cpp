@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "engine/tekst_wymagan.hpp"
 #include "tests/ui/symulacja.hpp"
 #include "texts/teksty.hpp"
 

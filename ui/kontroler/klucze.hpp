@@ -26,6 +26,8 @@ inline constexpr std::string_view zapis_do_pliku_txt = "-ZAPIS_DO_PLIKU_TXT-";
 inline constexpr std::string_view zapis_do_pliku_csv = "-ZAPIS_DO_PLIKU_CSV-";
 inline constexpr std::string_view losuj_terminarz = "-LOSUJ-TERMINARZ-";
 inline constexpr std::string_view okienko_wynikow = "-DUZE-OKIENKO_NOTATNIKA-";
+// The results pane's context menu entry that opens the output folder.
+inline constexpr std::string_view otworz_folder_wynikow = "-OTWORZ_FOLDER_WYNIKOW-";
 
 // The nine named encodings use this prefix followed by the encoding's name; "inne" does not.
 inline constexpr std::string_view przedrostek_kodu = "KOD-";

@@ -5,6 +5,7 @@
 
 #include "engine/liczby.hpp"
 #include "engine/losowanie_sezonu.hpp"
+#include "engine/tekst_wymagan.hpp"
 #include "reports/raporty.hpp"
 #include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
@@ -12,7 +13,6 @@
 #include "ui/kontroler/sciezka.hpp"
 
 namespace ligomat {
-namespace {}  // namespace
 
 Kontroler::Kontroler(UjscieLinii& okienko_druzyn, UjscieLinii& okienko_wynikow, Przegladarka& przegladarka,
                      Generator& generator, std::filesystem::path folder_wynikow)
@@ -53,6 +53,9 @@ bool Kontroler::ObsluzKroki(const Zdarzenie& zdarzenie) {
     if (klucz == klucz::url_strona) {  // 3
         OtworzAdres(teksty::na_002);
     }
+    if (klucz == klucz::otworz_folder_wynikow) {  // 3, for the output folder: the results pane's menu
+        OtworzAdres(TekstSciezki(PelnaSciezkaFolderu(ustawienia.wyjscie.folder_dla_zapisu_wyniku)));
+    }
     if (klucz.starts_with(klucz::przedrostek_kodu)) {  // 4
         ustawienia.kodowanie_znakow = klucz.substr(klucz::przedrostek_kodu.size());
     }
@@ -83,7 +86,7 @@ bool Kontroler::ObsluzKroki(const Zdarzenie& zdarzenie) {
         WybierzPlik(wartosci.wybor_pliku_z_nazwami);
     }
     if (klucz == klucz::losuj_terminarz) {  // 12
-        LosujTerminarz();
+        LosujTerminarz(wartosci);
     }
     return true;
 }
@@ -98,13 +101,16 @@ void Kontroler::OtworzAdres(std::string_view adres) {
 void Kontroler::WybierzPlik(const std::string& sciezka) {
     stan_.plik_z_nazwami = sciezka;
     stan_.liga = NazwaLigi(sciezka);
+    stan_.plik_niewczytany = false;
     const std::filesystem::path plik = SciezkaZTekstu(sciezka);
     if (!CzyIstniejacyPlik(plik)) {
         return;  // a path that names no file yet: silence, the list stays
     }
     WynikWczytania wczytane = WczytajNazwy(plik, stan_.ustawienia.kodowanie_znakow);
     if (!wczytane.druzyny) {
+        stan_.plik_niewczytany = true;
         okienko_druzyn_.Dopisz(RaportBleduOdczytu(stan_.liga, wczytane.powod));
+        DopiszPodpowiedz(wczytane);
         return;
     }
     stan_.druzyny = std::move(wczytane.druzyny);
@@ -112,10 +118,35 @@ void Kontroler::WybierzPlik(const std::string& sciezka) {
     // the previous list would name other teams now.
     stan_.wymagania.wymagana_para_derbowa.fill(-1);
     okienko_druzyn_.Dopisz(ListingDruzyn(stan_.liga, *stan_.druzyny));
+    DopiszPodpowiedz(wczytane);
 }
 
-void Kontroler::LosujTerminarz() {
-    if (!stan_.druzyny || !CzyIstniejacyPlik(SciezkaZTekstu(stan_.plik_z_nazwami))) {
+void Kontroler::DopiszPodpowiedz(const WynikWczytania& wczytane) {
+    if (wczytane.podpowiedz) {
+        okienko_druzyn_.Dopisz(*wczytane.podpowiedz);
+    }
+}
+
+void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
+    if (!CzyIstniejacyPlik(SciezkaZTekstu(stan_.plik_z_nazwami))) {
+        return;
+    }
+    // The list held now is another file's: drawing it under this file's name would replace this
+    // league's files with the wrong teams.
+    if (stan_.plik_niewczytany) {
+        okienko_wynikow_.Dopisz(
+            RaportNiemoznosci(stan_.liga, {teksty::Wypelnij(teksty::nk_025, {stan_.plik_z_nazwami})}));
+        return;
+    }
+    if (!stan_.druzyny) {
+        return;
+    }
+    // The draw applies what the inputs show, or says why not.
+    const OdmowaWymagan odmowa =
+        SprawdzTekstyWymagan({wartosci.naprzemienni, wartosci.start_w_domu, wartosci.pary_derbowe}, stan_.wymagania,
+                             stan_.druzyny->liczba_prawdziwych());
+    if (odmowa.kod != kod::mozliwe) {
+        okienko_wynikow_.Dopisz(RaportNiemoznosci(stan_.liga, odmowa.komunikaty));
         return;
     }
     const Ustawienia& ustawienia = stan_.ustawienia;

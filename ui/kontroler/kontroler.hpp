@@ -23,6 +23,7 @@ struct StanPetli {
     std::string plik_z_nazwami;          // the path input's last text, loaded or not
     std::string liga;                    // derived from plik_z_nazwami on every path event
     std::optional<ListaDruzyn> druzyny;  // the last successful load; none before the first
+    bool plik_niewczytany = false;       // plik_z_nazwami names a file whose load failed
     Wymagania wymagania;                 // as entered: a draw works on a copy
 };
 
@@ -44,7 +45,9 @@ private:
     void OtworzAdres(std::string_view adres);
     bool ObsluzKroki(const Zdarzenie& zdarzenie);
     void WybierzPlik(const std::string& sciezka);
-    void LosujTerminarz();
+    // The load's encoding hint, after its listing or its read-error report.
+    void DopiszPodpowiedz(const WynikWczytania& wczytane);
+    void LosujTerminarz(const WartosciOkna& wartosci);
 
     UjscieLinii& okienko_druzyn_;
     UjscieLinii& okienko_wynikow_;

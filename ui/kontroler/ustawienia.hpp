@@ -1,7 +1,6 @@
 // The settings the event loop keeps for the life of the window, with their defaults.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -20,13 +19,6 @@ struct Ustawienia {
     WlaczoneRaporty raporty;
 
     bool operator==(const Ustawienia&) const = default;
-};
-
-// The reading encodings that have a radio button of their own. Used only when the window is built,
-// to decide whether the current reading encoding is one of them or belongs to "inne".
-inline constexpr std::array<std::string_view, 9> lista_kodowan_domyslnych = {
-    "utf-8-sig",    "windows-1250", "iso-8859-2",   "mac_latin2", "iso-8859-1",
-    "windows-1251", "windows-1252", "windows-1257", "ascii",
 };
 
 }  // namespace ligomat

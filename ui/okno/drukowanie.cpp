@@ -84,12 +84,13 @@ void DodajDrukowanie(QPlainTextEdit& okienko, Drukowanie& drukowanie) {
     });
 
     okienko.setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(&okienko, &QWidget::customContextMenuRequested, &okienko, [&okienko, akcja](const QPoint& gdzie) {
+    // The standard entries, then every action the pane carries, printing among them.
+    QObject::connect(&okienko, &QWidget::customContextMenuRequested, &okienko, [&okienko](const QPoint& gdzie) {
         QMenu* menu = okienko.createStandardContextMenu(gdzie);
         menu->setParent(&okienko, menu->windowFlags());
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
-        menu->addAction(akcja);
+        menu->addActions(okienko.actions());
         menu->popup(okienko.mapToGlobal(gdzie));
     });
 }

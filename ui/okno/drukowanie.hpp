@@ -33,8 +33,9 @@ public:
     void Drukuj(QWidget& rodzic, const QString& tekst, const QFont& czcionka) override;
 };
 
-// Gives `okienko` the context menu entry "Drukuj…" and the key Ctrl+P while it has focus; both hand
-// TekstDoDruku in the pane's font to `drukowanie`, which must outlive the pane.
+// Gives `okienko` the action "Drukuj…" with the key Ctrl+P while it has focus, and a context menu of
+// its standard entries followed by all its actions; printing hands TekstDoDruku in the pane's font
+// to `drukowanie`, which must outlive the pane.
 void DodajDrukowanie(QPlainTextEdit& okienko, Drukowanie& drukowanie);
 
 }  // namespace ligomat

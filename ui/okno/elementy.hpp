@@ -11,6 +11,7 @@
 
 #include "ui/kontroler/opis_okna.hpp"
 
+class QAction;
 class QCheckBox;
 class QPushButton;
 class QTabWidget;
@@ -77,6 +78,7 @@ struct ElementyOkna {
     // Tab 2
     QPushButton* losuj_terminarz = nullptr;
     QPlainTextEdit* okienko_wynikow = nullptr;
+    QAction* otworz_folder_wynikow = nullptr;  // in the results pane's context menu
     // Tab 3: the nine named encodings in the order of the layout, then "inne"
     std::array<PrzyciskKodowania*, 10> kodowania{};
     QPushButton* url_pomoc = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/okno/okno.hpp"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QIcon>
@@ -80,6 +81,8 @@ void OknoLigomatu::PolaczZdarzenia(std::function<void(const Zdarzenie&)> obsluga
         connect(przycisk, &QPushButton::clicked, this,
                 [this, klucz = przycisk->objectName().toStdString()] { Zglos(klucz); });
     }
+    connect(e.otworz_folder_wynikow, &QAction::triggered, this,
+            [this, klucz = e.otworz_folder_wynikow->objectName().toStdString()] { Zglos(klucz); });
     connect(e.szukaj, &QPushButton::clicked, this, &OknoLigomatu::Szukaj);
     connect(e.zakladki, &QTabWidget::currentChanged, this, [this] { Zglos(klucz::grupa_zakladek); });
 }

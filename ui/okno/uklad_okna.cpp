@@ -1,5 +1,6 @@
 #include "ui/okno/uklad_okna.hpp"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/kodowania_oferowane.hpp"
 #include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/opis_okna.hpp"
@@ -172,6 +174,10 @@ QWidget* ZakladkaTerminarz(Budowa& b, const QFont& czcionka_okienek) {
     e.losuj_terminarz = b.Dodaj(PrzyciskNaciskany(teksty::no_007));
     Nazwij(*e.losuj_terminarz, klucz::losuj_terminarz);
     e.okienko_wynikow = b.Dodaj(Okienko(klucz::okienko_wynikow, teksty::no_068, 90, 22, czcionka_okienek));
+    // An entry of the pane's context menu, which lists the pane's actions.
+    e.otworz_folder_wynikow = new QAction(Tekst(teksty::no_082), e.okienko_wynikow);
+    e.otworz_folder_wynikow->setObjectName(Tekst(klucz::otworz_folder_wynikow));
+    e.okienko_wynikow->addAction(e.otworz_folder_wynikow);
 
     auto* strona = new QWidget;
     auto* kolumna = new QVBoxLayout(strona);
@@ -182,19 +188,6 @@ QWidget* ZakladkaTerminarz(Budowa& b, const QFont& czcionka_okienek) {
     kolumna->addWidget(e.okienko_wynikow, 1);
     return strona;
 }
-
-struct PrzyciskNaLiscie {
-    int linia;
-    std::string_view kodowanie;
-    std::string_view etykieta;
-};
-
-// The nine named encodings line by line, as the tab shows them.
-constexpr PrzyciskNaLiscie przyciski_kodowan[] = {
-    {0, "utf-8-sig", teksty::no_071},    {0, "windows-1250", teksty::no_072}, {0, "mac_latin2", teksty::no_073},
-    {0, "iso-8859-2", teksty::no_074},   {1, "windows-1251", teksty::no_075}, {1, "windows-1252", teksty::no_076},
-    {1, "windows-1257", teksty::no_077}, {1, "iso-8859-1", teksty::no_078},   {2, "ascii", teksty::no_079},
-};
 
 // A radio button at least `znaki` characters wide besides its indicator.
 PrzyciskKodowania* Przycisk(std::string_view etykieta, const std::string& klucz, int znaki) {
@@ -219,8 +212,8 @@ QWidget* ZakladkaUstawienia(Budowa& b, const std::string& wybrany) {
     }
     std::size_t nastepny = 0;
     int kolumna_w_linii[3] = {1, 1, 1};
-    for (const PrzyciskNaLiscie& opis : przyciski_kodowan) {
-        const std::string klucz = std::string(klucz::przedrostek_kodu) + std::string(opis.kodowanie);
+    for (const KodowanieOferowane& opis : lista_kodowan_domyslnych) {
+        const std::string klucz = std::string(klucz::przedrostek_kodu) + std::string(opis.nazwa);
         e.kodowania[nastepny] = b.Dodaj(Przycisk(opis.etykieta, klucz, 12));
         kodowania->addWidget(e.kodowania[nastepny++], opis.linia, kolumna_w_linii[opis.linia]++);
     }

@@ -1,0 +1,66 @@
+#include "engine/podpowiedz_kodowania.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "engine/kodowanie.hpp"
+#include "engine/utf8.hpp"
+
+namespace ligomat {
+namespace {
+
+bool CzyPolskaLitera(char32_t znak) {
+    constexpr std::u32string_view litery = U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
+    return litery.find(znak) != std::u32string_view::npos;
+}
+
+// C0 controls but the line ends and tab, DEL and the C1 controls: what a wrong single-byte table
+// makes of bytes no team name holds.
+bool CzyZnakSterujacy(char32_t znak) {
+    if (znak == U'\t' || znak == U'\n' || znak == U'\r') {
+        return false;
+    }
+    return znak < 0x20 || (znak >= 0x7F && znak <= 0x9F);
+}
+
+// The number of Polish letters in the text `bajty` decode to, or none when they do not decode
+// strictly or give a control character.
+std::optional<int> PolskieLitery(std::string_view bajty, std::string_view kodowanie) {
+    const std::optional<std::string> tekst = Dekoduj(bajty, kodowanie);
+    if (!tekst) {
+        return std::nullopt;
+    }
+    const std::u32string znaki = NaZnaki(*tekst);
+    if (std::any_of(znaki.begin(), znaki.end(), CzyZnakSterujacy)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::count_if(znaki.begin(), znaki.end(), CzyPolskaLitera));
+}
+
+}  // namespace
+
+const KodowanieOferowane* KodowanieZPolskimiLiterami(std::string_view bajty) {
+    const KodowanieOferowane* najlepsze = nullptr;
+    int najwiecej = 0;
+    for (const KodowanieOferowane& kodowanie : lista_kodowan_domyslnych) {
+        const std::optional<int> liter = PolskieLitery(bajty, kodowanie.nazwa);
+        if (liter && *liter > najwiecej) {
+            najlepsze = &kodowanie;
+            najwiecej = *liter;
+        }
+    }
+    return najlepsze;
+}
+
+bool CzyWygladaNaUtf8(std::string_view bajty, std::string_view odczytane) {
+    const bool wielobajtowe = std::any_of(bajty.begin(), bajty.end(), [](char b) { return (b & 0x80) != 0; });
+    if (!wielobajtowe || !CzyPoprawneUtf8(bajty)) {
+        return false;
+    }
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    const std::string_view bez_bom = bajty.starts_with(bom) ? bajty.substr(bom.size()) : bajty;
+    return odczytane != bajty && odczytane != bez_bom;
+}
+
+}  // namespace ligomat
