@@ -74,16 +74,12 @@ std::optional<std::string> PodpowiedzDlaBledu(std::string_view bajty) {
     return teksty::Wypelnij(teksty::nk_080, {std::string(pasujace->etykieta), std::string(teksty::no_010)});
 }
 
-std::optional<std::string> OstrzezenieUtf8(std::string_view bajty, std::string_view tekst,
-                                           std::string_view kodowanie_znakow) {
+std::optional<std::string> OstrzezenieUtf8(std::string_view bajty, std::string_view tekst) {
     if (!CzyWygladaNaUtf8(bajty, tekst)) {
         return std::nullopt;
     }
-    const KodowanieOferowane* oferowane = ZnajdzKodowanieOferowane(kodowanie_znakow);
-    const std::string_view odczytane = oferowane != nullptr ? oferowane->etykieta : kodowanie_znakow;
     const KodowanieOferowane& utf8 = *ZnajdzKodowanieOferowane("utf-8-sig");
-    return teksty::Wypelnij(teksty::nk_081,
-                            {std::string(odczytane), std::string(utf8.etykieta), std::string(teksty::no_010)});
+    return teksty::Wypelnij(teksty::nk_081, {std::string(utf8.etykieta), std::string(teksty::no_010)});
 }
 
 }  // namespace
@@ -149,7 +145,7 @@ WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_z
         }
         nazwy.push_back(std::move(linia));
     }
-    return WynikWczytania{ListaZNazw(std::move(nazwy)), "", OstrzezenieUtf8(bajty, *tekst, kodowanie_znakow)};
+    return WynikWczytania{ListaZNazw(std::move(nazwy)), "", OstrzezenieUtf8(bajty, *tekst)};
 }
 
 std::vector<std::string> ListingDruzyn(std::string_view liga, const ListaDruzyn& druzyny) {

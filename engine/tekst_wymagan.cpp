@@ -122,8 +122,8 @@ struct Blad {
 
 Blad SpozaListy(std::string_view pole, const Numer& numer, int liczba_druzyn) {
     return {kod::numer_spoza_listy,
-            teksty::Wypelnij(teksty::nk_023, {teksty::ZWielkiejLitery(pole), std::string(numer.tekst),
-                                              std::to_string(liczba_druzyn)})};
+            teksty::Wypelnij(teksty::nk_023,
+                             {teksty::ZWielkiejLitery(pole), std::string(numer.tekst), std::to_string(liczba_druzyn)})};
 }
 
 std::optional<Blad> BladListy(std::string_view pole, std::string_view tekst, int liczba_druzyn) {

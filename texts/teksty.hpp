@@ -108,8 +108,8 @@ inline constexpr std::string_view nk_006 = "Drużyny mające naprzemienny termin
 inline constexpr std::string_view nk_007 =
     "Z dwóch drużyn mających terminarz naprzemienny tylko jedna może zaczynać rozgrywki u siebie.";
 inline constexpr std::string_view nk_008 =
-    "Maksymalnie połowa drużyn może zaczynać rozgrywki u siebie, a jedna z drużyn mających terminarz naprzemienny "
-    "musi zacząć u siebie.";
+    "Maksymalnie połowa drużyn może zaczynać rozgrywki u siebie, a jedna z drużyn mających terminarz naprzemienny musi "
+    "zacząć u siebie.";
 inline constexpr std::string_view nk_009 =
     "Maksymalnie połowa drużyn może zaczynać rozgrywki u siebie, a z każdej pary derbowej jedna drużyna musi zacząć "
     "rozgrywki u siebie.";
@@ -135,14 +135,13 @@ inline constexpr std::string_view nk_020 = "Losowanie nie powiodło się z powod
 inline constexpr std::string_view nk_021 =
     "{}: nie da się odczytać „{}”. Wpisz numery drużyn oddzielone przecinkami, np. 1,2.";
 inline constexpr std::string_view nk_022 =
-    "{}: nie da się odczytać „{}”. Wpisz pary jako dwa numery połączone znakiem „-”, oddzielone przecinkami, np. "
-    "2-6, 3-13.";
+    "{}: nie da się odczytać „{}”. Wpisz pary jako dwa numery połączone znakiem „-”, oddzielone przecinkami, np. 2-6, "
+    "3-13.";
 inline constexpr std::string_view nk_023 = "{}: na liście nie ma drużyny nr {}. Drużyny mają numery od 1 do {}.";
 inline constexpr std::string_view nk_024 =
     "{}: „{}” wpisano dla poprzedniej listy drużyn. Sprawdź numery na obecnej liście i wpisz pary jeszcze raz.";
 inline constexpr std::string_view nk_025 =
-    "Nie wczytano pliku {} (powód jest na zakładce „Zespoły”), więc nie ma z czego losować. Popraw plik albo "
-    "wskaż inny.";
+    "Nie wczytano pliku {} (powód jest na karcie „Zespoły”), więc nie ma z czego losować. Popraw plik albo wskaż inny.";
 
 // Messages: writing the result files.
 inline constexpr std::string_view nk_030 = "Nie zapisano pliku {}: {}.";
@@ -173,8 +172,8 @@ inline constexpr std::string_view nk_065 = "błąd odczytu";
 inline constexpr std::string_view nk_066 = "Plik jest za duży: plik z nazwami drużyn może mieć najwyżej {} KiB.";
 inline constexpr std::string_view nk_067 = "Nazwa drużyny nr {} jest za długa: nazwa może mieć najwyżej {} znaków.";
 inline constexpr std::string_view nk_068 =
-    "Terminarz byłby za duży: liczba drużyn razy liczba kolejek może wynosić najwyżej {}. Największa liczba rund "
-    "przy tej liczbie drużyn: {}.";
+    "Terminarz byłby za duży: liczba drużyn razy liczba kolejek może wynosić najwyżej {}. Największa liczba rund przy "
+    "tej liczbie drużyn: {}.";
 
 // Messages: the result set of a draw, the folder's lock, and an event that failed unforeseen.
 inline constexpr std::string_view nk_070 =
@@ -187,11 +186,9 @@ inline constexpr std::string_view nk_073 =
 
 // Messages: help with the reading encoding, and where a draw's files went.
 inline constexpr std::string_view nk_080 =
-    "Wygląda na to, że plik zapisano w kodowaniu „{}”: wybierz ten przycisk na zakładce „{}” i wskaż plik jeszcze "
-    "raz.";
+    "Plik pasuje do kodowania „{}”: wybierz je na karcie „{}” i wskaż plik ponownie.";
 inline constexpr std::string_view nk_081 =
-    "Uwaga: nazwy wyglądają na zapisane w kodowaniu UTF-8, a odczytano je jako {}. Jeśli litery są zniekształcone, "
-    "wybierz „{}” na zakładce „{}” i wskaż plik jeszcze raz.";
+    "Uwaga: nazwy wyglądają na zapisane w UTF-8: wybierz „{}” na karcie „{}” i wskaż plik ponownie.";
 inline constexpr std::string_view nk_082 = "Zapisano {} w folderze {}.";
 // The three forms of "plik" after a number: 1, then 2 to 4 (not 12 to 14), then the rest.
 inline constexpr std::string_view nk_083 = "plik";

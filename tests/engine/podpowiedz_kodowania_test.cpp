@@ -27,7 +27,7 @@ TEST(PodpowiedzKodowania, NieudanyOdczytNazywaKodowanieZPolskimiLiterami) {
     struct Przypadek {
         std::string nazwa;
         std::string bajty;
-        std::string_view wybrane;     // the reading encoding that failed
+        std::string_view wybrane;    // the reading encoding that failed
         const char* podpowiedziane;  // the offered encoding's name, or nullptr for no hint
     };
     const Przypadek przypadki[] = {
@@ -62,8 +62,8 @@ TEST(PodpowiedzKodowania, NazwyUtf8OdczytaneInaczejSaOstrzezeniem) {
     const Przypadek przypadki[] = {
         {"UTF-8 jako windows-1250", std::string(nazwy_czytelne_w_1250), "windows-1250", true},
         {"UTF-8 jako ISO-8859-2", std::string(polskie_nazwy), "iso-8859-2", true},
-        {"UTF-8 ze znacznikiem jako windows-1250", "\xEF\xBB\xBF" + std::string(nazwy_czytelne_w_1250),
-         "windows-1250", true},
+        {"UTF-8 ze znacznikiem jako windows-1250", "\xEF\xBB\xBF" + std::string(nazwy_czytelne_w_1250), "windows-1250",
+         true},
         {"UTF-8 jako UTF-8", std::string(polskie_nazwy), "utf-8-sig", false},
         {"UTF-8 ze znacznikiem jako utf-8 z inne", "\xEF\xBB\xBF" + std::string(polskie_nazwy), "utf-8", false},
         {"windows-1250 jako windows-1250", W("windows-1250"), "windows-1250", false},
@@ -82,19 +82,19 @@ TEST(PodpowiedzKodowania, NazwyUtf8OdczytaneInaczejSaOstrzezeniem) {
 TEST(PodpowiedzKodowania, WczytanieNiesiePodpowiedz) {
     const WynikWczytania blad = NazwyZBajtow(W("windows-1250"), "utf-8-sig");
     EXPECT_FALSE(blad.druzyny);
-    EXPECT_EQ(blad.podpowiedz, "Wygląda na to, że plik zapisano w kodowaniu „Windows-1250”: wybierz ten przycisk na "
-                               "zakładce „Ustawienia” i wskaż plik jeszcze raz.");
+    EXPECT_EQ(blad.podpowiedz,
+              "Plik pasuje do kodowania „Windows-1250”: wybierz je na karcie „Ustawienia” i wskaż plik ponownie.");
 
     const WynikWczytania utf8_jako_iso = NazwyZBajtow(polskie_nazwy, "iso-8859-2");
     ASSERT_TRUE(utf8_jako_iso.druzyny);
     EXPECT_EQ(utf8_jako_iso.podpowiedz,
-              "Uwaga: nazwy wyglądają na zapisane w kodowaniu UTF-8, a odczytano je jako ISO-8859-2. Jeśli litery są "
-              "zniekształcone, wybierz „Unicode (UTF-8)” na zakładce „Ustawienia” i wskaż plik jeszcze raz.");
+              "Uwaga: nazwy wyglądają na zapisane w UTF-8: wybierz „Unicode (UTF-8)” na karcie „Ustawienia” i wskaż "
+              "plik ponownie.");
 
-    // A name typed for "inne" is quoted as typed.
+    // A name typed for "inne" warns the same way.
     const WynikWczytania utf8_jako_latin2 = NazwyZBajtow(polskie_nazwy, "latin2");
     ASSERT_TRUE(utf8_jako_latin2.druzyny);
-    EXPECT_NE(utf8_jako_latin2.podpowiedz.value_or("").find("odczytano je jako latin2."), std::string::npos);
+    EXPECT_EQ(utf8_jako_latin2.podpowiedz, utf8_jako_iso.podpowiedz);
 
     EXPECT_EQ(NazwyZBajtow(polskie_nazwy, "utf-8-sig").podpowiedz, std::nullopt);
     EXPECT_EQ(NazwyZBajtow("Orzel\nSokol\n", "windows-1250").podpowiedz, std::nullopt);

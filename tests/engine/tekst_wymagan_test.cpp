@@ -44,9 +44,13 @@ TEST(TekstWymagan, ListaNumerow) {
     }
 }
 
+const std::string polpauza = "\xE2\x80\x93";
+const std::string pauza = "\xE2\x80\x94";
+const std::string minus = "\xE2\x88\x92";
+
 TEST(TekstWymagan, ParyDerbowe) {
     struct Przypadek {
-        const char* tekst;
+        std::string tekst;
         std::vector<std::pair<int, int>> pary;  // 1-based, as typed
     };
     const Przypadek przypadki[] = {
@@ -68,11 +72,11 @@ TEST(TekstWymagan, ParyDerbowe) {
         {"3-2,2-3", {{2, 3}}},
         {"", {}},
         // En dash, em dash and minus sign, as word processors write "-".
-        {"2\xE2\x80\x93" "6, 3\xE2\x80\x93" "13", {{2, 6}, {3, 13}}},
-        {"2\xE2\x80\x94" "6", {{2, 6}}},
-        {"2\xE2\x88\x92" "6", {{2, 6}}},
-        {"2\xE2\x80\x93\xE2\x80\x93" "6", {}},  // two dashes: a piece of three parts
-        {"2\xE2\x80\x90" "6", {}},                // a hyphen character is not among them
+        {"2" + polpauza + "6, 3" + polpauza + "13", {{2, 6}, {3, 13}}},
+        {"2" + pauza + "6", {{2, 6}}},
+        {"2" + minus + "6", {{2, 6}}},
+        {"2" + polpauza + polpauza + "6", {}},     // two dashes: a piece of three parts
+        {"2\xE2\x80\x90" + std::string("6"), {}},  // the hyphen character U+2010 is not among them
     };
     for (const auto& p : przypadki) {
         std::array<int, n_max> oczekiwana;
@@ -84,7 +88,6 @@ TEST(TekstWymagan, ParyDerbowe) {
         EXPECT_EQ(CzytajParyDerbowe(p.tekst), oczekiwana) << '"' << p.tekst << '"';
     }
 }
-
 
 struct PrzypadekTekstow {
     std::string nazwa;
@@ -117,7 +120,7 @@ TEST(TekstWymagan, LosowanieStosujeTylkoToCoWidac) {
         {"nic nie wpisano", {"", "", ""}, 14, kod::mozliwe, {}},
         {"same odstępy", {"  ", " \t ", "\xC2\xA0"}, 14, kod::mozliwe, {}},
         {"poprawne", {"1,2", "3", "4-5, 6-7"}, 14, kod::mozliwe, {}},
-        {"półpauzy z edytora", {"", "", "2\xE2\x80\x93" "6, 3\xE2\x80\x93" "13"}, 14, kod::mozliwe, {}},
+        {"półpauzy z edytora", {"", "", "2" + polpauza + "6, 3" + polpauza + "13"}, 14, kod::mozliwe, {}},
         {"drużyna dwa razy zostaje dla sprawdzenia", {"1,1", "", "3-3"}, 14, kod::mozliwe, {}},
         {"ostatni numer listy", {"14", "13", "12-11"}, 14, kod::mozliwe, {}},
         {"pary bez przecinka", {"", "", "2-6 3-13"}, 14, kod::nieczytelne_wymaganie, {NieDaSiePar("2-6 3-13")}},

@@ -240,7 +240,7 @@ private slots:
         Zakladka(1);
         Kliknij(E().losuj_terminarz);
         QCOMPARE(Wyniki(), Linie(Odmowa("Liga",
-                                        "Nie wczytano pliku Liga.txt (powód jest na zakładce „Zespoły”), "
+                                        "Nie wczytano pliku Liga.txt (powód jest na karcie „Zespoły”), "
                                         "więc nie ma z czego losować. Popraw plik albo wskaż inny.")));
         QCOMPARE(QDir(U("Terminarze")).entryList(QDir::Files), QStringList());
         QCOMPARE(program_->Petla().Stan().druzyny->nazwa, CzteryDruzyny().nazwa);
@@ -270,8 +270,7 @@ private slots:
         QCOMPARE(E().Wejscie(klucz::wybor_pliku_z_nazwami)->text(), sciezka);
         std::vector<std::string> oczekiwane = RaportBleduOdczytu("Liga");
         oczekiwane.emplace_back(
-            "Wygląda na to, że plik zapisano w kodowaniu „Windows-1250”: wybierz ten przycisk na zakładce "
-            "„Ustawienia” i wskaż plik jeszcze raz.");
+            "Plik pasuje do kodowania „Windows-1250”: wybierz je na karcie „Ustawienia” i wskaż plik ponownie.");
         QCOMPARE(Druzyny(), Linie(oczekiwane));
         Zakladka(2);
         Kliknij(Znajdz<QRadioButton>(program_->Okno(), "KOD-windows-1250"));

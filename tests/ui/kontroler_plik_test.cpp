@@ -23,8 +23,7 @@ std::vector<std::string> Sklej(std::vector<std::string> a, const std::vector<std
 
 // A windows-1250 file that does not read as UTF-8: the report, then the encoding it reads in.
 const std::string podpowiedz_1250 =
-    "Wygląda na to, że plik zapisano w kodowaniu „Windows-1250”: wybierz ten przycisk na zakładce „Ustawienia” i "
-    "wskaż plik jeszcze raz.";
+    "Plik pasuje do kodowania „Windows-1250”: wybierz je na karcie „Ustawienia” i wskaż plik ponownie.";
 const std::vector<std::string> blad_odczytu = Sklej(RaportBleduOdczytu("Liga 1250"), {podpowiedz_1250});
 ListaDruzyn Lista(std::vector<std::string> nazwy) {
     ListaDruzyn lista;

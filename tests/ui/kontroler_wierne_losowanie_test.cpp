@@ -70,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
                         {Wpisz(klucz::start_w_domu, "1;2")},
                         {"Pierwszy mecz u siebie: nie da się odczytać „1;2”. Wpisz numery drużyn oddzielone "
                          "przecinkami, np. 1,2."}},
-        PrzypadekOdmowy{"WszystkieTrzyNaRaz",
-                        {Wpisz(klucz::naprzemienni, "1,33"), Wpisz(klucz::start_w_domu, "7,"),
-                         Wpisz(klucz::pary_derbowe, "2-6,5")},
-                        {"Naprzemienny terminarz: na liście nie ma drużyny nr 33. Drużyny mają numery od 1 do 14.",
-                         "Pierwszy mecz u siebie: nie da się odczytać „7,”. Wpisz numery drużyn oddzielone "
-                         "przecinkami, np. 1,2.",
-                         "Pary derbowe: nie da się odczytać „2-6,5”. Wpisz pary jako dwa numery połączone znakiem "
-                         "„-”, oddzielone przecinkami, np. 2-6, 3-13."}},
+        PrzypadekOdmowy{
+            "WszystkieTrzyNaRaz",
+            {Wpisz(klucz::naprzemienni, "1,33"), Wpisz(klucz::start_w_domu, "7,"), Wpisz(klucz::pary_derbowe, "2-6,5")},
+            {"Naprzemienny terminarz: na liście nie ma drużyny nr 33. Drużyny mają numery od 1 do 14.",
+             "Pierwszy mecz u siebie: nie da się odczytać „7,”. Wpisz numery drużyn oddzielone "
+             "przecinkami, np. 1,2.",
+             "Pary derbowe: nie da się odczytać „2-6,5”. Wpisz pary jako dwa numery połączone znakiem "
+             "„-”, oddzielone przecinkami, np. 2-6, 3-13."}},
         // The pairs were typed for the list loaded first; the same file chosen again clears them.
         PrzypadekOdmowy{"ParyPoprzedniejListy",
                         {Wpisz(klucz::pary_derbowe, "2-9, 6-8"), Nacisnij(klucz::wybor_pliku_z_nazwami)},
@@ -88,10 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
 // What a word processor makes of a hyphen is read as one, and those pairs are what the draw applies.
 TEST(WierneLosowanie, MyslnikiZEdytoraTekstuSaParami) {
     PoPierwszymLosowaniu s;
-    s.Wykonaj({Wpisz(klucz::pary_derbowe, "2\xE2\x80\x93"
-                                          "6, 3\xE2\x80\x94"
-                                          "13, 4\xE2\x88\x92"
-                                          "5"),
+    s.Wykonaj({Wpisz(klucz::pary_derbowe,
+                     "2\xE2\x80\x93"
+                     "6, 3\xE2\x80\x94"
+                     "13, 4\xE2\x88\x92"
+                     "5"),
                Nacisnij(losuj)});
     EXPECT_EQ(s.kontroler.Stan().wymagania.wymagana_para_derbowa, CzytajParyDerbowe("2-6,3-13,4-5"));
     EXPECT_EQ(std::find(s.okienko_wynikow.linie.begin(), s.okienko_wynikow.linie.end(), std::string(teksty::nk_002)),
@@ -121,13 +122,14 @@ TEST(WierneLosowanie, PoNieudanymOdczycieOdmawiaPodNazwaTegoPliku) {
     ASSERT_EQ(zestawy.size(), 12u);
     s.okienko_wynikow.linie.clear();
 
-    testy::ZapiszPlik(liga_b, "\xA3\xF3"
-                              "d\x9F\n");  // the organiser saved it again, in windows-1250
-    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, s.liga), Wpisz(klucz::wybor_pliku_z_nazwami, liga_b),
-               Nacisnij(losuj)});
+    testy::ZapiszPlik(liga_b,
+                      "\xA3\xF3"
+                      "d\x9F\n");  // the organiser saved it again, in windows-1250
+    s.Wykonaj(
+        {Wpisz(klucz::wybor_pliku_z_nazwami, s.liga), Wpisz(klucz::wybor_pliku_z_nazwami, liga_b), Nacisnij(losuj)});
     EXPECT_EQ(s.okienko_wynikow.linie,
               Odmowa("Liga B", {"Nie wczytano pliku " + liga_b +
-                                " (powód jest na zakładce „Zespoły”), więc nie ma z czego losować. Popraw plik albo "
+                                " (powód jest na karcie „Zespoły”), więc nie ma z czego losować. Popraw plik albo "
                                 "wskaż inny."}));
     EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), zestawy);
     EXPECT_EQ(s.kontroler.Stan().druzyny->n(), 14);  // the list shown stays
@@ -151,8 +153,9 @@ TEST(WierneLosowanie, NieudanyPierwszyOdczytOdmawia) {
         {"nieznane kodowanie",
          std::string(czternascie),
          {Wpisz(klucz::inny_kod_wartosc, "nie-ma-takiego"), Nacisnij(klucz::inny_kod)}},
-        {"windows-1250 czytany jako UTF-8", "\xA3\xF3"
-                                            "d\x9F\n",
+        {"windows-1250 czytany jako UTF-8",
+         "\xA3\xF3"
+         "d\x9F\n",
          {}},
         {"za długa nazwa", std::string(61, 'x') + "\n", {}},
     };
@@ -164,7 +167,7 @@ TEST(WierneLosowanie, NieudanyPierwszyOdczytOdmawia) {
         s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, plik), Nacisnij(losuj)});
         EXPECT_EQ(s.okienko_wynikow.linie,
                   Odmowa("Klasa", {"Nie wczytano pliku " + plik +
-                                   " (powód jest na zakładce „Zespoły”), więc nie ma z czego losować. Popraw plik "
+                                   " (powód jest na karcie „Zespoły”), więc nie ma z czego losować. Popraw plik "
                                    "albo wskaż inny."}));
         EXPECT_TRUE(PlikiWFolderze(s.folder_wynikow).empty());
     }
@@ -183,8 +186,8 @@ TEST(WierneLosowanie, MowiGdzieZapisanoIOtwieraTenFolder) {
 
     s.przegladarka.odmawia = true;
     s.Wykonaj({Nacisnij(klucz::otworz_folder_wynikow)});
-    EXPECT_EQ(s.okienko_wynikow.linie.back(), "Nie można otworzyć adresu pelny:" + folder +
-                                                  ": w systemie nie ma programu, który by go otworzył.");
+    EXPECT_EQ(s.okienko_wynikow.linie.back(),
+              "Nie można otworzyć adresu pelny:" + folder + ": w systemie nie ma programu, który by go otworzył.");
 }
 
 // The team pane helps out of the encoding trap, and the reading encoding stays the user's choice.
@@ -193,8 +196,8 @@ TEST(WierneLosowanie, PodpowiedzKodowaniaWOkienkuDruzyn) {
     const std::string utf8 = s.folder.Zapisz("Błękitni.txt", "KS Błękitni\nŚląsk\n");
     s.Wykonaj({WybierzKodowanie("windows-1250"), Wpisz(klucz::wybor_pliku_z_nazwami, utf8)});
     EXPECT_EQ(s.okienko_druzyn.linie.back(),
-              "Uwaga: nazwy wyglądają na zapisane w kodowaniu UTF-8, a odczytano je jako Windows-1250. Jeśli litery "
-              "są zniekształcone, wybierz „Unicode (UTF-8)” na zakładce „Ustawienia” i wskaż plik jeszcze raz.");
+              "Uwaga: nazwy wyglądają na zapisane w UTF-8: wybierz „Unicode (UTF-8)” na karcie „Ustawienia” i wskaż "
+              "plik ponownie.");
     EXPECT_EQ(s.Ustaw().kodowanie_znakow, "windows-1250");
 }
 
