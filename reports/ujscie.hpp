@@ -27,6 +27,10 @@ public:
             Dopisz(linia);
         }
     }
+
+    // A whole report under the name it is printed with: a sink that keeps reports for printing takes
+    // the name, the others only the lines.
+    virtual void DopiszRaport(const LinieRaportu& linie, std::string_view /*tytul*/) { Dopisz(linie); }
 };
 
 }  // namespace ligomat

@@ -44,7 +44,7 @@ std::optional<std::vector<std::string>> Zakoduj(const std::vector<RaportDoOddani
 void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::string_view liga, const UstawieniaWyjscia& wyjscie,
                   UjscieLinii& wyniki, OperacjeZapisu& operacje) {
     for (const RaportDoOddania& raport : raporty) {
-        wyniki.Dopisz(raport.tekst.panel);
+        wyniki.DopiszRaport(raport.tekst.panel, raport.tytul);
     }
     std::vector<PlikZestawu> pliki;
     if (const auto blad_kodowania = Zakoduj(raporty, liga, wyjscie, pliki)) {
