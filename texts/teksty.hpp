@@ -67,8 +67,6 @@ inline constexpr std::string_view no_077 = "Windows-1257";
 inline constexpr std::string_view no_078 = "ISO-8859-1";
 inline constexpr std::string_view no_079 = "ASCII";
 inline constexpr std::string_view no_080 = "Wybierz plik z nazwami drużyn";
-// The results pane's context menu entry that prints it.
-inline constexpr std::string_view no_081 = "Drukuj…";
 // The results pane's context menu entries that print it: the last draw (also Ctrl+P), the selection,
 // the whole pane.
 inline constexpr std::string_view no_090 = "Drukuj ostatnie losowanie…";
