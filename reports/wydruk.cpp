@@ -8,7 +8,8 @@ Wydruk WydrukTekstu(std::string_view tytul, std::string_view tekst) {
     CzescWydruku czesc{std::string(tytul), {}};
     for (std::size_t od = 0;;) {
         const std::size_t koniec = tekst.find('\n', od);
-        czesc.linie.push_back(tekst.substr(od, koniec == std::string_view::npos ? std::string_view::npos : koniec - od));
+        czesc.linie.push_back(
+            tekst.substr(od, koniec == std::string_view::npos ? std::string_view::npos : koniec - od));
         if (koniec == std::string_view::npos) {
             break;
         }

@@ -49,9 +49,14 @@ struct PrzypadekStron {
 TEST(PodzielNaStrony, BlokiCaleNaglowekNaKazdejStronie) {
     const PrzypadekStron przypadki[] = {
         {"bloki mieszczą się po dwa", Ulozone(2, false, {3, 3, 3}), 6, {{2, 8}, {8, 11}}},
-        {"blok, który nie zmieści się w reszcie strony, zaczyna następną", Ulozone(2, false, {3, 4}), 6, {{2, 5}, {5, 9}}},
+        {"blok, który nie zmieści się w reszcie strony, zaczyna następną",
+         Ulozone(2, false, {3, 4}),
+         6,
+         {{2, 5}, {5, 9}}},
         {"blok równy stronie", Ulozone(0, false, {2, 4, 2}), 4, {{0, 2}, {2, 6}, {6, 8}}},
-        {"tylko blok dłuższy niż strona się dzieli, od nowej strony", Ulozone(2, false, {2, 7, 1}), 3,
+        {"tylko blok dłuższy niż strona się dzieli, od nowej strony",
+         Ulozone(2, false, {2, 7, 1}),
+         3,
          {{2, 4}, {4, 7}, {7, 10}, {10, 12}}},
         {"nagłówek zajmuje wiersz każdej strony", Ulozone(2, true, {1, 1, 1, 1, 1}), 3, {{3, 5}, {5, 7}, {7, 8}}},
         {"strona na sam nagłówek mieści jeszcze jeden wiersz", Ulozone(2, true, {1, 1}), 1, {{3, 4}, {4, 5}}},
@@ -126,11 +131,8 @@ TEST(UjscieZWydrukiem, PrzekazujeWszystkoIZachowujeRaportyZeStruktura) {
     EXPECT_EQ(okienko.linie, oczekiwane);
 
     const std::string komunikaty(teksty::no_099);
-    const Wydruk spodziewany{"Liga",
-                             {{"pierwszy", pierwszy},
-                              {komunikaty, bledy},
-                              {"drugi", drugi},
-                              {komunikaty, LinieRaportu{"błąd 4"}}}};
+    const Wydruk spodziewany{
+        "Liga", {{"pierwszy", pierwszy}, {komunikaty, bledy}, {"drugi", drugi}, {komunikaty, LinieRaportu{"błąd 4"}}}};
     EXPECT_EQ(wydruk, spodziewany);
 }
 
