@@ -37,7 +37,9 @@ UkladCzesci UlozCzesc(const LinieRaportu& linie, const QFont& wzor, const QPaint
     const QFont najwieksza = WRozmiarze(wzor, najwiekszy_rozmiar, urzadzenie);
     const QFontMetricsF miary(najwieksza, urzadzenie);
     qreal najszersza = 0;
-    const auto zmierz = [&](std::size_t i) { najszersza = std::max(najszersza, miary.horizontalAdvance(Tekst(linie[i]))); };
+    const auto zmierz = [&](std::size_t i) {
+        najszersza = std::max(najszersza, miary.horizontalAdvance(Tekst(linie[i])));
+    };
     if (linie.Naglowek()) {
         zmierz(*linie.Naglowek());
     }
