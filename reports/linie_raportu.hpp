@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,14 @@ public:
     // One line of the pieces with `odstep` between each two, written straight into the text.
     void Dodaj(std::initializer_list<std::string_view> kawalki, std::string_view odstep = " ");
 
+    // The next line begins a block: the lines from one block's start to the next one's (or the end) belong
+    // together on paper. Lines before the first block open the report and are not part of any.
+    void ZacznijBlok() { bloki_.push_back(poczatki_.size()); }
+    const std::vector<std::size_t>& Bloki() const { return bloki_; }
+    // The next line heads every page the report spans (a table's column heads); it is in no block.
+    void ZacznijNaglowek() { naglowek_ = poczatki_.size(); }
+    std::optional<std::size_t> Naglowek() const { return naglowek_; }
+
     // Lines `od` onwards, each ended by "\n": what a pane receives in one piece.
     std::string_view TekstOd(std::size_t od) const {
         return od < poczatki_.size() ? std::string_view(tekst_).substr(poczatki_[od]) : std::string_view();
@@ -60,6 +69,8 @@ public:
 private:
     std::string tekst_;                  // every line followed by "\n"
     std::vector<std::size_t> poczatki_;  // where each line begins in tekst_
+    std::vector<std::size_t> bloki_;     // ascending line numbers
+    std::optional<std::size_t> naglowek_;
 };
 
 }  // namespace ligomat

@@ -89,6 +89,7 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const Sezon& sezon, const Slow
         if (druzyny.CzyPauza(t)) {
             continue;
         }
+        linie.ZacznijBlok();  // a team: its empty line, name and matchdays
         linie.emplace_back();
         linie.push_back(druzyny.nazwa[t]);
         for (int m = 1; m <= sezon.liczba_kolejek; ++m) {

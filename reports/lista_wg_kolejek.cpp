@@ -50,6 +50,7 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const SlowaRaportu& slowa) {
     linie.push_back(dane.liga);
     const std::string pauza_dwukropek = slowa.pauza + ": ";
     for (int d = 1; d <= liczba_kolejek; ++d) {
+        linie.ZacznijBlok();  // a matchday: its empty line, heading, rest line and pairs
         linie.emplace_back();
         linie.Dodaj({slowa.kolejka, std::to_string(d)});
         PrzejdzKolejke(

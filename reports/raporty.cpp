@@ -37,14 +37,14 @@ void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, co
     std::vector<TekstRaportu> teksty_raportow;
     std::vector<RaportDoOddania> raporty;
     teksty_raportow.reserve(3);
-    const auto dodaj = [&](bool wlaczony, auto uloz, std::string_view nazwa_raportu) {
+    const auto dodaj = [&](bool wlaczony, auto uloz, std::string_view nazwa_raportu, std::string_view tytul) {
         if (wlaczony) {
-            raporty.push_back({teksty_raportow.emplace_back(uloz(dane, dla_raportow)), nazwa_raportu});
+            raporty.push_back({teksty_raportow.emplace_back(uloz(dane, dla_raportow)), nazwa_raportu, tytul});
         }
     };
-    dodaj(wlaczone.wynik_jako_lista_wg_kolejek, UlozListeWgKolejek, teksty::np_001);
-    dodaj(wlaczone.wynik_jako_lista_wg_klubow, UlozListeWgKlubow, teksty::np_002);
-    dodaj(wlaczone.wynik_jako_tabela_kolejek, UlozTabeleKolejek, teksty::np_003);
+    dodaj(wlaczone.wynik_jako_lista_wg_kolejek, UlozListeWgKolejek, teksty::np_001, teksty::no_093);
+    dodaj(wlaczone.wynik_jako_lista_wg_klubow, UlozListeWgKlubow, teksty::np_002, teksty::no_094);
+    dodaj(wlaczone.wynik_jako_tabela_kolejek, UlozTabeleKolejek, teksty::np_003, teksty::no_095);
     OddajRaporty(raporty, dane.liga, dla_raportow, wyniki, operacje);
     if (komunikat) {
         wyniki.Dopisz(*komunikat);

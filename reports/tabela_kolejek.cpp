@@ -226,6 +226,7 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
     LinieRaportu& panel = raport.panel;
     panel.emplace_back();
     panel.push_back(dane.liga);
+    panel.ZacznijNaglowek();
     panel.push_back(NaglowekTekstowy(druzyny, skroty, szerokosci, teksty::nh_008));
     const std::string kreska_pliku =
         txt || csv ? TekstStalyWKodowaniu(teksty::nh_008, wyjscie.kodowanie_znakow_wynikowe) : std::string();
@@ -250,6 +251,7 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
             wiersz += ' ';
             wiersz += komorka;
         }
+        panel.ZacznijBlok();  // every row is whole on its page
         panel.push_back(wiersz);
         if (csv) {
             tekst_csv += WierszCsv(druzyny.nazwa[t], komorki, t);

@@ -27,6 +27,14 @@ public:
             Dopisz(linia);
         }
     }
+
+    // A whole report under the name it is printed with: a sink that keeps reports for printing takes
+    // the name, the others only the lines.
+    virtual void DopiszRaport(const LinieRaportu& linie, std::string_view /*tytul*/) { Dopisz(linie); }
+
+    // A line about this computer rather than the league (where the files were saved): shown, never
+    // printed, so a printout to hand out carries no page for it.
+    virtual void DopiszUwage(std::string_view linia) { Dopisz(linia); }
 };
 
 }  // namespace ligomat

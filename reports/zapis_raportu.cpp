@@ -44,7 +44,7 @@ std::optional<std::vector<std::string>> Zakoduj(const std::vector<RaportDoOddani
 void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::string_view liga, const UstawieniaWyjscia& wyjscie,
                   UjscieLinii& wyniki, OperacjeZapisu& operacje) {
     for (const RaportDoOddania& raport : raporty) {
-        wyniki.Dopisz(raport.tekst.panel);
+        wyniki.DopiszRaport(raport.tekst.panel, raport.tytul);
     }
     std::vector<PlikZestawu> pliki;
     if (const auto blad_kodowania = Zakoduj(raporty, liga, wyjscie, pliki)) {
@@ -65,7 +65,7 @@ void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::string_view 
     } else {
         const std::string ile =
             teksty::Liczebnik(static_cast<long long>(pliki.size()), teksty::nk_083, teksty::nk_084, teksty::nk_085);
-        wyniki.Dopisz(
+        wyniki.DopiszUwage(
             teksty::Wypelnij(teksty::nk_082, {ile, PelnaSciezkaFolderu(wyjscie.folder_dla_zapisu_wyniku).string()}));
     }
 }

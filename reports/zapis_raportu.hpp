@@ -23,7 +23,8 @@ struct TekstRaportu {
 
 struct RaportDoOddania {
     const TekstRaportu& tekst;
-    std::string_view nazwa_raportu;
+    std::string_view nazwa_raportu;  // in its file names
+    std::string_view tytul = {};     // on its printed pages
 };
 
 // Every report's lines to `wyniki`, in the given order; then every file they carry, encoded whole in

@@ -67,9 +67,22 @@ inline constexpr std::string_view no_077 = "Windows-1257";
 inline constexpr std::string_view no_078 = "ISO-8859-1";
 inline constexpr std::string_view no_079 = "ASCII";
 inline constexpr std::string_view no_080 = "Wybierz plik z nazwami drużyn";
-// The results pane's context menu entries: printing it, and opening the output folder.
-inline constexpr std::string_view no_081 = "Drukuj…";
+// The results pane's context menu entry that opens the output folder.
 inline constexpr std::string_view no_082 = "Otwórz folder z wynikami";
+// The results pane's context menu entries that print it: the last draw (also Ctrl+P), the selection,
+// the whole pane.
+inline constexpr std::string_view no_090 = "Drukuj ostatnie losowanie…";
+inline constexpr std::string_view no_091 = "Drukuj zaznaczenie…";
+inline constexpr std::string_view no_092 = "Drukuj całe okno wyników…";
+// The running heads of printed pages: the reports' names, the pane's, the lines outside reports, and
+// the foot of every page.
+inline constexpr std::string_view no_093 = "Terminarz wg kolejek";
+inline constexpr std::string_view no_094 = "Terminarz wg drużyn";
+inline constexpr std::string_view no_095 = "Tabela kolejek";
+inline constexpr std::string_view no_096 = "Wyniki losowania";
+inline constexpr std::string_view no_097 = "Wyniki losowania, zaznaczony fragment";
+inline constexpr std::string_view no_098 = "strona {} z {}";
+inline constexpr std::string_view no_099 = "Komunikaty";
 
 // Program information shown in the "Informacje" frame; the version is the project's, set in CMake.
 extern const std::string_view wersja;

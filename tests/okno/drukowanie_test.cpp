@@ -1,23 +1,27 @@
-// Printing the results pane: a PDF of a wide 32-team table and a long matchday list keeps every line
-// whole and every Polish letter, and "Drukuj…" in the pane's menu and Ctrl+P on the pane hand over
-// the selection or the whole text in the pane's font.
+// Printing the results pane: printed to PDF and read back with pdftotext page by page, each report
+// begins a page under its running head, no matchday or team is split, the table's head row opens
+// every page of it, the pages are numbered, and the default prints only the last draw.
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "engine/generator.hpp"
 #include "engine/losowanie_sezonu.hpp"
 #include "reports/raporty.hpp"
+#include "reports/strony_wydruku.hpp"
 #include "tests/okno/pomoc_okna.hpp"
+#include "tests/pliki_testow.hpp"
 #include "tests/zbior_linii.hpp"
 #include "texts/teksty.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "ui/okno/druk_wydruku.hpp"
 #include "ui/okno/drukowanie.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/program.hpp"
@@ -27,45 +31,83 @@ using namespace ligomat::testy;
 
 namespace {
 
-// Blanks in runs count as one: pdftotext spaces columns by their position on the page.
-QString BezOdstepow(const QString& linia) {
-    return linia.simplified();
+// 32 teams, every Polish letter among them; a league takes the first `n`.
+const std::vector<std::string>& NazwyDruzyn() {
+    static const std::vector<std::string> nazwy = {
+        "Łódź Bałuty",   "Śląsk Żory",    "Pogoń Ełk",       "Źródło Końskie", "Wisła Ćmielów",  "Żuraw Gąbin",
+        "Ósemka Łęczna", "Dąb Oświęcim",  "Sokół Nisko",     "Orzeł Wąchock",  "Ruch Zgierz",    "Unia Kęty",
+        "Warta Śrem",    "Czarni Żagań",  "Olimpia Zambrów", "Stal Gorzów",    "Błękitni Gąbin", "Lechia Tomaszów",
+        "Motor Lubawa",  "Polonia Środa", "Start Łomża",     "Znicz Pruszków", "Hetman Zamość",  "Garbarnia Kraków",
+        "Tur Turek",     "Wda Świecie",   "Sparta Łęknica",  "Iskra Pszczyna", "Górnik Łęczna",  "Broń Radom",
+        "Gwarek Zabrze", "Jeziorak Iława"};
+    return nazwy;
 }
 
-// 32 teams, every Polish letter among them.
-ListaDruzyn TrzydziesciDwieDruzyny() {
-    const char* nazwy[] = {"Łódź Bałuty",   "Śląsk Żory",     "Pogoń Ełk",       "Źródło Końskie",   "Wisła Ćmielów",
-                           "Żuraw Gąbin",   "Ósemka Łęczna",  "Dąb Oświęcim",    "Sokół Nisko",      "Orzeł Wąchock",
-                           "Ruch Zgierz",   "Unia Kęty",      "Warta Śrem",      "Czarni Żagań",     "Olimpia Zambrów",
-                           "Stal Gorzów",   "Błękitni Gąbin", "Lechia Tomaszów", "Motor Lubawa",     "Polonia Środa",
-                           "Start Łomża",   "Znicz Pruszków", "Hetman Zamość",   "Garbarnia Kraków", "Tur Turek",
-                           "Wda Świecie",   "Sparta Łęknica", "Iskra Pszczyna",  "Górnik Łęczna",    "Broń Radom",
-                           "Gwarek Zabrze", "Jeziorak Iława"};
-    ListaDruzyn lista;
-    for (const char* nazwa : nazwy) {
-        lista.nazwa.emplace_back(nazwa);
-    }
-    return lista;
-}
-
-// The lines a draw of 32 teams shows with the given reports on.
-QStringList Raport(const WlaczoneRaporty& wlaczone) {
-    const ListaDruzyn druzyny = TrzydziesciDwieDruzyny();
+// The printout of one draw of the first `n` teams over `rund` rounds, as the controller keeps it.
+Wydruk Losowanie(const std::string& liga, int n, int rund) {
+    const ListaDruzyn druzyny = ListaZNazw(std::vector<std::string>(NazwyDruzyn().begin(), NazwyDruzyn().begin() + n));
     GeneratorStaly generator(5);
-    const WynikLosowania wynik = LosujSezon(druzyny, "Liga", 2, false, Wymagania{}, generator);
-    ZbiorLinii linie;
-    WypiszRaporty(DaneRaportu{druzyny, "Liga", 2, wynik.sezon.rzeczywista_kolejka},
-                  UstawieniaWyjscia{0, 0, "utf-8", QDir::tempPath().toStdString()}, wlaczone, linie);
-    return ListaLinii(linie.linie);
+    const WynikLosowania wynik = LosujSezon(druzyny, liga, rund, false, Wymagania{}, generator);
+    ZbiorLinii okienko;
+    Wydruk wydruk{liga, {}};
+    UjscieZWydrukiem ujscie(okienko, wydruk);
+    WypiszRaporty(DaneRaportu{druzyny, liga, rund, wynik.sezon.rzeczywista_kolejka},
+                  UstawieniaWyjscia{false, false, "utf-8", QDir::tempPath().toStdString()}, WlaczoneRaporty{}, ujscie);
+    return wydruk;
+}
+
+// Every page's lines as pdftotext -layout reads them, blanks in runs as one (it spaces columns by
+// their position), empty lines left out.
+QList<QStringList> StronyPdf(const QString& plik) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral(LIGOMAT_PDFTOTEXT), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                        QStringLiteral("UTF-8"), plik, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(300000) || pdftotext.exitCode() != 0) {
+        return {};
+    }
+    QStringList strony = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QChar(u'\f'));
+    strony.removeLast();  // after the last page's form feed
+    QList<QStringList> wynik;
+    for (const QString& strona : strony) {
+        QStringList linie;
+        for (const QString& linia : strona.split(QChar(u'\n'))) {
+            if (!linia.trimmed().isEmpty()) {
+                linie << linia.simplified();
+            }
+        }
+        wynik << linie;
+    }
+    return wynik;
+}
+
+QString Uproszczona(std::string_view linia) {
+    return Tekst(linia).simplified();
+}
+
+// A part's lines as a printout must show them: whole blocks (every line alone when there are none),
+// from the first printed line, empty lines left out.
+QList<QStringList> Jednostki(const LinieRaportu& linie) {
+    QList<QStringList> jednostki;
+    const std::size_t pierwsza = PierwszaDrukowana(linie);
+    for (std::size_t i = pierwsza; i < linie.size(); ++i) {
+        const auto& bloki = linie.Bloki();
+        if (i == pierwsza || bloki.empty() || std::find(bloki.begin(), bloki.end(), i) != bloki.end()) {
+            jednostki << QStringList{};
+        }
+        if (!Tekst(linie[i]).trimmed().isEmpty()) {
+            jednostki.back() << Uproszczona(linie[i]);
+        }
+    }
+    return jednostki;
 }
 
 class DrukowanieNaNiby final : public Drukowanie {
 public:
-    void Drukuj(QWidget& /*rodzic*/, const QString& tekst, const QFont& czcionka) override {
-        teksty << tekst;
+    void Drukuj(QWidget& /*rodzic*/, const Wydruk& wydruk, const QFont& czcionka) override {
+        wydruki.push_back(wydruk);
         czcionki << czcionka;
     }
-    QStringList teksty;
+    std::vector<Wydruk> wydruki;
     QList<QFont> czcionki;
 };
 
@@ -77,92 +119,215 @@ class DrukowanieWynikow : public QObject {
 private:
     QTemporaryDir folder_;
 
-private slots:
-    void pdf_data() {
-        QTest::addColumn<QStringList>("linie");
-        QTest::addColumn<int>("najmniej_stron");
-        QTest::newRow("tabela kolejek") << Raport(WlaczoneRaporty{0, 0, 1}) << 1;
-        QTest::newRow("lista wg kolejek") << Raport(WlaczoneRaporty{1, 0, 0}) << 3;
-    }
-
-    // What pdftotext reads back is the printed text line by line, in order, none of it cut.
-    void pdf() {
-        QFETCH(QStringList, linie);
-        QFETCH(int, najmniej_stron);
+    // `wydruk` printed to PDF on A4 and read back page by page.
+    QList<QStringList> Wydrukuj(const Wydruk& wydruk) {
         const QString plik = folder_.filePath(QStringLiteral("wydruk.pdf"));
         QPrinter drukarka(QPrinter::HighResolution);
         drukarka.setOutputFormat(QPrinter::PdfFormat);
         drukarka.setOutputFileName(plik);
-        QVERIFY(DrukujTekst(linie.join(QChar(u'\n')), CzcionkaOkienka(), drukarka));
-
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral(LIGOMAT_PDFTOTEXT), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                                            QStringLiteral("UTF-8"), plik, QStringLiteral("-")});
-        QVERIFY(pdftotext.waitForFinished(60000));
-        QCOMPARE(pdftotext.exitCode(), 0);
-        const QString odczytany = QString::fromUtf8(pdftotext.readAllStandardOutput());
-        QVERIFY(odczytany.count(QChar(u'\f')) >= najmniej_stron);
-
-        QStringList wydrukowane;
-        for (const QString& linia : odczytany.split(QRegularExpression(QStringLiteral("[\n\f]")))) {
-            if (!linia.trimmed().isEmpty()) {
-                wydrukowane << BezOdstepow(linia);
-            }
+        drukarka.setPageSize(QPageSize(QPageSize::A4));
+        if (!DrukujWydruk(wydruk, CzcionkaOkienka(), drukarka)) {
+            return {};
         }
-        QStringList oczekiwane;
-        for (const QString& linia : linie) {
-            if (!linia.trimmed().isEmpty()) {
-                oczekiwane << BezOdstepow(linia);
-            }
+        if (qEnvironmentVariableIsSet("LIGOMAT_ZACHOWAJ_WYDRUK")) {  // to look at the pages
+            QFile::remove(qEnvironmentVariable("LIGOMAT_ZACHOWAJ_WYDRUK"));
+            QFile::copy(plik, qEnvironmentVariable("LIGOMAT_ZACHOWAJ_WYDRUK"));
         }
-        QCOMPARE(wydrukowane, oczekiwane);
+        return StronyPdf(plik);
     }
 
-    // The menu entry and the key print the selection when there is one, else everything, in the
-    // pane's font; Ctrl+P elsewhere in the window prints nothing.
-    void menuIKlawisz() {
-        const QString poprzedni = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder_.path()));
+    // Every page: the league and its part's name at the head, "strona N z M" at the foot; each part
+    // from a new page and in order; its blocks whole unless one starts a page and overflows it; a
+    // part's head line first on each of its pages; nothing left out, nothing added.
+    static void SprawdzStrony(const QList<QStringList>& strony, const Wydruk& wydruk) {
+        QVERIFY(!strony.isEmpty());
+        qsizetype s = 0;
+        for (const CzescWydruku& czesc : wydruk.czesci) {
+            const QString glowa = (Tekst(wydruk.liga) + u' ' + Tekst(czesc.tytul)).simplified();
+            const QList<QStringList> jednostki = Jednostki(czesc.linie);
+            qsizetype w = 0;  // the line of page s
+            QStringList tresc;
+            const auto otworz = [&]() {
+                QVERIFY2(s < strony.size(), qPrintable(glowa));
+                const QStringList& strona = strony[s];
+                QVERIFY(strona.size() >= 2);
+                QCOMPARE(strona.front(), glowa);
+                QCOMPARE(strona.back(), Tekst(teksty::Wypelnij(
+                                            teksty::no_098, {std::to_string(s + 1), std::to_string(strony.size())})));
+                tresc = strona.mid(1, strona.size() - 2);
+                w = 0;
+                if (czesc.linie.Naglowek()) {
+                    QVERIFY(!tresc.isEmpty());
+                    QCOMPARE(tresc.front(), Uproszczona(czesc.linie[*czesc.linie.Naglowek()]));
+                    w = 1;
+                }
+            };
+            otworz();
+            const qsizetype gora = czesc.linie.Naglowek() ? 1 : 0;
+            for (const QStringList& jednostka : jednostki) {
+                bool od_gory = false;
+                for (qsizetype l = 0; l < jednostka.size(); ++l) {
+                    if (w == tresc.size()) {
+                        // Only a unit that began at the top of a page may go on to the next one.
+                        QVERIFY2(l == 0 || od_gory,
+                                 qPrintable(QStringLiteral("blok rozdzielony: ") + jednostka.front()));
+                        ++s;
+                        otworz();
+                    }
+                    od_gory = od_gory || (l == 0 && w == gora);
+                    QCOMPARE(tresc[w], jednostka[l]);
+                    ++w;
+                }
+            }
+            QCOMPARE(w, tresc.size());  // nothing after the part's last line
+            ++s;
+        }
+        QCOMPARE(s, strony.size());
+    }
+
+private slots:
+    void strony_data() {
+        QTest::addColumn<int>("druzyn");
+        QTest::addColumn<int>("rund");
+        QTest::newRow("5 drużyn, 2 rundy") << 5 << 2;
+        QTest::newRow("14 drużyn, 2 rundy") << 14 << 2;
+        QTest::newRow("32 drużyny, 10 rund") << 32 << 10;
+    }
+
+    void strony() {
+        QFETCH(int, druzyn);
+        QFETCH(int, rund);
+        const Wydruk wydruk = Losowanie("Klasa Okręgowa Łódź", druzyn, rund);
+        QCOMPARE(wydruk.czesci.size(), 3u);
+        const QList<QStringList> strony = Wydrukuj(wydruk);
+        qInfo("%d drużyn, %d rund: %lld stron", druzyn, rund, static_cast<long long>(strony.size()));
+        SprawdzStrony(strony, wydruk);
+        // Read from the text alone: every page of the matchday list opens with a matchday's heading.
+        for (const QStringList& strona : strony) {
+            if (strona.front().endsWith(Tekst(teksty::no_093))) {
+                QVERIFY2(strona[1].startsWith(Tekst(teksty::nh_002) + u' '), qPrintable(strona[1]));
+            }
+        }
+    }
+
+    // The pane's text without blocks breaks anywhere, a table longer than a page repeats its head row
+    // on every page, and a part of lines outside reports has its own page.
+    void tekstTabelaIKomunikaty() {
+        Wydruk wydruk = WydrukTekstu(teksty::no_096, "Żółw\n\nKolejka 1\nŁódź - Śląsk");
+        LinieRaportu tabela{"", "Liga"};
+        tabela.ZacznijNaglowek();
+        tabela.push_back("            ŁB  ŚŻ");
+        for (int wiersz = 1; wiersz <= 150; ++wiersz) {
+            tabela.ZacznijBlok();
+            tabela.push_back("Wiersz " + std::to_string(wiersz) + "   1   2");
+        }
+        wydruk.czesci.push_back({std::string(teksty::no_095), tabela});
+        wydruk.czesci.push_back({std::string(teksty::no_099), LinieRaportu{"Nie zapisano pliku Ćma.txt."}});
+        const QList<QStringList> strony = Wydrukuj(wydruk);
+        QVERIFY(strony.size() >= 4);
+        SprawdzStrony(strony, wydruk);
+    }
+
+    // Two leagues drawn one after the other, a refusal between them: the default entry and Ctrl+P print
+    // only the last draw, the whole-pane entry everything, the selection entry only with a selection
+    // and only it; the menu lists every action of the pane after a separator.
+    void wyborWydruku() {
+        // The result files go to the scratch folder, never into the working directory of the test run.
+        const std::filesystem::path folder_wynikow = std::filesystem::path(folder_.path().toStdString()) / "Terminarze";
         auto drukowanie = std::make_unique<DrukowanieNaNiby>();
         DrukowanieNaNiby& zapis = *drukowanie;
-        Program program(FolderDlaZapisuWyniku(), std::make_unique<WyborPlikuNaNiby>(),
+        Program program(folder_wynikow / "", std::make_unique<WyborPlikuNaNiby>(),
                         std::make_unique<NotesPrzegladarki>(), std::make_unique<GeneratorStaly>(1),
                         std::move(drukowanie));
-        QDir::setCurrent(poprzedni);
         const ElementyOkna& e = program.Okno().Elementy();
         program.Okno().show();
         QVERIFY(QTest::qWaitForWindowExposed(&program.Okno()));
         e.zakladki->setCurrentIndex(1);
         QPlainTextEdit* wyniki = e.okienko_wynikow;
-        wyniki->setPlainText(U("Kolejka 1\nŁódź - Żory\nKolejka 2"));
 
-        emit wyniki->customContextMenuRequested(QPoint(5, 5));
-        auto* menu = wyniki->findChild<QMenu*>();
-        QVERIFY(menu != nullptr);
-        QAction* drukuj = nullptr;
-        for (QAction* akcja : menu->actions()) {
-            if (akcja->text() == Tekst(teksty::no_081)) {
-                drukuj = akcja;
+        // The menu's entries, a separator as "-"; the standard ones go with the menu, so only texts.
+        const auto menu_okienka = [wyniki]() -> QStringList {
+            emit wyniki->customContextMenuRequested(QPoint(5, 5));
+            QMenu* menu = wyniki->findChild<QMenu*>();
+            if (menu == nullptr) {
+                return {};
             }
-        }
-        QVERIFY(drukuj != nullptr);
-        drukuj->trigger();
-        menu->close();
-        QCOMPARE(zapis.teksty, QStringList{wyniki->toPlainText()});
-        QCOMPARE(zapis.czcionki.front(), wyniki->font());
-
-        QTextCursor kursor(wyniki->document());
-        kursor.setPosition(wyniki->toPlainText().indexOf(U("Łódź")));
-        kursor.setPosition(wyniki->toPlainText().indexOf(U(" 2")), QTextCursor::KeepAnchor);
-        wyniki->setTextCursor(kursor);
+            QStringList napisy;
+            for (const QAction* akcja : menu->actions()) {
+                napisy << (akcja->isSeparator() ? QStringLiteral("-") : akcja->text());
+            }
+            menu->close();
+            QTest::qWait(0);  // deleted on close
+            return napisy;
+        };
+        // Before any draw the default prints the whole pane.
+        wyniki->setPlainText(U("Łódź"));
+        QTest::keyClick(wyniki, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(zapis.wydruki.size(), 0u);  // the key works only where the pane has focus
         wyniki->setFocus();
         QTest::keyClick(wyniki, Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(zapis.teksty.size(), 2);
-        QCOMPARE(zapis.teksty.back(), U("Łódź - Żory\nKolejka"));
+        QCOMPARE(zapis.wydruki.size(), 1u);
+        QCOMPARE(zapis.wydruki.back(), WydrukTekstu(teksty::no_096, "Łódź"));
+        QCOMPARE(zapis.czcionki.back(), wyniki->font());
 
-        e.losuj_terminarz->setFocus();
-        QTest::keyClick(e.losuj_terminarz, Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(zapis.teksty.size(), 2);
+        const auto zapisz = [this](const char* nazwa, const char* tresc) {
+            QFile plik(folder_.filePath(U(nazwa)));
+            plik.open(QIODevice::WriteOnly);
+            plik.write(tresc);
+            return plik.fileName();
+        };
+        QLineEdit* sciezka = e.Wejscie(klucz::wybor_pliku_z_nazwami);
+        sciezka->setText(zapisz("Klasa A.txt", "Orzeł\nSokół\nStart\nPogoń\n"));
+        Kliknij(e.losuj_terminarz);
+        sciezka->setText(zapisz("Klasa B.txt", "Wisła\nŻuraw\nŚląsk\n"));
+        const int przed = wyniki->document()->blockCount();
+        Kliknij(e.losuj_terminarz);
+        QStringList dopisane = wyniki->toPlainText().split(QChar(u'\n')).mid(przed);
+        // Where the files went is shown, not printed: it says nothing to those the printout is for.
+        QCOMPARE(dopisane.takeLast(), Tekst(LiniaZapisu("6 plików", folder_wynikow)));
+        e.Wejscie(klucz::liczba_rund)->setText(QStringLiteral("-1"));
+        Kliknij(e.losuj_terminarz);  // refused: its lines stay out of the last draw
+
+        const QStringList napisy = menu_okienka();
+        QVERIFY(napisy.size() > 5);
+        QCOMPARE(napisy.mid(napisy.size() - 5),
+                 (QStringList{QStringLiteral("-"), Tekst(teksty::no_090), Tekst(teksty::no_091), Tekst(teksty::no_092),
+                              Tekst(teksty::no_082)}));
+        const QList<QAction*> wlasne = wyniki->actions();
+        QCOMPARE(wlasne.size(), 4);
+        QVERIFY(!wlasne[1]->isEnabled());  // nothing selected
+
+        wlasne[0]->trigger();  // the entry Ctrl+P triggers
+        QCOMPARE(zapis.wydruki.size(), 2u);
+        const Wydruk ostatnie = zapis.wydruki.back();
+        QCOMPARE(ostatnie.liga, std::string("Klasa B"));
+        QStringList wydrukowane;
+        for (const CzescWydruku& czesc : ostatnie.czesci) {
+            for (const std::string_view linia : czesc.linie) {
+                wydrukowane << Tekst(linia);
+            }
+        }
+        QCOMPARE(wydrukowane, dopisane);
+        const QList<QStringList> strony = Wydrukuj(ostatnie);
+        SprawdzStrony(strony, ostatnie);
+        for (const QStringList& strona : strony) {
+            QVERIFY(!strona.join(u'\n').contains(U("Orzeł")));
+        }
+
+        wlasne[2]->trigger();
+        QCOMPARE(zapis.wydruki.back(), WydrukTekstu(teksty::no_096, wyniki->toPlainText().toStdString()));
+
+        QTextCursor kursor(wyniki->document());
+        kursor.setPosition(wyniki->toPlainText().indexOf(U("Orzeł")));
+        kursor.setPosition(wyniki->toPlainText().indexOf(U("Orzeł")) + 5, QTextCursor::KeepAnchor);
+        wyniki->setTextCursor(kursor);
+        QVERIFY(wlasne[1]->isEnabled());
+        wlasne[1]->trigger();
+        QCOMPARE(zapis.wydruki.back(), WydrukTekstu(teksty::no_097, "Orzeł"));
+
+        // An entry another feature adds to the pane shows in the menu after the printing ones.
+        wyniki->addAction(new QAction(QStringLiteral("inna"), wyniki));
+        QCOMPARE(menu_okienka().back(), QStringLiteral("inna"));
     }
 
     // The system's print dialog opens window-modal and returns at once; cancelling prints nothing.
@@ -171,7 +336,7 @@ private slots:
         rodzic.show();
         QVERIFY(QTest::qWaitForWindowExposed(&rodzic));
         DrukowanieSystemowe drukowanie;
-        drukowanie.Drukuj(rodzic, U("Łódź"), CzcionkaOkienka());
+        drukowanie.Drukuj(rodzic, WydrukTekstu(teksty::no_096, "Łódź"), CzcionkaOkienka());
         auto* dialog = rodzic.findChild<QPrintDialog*>();
         QVERIFY(dialog != nullptr);
         QTRY_VERIFY(dialog->isVisible());

@@ -151,6 +151,67 @@ TEST(Losowanie, OdmowaPokazujeRaportINieRuszaPlikow) {
     EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), pliki);
 }
 
+// The last draw kept for printing is exactly what that draw appended, report by report under its
+// printed name; a refusal keeps the one before, and a draw that appends nothing leaves none.
+TEST(Losowanie, OstatnieLosowanieToDokladnieDopisaneLinie) {
+    Stanowisko s;
+    EXPECT_FALSE(s.kontroler.OstatnieLosowanie());
+    const std::string klasa_b = s.folder.Zapisz("Klasa B.txt", "Wisła\nŁódź\nŚląsk\n");
+    s.Wykonaj({WczytajLige(s), Nacisnij(losuj), Wpisz(klucz::wybor_pliku_z_nazwami, klasa_b)});
+    const auto dopisane_od = [&s](std::size_t przed) {
+        return std::vector<std::string>(s.okienko_wynikow.linie.begin() + static_cast<long>(przed),
+                                        s.okienko_wynikow.linie.end());
+    };
+    const auto wszystkie_linie = [](const Wydruk& wydruk) {
+        std::vector<std::string> linie;
+        for (const CzescWydruku& czesc : wydruk.czesci) {
+            for (const std::string_view linia : czesc.linie) {
+                linie.emplace_back(linia);
+            }
+        }
+        return linie;
+    };
+    const auto tytuly = [](const Wydruk& wydruk) {
+        std::vector<std::string> wynik;
+        for (const CzescWydruku& czesc : wydruk.czesci) {
+            wynik.push_back(czesc.tytul);
+        }
+        return wynik;
+    };
+
+    std::size_t przed = s.okienko_wynikow.linie.size();
+    s.Wykonaj({Nacisnij(losuj)});
+    ASSERT_TRUE(s.kontroler.OstatnieLosowanie());
+    const Wydruk drugie = *s.kontroler.OstatnieLosowanie();
+    EXPECT_EQ(drugie.liga, "Klasa B");
+    EXPECT_EQ(tytuly(drugie), (std::vector<std::string>{std::string(teksty::no_093), std::string(teksty::no_094),
+                                                        std::string(teksty::no_095)}));
+    // Where the files went is shown, not printed.
+    auto dopisane = dopisane_od(przed);
+    EXPECT_EQ(dopisane.back(), LiniaZapisu("6 plików", s.folder_wynikow));
+    dopisane.pop_back();
+    EXPECT_EQ(wszystkie_linie(drugie), dopisane);
+    EXPECT_FALSE(drugie.czesci[0].linie.Bloki().empty());
+
+    s.Wykonaj({Wpisz(klucz::liczba_rund, "-1"), Nacisnij(losuj)});
+    EXPECT_EQ(s.kontroler.OstatnieLosowanie(), drugie);
+
+    // A file the output encoding cannot hold: the lines that say so close the printout.
+    przed = s.okienko_wynikow.linie.size();
+    s.Wykonaj({Wpisz(klucz::liczba_rund, "1"), Zaznacz(klucz::wynikowe_kodowanie, true),
+               WybierzKodowanie("windows-1252"), Nacisnij(losuj)});
+    ASSERT_TRUE(s.kontroler.OstatnieLosowanie());
+    const Wydruk& z_bledem = *s.kontroler.OstatnieLosowanie();
+    EXPECT_EQ(wszystkie_linie(z_bledem), dopisane_od(przed));
+    ASSERT_EQ(z_bledem.czesci.size(), 4u);
+    EXPECT_EQ(z_bledem.czesci.back().tytul, teksty::no_099);
+    EXPECT_EQ(z_bledem.czesci.back().linie.size(), 2u);
+
+    s.Wykonaj({Zaznacz(klucz::lista_wg_kolejek, false), Zaznacz(klucz::lista_wg_klubow, false),
+               Zaznacz(klucz::tabela_kolejek, false), Zaznacz(klucz::wynikowe_kodowanie, false), Nacisnij(losuj)});
+    EXPECT_FALSE(s.kontroler.OstatnieLosowanie());
+}
+
 TEST(Losowanie, UjemnaLiczbaRundJestOdrzucana) {
     Stanowisko s;
     s.Wykonaj({WczytajLige(s), Wpisz(klucz::liczba_rund, "-2"), Nacisnij(losuj)});

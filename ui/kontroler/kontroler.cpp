@@ -159,7 +159,13 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
     }
     const DaneRaportu dane{*stan_.druzyny, stan_.liga, ustawienia.liczba_rund, wynik.sezon.rzeczywista_kolejka};
     // The enabled reports in their fixed order; the output encoding and folder are checked once.
-    WypiszRaporty(dane, ustawienia.wyjscie, ustawienia.raporty, okienko_wynikow_);
+    Wydruk wydruk{stan_.liga, {}};
+    UjscieZWydrukiem wyniki(okienko_wynikow_, wydruk);
+    WypiszRaporty(dane, ustawienia.wyjscie, ustawienia.raporty, wyniki);
+    ostatnie_losowanie_.reset();
+    if (!wydruk.czesci.empty()) {
+        ostatnie_losowanie_ = std::move(wydruk);
+    }
 }
 
 }  // namespace ligomat

@@ -12,6 +12,7 @@
 #include "engine/lista_druzyn.hpp"
 #include "engine/wymagania.hpp"
 #include "reports/ujscie.hpp"
+#include "reports/wydruk.hpp"
 #include "ui/kontroler/przegladarka.hpp"
 #include "ui/kontroler/ustawienia.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
@@ -40,6 +41,10 @@ public:
 
     const StanPetli& Stan() const { return stan_; }
 
+    // A copy of what the last successful draw appended to the results pane, report by report; none
+    // before the first draw, or when that draw appended nothing.
+    const std::optional<Wydruk>& OstatnieLosowanie() const { return ostatnie_losowanie_; }
+
 private:
     // A refusal of the desktop is the only outcome the window learns of: one line with the address.
     void OtworzAdres(std::string_view adres);
@@ -54,6 +59,8 @@ private:
     Przegladarka& przegladarka_;
     Generator& generator_;
     StanPetli stan_;
+    // Apart from stan_, which is copied at every event: a season's reports can be megabytes.
+    std::optional<Wydruk> ostatnie_losowanie_;
 };
 
 }  // namespace ligomat

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -43,6 +44,17 @@ void UrzadzOkienko(QPlainTextEdit& pole, const QFont& czcionka) {
     pole.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     pole.setFont(czcionka);
     pole.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    pole.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&pole, &QWidget::customContextMenuRequested, &pole, [&pole](const QPoint& gdzie) {
+        QMenu* menu = pole.createStandardContextMenu(gdzie);
+        menu->setParent(&pole, menu->windowFlags());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (!pole.actions().isEmpty()) {
+            menu->addSeparator();
+            menu->addActions(pole.actions());
+        }
+        menu->popup(pole.mapToGlobal(gdzie));
+    });
 }
 
 QSize RozmiarWZnakach(const QPlainTextEdit& pole, int znaki, int linie) {

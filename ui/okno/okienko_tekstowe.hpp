@@ -19,7 +19,8 @@ QFont CzcionkaOkienka();
 bool CzyStalaSzerokosc(const QFont& czcionka);
 
 // Read-only, in `czcionka` (CzcionkaOkienka, worked out once for both panes), no line wrapping
-// (a 32-team table is wider than the pane).
+// (a 32-team table is wider than the pane). Its context menu holds the standard entries and, after a
+// separator, every action added to the pane, in the order added.
 void UrzadzOkienko(QPlainTextEdit& pole, const QFont& czcionka);
 
 // The size at which the pane shows `znaki` x `linie` in its font whatever the frame, margins and

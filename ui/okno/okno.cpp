@@ -81,6 +81,7 @@ void OknoLigomatu::PolaczZdarzenia(std::function<void(const Zdarzenie&)> obsluga
         connect(przycisk, &QPushButton::clicked, this,
                 [this, klucz = przycisk->objectName().toStdString()] { Zglos(klucz); });
     }
+    e.okienko_wynikow->addAction(e.otworz_folder_wynikow);
     connect(e.otworz_folder_wynikow, &QAction::triggered, this,
             [this, klucz = e.otworz_folder_wynikow->objectName().toStdString()] { Zglos(klucz); });
     connect(e.szukaj, &QPushButton::clicked, this, &OknoLigomatu::Szukaj);

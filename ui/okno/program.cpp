@@ -24,7 +24,10 @@ Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<Wy
         okienko_wynikow_.Dopisz(std::string_view(*blad_folderu_));
         okienko_wynikow_.Wyslij();
     }
-    DodajDrukowanie(*okno_.Elementy().okienko_wynikow, *drukowanie_);
+    DodajDrukowanie(*okno_.Elementy().okienko_wynikow, *drukowanie_, [this]() -> const Wydruk* {
+        const std::optional<Wydruk>& ostatnie = kontroler_.OstatnieLosowanie();
+        return ostatnie ? &*ostatnie : nullptr;
+    });
     okno_.PolaczZdarzenia([this](const Zdarzenie& zdarzenie) { Obsluz(zdarzenie); });
 }
 

@@ -174,10 +174,10 @@ QWidget* ZakladkaTerminarz(Budowa& b, const QFont& czcionka_okienek) {
     e.losuj_terminarz = b.Dodaj(PrzyciskNaciskany(teksty::no_007));
     Nazwij(*e.losuj_terminarz, klucz::losuj_terminarz);
     e.okienko_wynikow = b.Dodaj(Okienko(klucz::okienko_wynikow, teksty::no_068, 90, 22, czcionka_okienek));
-    // An entry of the pane's context menu, which lists the pane's actions.
+    // An entry of the pane's context menu, which lists the pane's actions; it joins them when the
+    // window is connected, after the printing ones.
     e.otworz_folder_wynikow = new QAction(Tekst(teksty::no_082), e.okienko_wynikow);
     e.otworz_folder_wynikow->setObjectName(Tekst(klucz::otworz_folder_wynikow));
-    e.okienko_wynikow->addAction(e.otworz_folder_wynikow);
 
     auto* strona = new QWidget;
     auto* kolumna = new QVBoxLayout(strona);

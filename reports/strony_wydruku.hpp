@@ -1,0 +1,30 @@
+// How a report's lines fall onto printed pages: blocks kept whole, the head line on every page.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "reports/linie_raportu.hpp"
+
+namespace ligomat {
+
+// One printed page of a report: its head line, when the report has one, then lines [od, koniec).
+struct StronaRaportu {
+    std::size_t od = 0;
+    std::size_t koniec = 0;
+
+    bool operator==(const StronaRaportu&) const = default;
+};
+
+// The first line a printout shows below the head: the first block's, or without blocks the line after
+// the head (the first line when there is no head). The opening lines before it (the empty line and the
+// league) are left to the page's running head.
+std::size_t PierwszaDrukowana(const LinieRaportu& linie);
+
+// Splits the lines from PierwszaDrukowana on into pages of at most `linii_na_stronie` lines, the head
+// line counted on each page. A block that does not fit in what is left of a page starts the next one;
+// only a block longer than a page alone is split, across pages of its own. Without blocks every line
+// stands alone. Always at least one page, and at least one line besides the head on every page.
+std::vector<StronaRaportu> PodzielNaStrony(const LinieRaportu& linie, std::size_t linii_na_stronie);
+
+}  // namespace ligomat

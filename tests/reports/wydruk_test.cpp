@@ -1,0 +1,143 @@
+// What the printer is given: the blocks and head line each report marks, how they fall onto pages,
+// and the sink that keeps a draw's reports for printing.
+#include <gtest/gtest.h>
+
+#include "reports/lista_wg_klubow.hpp"
+#include "reports/lista_wg_kolejek.hpp"
+#include "reports/strony_wydruku.hpp"
+#include "reports/tabela_kolejek.hpp"
+#include "reports/wydruk.hpp"
+#include "tests/reports/pomoc_testow.hpp"
+#include "tests/zbior_linii.hpp"
+#include "texts/teksty.hpp"
+
+namespace ligomat {
+namespace {
+
+// `otwarcie` opening lines, a head line when asked, then blocks of the given lengths; with no lengths
+// and `bez_blokow` lines, that many lines outside any block.
+LinieRaportu Ulozone(std::size_t otwarcie, bool naglowek, const std::vector<std::size_t>& bloki,
+                     std::size_t bez_blokow = 0) {
+    LinieRaportu linie;
+    const auto dodaj = [&] { linie.push_back("linia " + std::to_string(linie.size())); };
+    for (std::size_t i = 0; i < otwarcie; ++i) {
+        dodaj();
+    }
+    if (naglowek) {
+        linie.ZacznijNaglowek();
+        dodaj();
+    }
+    for (const std::size_t dlugosc : bloki) {
+        linie.ZacznijBlok();
+        for (std::size_t i = 0; i < dlugosc; ++i) {
+            dodaj();
+        }
+    }
+    for (std::size_t i = 0; i < bez_blokow; ++i) {
+        dodaj();
+    }
+    return linie;
+}
+
+struct PrzypadekStron {
+    const char* nazwa;
+    LinieRaportu linie;
+    std::size_t linii_na_stronie;
+    std::vector<StronaRaportu> strony;
+};
+
+TEST(PodzielNaStrony, BlokiCaleNaglowekNaKazdejStronie) {
+    const PrzypadekStron przypadki[] = {
+        {"bloki mieszczą się po dwa", Ulozone(2, false, {3, 3, 3}), 6, {{2, 8}, {8, 11}}},
+        {"blok, który nie zmieści się w reszcie strony, zaczyna następną",
+         Ulozone(2, false, {3, 4}),
+         6,
+         {{2, 5}, {5, 9}}},
+        {"blok równy stronie", Ulozone(0, false, {2, 4, 2}), 4, {{0, 2}, {2, 6}, {6, 8}}},
+        {"tylko blok dłuższy niż strona się dzieli, od nowej strony",
+         Ulozone(2, false, {2, 7, 1}),
+         3,
+         {{2, 4}, {4, 7}, {7, 10}, {10, 12}}},
+        {"nagłówek zajmuje wiersz każdej strony", Ulozone(2, true, {1, 1, 1, 1, 1}), 3, {{3, 5}, {5, 7}, {7, 8}}},
+        {"strona na sam nagłówek mieści jeszcze jeden wiersz", Ulozone(2, true, {1, 1}), 1, {{3, 4}, {4, 5}}},
+        {"bez bloków każda linia osobno, od pierwszej", Ulozone(0, false, {}, 5), 2, {{0, 2}, {2, 4}, {4, 5}}},
+        {"bez bloków po nagłówku", Ulozone(1, true, {}, 3), 3, {{2, 4}, {4, 5}}},
+        {"bez linii jedna pusta strona", LinieRaportu{}, 10, {{0, 0}}},
+        {"zero linii na stronie liczy się jako jedna", Ulozone(0, false, {}, 2), 0, {{0, 1}, {1, 2}}},
+    };
+    for (const PrzypadekStron& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        EXPECT_EQ(PodzielNaStrony(p.linie, p.linii_na_stronie), p.strony);
+    }
+}
+
+// Liga A over two rounds: five teams and the rest placeholder, so a matchday is its empty line, its
+// heading, the rest line and two pairs.
+TEST(StrukturaRaportow, BlokiINaglowekTamGdzieZaczynaSieKolejkaDruzynaIWiersz) {
+    const ListaDruzyn druzyny = testy::Druzyny(testy::NazwyLigiA());
+    const Terminarz terminarz = testy::ZRewanzem(testy::RundaLigiA());
+    const DaneRaportu dane{druzyny, "Liga A", 2, terminarz};
+    const UstawieniaWyjscia bez_plikow{false, false, "utf-8", {}};
+    const LinieRaportu kolejki = UlozListeWgKolejek(dane, bez_plikow).panel;
+    const LinieRaportu kluby = UlozListeWgKlubow(dane, bez_plikow).panel;
+    const LinieRaportu tabela = UlozTabeleKolejek(dane, bez_plikow).panel;
+
+    EXPECT_EQ(kolejki.Bloki(), (std::vector<std::size_t>{2, 7, 12, 17, 22, 27, 32, 37, 42, 47}));
+    EXPECT_EQ(kolejki.size(), 52u);
+    EXPECT_EQ(kolejki[8], "Kolejka 2");
+    EXPECT_EQ(kluby.Bloki(), (std::vector<std::size_t>{2, 14, 26, 38, 50}));
+    EXPECT_EQ(kluby.size(), 62u);
+    EXPECT_EQ(kluby[15], "Sokół II");
+    EXPECT_FALSE(kolejki.Naglowek());
+    EXPECT_FALSE(kluby.Naglowek());
+    EXPECT_EQ(tabela.Naglowek(), 2u);
+    EXPECT_EQ(tabela.Bloki(), (std::vector<std::size_t>{3, 4, 5, 6, 7}));
+    EXPECT_EQ(tabela.size(), 8u);
+}
+
+TEST(WydrukTekstu, KazdaLiniaTekstuBezBlokow) {
+    const Wydruk wydruk = WydrukTekstu("Tytuł", "a\n\nŁódź");
+    ASSERT_EQ(wydruk.czesci.size(), 1u);
+    EXPECT_EQ(wydruk.czesci[0].tytul, "Tytuł");
+    EXPECT_EQ(wydruk.czesci[0].linie, (std::vector<std::string>{"a", "", "Łódź"}));
+    EXPECT_TRUE(wydruk.czesci[0].linie.Bloki().empty());
+    EXPECT_EQ(WydrukTekstu("", "").czesci[0].linie, std::vector<std::string>{""});
+}
+
+// The pane receives every line as before, in order, and the printout keeps reports whole with their
+// structure, a report without lines out, lines outside reports gathered between them, and a note
+// about this computer (where the files went) shown but not printed.
+TEST(UjscieZWydrukiem, PrzekazujeWszystkoIZachowujeRaportyZeStruktura) {
+    testy::ZbiorLinii okienko;
+    Wydruk wydruk{"Liga", {}};
+    UjscieZWydrukiem ujscie(okienko, wydruk);
+    const LinieRaportu pierwszy = Ulozone(2, true, {1, 2});
+    const LinieRaportu drugi = Ulozone(1, false, {3});
+
+    ujscie.DopiszRaport(pierwszy, "pierwszy");
+    ujscie.DopiszRaport(LinieRaportu{}, "pusty");
+    ujscie.Dopisz(std::string_view("błąd 1"));
+    ujscie.Dopisz(LinieRaportu{"błąd 2", "błąd 3"});
+    ujscie.DopiszRaport(drugi, "drugi");
+    ujscie.Dopisz(std::string_view("błąd 4"));
+    ujscie.DopiszUwage("zapisano");
+
+    const LinieRaportu bledy{"błąd 1", "błąd 2", "błąd 3"};
+    std::vector<std::string> oczekiwane;
+    for (const LinieRaportu* linie : {&pierwszy, &bledy, &drugi}) {
+        for (const std::string_view linia : *linie) {
+            oczekiwane.emplace_back(linia);
+        }
+    }
+    oczekiwane.emplace_back("błąd 4");
+    oczekiwane.emplace_back("zapisano");
+    EXPECT_EQ(okienko.linie, oczekiwane);
+
+    const std::string komunikaty(teksty::no_099);
+    const Wydruk spodziewany{
+        "Liga", {{"pierwszy", pierwszy}, {komunikaty, bledy}, {"drugi", drugi}, {komunikaty, LinieRaportu{"błąd 4"}}}};
+    EXPECT_EQ(wydruk, spodziewany);
+}
+
+}  // namespace
+}  // namespace ligomat
