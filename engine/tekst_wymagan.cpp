@@ -155,18 +155,19 @@ std::optional<Blad> BladPar(std::string_view tekst, const Wymagania& jak_wpisane
         return Blad{kod::nieczytelne_wymaganie,
                     teksty::Wypelnij(teksty::nk_022, {teksty::ZWielkiejLitery(pole), std::string(tekst)})};
     }
+    // Readable, yet not what the set holds: a load cleared the table after the text was typed, and
+    // the input still shows it. Said before any number is checked, since those pairs name the teams
+    // of the earlier list.
+    if (CzytajParyDerbowe(tekst) != jak_wpisane.wymagana_para_derbowa) {
+        return Blad{kod::pary_poprzedniej_listy,
+                    teksty::Wypelnij(teksty::nk_024, {teksty::ZWielkiejLitery(pole), std::string(tekst)})};
+    }
     for (const auto& para : pary.pary) {
         for (const Numer& numer : para) {
             if (!CzyWZakresie(numer.liczba, liczba_druzyn)) {
                 return SpozaListy(pole, numer, liczba_druzyn);
             }
         }
-    }
-    // Readable and on the list, yet not what the set holds: a load cleared the table after the
-    // text was typed, and the input still shows it.
-    if (CzytajParyDerbowe(tekst) != jak_wpisane.wymagana_para_derbowa) {
-        return Blad{kod::pary_poprzedniej_listy,
-                    teksty::Wypelnij(teksty::nk_024, {teksty::ZWielkiejLitery(pole), std::string(tekst)})};
     }
     return std::nullopt;
 }

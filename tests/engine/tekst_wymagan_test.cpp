@@ -167,6 +167,8 @@ TEST(TekstWymagan, ParySprzedWczytaniaSaOdrzucane) {
     EXPECT_EQ(odmowa.komunikaty, std::vector<std::string>{"Pary derbowe: „2-9, 6-8” wpisano dla poprzedniej listy "
                                                           "drużyn. Sprawdź numery na obecnej liście i wpisz pary "
                                                           "jeszcze raz."});
+    // Pairs typed for a larger list are named as such, before their numbers are held against this one.
+    EXPECT_EQ(SprawdzTekstyWymagan({"", "", "2-9, 6-8"}, po_wczytaniu, 6).kod, kod::pary_poprzedniej_listy);
     // An empty input after the load asks for nothing, so nothing is missing.
     EXPECT_EQ(SprawdzTekstyWymagan({"", "", " "}, po_wczytaniu, 14).kod, kod::mozliwe);
 }
