@@ -160,6 +160,8 @@ inline constexpr std::string_view nk_067 = "Nazwa drużyny nr {} jest za długa:
 inline constexpr std::string_view nk_068 =
     "Terminarz byłby za duży: liczba drużyn razy liczba kolejek może wynosić najwyżej {}. Największa liczba rund "
     "przy tej liczbie drużyn: {}.";
+inline constexpr std::string_view nk_090 =
+    "Nazwa drużyny w wierszu {} zawiera znak sterujący U+{}: nazwa nie może zawierać znaków sterujących.";
 
 // Messages: the result set of a draw, the folder's lock, and an event that failed unforeseen.
 inline constexpr std::string_view nk_070 =
