@@ -22,9 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Names as a league may give them: a newline, blanks and letters beyond ASCII.
-const char* const nazwy_plikow[] = {"Liga\nA_terminarz_wg_kolejek.txt", "Liga\nA_terminarz_wg_kolejek.csv",
-                                    "Liga\nA_terminarz_wg_druzyn.txt",  "Liga\nA_terminarz_wg_druzyn.csv",
-                                    "Okręgówka „Ż” .txt",               "Okręgówka „Ż” .csv"};
+const char* const nazwy_plikow[] = {"Liga\nA_terminarz_wg_kolejek.txt",
+                                    "Liga\nA_terminarz_wg_kolejek.csv",
+                                    "Liga\nA_terminarz_wg_druzyn.txt",
+                                    "Liga\nA_terminarz_wg_druzyn.csv",
+                                    "Okręgówka „Ż” .txt",
+                                    "Okręgówka „Ż” .csv"};
 constexpr int liczba_plikow = 6;
 // Each temporary file synced, the record, each rename, the record removed.
 constexpr int liczba_krokow = liczba_plikow + 1 + liczba_plikow + 1;
