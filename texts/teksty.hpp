@@ -172,6 +172,10 @@ inline constexpr std::string_view nk_072 = "dowiązanie prowadzi do nieistnieją
 inline constexpr std::string_view nk_073 =
     "Wystąpił nieprzewidziany błąd programu; ta czynność została cofnięta, a program działa dalej.";
 
+// Messages: a pane that reached its bound and dropped its oldest lines.
+inline constexpr std::string_view nk_091 =
+    "Wcześniejsze linie zostały usunięte z tego okienka; pliki wynikowe pozostają bez zmian.";
+
 // Fills each "{}" of `wzor` with the next of `wartosci`; a missing value leaves the mark as it is.
 std::string Wypelnij(std::string_view wzor, const std::vector<std::string>& wartosci);
 
