@@ -28,10 +28,11 @@ struct WynikZestawu {
     bool folder_zajety = false;  // another writer held the folder longer than the patience
 };
 
-// Writes `pliki` into `folder` as one set. On any failure no file of the set replaces its old one
-// and no temporary file of this call stays. Before writing, under the lock, it finishes what killed
-// writers left (DokonczPrzerwaneZestawy). A folder that has been removed is made again first. A
-// replaced file keeps the permission bits of the file it replaces.
+// Writes `pliki` into `folder` as one set. On any failure before the renames (every write, sync and
+// the record) no file of the set replaces its old one and no temporary file of this call stays; a
+// rename that fails on a failing device leaves the record, for the next writer to finish. Before writing, under the
+// lock, it finishes what killed writers left (DokonczPrzerwaneZestawy). A folder that has been removed is made again
+// first. A replaced file keeps the permission bits of the file it replaces.
 WynikZestawu ZapiszZestaw(const std::filesystem::path& folder, const std::vector<PlikZestawu>& pliki,
                           OperacjeZapisu& operacje, std::chrono::milliseconds cierpliwosc = domyslna_cierpliwosc);
 
