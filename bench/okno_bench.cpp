@@ -233,7 +233,7 @@ void PrzyGranicyIPuste32(benchmark::State& stan) {
 }
 
 // Resident memory over 200 presses of the largest press of a full league: it grows while the pane
-// fills, then stays flat. Counters: MiB after 10, 50, 100 and 200 presses, and the ratio 200 / 50.
+// fills, then stays flat. Counters: MiB after 10, 50, 100, 150 and 200 presses, and the ratio 200 / 100.
 void PamiecPrzez200Nacisniec32(benchmark::State& stan) {
     ProgramWFolderze program(najwiecej_rund_32);
     const ElementyOkna& e = program.Elementy();
@@ -242,7 +242,7 @@ void PamiecPrzez200Nacisniec32(benchmark::State& stan) {
         for (int nacisniecie = 1; nacisniecie <= 200; ++nacisniecie) {
             e.losuj_terminarz->click();
             QCoreApplication::processEvents();
-            if (nacisniecie == 10 || nacisniecie == 50 || nacisniecie == 100 || nacisniecie == 200) {
+            if (nacisniecie == 10 || nacisniecie % 50 == 0) {
                 pamiec[nacisniecie] = PamiecMiB();
             }
         }
@@ -254,7 +254,7 @@ void PamiecPrzez200Nacisniec32(benchmark::State& stan) {
     for (const auto& [nacisniecie, mib] : pamiec) {
         stan.counters["MiB_po_" + std::to_string(nacisniecie)] = mib;
     }
-    stan.counters["stosunek_200_do_50"] = pamiec[200] / pamiec[50];
+    stan.counters["stosunek_200_do_100"] = pamiec[200] / pamiec[100];
 }
 
 // One keystroke in "wybierz plik" while the text names no file, per iteration: a letter typed, then

@@ -29,9 +29,10 @@ QSize RozmiarWZnakach(const QPlainTextEdit& pole, int znaki, int linie);
 // The most a pane holds, in UTF-16 code units as the toolkit counts them. The largest press the
 // bounds accept (engine/granice.hpp: 32 names of 60 four-byte letters, 10 rounds) puts some 3 million
 // into the results pane; a real league (32 clubs, 4 rounds, names of 30 letters) some 0.4 million. So
-// this keeps about 10 of the largest presses or 80 of a real league's, which no session reaches, and
-// keeps the window's memory and a press's cost flat however long it stays open.
-inline constexpr qsizetype maks_znakow_okienka = 32 * 1024 * 1024;
+// this keeps about 5 of the largest presses or 40 of a real league's, which no session looks back
+// through, and keeps the window's memory (some 200 MiB at the bound) and a press's cost flat however
+// long it stays open.
+inline constexpr qsizetype maks_znakow_okienka = 16 * 1024 * 1024;
 
 // Gathers the lines of one event and inserts them at the end in one edit: one layout pass for a
 // whole report, and a leading empty line survives on an empty pane (appendPlainText drops it). Past
