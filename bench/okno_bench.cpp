@@ -2,10 +2,12 @@
 // the largest league (32 teams) with 2 rounds and with the most rounds a draw accepts: the draw, the
 // reports with their six result files, the insertion into the pane and the repaint. Beside it the
 // floor: a bare read-only, no-wrap QPlainTextEdit in the panes' font receiving the same text in one
-// QTextCursor insert and repainting, the two taking turns in one benchmark. And one keystroke in
+// QTextCursor insert and repainting, the two taking turns in one benchmark. A press on a pane at
+// its bound against one on an empty pane, and memory over 200 presses. And one keystroke in
 // "wybierz plik" while the text names no file yet. Offscreen, in a scratch working directory.
 #include <benchmark/benchmark.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,19 +19,25 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "bench/atrapy.hpp"
 #include "engine/generator.hpp"
 #include "engine/granice.hpp"
 #include "reports/pamiec_procesu.hpp"
 #include "reports/raporty.hpp"
+#include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/program.hpp"
+#include "ui/okno/tekst_qt.hpp"
 
 namespace ligomat {
 namespace {
@@ -159,6 +167,96 @@ void NaPrzemianZGolymPolem32(benchmark::State& stan) {
     stan.counters["stosunek_cpu"] = nasz_cpu / pole_cpu;
 }
 
+// True once the results pane has reached its bound and dropped its oldest lines.
+bool CzyPrzyGranicy(const ElementyOkna& e) {
+    return e.okienko_wynikow->document()->firstBlock().text() == Tekst(teksty::nk_091);
+}
+
+// Resident memory of the process now, in MiB (not the peak: the question is whether it stays flat).
+double PamiecMiB() {
+    long strony = 0, rezydentne = 0;
+    if (std::FILE* plik = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(plik, "%ld %ld", &strony, &rezydentne) != 2) {
+            rezydentne = 0;
+        }
+        std::fclose(plik);
+    }
+    return static_cast<double>(rezydentne) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A press on a pane at its bound against a press on an empty pane, in turns: two windows, one filled
+// until its pane dropped lines, the other emptied before each of its presses (outside the timing).
+// Counters: milliseconds of each (wall clock and this thread's processor time) and the ratios
+// at the bound / empty. Arguments: rounds, result files (0: ".txt" and ".csv" unticked).
+void PrzyGranicyIPuste32(benchmark::State& stan) {
+    ProgramWFolderze pelny_program(static_cast<int>(stan.range(0)));
+    ProgramWFolderze pusty_program(static_cast<int>(stan.range(0)));
+    const ElementyOkna& pelny = pelny_program.Elementy();
+    const ElementyOkna& pusty = pusty_program.Elementy();
+    for (const ElementyOkna* e : {&pelny, &pusty}) {
+        e->Pole(klucz::zapis_do_pliku_txt)->setChecked(stan.range(1) != 0);
+        e->Pole(klucz::zapis_do_pliku_csv)->setChecked(stan.range(1) != 0);
+    }
+    for (int nacisniec = 0; !CzyPrzyGranicy(pelny); ++nacisniec) {
+        if (nacisniec == 1000) {
+            stan.SkipWithError("the pane never reached its bound");
+            return;
+        }
+        pelny.losuj_terminarz->click();
+    }
+    QCoreApplication::processEvents();
+    const auto nacisnij = [](const ElementyOkna& e, double& zegar, double& procesor) {
+        const double t0 = Teraz(), c0 = CzasProcesora();
+        e.losuj_terminarz->click();
+        QCoreApplication::processEvents();
+        zegar += Teraz() - t0;
+        procesor += CzasProcesora() - c0;
+    };
+    double przy_granicy = 0, puste = 0, przy_granicy_cpu = 0, puste_cpu = 0;
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        pusty.okienko_wynikow->clear();
+        QCoreApplication::processEvents();
+        stan.ResumeTiming();
+        nacisnij(pusty, puste, puste_cpu);
+        nacisnij(pelny, przy_granicy, przy_granicy_cpu);
+    }
+    if (!CzyPrzyGranicy(pelny) || !CzyUlozono(stan, pusty.okienko_wynikow->blockCount())) {
+        stan.SkipWithError("the panes are not as compared");
+        return;
+    }
+    const double n = static_cast<double>(stan.iterations());
+    stan.counters["przy_granicy_ms"] = 1000 * przy_granicy / n;
+    stan.counters["puste_ms"] = 1000 * puste / n;
+    stan.counters["stosunek"] = przy_granicy / puste;
+    stan.counters["stosunek_cpu"] = przy_granicy_cpu / puste_cpu;
+}
+
+// Resident memory over 200 presses of the largest press of a full league: it grows while the pane
+// fills, then stays flat. Counters: MiB after 10, 50, 100, 150 and 200 presses, and the ratio 200 / 100.
+void PamiecPrzez200Nacisniec32(benchmark::State& stan) {
+    ProgramWFolderze program(najwiecej_rund_32);
+    const ElementyOkna& e = program.Elementy();
+    std::map<int, double> pamiec;
+    for (auto _ : stan) {
+        for (int nacisniecie = 1; nacisniecie <= 200; ++nacisniecie) {
+            e.losuj_terminarz->click();
+            QCoreApplication::processEvents();
+            if (nacisniecie == 10 || nacisniecie % 50 == 0) {
+                pamiec[nacisniecie] = PamiecMiB();
+            }
+        }
+    }
+    if (!CzyPrzyGranicy(e)) {
+        stan.SkipWithError("200 presses did not reach the bound");
+        return;
+    }
+    for (const auto& [nacisniecie, mib] : pamiec) {
+        stan.counters["MiB_po_" + std::to_string(nacisniecie)] = mib;
+    }
+    stan.counters["stosunek_200_do_100"] = pamiec[200] / pamiec[100];
+}
+
 // One keystroke in "wybierz plik" while the text names no file, per iteration: a letter typed, then
 // taken back by the next, so the text never names a file.
 void KlawiszWWyborzePliku(benchmark::State& stan) {
@@ -196,6 +294,12 @@ BENCHMARK(NaPrzemianZGolymPolem32)
     ->ArgsProduct({{2, najwiecej_rund_32}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+BENCHMARK(PrzyGranicyIPuste32)
+    ->ArgNames({"rundy", "pliki"})
+    ->ArgsProduct({{najwiecej_rund_32}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+BENCHMARK(PamiecPrzez200Nacisniec32)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(KlawiszWWyborzePliku)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

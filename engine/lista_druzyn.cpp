@@ -1,6 +1,7 @@
 #include "engine/lista_druzyn.hpp"
 
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 #include "engine/granice.hpp"
@@ -20,6 +21,27 @@ bool CzyPustaLinia(std::string_view linia) {
         }
     }
     return true;
+}
+
+// A control character below U+0020 (tab excepted: it counts as a blank), U+007F or a C1 control
+// U+0080..U+009F; none of them is text, and a NUL written into a result file breaks the file.
+std::optional<char32_t> ZnakSterujacy(std::string_view linia) {
+    for (const char32_t znak : NaZnaki(linia)) {
+        if ((znak < 0x20 && znak != U'\t') || (znak >= 0x7F && znak <= 0x9F)) {
+            return znak;
+        }
+    }
+    return std::nullopt;
+}
+
+// "0000": the code point as the reason shows it, four hexadecimal digits.
+std::string KodZnaku(char32_t znak) {
+    constexpr char cyfry[] = "0123456789ABCDEF";
+    std::string kod;
+    for (int przesuniecie = 12; przesuniecie >= 0; przesuniecie -= 4) {
+        kod += cyfry[(znak >> przesuniecie) & 0xF];
+    }
+    return kod;
 }
 
 // Lines end at LF, CR LF or a lone CR; the last line may lack its end.
@@ -135,9 +157,17 @@ WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_z
         return odmowa;
     }
     std::vector<std::string> nazwy;
+    std::size_t wiersz = 0;
     for (auto& linia : PodzielNaLinie(*tekst)) {
+        ++wiersz;
         if (CzyPustaLinia(linia)) {
             continue;
+        }
+        if (const auto znak = ZnakSterujacy(linia)) {
+            // Most often a wrong single-byte table over UTF-8 ("ł" gives U+0082 in ISO-8859-2).
+            WynikWczytania odmowa = Odmowa(teksty::Wypelnij(teksty::nk_090, {std::to_string(wiersz), KodZnaku(*znak)}));
+            odmowa.podpowiedz = PodpowiedzDlaBledu(bajty);
+            return odmowa;
         }
         if (DlugoscZnakow(linia) > granice::maks_znakow_nazwy) {
             return Odmowa(teksty::Wypelnij(

@@ -45,9 +45,9 @@ struct WynikWczytania {
 // bytes are invalid in the encoding) gives no list and its reason, so the caller's list stays untouched.
 WynikWczytania WczytajNazwy(const std::filesystem::path& plik_z_nazwami, std::string_view kodowanie_znakow);
 
-// The part of WczytajNazwy after the bytes arrived: decoding, lines, the name length bound, and the
-// encoding hint. Bytes that do not decode are hinted the offered encoding that reads them into
-// Polish letters; bytes that are UTF-8 but were read as something else get a warning.
+// The part of WczytajNazwy after the bytes arrived: decoding, lines, the name bounds, and the
+// encoding hint. Bytes that do not decode or give a control character are hinted the offered
+// encoding that reads them into Polish letters; UTF-8 read as something else gets a warning.
 WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_znakow);
 
 // Lines for the team pane after a successful load.

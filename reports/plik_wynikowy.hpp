@@ -10,7 +10,8 @@
 namespace ligomat {
 
 // The two low-level steps whose failures (a full disk, a device error found on sync) cannot be
-// caused on purpose in a test; a test derives from this class to make them fail.
+// caused on purpose in a test; a test derives from this class to make them fail, or to stop the
+// process between two steps of a set.
 class OperacjeZapisu {
 public:
     virtual ~OperacjeZapisu() = default;
@@ -18,6 +19,9 @@ public:
     virtual long Zapisz(int deskryptor, const char* dane, std::size_t ile);
     // As ::fsync: 0, or -1 with errno set.
     virtual int Utrwal(int deskryptor);
+    // Called after each step that changes what a kill would leave: each temporary file synced, the
+    // record in place, each rename, the record removed.
+    virtual void PoKroku() {}
 };
 
 // Makes `folder` with its parents unless it is a folder already. Gives 0 or the errno of the

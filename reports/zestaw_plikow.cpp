@@ -1,70 +1,20 @@
 #include "reports/zestaw_plikow.hpp"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <string_view>
 #include <thread>
 
 #include "engine/deskryptor.hpp"
+#include "reports/odzysk_zestawu.hpp"
+#include "reports/zamiar_zestawu.hpp"
 
 namespace ligomat {
 namespace {
-
-constexpr std::string_view przedrostek = ".ligomat-";
-constexpr std::string_view przyrostek = ".tmp";
-
-// The pid in ".ligomat-<pid>-<n>.tmp", or 0 for any other name: only our own pattern is touched.
-pid_t PidTymczasowego(std::string_view nazwa) {
-    if (!nazwa.starts_with(przedrostek) || !nazwa.ends_with(przyrostek)) {
-        return 0;
-    }
-    nazwa.remove_prefix(przedrostek.size());
-    nazwa.remove_suffix(przyrostek.size());
-    const std::size_t kreska = nazwa.find('-');
-    if (kreska == std::string_view::npos || kreska == 0 || kreska + 1 == nazwa.size()) {
-        return 0;
-    }
-    for (const char znak : nazwa.substr(kreska + 1)) {
-        if (znak < '0' || znak > '9') {
-            return 0;
-        }
-    }
-    long pid = 0;
-    const auto [koniec, blad] = std::from_chars(nazwa.data(), nazwa.data() + kreska, pid);
-    if (blad != std::errc() || koniec != nazwa.data() + kreska || pid <= 0 || pid > 0x3FFFFFFF) {
-        return 0;
-    }
-    return static_cast<pid_t>(pid);
-}
-
-void UsunOsierocone(int folder) {
-    const int kopia = ::dup(folder);  // fdopendir takes the descriptor it is given
-    if (kopia < 0) {
-        return;
-    }
-    DIR* katalog = ::fdopendir(kopia);
-    if (katalog == nullptr) {
-        ::close(kopia);
-        return;
-    }
-    ::rewinddir(katalog);
-    const pid_t ja = ::getpid();
-    while (const dirent* wpis = ::readdir(katalog)) {
-        const pid_t pid = PidTymczasowego(wpis->d_name);
-        // ESRCH only: a live process, or one we may not signal (EPERM), keeps its file.
-        if (pid != 0 && pid != ja && ::kill(pid, 0) != 0 && errno == ESRCH) {
-            ::unlinkat(folder, wpis->d_name, 0);
-        }
-    }
-    ::closedir(katalog);
-}
 
 // ENOLINK stands for a link whose target is gone; ENOENT for a folder that could be made again.
 int OtworzFolder(const std::filesystem::path& folder, Deskryptor& deskryptor) {
@@ -90,19 +40,21 @@ int OtworzFolder(const std::filesystem::path& folder, Deskryptor& deskryptor) {
     return ENOENT;
 }
 
-// True once the lock is held; false when another writer kept it for the whole patience.
-bool Zablokuj(int folder, std::chrono::milliseconds cierpliwosc) {
+enum class Blokada { nasza, bez_blokad, zajeta };
+
+// nasza once the lock is held; zajeta when another writer kept it for the whole patience.
+Blokada Zablokuj(int folder, std::chrono::milliseconds cierpliwosc) {
     const auto koniec = std::chrono::steady_clock::now() + cierpliwosc;
     for (;;) {
         if (::flock(folder, LOCK_EX | LOCK_NB) == 0) {
-            return true;
+            return Blokada::nasza;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
             // A file system without locks: writing unlocked beats never writing.
-            return true;
+            return Blokada::bez_blokad;
         }
         if (std::chrono::steady_clock::now() >= koniec) {
-            return false;
+            return Blokada::zajeta;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -129,12 +81,14 @@ int ZapiszWszystko(int deskryptor, std::string_view bajty, OperacjeZapisu& opera
 class Zestaw {
 public:
     Zestaw(int folder, OperacjeZapisu& operacje) : folder_(folder), operacje_(operacje) {}
-    // A failure before the renames leaves nothing of this set behind.
+    // A failure before the record leaves nothing of this set behind; once the record is there, what
+    // is left of the set stays with it, for the next writer to finish.
     ~Zestaw() {
+        if (zamiar_zapisany_) {
+            return;
+        }
         for (const std::string& nazwa : tymczasowe_) {
-            if (!nazwa.empty()) {
-                ::unlinkat(folder_, nazwa.c_str(), 0);
-            }
+            ::unlinkat(folder_, nazwa.c_str(), 0);
         }
     }
     Zestaw(const Zestaw&) = delete;
@@ -155,6 +109,7 @@ public:
         if (const int blad = OtworzTymczasowy(tymczasowy); blad != 0) {
             return blad;
         }
+        docelowe_.push_back(nazwa);
         int blad = ZapiszWszystko(tymczasowy.fd(), plik.bajty, operacje_);
         // A file the user made private stays private: the new bytes take the old file's rights.
         // A new file gets 0666 less the umask, as any file the user makes.
@@ -162,38 +117,82 @@ public:
             ::fchmod(tymczasowy.fd(), stary.st_mode & 07777) != 0) {
             blad = errno;
         }
-        // Some file systems report a full disk or a device error only on sync or close; the old file
-        // must not be replaced by bytes that never arrived.
-        if (blad == 0 && operacje_.Utrwal(tymczasowy.fd()) != 0) {
-            blad = errno;
+        blad = blad != 0 ? blad : UtrwalIZamknij(tymczasowy);
+        if (blad == 0) {
+            operacje_.PoKroku();
         }
-        if (const int zamkniecie = tymczasowy.Zamknij(); blad == 0) {
-            blad = zamkniecie;
-        }
-        docelowe_.push_back(nazwa);
         return blad;
     }
 
-    // Renames every temporary file over its result, then syncs the folder so the names last. Gives
-    // the index of a file whose rename failed (with errno set), or -1. Przygotuj has ruled out what
-    // makes a rename in one folder fail, so a set is cut short here only by a failing device.
+    // Writes the record of the renames under a temporary name, syncs it, gives it its own name and
+    // syncs the folder: from then on the new set is the one a kill leaves. Gives 0 or errno.
+    int ZapiszZamiar() {
+        std::vector<ZamianaPliku> zamiany;
+        for (std::size_t i = 0; i < tymczasowe_.size(); ++i) {
+            zamiany.push_back({tymczasowe_[i], docelowe_[i]});
+        }
+        Deskryptor plik;
+        if (const int blad = OtworzTymczasowy(plik); blad != 0) {
+            return blad;
+        }
+        // Until its rename the record is one more temporary file of the set, removed with them.
+        const std::string tymczasowa_nazwa = tymczasowe_.back();
+        tymczasowe_.pop_back();
+        int blad = ZapiszWszystko(plik.fd(), ZakodujZamiar(zamiany), operacje_);
+        blad = blad != 0 ? blad : UtrwalIZamknij(plik);
+        if (blad == 0 &&
+            ::renameat(folder_, tymczasowa_nazwa.c_str(), folder_, NazwaZamiaru(::getpid()).c_str()) != 0) {
+            blad = errno;
+        }
+        if (blad != 0) {
+            ::unlinkat(folder_, tymczasowa_nazwa.c_str(), 0);
+            return blad;
+        }
+        if (::fsync(folder_) != 0) {
+            // The record's name may not last: the set must not be replaced on its word.
+            blad = errno;
+            ::unlinkat(folder_, NazwaZamiaru(::getpid()).c_str(), 0);
+            return blad;
+        }
+        zamiar_zapisany_ = true;
+        operacje_.PoKroku();
+        return 0;
+    }
+
+    // Renames every temporary file over its result, syncs the folder so the names last, then
+    // removes the record. Gives the index of a file whose rename failed (with errno set), or -1.
+    // Przygotuj has ruled out what makes a rename in one folder fail, so a set is cut short here
+    // only by a failing device; its record and the files not yet renamed stay for the next writer.
     int Zamien() {
         for (std::size_t i = 0; i < tymczasowe_.size(); ++i) {
             if (::renameat(folder_, tymczasowe_[i].c_str(), folder_, docelowe_[i].c_str()) != 0) {
                 return static_cast<int>(i);
             }
-            tymczasowe_[i].clear();
+            operacje_.PoKroku();
         }
+        tymczasowe_.clear();
         ::fsync(folder_);
+        ::unlinkat(folder_, NazwaZamiaru(::getpid()).c_str(), 0);
+        ::fsync(folder_);
+        operacje_.PoKroku();
         return -1;
     }
 
 private:
+    // Some file systems report a full disk or a device error only on sync or close; the old file
+    // must not be replaced by bytes that never arrived.
+    int UtrwalIZamknij(Deskryptor& plik) {
+        int blad = operacje_.Utrwal(plik.fd()) != 0 ? errno : 0;
+        if (const int zamkniecie = plik.Zamknij(); blad == 0) {
+            blad = zamkniecie;
+        }
+        return blad;
+    }
+
     // O_EXCL keeps us off any file we did not make.
     int OtworzTymczasowy(Deskryptor& deskryptor) {
-        const std::string poczatek = std::string(przedrostek) + std::to_string(::getpid()) + "-";
         for (int proba = 0; proba < 1000; ++proba) {
-            std::string nazwa = poczatek + std::to_string(proba) + std::string(przyrostek);
+            std::string nazwa = NazwaTymczasowego(::getpid(), proba);
             const int fd = ::openat(folder_, nazwa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd >= 0) {
                 deskryptor.Przejmij(fd);
@@ -211,6 +210,7 @@ private:
     OperacjeZapisu& operacje_;
     std::vector<std::string> tymczasowe_;  // same order as docelowe_
     std::vector<std::string> docelowe_;
+    bool zamiar_zapisany_ = false;
 };
 
 }  // namespace
@@ -226,12 +226,16 @@ WynikZestawu ZapiszZestaw(const std::filesystem::path& folder, const std::vector
         return wynik;
     }
     // The lock goes with the descriptor's close, on every path out.
-    if (!Zablokuj(deskryptor.fd(), cierpliwosc)) {
+    const Blokada blokada = Zablokuj(deskryptor.fd(), cierpliwosc);
+    if (blokada == Blokada::zajeta) {
         wynik.folder_zajety = true;
         wynik.plik = folder;
         return wynik;
     }
-    UsunOsierocone(deskryptor.fd());
+    DokonczPrzerwaneZestawy(deskryptor.fd(), blokada == Blokada::nasza);
+    if (pliki.empty()) {
+        return wynik;
+    }
     Zestaw zestaw(deskryptor.fd(), operacje);
     for (const PlikZestawu& plik : pliki) {
         wynik.blad = zestaw.Przygotuj(plik);
@@ -240,18 +244,17 @@ WynikZestawu ZapiszZestaw(const std::filesystem::path& folder, const std::vector
             return wynik;
         }
     }
+    // The record is not one of the user's files: its failure is named by the set's first file.
+    wynik.blad = zestaw.ZapiszZamiar();
+    if (wynik.blad != 0) {
+        wynik.plik = pliki.front().sciezka;
+        return wynik;
+    }
     if (const int nieudany = zestaw.Zamien(); nieudany >= 0) {
         wynik.blad = errno;
         wynik.plik = pliki[static_cast<std::size_t>(nieudany)].sciezka;
     }
     return wynik;
-}
-
-void UsunOsieroconeTymczasowe(const std::filesystem::path& folder) {
-    const Deskryptor deskryptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (deskryptor.fd() >= 0) {
-        UsunOsierocone(deskryptor.fd());
-    }
 }
 
 }  // namespace ligomat

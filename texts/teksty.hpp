@@ -187,6 +187,8 @@ inline constexpr std::string_view nk_067 = "Nazwa drużyny nr {} jest za długa:
 inline constexpr std::string_view nk_068 =
     "Terminarz byłby za duży: liczba drużyn razy liczba kolejek może wynosić najwyżej {}. Największa liczba rund przy "
     "tej liczbie drużyn: {}.";
+inline constexpr std::string_view nk_090 =
+    "Nazwa drużyny w wierszu {} zawiera znak sterujący U+{}: nazwa nie może zawierać znaków sterujących.";
 
 // Messages: the result set of a draw, the folder's lock, and an event that failed unforeseen.
 inline constexpr std::string_view nk_070 =
@@ -207,6 +209,9 @@ inline constexpr std::string_view nk_082 = "Zapisano {} w folderze {}.";
 inline constexpr std::string_view nk_083 = "plik";
 inline constexpr std::string_view nk_084 = "pliki";
 inline constexpr std::string_view nk_085 = "plików";
+// Messages: a pane that reached its bound and dropped its oldest lines.
+inline constexpr std::string_view nk_091 =
+    "Wcześniejsze linie zostały usunięte z tego okienka; pliki wynikowe pozostają bez zmian.";
 
 // Fills each "{}" of `wzor` with the next of `wartosci`; a missing value leaves the mark as it is.
 std::string Wypelnij(std::string_view wzor, const std::vector<std::string>& wartosci);

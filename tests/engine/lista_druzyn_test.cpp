@@ -85,8 +85,8 @@ TEST_F(PlikiDruzyn, WczytujeKazdeKodowanieIKazdyUkladLinii) {
         {"BOM w utf-8 zostaje", "utf-8", "\xEF\xBB\xBFLech\nLegia\n", {"\xEF\xBB\xBFLech", "Legia"}, 0},
         {"BOM w windows-1250 to trzy litery", "windows-1250", "\xEF\xBB\xBFWis\xB3" "a\nLegia\n",
          {"ď»żWisła", "Legia"}, 0},
-        {"utf-8 czytane jako iso-8859-2", "iso-8859-2", "Wis\xC5\x82" "a\nLech\n",
-         {"Wis\xC4\xB9\xC2\x82" "a", "Lech"}, 0},
+        {"utf-8 czytane jako iso-8859-2", "iso-8859-2", "Wie\xC5\xBC" "a\nLech\n",
+         {"Wie\xC4\xB9\xC5\xBA" "a", "Lech"}, 0},
         {"linie z samych bialych znakow", "utf-8-sig",
          "\n  \n\tLech\t\n\f\n\xC2\xA0\n\xE3\x80\x80\n \t\v\n\xC2\x85\n\xE2\x80\xA8\nLegia\n\n\n",
          {"\tLech\t", "Legia"}, 0},
@@ -96,7 +96,10 @@ TEST_F(PlikiDruzyn, WczytujeKazdeKodowanieIKazdyUkladLinii) {
         {"spacje wokol nazwy zostaja", "utf-8-sig", "Lech\nLegia\n  Wisła II \nRaków\n",
          {"Lech", "Legia", "  Wisła II ", "Raków"}, 0},
         {"bez konca ostatniej linii", "utf-8-sig", "Lech\nLegia", {"Lech", "Legia"}, 0},
-        {"linie koncza tylko LF i CR", "utf-8-sig", "A\fB\nC\xE2\x80\xA8" "D\n", {"A\fB", "C\xE2\x80\xA8" "D"}, 0},
+        {"linie koncza tylko LF i CR", "utf-8-sig", "A\xE2\x80\xA9" "B\nC\xE2\x80\xA8" "D\n",
+         {"A\xE2\x80\xA9" "B", "C\xE2\x80\xA8" "D"}, 0},
+        {"tabulator w nazwie zostaje", "utf-8-sig", "\t\t\nLe\tch\nLegia\n", {"Le\tch", "Legia"}, 0},
+        {"znaki tuz poza sterujacymi", "utf-8-sig", " A~\nB\xC2\xA0" "C\n", {" A~", "B\xC2\xA0" "C"}, 0},
         {"(pauza) jak kazda nazwa", "utf-8-sig", "(pauza)\nLech\n", {"(pauza)", "Lech"}, 0},
         {"jedna nazwa", "utf-8-sig", "Lech\n", {"Lech", pauza}, 1},
         {"trzy nazwy", "utf-8-sig", "A\nB\nC", {"A", "B", "C", pauza}, 1},
@@ -169,6 +172,42 @@ TEST_F(PlikiDruzyn, ZleBajtyLubKodowanieOdrzucajaCalyPlik) {
         const auto wynik = WczytajNazwy(Zapisz("bledny.txt", w.bajty), w.kodowanie);
         EXPECT_FALSE(wynik.druzyny.has_value()) << w.opis;
         EXPECT_EQ(wynik.powod, teksty::nk_001) << w.opis;  // the bytes arrived: the encoding is the suspect
+    }
+}
+
+// A control character in a name refuses the whole file, naming the line of the file (blank lines
+// counted) and the character; a line of blanks, tab among them, is still skipped.
+TEST_F(PlikiDruzyn, ZnakSterujacyWNazwieOdrzucaPlik) {
+    struct Wiersz {
+        const char* opis;
+        const char* kodowanie;
+        std::string bajty;
+        const char* wiersz;
+        const char* kod;
+    };
+    const Wiersz wiersze[] = {
+        {"trzy bajty NUL", "utf-8-sig", std::string("Lech\nLegia\n\0\0\0\n", 15), "3", "0000"},
+        {"NUL po pustych liniach", "utf-8-sig", std::string("Lech\n\n \t\nLe\0gia\n", 16), "4", "0000"},
+        {"wysuw strony w nazwie", "utf-8-sig", "Lech\nA\fB\n", "2", "000C"},
+        {"ESC", "utf-8-sig", "\x1B[31mLech\n", "1", "001B"},
+        {"znak 1F", "utf-8-sig", "Lech\r\nLegia\x1F\r\n", "2", "001F"},
+        {"DEL", "utf-8-sig", "Lech\nLeg\x7Fia\n", "2", "007F"},
+        {"C1 U+0080", "utf-8-sig", "Lech\nLe\xC2\x80gia\n", "2", "0080"},
+        {"C1 NEL w nazwie", "utf-8-sig", "Lech\nLe\xC2\x85gia\n", "2", "0085"},
+        {"C1 U+009F", "utf-8-sig",
+         "Le\xC2\x9F"
+         "ch\n",
+         "1", "009F"},
+        {"C1 w iso-8859-2", "iso-8859-2", "Lech\nLe\x9Agia\n", "2", "009A"},
+        {"utf-8 czytane jako iso-8859-2 daje C1", "iso-8859-2",
+         "Wis\xC5\x82"
+         "a\n",
+         "1", "0082"},
+    };
+    for (const Wiersz& w : wiersze) {
+        const WynikWczytania wynik = WczytajNazwy(Zapisz("sterujacy.txt", w.bajty), w.kodowanie);
+        EXPECT_FALSE(wynik.druzyny.has_value()) << w.opis;
+        EXPECT_EQ(wynik.powod, teksty::Wypelnij(teksty::nk_090, {w.wiersz, w.kod})) << w.opis;
     }
 }
 

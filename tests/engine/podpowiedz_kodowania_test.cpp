@@ -80,26 +80,39 @@ TEST(PodpowiedzKodowania, NazwyUtf8OdczytaneInaczejSaOstrzezeniem) {
 
 // The load carries the hint as its last line for the team pane, in words the organiser can act on.
 TEST(PodpowiedzKodowania, WczytanieNiesiePodpowiedz) {
-    const WynikWczytania blad = NazwyZBajtow(W("windows-1250"), "utf-8-sig");
-    EXPECT_FALSE(blad.druzyny);
-    EXPECT_EQ(blad.podpowiedz,
-              "Plik pasuje do kodowania „Windows-1250”: wybierz je na karcie „Ustawienia” i wskaż plik ponownie.");
-
-    const WynikWczytania utf8_jako_iso = NazwyZBajtow(polskie_nazwy, "iso-8859-2");
-    ASSERT_TRUE(utf8_jako_iso.druzyny);
-    EXPECT_EQ(utf8_jako_iso.podpowiedz,
-              "Uwaga: nazwy wyglądają na zapisane w UTF-8: wybierz „Unicode (UTF-8)” na karcie „Ustawienia” i wskaż "
-              "plik ponownie.");
-
-    // A name typed for "inne" warns the same way.
-    const WynikWczytania utf8_jako_latin2 = NazwyZBajtow(polskie_nazwy, "latin2");
-    ASSERT_TRUE(utf8_jako_latin2.druzyny);
-    EXPECT_EQ(utf8_jako_latin2.podpowiedz, utf8_jako_iso.podpowiedz);
-
-    EXPECT_EQ(NazwyZBajtow(polskie_nazwy, "utf-8-sig").podpowiedz, std::nullopt);
-    EXPECT_EQ(NazwyZBajtow("Orzel\nSokol\n", "windows-1250").podpowiedz, std::nullopt);
-    // A failure no encoding explains gets no hint.
-    EXPECT_EQ(NazwyZBajtow(std::string(61, 'x'), "utf-8-sig").podpowiedz, std::nullopt);
+    const std::string wybierz_1250 =
+        "Plik pasuje do kodowania „Windows-1250”: wybierz je na karcie „Ustawienia” i wskaż plik ponownie.";
+    const std::string wybierz_utf8 =
+        "Plik pasuje do kodowania „Unicode (UTF-8)”: wybierz je na karcie „Ustawienia” i wskaż plik ponownie.";
+    const std::string uwaga_utf8 =
+        "Uwaga: nazwy wyglądają na zapisane w UTF-8: wybierz „Unicode (UTF-8)” na karcie „Ustawienia” i wskaż plik "
+        "ponownie.";
+    struct Przypadek {
+        std::string nazwa;
+        std::string bajty;
+        std::string_view kodowanie;
+        bool wczytana;
+        std::optional<std::string> podpowiedz;
+    };
+    const Przypadek przypadki[] = {
+        {"windows-1250 jako UTF-8: bajty nie do odczytania", W("windows-1250"), "utf-8-sig", false, wybierz_1250},
+        // "ł" in UTF-8 is C5 82, and 0x82 is a control character in ISO-8859-2: the load refuses.
+        {"UTF-8 jako ISO-8859-2: znak sterujący", std::string(polskie_nazwy), "iso-8859-2", false, wybierz_utf8},
+        {"UTF-8 jako latin2 z inne: znak sterujący", std::string(polskie_nazwy), "latin2", false, wybierz_utf8},
+        {"UTF-8 jako windows-1250: wczytana z ostrzeżeniem", std::string(nazwy_czytelne_w_1250), "windows-1250", true,
+         uwaga_utf8},
+        {"UTF-8 bez bajtów sterujących jako ISO-8859-2", "Wóz\nŻuraw\nŹrebak\n", "iso-8859-2", true, uwaga_utf8},
+        {"UTF-8 jako UTF-8", std::string(polskie_nazwy), "utf-8-sig", true, std::nullopt},
+        {"ASCII w każdym kodowaniu", "Orzel\nSokol\n", "windows-1250", true, std::nullopt},
+        // A failure no encoding explains gets no hint.
+        {"za długa nazwa", std::string(61, 'x'), "utf-8-sig", false, std::nullopt},
+        {"bajt NUL w nazwie", std::string("A\0B\n", 4), "utf-8-sig", false, std::nullopt},
+    };
+    for (const auto& p : przypadki) {
+        const WynikWczytania wynik = NazwyZBajtow(p.bajty, p.kodowanie);
+        EXPECT_EQ(wynik.druzyny.has_value(), p.wczytana) << p.nazwa;
+        EXPECT_EQ(wynik.podpowiedz, p.podpowiedz) << p.nazwa;
+    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -76,6 +78,7 @@ private slots:
     void init() {
         zapis_.zdarzenia.clear();
         wybor_.odpowiedzi.clear();
+        wybor_.pokazany = 0;
         okno_ = std::make_unique<OknoLigomatu>(Ustawienia{}, wybor_);
         okno_->PolaczZdarzenia([this](const Zdarzenie& z) { zapis_(z); });
         okno_->show();
@@ -221,6 +224,48 @@ private slots:
         zapis_.zdarzenia.clear();
         Dzialaj(przycisk, sposob);
         QCOMPARE(zapis_.Klucze(), QStringList{klucz});
+    }
+
+    // A held key is one press: the auto-repeated presses and releases the keyboard sends while the
+    // key is down click no push button of the window again.
+    void trzymanyKlawisz_data() {
+        QTest::addColumn<int>("indeks");
+        QTest::addColumn<int>("klawisz");
+        const OknoLigomatu okno(Ustawienia{}, wybor_);  // the rows come before init()
+        const auto przyciski = okno.findChildren<QPushButton*>();
+        QVERIFY(przyciski.size() >= 4);
+        for (int i = 0; i < przyciski.size(); ++i) {
+            for (const Qt::Key klawisz : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+                QTest::addRow("%s %d", qPrintable(przyciski[i]->text()), klawisz) << i << static_cast<int>(klawisz);
+            }
+        }
+    }
+
+    void trzymanyKlawisz() {
+        QFETCH(int, indeks);
+        QFETCH(int, klawisz);
+        QPushButton* przycisk = okno_->findChildren<QPushButton*>().at(indeks);
+        PokazZakladkeZ(przycisk);
+        przycisk->setFocus();
+        zapis_.zdarzenia.clear();
+        QSignalSpy klikniecia(przycisk, &QAbstractButton::clicked);
+        const int pokazany = wybor_.pokazany;
+        const auto wyslij = [&](QEvent::Type rodzaj, bool powtorzony) {
+            QKeyEvent zdarzenie(rodzaj, klawisz, Qt::NoModifier, QString(), powtorzony);
+            QApplication::sendEvent(przycisk, &zdarzenie);
+        };
+        wyslij(QEvent::KeyPress, false);
+        for (int i = 0; i < 30; ++i) {  // as X11 repeats: a release and a press, both marked
+            wyslij(QEvent::KeyRelease, true);
+            wyslij(QEvent::KeyPress, true);
+        }
+        wyslij(QEvent::KeyRelease, false);
+        QCOMPARE(klikniecia.count(), 1);
+        if (przycisk == okno_->Elementy().szukaj) {
+            QCOMPARE(wybor_.pokazany, pokazany + 1);
+        } else {
+            QCOMPARE(zapis_.Klucze(), QStringList{przycisk->objectName()});
+        }
     }
 
     void zakladki() {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/deskryptor.hpp"
+#include "reports/odzysk_zestawu.hpp"
 #include "reports/raporty.hpp"
 #include "reports/zestaw_plikow.hpp"
 #include "tests/reports/pomoc_testow.hpp"
@@ -85,17 +86,18 @@ protected:
 };
 
 // Whichever file of the set fails, on write or on sync, the old set stays byte for byte and no
-// temporary file is left.
+// temporary file is left. The seventh file written is the record of the renames: its failure is
+// named by the set's first file.
 TEST_F(ZestawPlikow, BladKazdegoPlikuZostawiaStaryZestaw) {
     OperacjeZapisu systemowe;
     ASSERT_EQ(ZapiszZestaw(folder, Zestaw(folder, "stary"), systemowe).blad, 0);
     const auto przed = testy::Migawka(folder);
     for (const bool przy_utrwaleniu : {false, true}) {
-        for (int ktory = 0; ktory < 6; ++ktory) {
+        for (int ktory = 0; ktory < 7; ++ktory) {
             PsujeNtyPlik psuje(ktory, przy_utrwaleniu);
             const WynikZestawu wynik = ZapiszZestaw(folder, Zestaw(folder, "nowy"), psuje);
             EXPECT_EQ(wynik.blad, przy_utrwaleniu ? EIO : ENOSPC) << ktory;
-            EXPECT_EQ(wynik.plik, folder / nazwy_plikow[ktory]) << ktory;
+            EXPECT_EQ(wynik.plik, folder / nazwy_plikow[ktory % 6]) << ktory;
             EXPECT_EQ(testy::Migawka(folder), przed) << ktory << przy_utrwaleniu;
         }
     }
@@ -204,7 +206,7 @@ TEST_F(ZestawPlikow, TymczasowyPlikZabitegoZnika) {
     }
     using Sprzatanie = void (*)(const fs::path&);
     const Sprzatanie sprzatania[] = {
-        &UsunOsieroconeTymczasowe,
+        [](const fs::path& f) { DokonczPrzerwaneZestawy(f); },
         [](const fs::path& f) {
             OperacjeZapisu systemowe;
             ASSERT_EQ(ZapiszZestaw(f, {{f / "inny.txt", "nowy\n"}}, systemowe).blad, 0);

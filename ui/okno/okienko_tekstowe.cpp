@@ -6,9 +6,13 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cmath>
+
+#include "texts/teksty.hpp"
+#include "ui/okno/tekst_qt.hpp"
 
 namespace ligomat {
 
@@ -98,9 +102,36 @@ void OkienkoTekstowe::Wyslij() {
     zebrane_.clear();
     cos_zebrane_ = false;
     pole_puste_ = false;
+    Przytnij();
     // appendPlainText would follow the end only when the pane already showed it and was visible.
     QScrollBar* pasek = pole_.verticalScrollBar();
     pasek->setValue(pasek->maximum());
+}
+
+void OkienkoTekstowe::Przytnij() {
+    QTextDocument& dokument = *pole_.document();
+    const QString uwaga = Tekst(teksty::nk_091) + QChar(u'\n');
+    if (dokument.characterCount() <= granica_) {
+        return;
+    }
+    const qsizetype nadmiar = dokument.characterCount() - granica_ + (przyciete_ ? 0 : uwaga.size());
+    QTextBlock blok = przyciete_ ? dokument.firstBlock().next() : dokument.firstBlock();
+    const int poczatek = blok.position();
+    qsizetype usuniete = 0;
+    // The last line stays, so a single text over the bound still shows its end.
+    while (usuniete < nadmiar && blok.isValid() && blok != dokument.lastBlock()) {
+        usuniete += blok.length();
+        blok = blok.next();
+    }
+    QTextCursor kursor(&dokument);
+    kursor.setPosition(poczatek);
+    kursor.setPosition(blok.position(), QTextCursor::KeepAnchor);
+    kursor.removeSelectedText();
+    if (!przyciete_) {
+        kursor.setPosition(0);
+        kursor.insertText(uwaga);
+        przyciete_ = true;
+    }
 }
 
 }  // namespace ligomat

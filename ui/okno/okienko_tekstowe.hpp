@@ -27,11 +27,21 @@ void UrzadzOkienko(QPlainTextEdit& pole, const QFont& czcionka);
 // scroll bars take.
 QSize RozmiarWZnakach(const QPlainTextEdit& pole, int znaki, int linie);
 
+// The most a pane holds, in UTF-16 code units as the toolkit counts them. The largest press the
+// bounds accept (engine/granice.hpp: 32 names of 60 four-byte letters, 10 rounds) puts some 3 million
+// into the results pane; a real league (32 clubs, 4 rounds, names of 30 letters) some 0.4 million. So
+// this keeps about 5 of the largest presses or 40 of a real league's, which no session looks back
+// through, and keeps the window's memory (some 200 MiB at the bound) and a press's cost flat however
+// long it stays open.
+inline constexpr qsizetype maks_znakow_okienka = 16 * 1024 * 1024;
+
 // Gathers the lines of one event and inserts them at the end in one edit: one layout pass for a
-// whole report, and a leading empty line survives on an empty pane (appendPlainText drops it).
+// whole report, and a leading empty line survives on an empty pane (appendPlainText drops it). Past
+// `granica` the oldest lines go first, and the pane's first line says that earlier lines were removed.
 class OkienkoTekstowe final : public UjscieLinii {
 public:
-    explicit OkienkoTekstowe(QPlainTextEdit& pole) : pole_(pole) {}
+    explicit OkienkoTekstowe(QPlainTextEdit& pole, qsizetype granica = maks_znakow_okienka)
+        : pole_(pole), granica_(granica) {}
 
     using UjscieLinii::Dopisz;
     void Dopisz(std::string_view linia) override;
@@ -44,8 +54,12 @@ public:
 private:
     // Appends UTF-8 text holding one or more lines joined by "\n".
     void Zbierz(std::string_view tekst);
+    // Removes whole lines from the top (the notice kept first) until the pane is within the bound.
+    void Przytnij();
 
     QPlainTextEdit& pole_;
+    qsizetype granica_;
+    bool przyciete_ = false;  // the first line is the notice
     QString zebrane_;
     bool cos_zebrane_ = false;
     bool pole_puste_ = true;  // the document of an empty pane already holds one empty block

@@ -10,6 +10,7 @@
 
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/dostepnosc_okna.hpp"
+#include "ui/okno/jedno_nacisniecie.hpp"
 #include "ui/okno/uklad_okna.hpp"
 
 namespace ligomat {
@@ -22,6 +23,7 @@ OknoLigomatu::OknoLigomatu(const Ustawienia& ustawienia, WyborPliku& wybor_pliku
     }
     setWindowIcon(ikona);
     UdostepnijOknoLigomatu();
+    JednoNacisnieciePrzyciskow(*this);
     // A person can type a path at once; the window's first activation gives the focus here.
     elementy_.Wejscie(klucz::wybor_pliku_z_nazwami)->setFocus();
 }

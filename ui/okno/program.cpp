@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "reports/odzysk_zestawu.hpp"
 #include "reports/raporty.hpp"
 #include "texts/teksty.hpp"
 
@@ -19,7 +20,7 @@ Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<Wy
       okienko_druzyn_(*okno_.Elementy().okienko_druzyn),
       okienko_wynikow_(*okno_.Elementy().okienko_wynikow),
       kontroler_(okienko_druzyn_, okienko_wynikow_, *przegladarka_, *generator_, folder_wynikow) {
-    UsunOsieroconeTymczasowe(folder_wynikow);  // a window killed mid-write left them
+    DokonczPrzerwaneZestawy(folder_wynikow);  // a window killed mid-write left them
     if (blad_folderu_) {
         okienko_wynikow_.Dopisz(std::string_view(*blad_folderu_));
         okienko_wynikow_.Wyslij();
