@@ -30,11 +30,7 @@ void GeneratorSystemowy::Zasiej() {
     silnik_.Zasiej(stan);
 }
 
-int GeneratorSystemowy::Losuj(int od, int do_) {
-    return std::uniform_int_distribution<int>(od, do_)(silnik_);
-}
-
-int GeneratorStaly::Losuj(int od, int do_) {
+int GeneratorXoshiro::Losuj(int od, int do_) {
     return std::uniform_int_distribution<int>(od, do_)(silnik_);
 }
 

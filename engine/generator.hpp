@@ -49,27 +49,32 @@ public:
     virtual int Losuj(int od, int do_) = 0;
 };
 
-// Production: a fresh state of 256 bits from std::random_device for every assignment. The device is
-// opened once: opening it probes the processor and the system, which costs far more than the draw.
-class GeneratorSystemowy final : public Generator {
+// Uniform numbers from one xoshiro256** engine: what the real generators share. They differ only in
+// how they seed it.
+class GeneratorXoshiro : public Generator {
 public:
-    void Zasiej() override;
     int Losuj(int od, int do_) override;
 
-private:
-    std::random_device zrodlo_;
+protected:
+    explicit GeneratorXoshiro(std::uint64_t ziarno = 0) : silnik_(ziarno) {}
     SilnikXoshiro silnik_;
 };
 
-// Tests: one fixed seed for the whole season, so a failing case can be replayed.
-class GeneratorStaly final : public Generator {
+// Production: a fresh state of 256 bits from std::random_device for every assignment. The device is
+// opened once: opening it probes the processor and the system, which costs far more than the draw.
+class GeneratorSystemowy final : public GeneratorXoshiro {
 public:
-    explicit GeneratorStaly(unsigned ziarno) : silnik_(ziarno) {}
-    void Zasiej() override {}
-    int Losuj(int od, int do_) override;
+    void Zasiej() override;
 
 private:
-    SilnikXoshiro silnik_;
+    std::random_device zrodlo_;
+};
+
+// Tests: one fixed seed for the whole season, so a failing case can be replayed.
+class GeneratorStaly final : public GeneratorXoshiro {
+public:
+    explicit GeneratorStaly(unsigned ziarno) : GeneratorXoshiro(ziarno) {}
+    void Zasiej() override {}
 };
 
 }  // namespace ligomat
