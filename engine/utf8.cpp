@@ -2,7 +2,7 @@
 
 namespace ligomat {
 
-bool CzyPoprawneUtf8(std::string_view bajty) {
+std::size_t DlugoscPoprawnegoUtf8(std::string_view bajty) {
     std::size_t i = 0;
     while (i < bajty.size()) {
         const auto b0 = static_cast<unsigned char>(bajty[i]);
@@ -24,69 +24,62 @@ bool CzyPoprawneUtf8(std::string_view bajty) {
             najmniejszy = b0 == 0xF0 ? 0x90 : 0x80;
             najwiekszy = b0 == 0xF4 ? 0x8F : 0xBF;
         } else {
-            return false;
+            return i;
         }
         if (i + dlugosc > bajty.size()) {
-            return false;
+            return i;
         }
         const auto b1 = static_cast<unsigned char>(bajty[i + 1]);
         if (b1 < najmniejszy || b1 > najwiekszy) {
-            return false;
+            return i;
         }
         for (int j = 2; j < dlugosc; ++j) {
             if ((static_cast<unsigned char>(bajty[i + j]) & 0xC0) != 0x80) {
-                return false;
+                return i;
             }
         }
         i += dlugosc;
     }
-    return true;
+    return i;
+}
+
+bool CzyPoprawneUtf8(std::string_view bajty) {
+    return DlugoscPoprawnegoUtf8(bajty) == bajty.size();
+}
+
+char32_t NastepnyZnak(std::string_view utf8, std::size_t& i) {
+    const auto bajt = static_cast<unsigned char>(utf8[i]);
+    std::size_t dlugosc = 1;
+    char32_t znak = bajt;
+    if (bajt >= 0xF0) {
+        dlugosc = 4;
+        znak = bajt & 0x07;
+    } else if (bajt >= 0xE0) {
+        dlugosc = 3;
+        znak = bajt & 0x0F;
+    } else if (bajt >= 0xC0) {
+        dlugosc = 2;
+        znak = bajt & 0x1F;
+    }
+    for (std::size_t j = 1; j < dlugosc && i + j < utf8.size(); ++j) {
+        znak = (znak << 6) | (static_cast<unsigned char>(utf8[i + j]) & 0x3F);
+    }
+    i += dlugosc;
+    return znak;
 }
 
 std::u32string NaZnaki(std::string_view utf8) {
     std::u32string znaki;
     znaki.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto bajt = static_cast<unsigned char>(utf8[i]);
-        int dlugosc = 1;
-        char32_t znak = bajt;
-        if (bajt >= 0xF0) {
-            dlugosc = 4;
-            znak = bajt & 0x07;
-        } else if (bajt >= 0xE0) {
-            dlugosc = 3;
-            znak = bajt & 0x0F;
-        } else if (bajt >= 0xC0) {
-            dlugosc = 2;
-            znak = bajt & 0x1F;
-        }
-        for (int j = 1; j < dlugosc && i + j < utf8.size(); ++j) {
-            znak = (znak << 6) | (static_cast<unsigned char>(utf8[i + j]) & 0x3F);
-        }
-        znaki.push_back(znak);
-        i += dlugosc;
+        znaki.push_back(NastepnyZnak(utf8, i));
     }
     return znaki;
 }
 
 std::string ZnakUtf8(char32_t znak) {
-    std::string wynik;
-    if (znak < 0x80) {
-        wynik += static_cast<char>(znak);
-    } else if (znak < 0x800) {
-        wynik += static_cast<char>(0xC0 | (znak >> 6));
-        wynik += static_cast<char>(0x80 | (znak & 0x3F));
-    } else if (znak < 0x10000) {
-        wynik += static_cast<char>(0xE0 | (znak >> 12));
-        wynik += static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
-        wynik += static_cast<char>(0x80 | (znak & 0x3F));
-    } else {
-        wynik += static_cast<char>(0xF0 | (znak >> 18));
-        wynik += static_cast<char>(0x80 | ((znak >> 12) & 0x3F));
-        wynik += static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
-        wynik += static_cast<char>(0x80 | (znak & 0x3F));
-    }
-    return wynik;
+    char bajty[4];
+    return std::string(bajty, ZapiszZnak(bajty, znak));
 }
 
 bool CzyBialyZnak(char32_t znak) {

@@ -1,6 +1,7 @@
 // Walking valid UTF-8 text by code points.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,11 +12,39 @@ namespace ligomat {
 // sequence. glibc's iconv still takes the old five- and six-byte forms, so UTF-8 is checked here.
 bool CzyPoprawneUtf8(std::string_view bajty);
 
+// The length of the longest start of `bajty` that is whole strict UTF-8 sequences: where a strict
+// decoder stops.
+std::size_t DlugoscPoprawnegoUtf8(std::string_view bajty);
+
+// The code point that starts at `i` in valid UTF-8 text; moves `i` past it.
+char32_t NastepnyZnak(std::string_view utf8, std::size_t& i);
+
 // The code points of valid UTF-8 text (the text comes from a strict decoder or from our own table).
 std::u32string NaZnaki(std::string_view utf8);
 
 // The UTF-8 form of one code point.
 std::string ZnakUtf8(char32_t znak);
+
+// Writes the UTF-8 form of one code point (at most four bytes) at `cel`; gives the place after it.
+// Inline: decoding a table calls it for every byte.
+inline char* ZapiszZnak(char* cel, char32_t znak) {
+    if (znak < 0x80) {
+        *cel++ = static_cast<char>(znak);
+    } else if (znak < 0x800) {
+        *cel++ = static_cast<char>(0xC0 | (znak >> 6));
+        *cel++ = static_cast<char>(0x80 | (znak & 0x3F));
+    } else if (znak < 0x10000) {
+        *cel++ = static_cast<char>(0xE0 | (znak >> 12));
+        *cel++ = static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
+        *cel++ = static_cast<char>(0x80 | (znak & 0x3F));
+    } else {
+        *cel++ = static_cast<char>(0xF0 | (znak >> 18));
+        *cel++ = static_cast<char>(0x80 | ((znak >> 12) & 0x3F));
+        *cel++ = static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
+        *cel++ = static_cast<char>(0x80 | (znak & 0x3F));
+    }
+    return cel;
+}
 
 // Unicode white space: blanks, tabs, line and paragraph separators, no-break space and the like.
 bool CzyBialyZnak(char32_t znak);

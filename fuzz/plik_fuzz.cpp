@@ -2,7 +2,7 @@
 // decoding, line splitting, the name bound, the listing, a draw, the three reports, and encoding the
 // result files back.
 //
-// Input: byte 0 picks the reading encoding (the window's nine, then aliases users type under "inne"),
+// Input: byte 0 picks the reading encoding (the window's names and the aliases users type under "inne"),
 // byte 1 holds the switches (bit 0 symmetric rounds, bits 1-2 the number of rounds 0 to 3, bit 3 the
 // result files in the reading encoding); the rest is the file.
 //
@@ -11,11 +11,14 @@
 // property suite's checker; a result file either encodes and decodes back to its text or is refused
 // for one named character.
 
-#include <array>
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/generator.hpp"
 #include "engine/granice.hpp"
@@ -34,17 +37,35 @@ namespace {
 
 using fuzz::Wymagaj;
 
-constexpr std::array<std::string_view, 5> aliasy = {"utf-8", "utf8", "cp1250", "latin2", "UTF-8-SIG"};
+// Every spelling of the offered encodings: the window's names, then the aliases users type under "inne".
+std::vector<std::string_view> Pisownie() {
+    std::vector<std::string_view> pisownie;
+    for (const KodowanieOferowane& kodowanie : lista_kodowan_domyslnych) {
+        pisownie.push_back(kodowanie.nazwa);
+    }
+    for (const KodowanieOferowane& kodowanie : lista_kodowan_domyslnych) {
+        std::copy_if(kodowanie.aliasy.begin(), kodowanie.aliasy.end(), std::back_inserter(pisownie),
+                     [](std::string_view alias) { return !alias.empty(); });
+    }
+    return pisownie;
+}
 
-std::string_view Kodowanie(std::uint8_t bajt) {
-    const std::size_t i = bajt % (lista_kodowan_domyslnych.size() + aliasy.size());
-    return i < lista_kodowan_domyslnych.size() ? lista_kodowan_domyslnych[i].nazwa
-                                               : aliasy[i - lista_kodowan_domyslnych.size()];
+// A spelling, every other time in capitals with "_" for "-", as names are compared.
+std::string Kodowanie(std::uint8_t bajt) {
+    static const std::vector<std::string_view> pisownie = Pisownie();
+    std::string nazwa(pisownie[bajt % pisownie.size()]);
+    if ((bajt / pisownie.size()) % 2 == 1) {
+        for (char& znak : nazwa) {
+            znak = znak == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(znak)));
+        }
+    }
+    return nazwa;
 }
 
 // "utf-8-sig" drops a leading mark on reading, so the way back reads plain UTF-8.
 std::string_view KodowaniePowrotne(std::string_view kodowanie) {
-    return NazwaIconv(kodowanie) == NazwaIconv("utf-8-sig") ? "utf-8" : kodowanie;
+    const KodowanieOferowane* oferowane = RozpoznajKodowanie(kodowanie);
+    return oferowane != nullptr && oferowane->kodek == Kodek::utf8 ? nazwa_utf8 : kodowanie;
 }
 
 void SprawdzNazwy(const ListaDruzyn& druzyny, std::string_view kodowanie) {
@@ -79,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     if (rozmiar < 2 || rozmiar - 2 > granice::maks_bajtow_pliku_druzyn) {
         return 0;  // a larger file is refused before its bytes are read
     }
-    const std::string_view kodowanie = Kodowanie(dane[0]);
+    const std::string kodowanie = Kodowanie(dane[0]);
     const bool symetrycznie = (dane[1] & 1) != 0;
     const int liczba_rund = (dane[1] >> 1) & 3;
     const int takie_samo_kodowanie = (dane[1] >> 3) & 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/kodowania_oferowane.hpp"
 #include "engine/kodowanie.hpp"
 #include "reports/plik_wynikowy.hpp"
 #include "texts/teksty.hpp"
@@ -94,11 +95,9 @@ std::filesystem::path SciezkaWyniku(const std::filesystem::path& folder, std::st
 }
 
 std::string KodowanieWynikowe(bool takie_samo_kodowanie_wynikowe, std::string_view kodowanie_znakow) {
-    if (!takie_samo_kodowanie_wynikowe) {
-        return "utf-8";
-    }
-    if (kodowanie_znakow == "utf-8-sig") {
-        return "utf-8";
+    const KodowanieOferowane* oferowane = ZnajdzKodowanieOferowane(kodowanie_znakow);
+    if (!takie_samo_kodowanie_wynikowe || (oferowane != nullptr && oferowane->kodek == Kodek::utf8)) {
+        return std::string(nazwa_utf8);
     }
     return std::string(kodowanie_znakow);
 }

@@ -51,8 +51,8 @@ std::optional<std::string> ZapewnijFolderWynikow(const std::filesystem::path& fo
 std::filesystem::path SciezkaWyniku(const std::filesystem::path& folder, std::string_view liga,
                                     std::string_view nazwa_raportu, std::string_view rozszerzenie);
 
-// Output encoding rule: with the box ticked the reading encoding, except that exactly "utf-8-sig"
-// becomes "utf-8" (result files carry no byte-order mark); otherwise "utf-8".
+// Output encoding rule: with the box ticked the reading encoding, except that the offered UTF-8 under
+// its exact name "utf-8-sig" becomes "utf-8" (result files carry no byte-order mark); otherwise "utf-8".
 std::string KodowanieWynikowe(bool takie_samo_kodowanie_wynikowe, std::string_view kodowanie_znakow);
 
 }  // namespace ligomat

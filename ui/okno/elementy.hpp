@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/kodowania_oferowane.hpp"
 #include "ui/kontroler/opis_okna.hpp"
 
 class QAction;
@@ -79,8 +80,8 @@ struct ElementyOkna {
     QPushButton* losuj_terminarz = nullptr;
     QPlainTextEdit* okienko_wynikow = nullptr;
     QAction* otworz_folder_wynikow = nullptr;  // in the results pane's context menu
-    // Tab 3: the nine named encodings in the order of the layout, then "inne"
-    std::array<PrzyciskKodowania*, 10> kodowania{};
+    // Tab 3: the offered encodings in the order of the layout, then "inne"
+    std::array<PrzyciskKodowania*, lista_kodowan_domyslnych.size() + 1> kodowania{};
     QPushButton* url_pomoc = nullptr;
     QPushButton* url_strona = nullptr;
     // The inputs and check boxes, one for each line of elementy_okna and in its order.
