@@ -94,10 +94,10 @@ void NacisniecieLosuj32(benchmark::State& stan) {
     const ElementyOkna& e = program.Elementy();
     std::int64_t linie = 0;
     for (auto _ : stan) {
-        const int przed = e.okienko_wynikow->blockCount();
-        e.losuj_terminarz->click();
+        const int przed = e.Okienko(klucz::okienko_wynikow)->blockCount();
+        e.Przycisk(klucz::losuj_terminarz)->click();
         QCoreApplication::processEvents();  // the repaint of the pane's new end
-        linie += e.okienko_wynikow->blockCount() - przed;
+        linie += e.Okienko(klucz::okienko_wynikow)->blockCount() - przed;
     }
     if (!CzyUlozono(stan, linie / std::max<std::int64_t>(stan.iterations(), 1))) {
         return;
@@ -117,26 +117,26 @@ void NaPrzemianZGolymPolem32(benchmark::State& stan) {
         e.Pole(klucz::zapis_do_pliku_txt)->setChecked(false);
         e.Pole(klucz::zapis_do_pliku_csv)->setChecked(false);
     }
-    e.losuj_terminarz->click();
+    e.Przycisk(klucz::losuj_terminarz)->click();
     QCoreApplication::processEvents();
-    if (!CzyUlozono(stan, e.okienko_wynikow->blockCount())) {
+    if (!CzyUlozono(stan, e.Okienko(klucz::okienko_wynikow)->blockCount())) {
         return;
     }
-    const QString tekst = QStringLiteral("\n") + e.okienko_wynikow->toPlainText();
+    const QString tekst = QStringLiteral("\n") + e.Okienko(klucz::okienko_wynikow)->toPlainText();
 
     QPlainTextEdit gole;
     gole.setReadOnly(true);
     gole.setLineWrapMode(QPlainTextEdit::NoWrap);
     gole.setFont(CzcionkaOkienka());
-    gole.resize(e.okienko_wynikow->size());
-    gole.setPlainText(e.okienko_wynikow->toPlainText());
+    gole.resize(e.Okienko(klucz::okienko_wynikow)->size());
+    gole.setPlainText(e.Okienko(klucz::okienko_wynikow)->toPlainText());
     gole.show();
     QCoreApplication::processEvents();
 
     double nasz = 0, pole = 0, nasz_cpu = 0, pole_cpu = 0;
     for (auto _ : stan) {
         const double t0 = Teraz(), c0 = CzasProcesora();
-        e.losuj_terminarz->click();
+        e.Przycisk(klucz::losuj_terminarz)->click();
         QCoreApplication::processEvents();
         const double t1 = Teraz(), c1 = CzasProcesora();
         QTextCursor kursor(gole.document());

@@ -237,7 +237,7 @@ private slots:
     // "Szukaj" has no event of its own: a confirmed choice is one event of the path input, also when
     // the same file is chosen again; a cancelled dialog gives none.
     void szukaj() {
-        QPushButton* szukaj = okno_->Elementy().szukaj;
+        QPushButton* szukaj = okno_->Elementy().PrzyciskPliku(klucz::wybor_pliku_z_nazwami);
         wybor_.odpowiedzi = {U("/ligi/Klasa A.txt"), U("/ligi/Klasa A.txt"), std::nullopt, U("/ligi/B.txt")};
         const QStringList oczekiwane_sciezki = {U("/ligi/Klasa A.txt"), U("/ligi/Klasa A.txt"), U("/ligi/B.txt")};
         for (int i = 0; i < 4; ++i) {
