@@ -102,10 +102,10 @@ void NacisniecieLosuj32(benchmark::State& stan) {
     const ElementyOkna& e = program.Elementy();
     std::int64_t linie = 0;
     for (auto _ : stan) {
-        const int przed = e.okienko_wynikow->blockCount();
-        e.losuj_terminarz->click();
+        const int przed = e.Okienko(klucz::okienko_wynikow)->blockCount();
+        e.Przycisk(klucz::losuj_terminarz)->click();
         QCoreApplication::processEvents();  // the repaint of the pane's new end
-        linie += e.okienko_wynikow->blockCount() - przed;
+        linie += e.Okienko(klucz::okienko_wynikow)->blockCount() - przed;
     }
     if (!CzyUlozono(stan, linie / std::max<std::int64_t>(stan.iterations(), 1))) {
         return;
@@ -125,26 +125,26 @@ void NaPrzemianZGolymPolem32(benchmark::State& stan) {
         e.Pole(klucz::zapis_do_pliku_txt)->setChecked(false);
         e.Pole(klucz::zapis_do_pliku_csv)->setChecked(false);
     }
-    e.losuj_terminarz->click();
+    e.Przycisk(klucz::losuj_terminarz)->click();
     QCoreApplication::processEvents();
-    if (!CzyUlozono(stan, e.okienko_wynikow->blockCount())) {
+    if (!CzyUlozono(stan, e.Okienko(klucz::okienko_wynikow)->blockCount())) {
         return;
     }
-    const QString tekst = QStringLiteral("\n") + e.okienko_wynikow->toPlainText();
+    const QString tekst = QStringLiteral("\n") + e.Okienko(klucz::okienko_wynikow)->toPlainText();
 
     QPlainTextEdit gole;
     gole.setReadOnly(true);
     gole.setLineWrapMode(QPlainTextEdit::NoWrap);
     gole.setFont(CzcionkaOkienka());
-    gole.resize(e.okienko_wynikow->size());
-    gole.setPlainText(e.okienko_wynikow->toPlainText());
+    gole.resize(e.Okienko(klucz::okienko_wynikow)->size());
+    gole.setPlainText(e.Okienko(klucz::okienko_wynikow)->toPlainText());
     gole.show();
     QCoreApplication::processEvents();
 
     double nasz = 0, pole = 0, nasz_cpu = 0, pole_cpu = 0;
     for (auto _ : stan) {
         const double t0 = Teraz(), c0 = CzasProcesora();
-        e.losuj_terminarz->click();
+        e.Przycisk(klucz::losuj_terminarz)->click();
         QCoreApplication::processEvents();
         const double t1 = Teraz(), c1 = CzasProcesora();
         QTextCursor kursor(gole.document());
@@ -169,7 +169,7 @@ void NaPrzemianZGolymPolem32(benchmark::State& stan) {
 
 // True once the results pane has reached its bound and dropped its oldest lines.
 bool CzyPrzyGranicy(const ElementyOkna& e) {
-    return e.okienko_wynikow->document()->firstBlock().text() == Tekst(teksty::nk_091);
+    return e.Okienko(klucz::okienko_wynikow)->document()->firstBlock().text() == Tekst(teksty::nk_091);
 }
 
 // Resident memory of the process now, in MiB (not the peak: the question is whether it stays flat).
@@ -202,12 +202,12 @@ void PrzyGranicyIPuste32(benchmark::State& stan) {
             stan.SkipWithError("the pane never reached its bound");
             return;
         }
-        pelny.losuj_terminarz->click();
+        pelny.Przycisk(klucz::losuj_terminarz)->click();
     }
     QCoreApplication::processEvents();
     const auto nacisnij = [](const ElementyOkna& e, double& zegar, double& procesor) {
         const double t0 = Teraz(), c0 = CzasProcesora();
-        e.losuj_terminarz->click();
+        e.Przycisk(klucz::losuj_terminarz)->click();
         QCoreApplication::processEvents();
         zegar += Teraz() - t0;
         procesor += CzasProcesora() - c0;
@@ -215,13 +215,13 @@ void PrzyGranicyIPuste32(benchmark::State& stan) {
     double przy_granicy = 0, puste = 0, przy_granicy_cpu = 0, puste_cpu = 0;
     for (auto _ : stan) {
         stan.PauseTiming();
-        pusty.okienko_wynikow->clear();
+        pusty.Okienko(klucz::okienko_wynikow)->clear();
         QCoreApplication::processEvents();
         stan.ResumeTiming();
         nacisnij(pusty, puste, puste_cpu);
         nacisnij(pelny, przy_granicy, przy_granicy_cpu);
     }
-    if (!CzyPrzyGranicy(pelny) || !CzyUlozono(stan, pusty.okienko_wynikow->blockCount())) {
+    if (!CzyPrzyGranicy(pelny) || !CzyUlozono(stan, pusty.Okienko(klucz::okienko_wynikow)->blockCount())) {
         stan.SkipWithError("the panes are not as compared");
         return;
     }
@@ -240,7 +240,7 @@ void PamiecPrzez200Nacisniec32(benchmark::State& stan) {
     std::map<int, double> pamiec;
     for (auto _ : stan) {
         for (int nacisniecie = 1; nacisniecie <= 200; ++nacisniecie) {
-            e.losuj_terminarz->click();
+            e.Przycisk(klucz::losuj_terminarz)->click();
             QCoreApplication::processEvents();
             if (nacisniecie == 10 || nacisniecie % 50 == 0) {
                 pamiec[nacisniecie] = PamiecMiB();

@@ -243,7 +243,7 @@ private slots:
         program.Okno().show();
         QVERIFY(QTest::qWaitForWindowExposed(&program.Okno()));
         e.zakladki->setCurrentIndex(1);
-        QPlainTextEdit* wyniki = e.okienko_wynikow;
+        QPlainTextEdit* wyniki = e.Okienko(klucz::okienko_wynikow);
 
         // The menu's entries, a separator as "-"; the standard ones go with the menu, so only texts.
         const auto menu_okienka = [wyniki]() -> QStringList {
@@ -278,15 +278,15 @@ private slots:
         };
         QLineEdit* sciezka = e.Wejscie(klucz::wybor_pliku_z_nazwami);
         sciezka->setText(zapisz("Klasa A.txt", "Orzeł\nSokół\nStart\nPogoń\n"));
-        Kliknij(e.losuj_terminarz);
+        Kliknij(e.Przycisk(klucz::losuj_terminarz));
         sciezka->setText(zapisz("Klasa B.txt", "Wisła\nŻuraw\nŚląsk\n"));
         const int przed = wyniki->document()->blockCount();
-        Kliknij(e.losuj_terminarz);
+        Kliknij(e.Przycisk(klucz::losuj_terminarz));
         QStringList dopisane = wyniki->toPlainText().split(QChar(u'\n')).mid(przed);
         // Where the files went is shown, not printed: it says nothing to those the printout is for.
         QCOMPARE(dopisane.takeLast(), Tekst(LiniaZapisu("6 plików", folder_wynikow)));
         e.Wejscie(klucz::liczba_rund)->setText(QStringLiteral("-1"));
-        Kliknij(e.losuj_terminarz);  // refused: its lines stay out of the last draw
+        Kliknij(e.Przycisk(klucz::losuj_terminarz));  // refused: its lines stay out of the last draw
 
         const QStringList napisy = menu_okienka();
         QVERIFY(napisy.size() > 5);

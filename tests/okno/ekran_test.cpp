@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "tests/okno/pomoc_okna.hpp"
+#include "ui/kontroler/klucze.hpp"
 #include "ui/okno/okno.hpp"
 #include "ui/okno/rozmiar_okna.hpp"
 
@@ -87,7 +88,7 @@ private:
             }
         }
         // The results pane gives up height but still shows several lines, and scrolls for the rest.
-        QPlainTextEdit* wyniki = okno.Elementy().okienko_wynikow;
+        QPlainTextEdit* wyniki = okno.Elementy().Okienko(klucz::okienko_wynikow);
         zakladki->setCurrentIndex(1);
         wyniki->setPlainText(QStringList(200, QString(150, QChar(u'W'))).join(QChar(u'\n')));
         QCoreApplication::processEvents();

@@ -75,8 +75,8 @@ private:
     static std::vector<std::string> Odmowa(std::string_view liga, const std::string& komunikat) {
         return {"", std::string(liga) + ".txt", std::string(teksty::nk_002), komunikat};
     }
-    QString Druzyny() { return E().okienko_druzyn->toPlainText(); }
-    QString Wyniki() { return E().okienko_wynikow->toPlainText(); }
+    QString Druzyny() { return E().Okienko(klucz::okienko_druzyn)->toPlainText(); }
+    QString Wyniki() { return E().Okienko(klucz::okienko_wynikow)->toPlainText(); }
     void Zakladka(int i) {
         QTabWidget* zakladki = E().zakladki;
         QTest::mouseClick(zakladki->tabBar(), Qt::LeftButton, {}, zakladki->tabBar()->tabRect(i).center());
@@ -161,7 +161,7 @@ private slots:
         Uruchom();
         Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
         Zakladka(1);
-        Kliknij(E().losuj_terminarz);
+        Kliknij(E().Przycisk(klucz::losuj_terminarz));
 
         GeneratorStaly generator(ziarno);
         const ListaDruzyn druzyny = CzteryDruzyny();
@@ -172,7 +172,7 @@ private slots:
                       UstawieniaWyjscia{0, 0, "utf-8", FolderDlaZapisuWyniku()}, WlaczoneRaporty{}, oczekiwane);
         oczekiwane.Dopisz(LiniaZapisu("6 plików", FolderWynikow()));
         QCOMPARE(Wyniki(), Linie(oczekiwane.linie));
-        QScrollBar* pasek = E().okienko_wynikow->verticalScrollBar();
+        QScrollBar* pasek = E().Okienko(klucz::okienko_wynikow)->verticalScrollBar();
         QVERIFY(pasek->maximum() > 0);
         QCOMPARE(pasek->value(), pasek->maximum());
 
@@ -188,7 +188,7 @@ private slots:
         Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
         Zakladka(1);
         Wpisz(E().Wejscie(klucz::start_w_domu), U("1,2,3"));
-        Kliknij(E().losuj_terminarz);
+        Kliknij(E().Przycisk(klucz::losuj_terminarz));
         Wymagania wymagania;
         wymagania.start_dom = {0, 1, 2};
         GeneratorStaly generator(ziarno);
@@ -212,19 +212,19 @@ private slots:
         Zakladka(0);
         Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa B.txt"));
         Zakladka(1);
-        Kliknij(E().losuj_terminarz);
+        Kliknij(E().Przycisk(klucz::losuj_terminarz));
         QCOMPARE(Wyniki(), Linie(Odmowa("Klasa B",
                                         "Pary derbowe: „1-2” wpisano dla poprzedniej listy drużyn. "
                                         "Sprawdź numery na obecnej liście i wpisz pary jeszcze raz.")));
         QCOMPARE(QDir(U("Terminarze")).entryList(QDir::Files), QStringList());
 
         Wpisz(E().Wejscie(klucz::pary_derbowe), U("1-2"));
-        Kliknij(E().losuj_terminarz);
+        Kliknij(E().Przycisk(klucz::losuj_terminarz));
         QVERIFY(Wyniki().endsWith(Tekst(LiniaZapisu("6 plików", FolderWynikow()))));
         QCOMPARE(QDir(U("Terminarze")).entryList(QDir::Files).size(), 6);
 
-        QAction* otworz = E().otworz_folder_wynikow;
-        QVERIFY(E().okienko_wynikow->actions().contains(otworz));
+        QAction* otworz = E().Akcja(klucz::otworz_folder_wynikow);
+        QVERIFY(E().Okienko(klucz::okienko_wynikow)->actions().contains(otworz));
         QCOMPARE(otworz->text(), U("Otwórz folder z wynikami"));
         otworz->trigger();
         QCOMPARE(przegladarka_->adresy, std::vector<std::string>{FolderWynikow().string()});
@@ -238,7 +238,7 @@ private slots:
         Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
         Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Liga.txt"));
         Zakladka(1);
-        Kliknij(E().losuj_terminarz);
+        Kliknij(E().Przycisk(klucz::losuj_terminarz));
         QCOMPARE(Wyniki(), Linie(Odmowa("Liga",
                                         "Nie wczytano pliku Liga.txt (powód jest na karcie „Zespoły”), "
                                         "więc nie ma z czego losować. Popraw plik albo wskaż inny.")));
@@ -266,7 +266,7 @@ private slots:
         Uruchom();
         const QString sciezka = QDir::current().absoluteFilePath(U("Liga.txt"));
         wybor_->odpowiedzi = {sciezka, sciezka};
-        Kliknij(E().szukaj);
+        Kliknij(E().PrzyciskPliku(klucz::wybor_pliku_z_nazwami));
         QCOMPARE(E().Wejscie(klucz::wybor_pliku_z_nazwami)->text(), sciezka);
         std::vector<std::string> oczekiwane = RaportBleduOdczytu("Liga");
         oczekiwane.emplace_back(
@@ -276,7 +276,7 @@ private slots:
         Kliknij(Znajdz<QRadioButton>(program_->Okno(), "KOD-windows-1250"));
         QCOMPARE(Druzyny(), Linie(oczekiwane));  // choosing an encoding reads nothing
         Zakladka(0);
-        Kliknij(E().szukaj);
+        Kliknij(E().PrzyciskPliku(klucz::wybor_pliku_z_nazwami));
         const auto lista = ListingDruzyn("Liga", CzteryDruzyny());
         oczekiwane.insert(oczekiwane.end(), lista.begin(), lista.end());
         QCOMPARE(Druzyny(), Linie(oczekiwane));
@@ -285,8 +285,8 @@ private slots:
     void pomocIStronaOtwierajaAdresy() {
         Uruchom();
         Zakladka(2);
-        Kliknij(E().url_pomoc);
-        Kliknij(E().url_strona);
+        Kliknij(E().Przycisk(klucz::url_pomoc));
+        Kliknij(E().Przycisk(klucz::url_strona));
         QCOMPARE(przegladarka_->adresy,
                  (std::vector<std::string>{std::string(teksty::na_001), std::string(teksty::na_002)}));
     }
@@ -306,7 +306,7 @@ private slots:
         Uruchom();
         przegladarka_->odmawia = true;
         Zakladka(2);
-        Kliknij(E().url_pomoc);
+        Kliknij(E().Przycisk(klucz::url_pomoc));
         QCOMPARE(Wyniki(), Tekst(teksty::Wypelnij(teksty::nk_050, {"pelny:" + std::string(teksty::na_001)})));
     }
 

@@ -261,7 +261,7 @@ private slots:
         }
         wyslij(QEvent::KeyRelease, false);
         QCOMPARE(klikniecia.count(), 1);
-        if (przycisk == okno_->Elementy().szukaj) {
+        if (przycisk == okno_->Elementy().PrzyciskPliku(klucz::wybor_pliku_z_nazwami)) {
             QCOMPARE(wybor_.pokazany, pokazany + 1);
         } else {
             QCOMPARE(zapis_.Klucze(), QStringList{przycisk->objectName()});
@@ -282,7 +282,7 @@ private slots:
     // "Szukaj" has no event of its own: a confirmed choice is one event of the path input, also when
     // the same file is chosen again; a cancelled dialog gives none.
     void szukaj() {
-        QPushButton* szukaj = okno_->Elementy().szukaj;
+        QPushButton* szukaj = okno_->Elementy().PrzyciskPliku(klucz::wybor_pliku_z_nazwami);
         wybor_.odpowiedzi = {U("/ligi/Klasa A.txt"), U("/ligi/Klasa A.txt"), std::nullopt, U("/ligi/B.txt")};
         const QStringList oczekiwane_sciezki = {U("/ligi/Klasa A.txt"), U("/ligi/Klasa A.txt"), U("/ligi/B.txt")};
         for (int i = 0; i < 4; ++i) {

@@ -1,13 +1,16 @@
-// The window's inputs and check boxes described once: key, kind, texts, the field of the event's
-// values each one fills, the setting a check box starts from and feeds, and where it stands in the
-// layout. Building, reading back, connecting, the tab order and the controller all walk this table,
-// so an input is one line here. No toolkit: any front end can build itself from it.
+// The whole window described once, as plain data: tabs, their rows (frames, columns, panes), the
+// lines of each row and every element with its kind, text, key, size, justification and the values
+// it starts from and feeds. Any front end builds itself from this table alone, so an element is one
+// line here; the controller, its tests and the fuzzer read the inputs and check boxes from it too.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "engine/kodowania_oferowane.hpp"
 #include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/ustawienia.hpp"
@@ -15,65 +18,280 @@
 
 namespace ligomat {
 
-enum class RodzajElementu { wejscie, pole_wyboru };
-
-// The group an element belongs to. Within a group the elements follow the order of the table, and
-// that order is also the order of the Tab key.
-enum class Miejsce {
-    plik_z_nazwami,   // tab 1: the path input, between its label and "Szukaj"
-    wymagania,        // tab 2: one line each, label, input and example
-    raporty,          // tab 2: the reports to show
-    pliki,            // tab 2: the result files to write
-    inne_kodowanie,   // tab 3: beside the "inne" radio button, named by its text
-    pod_kodowaniami,  // tab 3: under the radio buttons
+// The table is flat and in reading order; each entry's kind fixes its depth (Poziom), and it belongs
+// to the nearest entry above it of a smaller depth. The order of the entries is also the order of the
+// Tab key through the elements that take the focus.
+enum class RodzajElementu {
+    // depth 0
+    zakladka,  // a tab: its page is a column of rows, top to bottom
+    // depth 1: the rows of a tab
+    ramka,    // a frame titled by its text, holding lines laid out as `uklad` says
+    kolumna,  // an untitled column whose elements stand on the tab's own column
+    okienko,  // a read-only multi-line pane, `znaki` x `linie` in `czcionka`; panes take the tab's free height
+    // depth 2: the elements of a row
+    akcja_okienka,    // an entry of the pane above's context menu
+    etykieta,         // a text; it names the input that follows it in its line
+    wejscie,          // a single-line input
+    pole_wyboru,      // a check box
+    przycisk_wyboru,  // a radio button of `grupa`, at most one of which is selected
+    przycisk,         // a push button
+    przycisk_pliku,   // opens the file dialog and writes the chosen path into the input `cel`
 };
+
+constexpr int Poziom(RodzajElementu rodzaj) {
+    switch (rodzaj) {
+        case RodzajElementu::zakladka:
+            return 0;
+        case RodzajElementu::ramka:
+        case RodzajElementu::kolumna:
+        case RodzajElementu::okienko:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
+// How a frame lays out its elements.
+enum class Uklad {
+    linia,    // one line, left to right; the element at column `rozciagana_kolumna` takes the free width
+    kolumna,  // each element is a line of its own
+    siatka,   // lines of cells that line up in columns; elements sharing a cell follow each other in it,
+              // left to right, and leave its free width after them
+};
+
+// A label's text within its width; any other element's place in its cell or line. `brak`: a label's
+// text starts at the left, any other element fills the room its kind takes.
+enum class Wyrownanie { brak, lewo, prawo, srodek };
+
+struct Czcionka {
+    std::string_view rodzina;
+    int punkty = 0;
+};
+
+// The panes' font: report columns are aligned with blanks, so it is one of fixed width.
+inline constexpr Czcionka czcionka_okienek{"Courier New", 8};
 
 struct OpisElementu {
-    std::string_view klucz;
     RodzajElementu rodzaj;
-    Miejsce miejsce;
-    std::string_view etykieta;                   // a check box's text, an input's label or accessible name
-    std::string_view przyklad = {};              // an input's example, shown after it
-    int znaki = 0;                               // an input's width in characters
-    std::string WartosciOkna::*tekst = nullptr;  // an input's field of the event's values
-    bool WartosciOkna::*zaznaczone = nullptr;    // a check box's field of the event's values
-    bool& (*ustawienie)(Ustawienia&) = nullptr;  // the setting a check box starts from and feeds
+    std::string_view klucz = {};  // its objectName and its event's key; empty: none
+    // What it shows (a tab's, frame's, label's or button's text), or what names it for screen
+    // readers where it shows nothing (a pane, an input no label names).
+    std::string_view etykieta = {};
+    // A label's text goes on with `odstep` and this setting of the build.
+    const std::string_view* dopisek = nullptr;
+    std::string_view odstep = {};
+    Uklad uklad = Uklad::kolumna;  // a frame's
+    int rozciagana_kolumna = -1;   // a line's or grid's column that takes the free width; -1: none
+    int linia = 0;                 // an element's line in a grid, from 0
+    int kolumna = 0;               // an element's column in a line or grid, from 0
+    int rozpiecie = 1;             // the columns a grid cell spans
+    Wyrownanie wyrownanie = Wyrownanie::brak;
+    // Width in characters: a label's fixed width, an input's natural width, a radio button's least
+    // width besides its indicator, a pane's width. 0: sized to its content.
+    int znaki = 0;
+    int linie = 0;  // a pane's height in lines
+    Czcionka czcionka = {};
+    std::string_view grupa = {};  // a radio button's group
+    std::string_view cel = {};    // a file-browse button's input
+    // Where it starts and what it feeds: an input's text and a check box's state are these fields of
+    // WartosciPoczatkowe and of every event; a check box also feeds its setting. A radio button starts
+    // selected when its key is KluczWybranegoKodowania.
+    std::string WartosciOkna::*tekst = nullptr;
+    bool WartosciOkna::*zaznaczone = nullptr;
+    bool& (*ustawienie)(Ustawienia&) = nullptr;
 };
 
-// One line per element, in the order of the layout.
+// The text a label shows: its own, and the build setting that goes on from it.
+inline std::string TekstElementu(const OpisElementu& opis) {
+    std::string tekst(opis.etykieta);
+    if (opis.dopisek != nullptr) {
+        tekst.append(opis.odstep).append(*opis.dopisek);
+    }
+    return tekst;
+}
+
+namespace opis {
+
+// The radio buttons' keys, "KOD-" and the name, kept here so that the table can point at them.
+struct KluczKodowania {
+    std::array<char, 32> znaki{};
+    std::size_t dlugosc = 0;
+};
+
+constexpr std::array<KluczKodowania, lista_kodowan_domyslnych.size()> ZlozKluczeKodowan() {
+    std::array<KluczKodowania, lista_kodowan_domyslnych.size()> klucze{};
+    for (std::size_t i = 0; i < klucze.size(); ++i) {
+        KluczKodowania& k = klucze[i];
+        for (const std::string_view czesc : {klucz::przedrostek_kodu, lista_kodowan_domyslnych[i].nazwa}) {
+            for (const char znak : czesc) {
+                k.znaki.at(k.dlugosc++) = znak;  // at(): a name too long for the buffer fails to compile
+            }
+        }
+    }
+    return klucze;
+}
+
+inline constexpr auto klucze_kodowan = ZlozKluczeKodowan();
+
+// The encoding frame's grid: a row label in column 0, then the line's offered encodings.
+inline constexpr int kolumny_kodowan = 4;
+inline constexpr int znaki_kodowan = 12;
+inline constexpr std::string_view grupa_kodowan = "radio3";
+
+constexpr int KodowanWLinii(int linia) {
+    return static_cast<int>(std::count_if(lista_kodowan_domyslnych.begin(), lista_kodowan_domyslnych.end(),
+                                          [linia](const KodowanieOferowane& k) { return k.linia == linia; }));
+}
+
+constexpr std::array<OpisElementu, lista_kodowan_domyslnych.size()> PrzyciskiKodowan() {
+    std::array<OpisElementu, lista_kodowan_domyslnych.size()> przyciski{};
+    std::array<int, lista_kodowan_domyslnych.size()> zajete{};  // buttons placed so far in each line
+    for (std::size_t i = 0; i < przyciski.size(); ++i) {
+        const KodowanieOferowane& k = lista_kodowan_domyslnych[i];
+        const std::size_t linia = static_cast<std::size_t>(k.linia);
+        przyciski[i] = {.rodzaj = RodzajElementu::przycisk_wyboru,
+                        .klucz = {klucze_kodowan[i].znaki.data(), klucze_kodowan[i].dlugosc},
+                        .etykieta = k.etykieta,
+                        .linia = k.linia,
+                        .kolumna = 1 + zajete.at(linia)++,
+                        .znaki = znaki_kodowan,
+                        .grupa = grupa_kodowan};
+    }
+    return przyciski;
+}
+
+template <std::size_t... N>
+constexpr auto Polacz(const std::array<OpisElementu, N>&... czesci) {
+    std::array<OpisElementu, (N + ...)> calosc{};
+    std::size_t i = 0;
+    ((std::copy(czesci.begin(), czesci.end(), calosc.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
+    return calosc;
+}
+
+using R = RodzajElementu;
+using W = Wyrownanie;
+
 // clang-format off
-inline constexpr auto elementy_okna = std::to_array<OpisElementu>({
-    {klucz::wybor_pliku_z_nazwami, RodzajElementu::wejscie, Miejsce::plik_z_nazwami, teksty::no_001, {}, 60,
-     &WartosciOkna::wybor_pliku_z_nazwami},
-    {klucz::liczba_rund, RodzajElementu::wejscie, Miejsce::wymagania, teksty::no_011, {}, 5,
-     &WartosciOkna::liczba_rund},
-    {klucz::wszystkie_rundy_symetrycznie, RodzajElementu::pole_wyboru, Miejsce::wymagania, teksty::no_065, {}, 0,
-     nullptr, &WartosciOkna::wszystkie_rundy_symetrycznie,
-     [](Ustawienia& u) -> bool& { return u.wszystkie_rundy_symetrycznie; }},
-    {klucz::naprzemienni, RodzajElementu::wejscie, Miejsce::wymagania, teksty::no_013, teksty::no_016, 5,
-     &WartosciOkna::naprzemienni},
-    {klucz::start_w_domu, RodzajElementu::wejscie, Miejsce::wymagania, teksty::no_014, teksty::no_017, 20,
-     &WartosciOkna::start_w_domu},
-    {klucz::pary_derbowe, RodzajElementu::wejscie, Miejsce::wymagania, teksty::no_015, teksty::no_018, 20,
-     &WartosciOkna::pary_derbowe},
-    {klucz::lista_wg_kolejek, RodzajElementu::pole_wyboru, Miejsce::raporty, teksty::no_020, {}, 0, nullptr,
-     &WartosciOkna::lista_wg_kolejek, [](Ustawienia& u) -> bool& { return u.raporty.wynik_jako_lista_wg_kolejek; }},
-    {klucz::lista_wg_klubow, RodzajElementu::pole_wyboru, Miejsce::raporty, teksty::no_021, {}, 0, nullptr,
-     &WartosciOkna::lista_wg_klubow, [](Ustawienia& u) -> bool& { return u.raporty.wynik_jako_lista_wg_klubow; }},
-    {klucz::tabela_kolejek, RodzajElementu::pole_wyboru, Miejsce::raporty, teksty::no_022, {}, 0, nullptr,
-     &WartosciOkna::tabela_kolejek, [](Ustawienia& u) -> bool& { return u.raporty.wynik_jako_tabela_kolejek; }},
-    {klucz::zapis_do_pliku_txt, RodzajElementu::pole_wyboru, Miejsce::pliki, teksty::no_006, {}, 0, nullptr,
-     &WartosciOkna::zapis_do_pliku_txt, [](Ustawienia& u) -> bool& { return u.wyjscie.zapis_do_pliku_txt; }},
-    {klucz::zapis_do_pliku_csv, RodzajElementu::pole_wyboru, Miejsce::pliki, teksty::no_064, {}, 0, nullptr,
-     &WartosciOkna::zapis_do_pliku_csv, [](Ustawienia& u) -> bool& { return u.wyjscie.zapis_do_pliku_csv; }},
-    {klucz::inny_kod_wartosc, RodzajElementu::wejscie, Miejsce::inne_kodowanie, teksty::no_066, {}, 16,
-     &WartosciOkna::inny_kod_wartosc},
-    {klucz::wynikowe_kodowanie, RodzajElementu::pole_wyboru, Miejsce::pod_kodowaniami, teksty::no_063, {}, 0, nullptr,
-     &WartosciOkna::wynikowe_kodowanie, [](Ustawienia& u) -> bool& { return u.takie_samo_kodowanie_wynikowe; }},
+inline constexpr auto przed_kodowaniami = std::to_array<OpisElementu>({
+    {.rodzaj = R::zakladka, .klucz = klucz::zakladka_zespoly, .etykieta = teksty::no_008},
+    {.rodzaj = R::ramka, .etykieta = teksty::no_004, .uklad = Uklad::linia, .rozciagana_kolumna = 1},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_001, .kolumna = 0, .wyrownanie = W::prawo, .znaki = 15},
+    {.rodzaj = R::wejscie, .klucz = klucz::wybor_pliku_z_nazwami, .kolumna = 1, .znaki = 60,
+     .tekst = &WartosciOkna::wybor_pliku_z_nazwami},
+    {.rodzaj = R::przycisk_pliku, .etykieta = teksty::no_002, .kolumna = 2, .cel = klucz::wybor_pliku_z_nazwami},
+    {.rodzaj = R::okienko, .klucz = klucz::okienko_druzyn, .etykieta = teksty::no_067, .znaki = 30, .linie = 22,
+     .czcionka = czcionka_okienek},
+
+    {.rodzaj = R::zakladka, .klucz = klucz::zakladka_terminarz, .etykieta = teksty::no_009},
+    {.rodzaj = R::ramka, .etykieta = teksty::no_012, .uklad = Uklad::siatka, .rozciagana_kolumna = 2},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_011, .linia = 0, .kolumna = 0, .wyrownanie = W::prawo},
+    {.rodzaj = R::wejscie, .klucz = klucz::liczba_rund, .linia = 0, .kolumna = 1, .wyrownanie = W::lewo, .znaki = 5,
+     .tekst = &WartosciOkna::liczba_rund},
+    {.rodzaj = R::pole_wyboru, .klucz = klucz::wszystkie_rundy_symetrycznie, .etykieta = teksty::no_065, .linia = 1,
+     .kolumna = 1, .rozpiecie = 2, .zaznaczone = &WartosciOkna::wszystkie_rundy_symetrycznie,
+     .ustawienie = [](Ustawienia& u) -> bool& { return u.wszystkie_rundy_symetrycznie; }},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_013, .linia = 2, .kolumna = 0, .wyrownanie = W::prawo},
+    {.rodzaj = R::wejscie, .klucz = klucz::naprzemienni, .linia = 2, .kolumna = 1, .wyrownanie = W::lewo, .znaki = 5,
+     .tekst = &WartosciOkna::naprzemienni},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_016, .linia = 2, .kolumna = 2, .wyrownanie = W::lewo},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_014, .linia = 3, .kolumna = 0, .wyrownanie = W::prawo},
+    {.rodzaj = R::wejscie, .klucz = klucz::start_w_domu, .linia = 3, .kolumna = 1, .wyrownanie = W::lewo, .znaki = 20,
+     .tekst = &WartosciOkna::start_w_domu},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_017, .linia = 3, .kolumna = 2, .wyrownanie = W::lewo},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_015, .linia = 4, .kolumna = 0, .wyrownanie = W::prawo},
+    {.rodzaj = R::wejscie, .klucz = klucz::pary_derbowe, .linia = 4, .kolumna = 1, .wyrownanie = W::lewo, .znaki = 20,
+     .tekst = &WartosciOkna::pary_derbowe},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_018, .linia = 4, .kolumna = 2, .wyrownanie = W::lewo},
+    {.rodzaj = R::ramka, .etykieta = teksty::no_019},
+    {.rodzaj = R::pole_wyboru, .klucz = klucz::lista_wg_kolejek, .etykieta = teksty::no_020,
+     .zaznaczone = &WartosciOkna::lista_wg_kolejek,
+     .ustawienie = [](Ustawienia& u) -> bool& { return u.raporty.wynik_jako_lista_wg_kolejek; }},
+    {.rodzaj = R::pole_wyboru, .klucz = klucz::lista_wg_klubow, .etykieta = teksty::no_021,
+     .zaznaczone = &WartosciOkna::lista_wg_klubow,
+     .ustawienie = [](Ustawienia& u) -> bool& { return u.raporty.wynik_jako_lista_wg_klubow; }},
+    {.rodzaj = R::pole_wyboru, .klucz = klucz::tabela_kolejek, .etykieta = teksty::no_022,
+     .zaznaczone = &WartosciOkna::tabela_kolejek,
+     .ustawienie = [](Ustawienia& u) -> bool& { return u.raporty.wynik_jako_tabela_kolejek; }},
+    {.rodzaj = R::ramka, .etykieta = teksty::no_005},
+    {.rodzaj = R::pole_wyboru, .klucz = klucz::zapis_do_pliku_txt, .etykieta = teksty::no_006,
+     .zaznaczone = &WartosciOkna::zapis_do_pliku_txt,
+     .ustawienie = [](Ustawienia& u) -> bool& { return u.wyjscie.zapis_do_pliku_txt; }},
+    {.rodzaj = R::pole_wyboru, .klucz = klucz::zapis_do_pliku_csv, .etykieta = teksty::no_064,
+     .zaznaczone = &WartosciOkna::zapis_do_pliku_csv,
+     .ustawienie = [](Ustawienia& u) -> bool& { return u.wyjscie.zapis_do_pliku_csv; }},
+    {.rodzaj = R::kolumna},
+    {.rodzaj = R::przycisk, .klucz = klucz::losuj_terminarz, .etykieta = teksty::no_007, .wyrownanie = W::srodek},
+    {.rodzaj = R::okienko, .klucz = klucz::okienko_wynikow, .etykieta = teksty::no_068, .znaki = 90, .linie = 22,
+     .czcionka = czcionka_okienek},
+    {.rodzaj = R::akcja_okienka, .klucz = klucz::otworz_folder_wynikow, .etykieta = teksty::no_082},
+
+    {.rodzaj = R::zakladka, .klucz = klucz::zakladka_ustawienia, .etykieta = teksty::no_010},
+    {.rodzaj = R::ramka, .etykieta = teksty::no_048, .uklad = Uklad::siatka, .rozciagana_kolumna = 1 + kolumny_kodowan},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_049, .linia = 0, .wyrownanie = W::prawo, .znaki = znaki_kodowan},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_050, .linia = 1, .wyrownanie = W::prawo, .znaki = znaki_kodowan},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_051, .linia = 2, .wyrownanie = W::prawo, .znaki = znaki_kodowan},
+    // Empty, so that the check box below lines up with the radio buttons.
+    {.rodzaj = R::etykieta, .linia = 3, .wyrownanie = W::prawo, .znaki = znaki_kodowan},
+});
+
+// "inne" follows the offered encodings of the last line, sized to its text, and its input follows it.
+inline constexpr int linia_innego = 2;
+inline constexpr int kolumna_innego = 1 + KodowanWLinii(linia_innego);
+
+inline constexpr auto po_kodowaniach = std::to_array<OpisElementu>({
+    {.rodzaj = R::przycisk_wyboru, .klucz = klucz::inny_kod, .etykieta = teksty::no_052, .linia = linia_innego,
+     .kolumna = kolumna_innego, .rozpiecie = 1 + kolumny_kodowan - kolumna_innego, .grupa = grupa_kodowan},
+    {.rodzaj = R::wejscie, .klucz = klucz::inny_kod_wartosc, .etykieta = teksty::no_066, .linia = linia_innego,
+     .kolumna = kolumna_innego, .rozpiecie = 1 + kolumny_kodowan - kolumna_innego, .znaki = 16,
+     .tekst = &WartosciOkna::inny_kod_wartosc},
+    {.rodzaj = R::pole_wyboru, .klucz = klucz::wynikowe_kodowanie, .etykieta = teksty::no_063, .linia = 3,
+     .kolumna = 1, .rozpiecie = kolumny_kodowan, .zaznaczone = &WartosciOkna::wynikowe_kodowanie,
+     .ustawienie = [](Ustawienia& u) -> bool& { return u.takie_samo_kodowanie_wynikowe; }},
+    {.rodzaj = R::ramka, .etykieta = teksty::no_053},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_054, .dopisek = &teksty::autor, .odstep = " ",
+     .wyrownanie = W::prawo},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_055, .dopisek = &teksty::kontakt, .odstep = " ",
+     .wyrownanie = W::prawo},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_056, .dopisek = &teksty::wersja, .wyrownanie = W::prawo},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_057, .dopisek = &teksty::data, .wyrownanie = W::prawo},
+    {.rodzaj = R::przycisk, .klucz = klucz::url_pomoc, .etykieta = teksty::no_058, .wyrownanie = W::prawo},
+    {.rodzaj = R::przycisk, .klucz = klucz::url_strona, .etykieta = teksty::no_059, .wyrownanie = W::prawo},
 });
 // clang-format on
 
-// The element with `klucz`, or nullptr when the table has none.
+}  // namespace opis
+
+// The window itself: its title and its one content, the group of the tabs.
+inline constexpr std::string_view tytul_okna = teksty::no_070;
+inline constexpr std::string_view klucz_zakladek = klucz::grupa_zakladek;
+
+inline constexpr auto uklad_okna =
+    opis::Polacz(opis::przed_kodowaniami, opis::PrzyciskiKodowan(), opis::po_kodowaniach);
+
+// The entries that carry values in every event, the inputs and check boxes, in the table's order.
+inline constexpr auto elementy_okna = [] {
+    constexpr auto czy_z_wartoscia = [](const OpisElementu& opis) {
+        return opis.rodzaj == RodzajElementu::wejscie || opis.rodzaj == RodzajElementu::pole_wyboru;
+    };
+    std::array<OpisElementu, std::count_if(uklad_okna.begin(), uklad_okna.end(), czy_z_wartoscia)> wynik{};
+    std::copy_if(uklad_okna.begin(), uklad_okna.end(), wynik.begin(), czy_z_wartoscia);
+    return wynik;
+}();
+
+// The entry of uklad_okna with `klucz`, or nullptr when the table has none.
+constexpr const OpisElementu* ZnajdzWUkladzie(std::string_view klucz) {
+    if (klucz.empty()) {
+        return nullptr;
+    }
+    for (const OpisElementu& opis : uklad_okna) {
+        if (opis.klucz == klucz) {
+            return &opis;
+        }
+    }
+    return nullptr;
+}
+
+// The input or check box with `klucz`, or nullptr when the table has none.
 constexpr const OpisElementu* ZnajdzOpis(std::string_view klucz) {
     for (const OpisElementu& opis : elementy_okna) {
         if (opis.klucz == klucz) {

@@ -1,7 +1,9 @@
 #include "ui/okno/elementy.hpp"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <cmath>
@@ -34,22 +36,43 @@ QSize PoleWZnakach::sizeHint() const {
 
 namespace {
 
-QWidget* Opisany(const ElementyOkna& e, std::string_view klucz, RodzajElementu rodzaj) {
-    const OpisElementu* opis = ZnajdzOpis(klucz);
+QObject* Obiekt(const ElementyOkna& e, std::string_view klucz, RodzajElementu rodzaj) {
+    const OpisElementu* opis = ZnajdzWUkladzie(klucz);
     if (opis == nullptr || opis->rodzaj != rodzaj) {
         throw std::invalid_argument("no element of that kind has the key " + std::string(klucz));
     }
-    return e.opisane[static_cast<std::size_t>(opis - elementy_okna.data())];
+    return e.obiekty[static_cast<std::size_t>(opis - uklad_okna.data())];
 }
 
 }  // namespace
 
 PoleWZnakach* ElementyOkna::Wejscie(std::string_view klucz) const {
-    return static_cast<PoleWZnakach*>(Opisany(*this, klucz, RodzajElementu::wejscie));
+    return static_cast<PoleWZnakach*>(Obiekt(*this, klucz, RodzajElementu::wejscie));
 }
 
 QCheckBox* ElementyOkna::Pole(std::string_view klucz) const {
-    return static_cast<QCheckBox*>(Opisany(*this, klucz, RodzajElementu::pole_wyboru));
+    return static_cast<QCheckBox*>(Obiekt(*this, klucz, RodzajElementu::pole_wyboru));
+}
+
+QPushButton* ElementyOkna::Przycisk(std::string_view klucz) const {
+    return static_cast<QPushButton*>(Obiekt(*this, klucz, RodzajElementu::przycisk));
+}
+
+QPlainTextEdit* ElementyOkna::Okienko(std::string_view klucz) const {
+    return static_cast<QPlainTextEdit*>(Obiekt(*this, klucz, RodzajElementu::okienko));
+}
+
+QAction* ElementyOkna::Akcja(std::string_view klucz) const {
+    return static_cast<QAction*>(Obiekt(*this, klucz, RodzajElementu::akcja_okienka));
+}
+
+QPushButton* ElementyOkna::PrzyciskPliku(std::string_view cel) const {
+    for (std::size_t i = 0; i < uklad_okna.size(); ++i) {
+        if (uklad_okna[i].rodzaj == RodzajElementu::przycisk_pliku && uklad_okna[i].cel == cel) {
+            return static_cast<QPushButton*>(obiekty[i]);
+        }
+    }
+    throw std::invalid_argument("no file-browse button writes into " + std::string(cel));
 }
 
 }  // namespace ligomat

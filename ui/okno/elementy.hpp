@@ -73,23 +73,18 @@ private:
 
 struct ElementyOkna {
     QTabWidget* zakladki = nullptr;
-    // Tab 1
-    QPushButton* szukaj = nullptr;
-    QPlainTextEdit* okienko_druzyn = nullptr;
-    // Tab 2
-    QPushButton* losuj_terminarz = nullptr;
-    QPlainTextEdit* okienko_wynikow = nullptr;
-    QAction* otworz_folder_wynikow = nullptr;  // in the results pane's context menu
-    // Tab 3: the offered encodings in the order of the layout, then "inne"
-    std::array<PrzyciskKodowania*, lista_kodowan_domyslnych.size() + 1> kodowania{};
-    QPushButton* url_pomoc = nullptr;
-    QPushButton* url_strona = nullptr;
-    // The inputs and check boxes, one for each line of elementy_okna and in its order.
-    std::array<QWidget*, elementy_okna.size()> opisane{};
+    // What each entry of uklad_okna became, in its order: a tab's page, a frame, an element, a pane's
+    // action; null for a column, which only places its elements on the tab.
+    std::array<QObject*, uklad_okna.size()> obiekty{};
 
-    // The input or check box with `klucz`; throws when the table has no such element of that kind.
+    // The element with `klucz`; throws when the table has no element of that kind with that key.
     PoleWZnakach* Wejscie(std::string_view klucz) const;
     QCheckBox* Pole(std::string_view klucz) const;
+    QPushButton* Przycisk(std::string_view klucz) const;
+    QPlainTextEdit* Okienko(std::string_view klucz) const;
+    QAction* Akcja(std::string_view klucz) const;
+    // The file-browse button that writes into the input `cel`.
+    QPushButton* PrzyciskPliku(std::string_view cel) const;
 };
 
 }  // namespace ligomat

@@ -27,14 +27,14 @@ bool CzyStalaSzerokosc(const QFont& czcionka) {
     return true;
 }
 
-QFont CzcionkaOkienka() {
+QFont CzcionkaOkienka(const Czcionka& czcionka) {
     // No style hint: TypeWriter makes fontconfig pick a font that Qt does not take as fixed-pitch.
-    const QFont czcionka(QStringLiteral("Courier New"), 8);
-    if (CzyStalaSzerokosc(czcionka)) {
-        return czcionka;
+    const QFont wybrana(Tekst(czcionka.rodzina), czcionka.punkty);
+    if (CzyStalaSzerokosc(wybrana)) {
+        return wybrana;
     }
     QFont zapasowa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    zapasowa.setPointSize(8);
+    zapasowa.setPointSize(czcionka.punkty);
     return zapasowa;
 }
 

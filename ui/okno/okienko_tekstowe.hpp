@@ -6,14 +6,15 @@
 #include <string_view>
 
 #include "reports/ujscie.hpp"
+#include "ui/kontroler/opis_okna.hpp"
 
 class QPlainTextEdit;
 
 namespace ligomat {
 
-// "Courier New" at 8 points, or the system's fixed-width font when the font that stands in for it
-// does not give "i", "W", "ł" and "—" one advance: the reports align their columns with blanks.
-QFont CzcionkaOkienka();
+// `czcionka`, or the system's fixed-width font at its size when the font that stands in for it does
+// not give "i", "W", "ł" and "—" one advance: the reports align their columns with blanks.
+QFont CzcionkaOkienka(const Czcionka& czcionka = czcionka_okienek);
 
 // True when the four probe characters share one advance.
 bool CzyStalaSzerokosc(const QFont& czcionka);

@@ -8,7 +8,6 @@
 #include <QTabWidget>
 #include <utility>
 
-#include "ui/kontroler/klucze.hpp"
 #include "ui/okno/dostepnosc_okna.hpp"
 #include "ui/okno/jedno_nacisniecie.hpp"
 #include "ui/okno/uklad_okna.hpp"
@@ -24,19 +23,24 @@ OknoLigomatu::OknoLigomatu(const Ustawienia& ustawienia, WyborPliku& wybor_pliku
     setWindowIcon(ikona);
     UdostepnijOknoLigomatu();
     JednoNacisnieciePrzyciskow(*this);
-    // A person can type a path at once; the window's first activation gives the focus here.
-    elementy_.Wejscie(klucz::wybor_pliku_z_nazwami)->setFocus();
+    // A person can type at once into the first input (the team file's path); the window's first
+    // activation gives the focus there.
+    for (std::size_t i = 0; i < uklad_okna.size(); ++i) {
+        if (uklad_okna[i].rodzaj == RodzajElementu::wejscie) {
+            static_cast<QWidget*>(elementy_.obiekty[i])->setFocus();
+            break;
+        }
+    }
 }
 
 WartosciOkna OknoLigomatu::Wartosci() const {
     WartosciOkna w;
-    for (std::size_t i = 0; i < elementy_okna.size(); ++i) {
-        const OpisElementu& opis = elementy_okna[i];
-        QWidget* element = elementy_.opisane[i];
+    for (std::size_t i = 0; i < uklad_okna.size(); ++i) {
+        const OpisElementu& opis = uklad_okna[i];
         if (opis.rodzaj == RodzajElementu::wejscie) {
-            w.*opis.tekst = static_cast<QLineEdit*>(element)->text().toStdString();
-        } else {
-            w.*opis.zaznaczone = static_cast<QCheckBox*>(element)->isChecked();
+            w.*opis.tekst = static_cast<QLineEdit*>(elementy_.obiekty[i])->text().toStdString();
+        } else if (opis.rodzaj == RodzajElementu::pole_wyboru) {
+            w.*opis.zaznaczone = static_cast<QCheckBox*>(elementy_.obiekty[i])->isChecked();
         }
     }
     return w;
@@ -52,51 +56,66 @@ void OknoLigomatu::PolaczZdarzenia(std::function<void(const Zdarzenie&)> obsluga
     obsluga_ = std::move(obsluga);
     const ElementyOkna& e = elementy_;
 
-    for (std::size_t i = 0; i < elementy_okna.size(); ++i) {
-        const std::string klucz(elementy_okna[i].klucz);
-        if (elementy_okna[i].rodzaj == RodzajElementu::wejscie) {
-            // textChanged, not textEdited, so a path written by "Szukaj" counts as typed.
-            connect(static_cast<QLineEdit*>(e.opisane[i]), &QLineEdit::textChanged, this,
-                    [this, klucz] { Zglos(klucz); });
-        } else {
-            // toggled covers mouse, keyboard and the accessibility "Toggle" action alike.
-            connect(static_cast<QCheckBox*>(e.opisane[i]), &QCheckBox::toggled, this, [this, klucz] { Zglos(klucz); });
+    for (std::size_t i = 0; i < uklad_okna.size(); ++i) {
+        const OpisElementu& opis = uklad_okna[i];
+        QObject* obiekt = e.obiekty[i];
+        const std::string klucz(opis.klucz);
+        switch (opis.rodzaj) {
+            case RodzajElementu::wejscie:
+                // textChanged, not textEdited, so a path written by "Szukaj" counts as typed.
+                connect(static_cast<QLineEdit*>(obiekt), &QLineEdit::textChanged, this,
+                        [this, klucz] { Zglos(klucz); });
+                break;
+            case RodzajElementu::pole_wyboru:
+                // toggled covers mouse, keyboard and the accessibility "Toggle" action alike.
+                connect(static_cast<QCheckBox*>(obiekt), &QCheckBox::toggled, this, [this, klucz] { Zglos(klucz); });
+                break;
+            case RodzajElementu::przycisk_wyboru: {
+                // A newly selected radio button raises its event on toggled(true), however it was
+                // selected; a click raises it only when it selected nothing new, which is how a later
+                // edit of the "inne" text takes effect.
+                auto* przycisk = static_cast<PrzyciskKodowania*>(obiekt);
+                connect(przycisk, &QRadioButton::toggled, this, [this, klucz](bool wybrany) {
+                    if (wybrany) {
+                        Zglos(klucz);
+                    }
+                });
+                connect(przycisk, &QRadioButton::clicked, this, [this, przycisk, klucz] {
+                    if (!przycisk->ZabierzWyborKliknieciem()) {
+                        Zglos(klucz);
+                    }
+                });
+                break;
+            }
+            case RodzajElementu::przycisk:
+                connect(static_cast<QPushButton*>(obiekt), &QPushButton::clicked, this,
+                        [this, klucz] { Zglos(klucz); });
+                break;
+            case RodzajElementu::przycisk_pliku:
+                connect(static_cast<QPushButton*>(obiekt), &QPushButton::clicked, this,
+                        [this, cel = opis.cel] { Szukaj(cel); });
+                break;
+            case RodzajElementu::akcja_okienka: {
+                // After the printing entries, which the program adds before it connects the window.
+                auto* akcja = static_cast<QAction*>(obiekt);
+                static_cast<QWidget*>(akcja->parent())->addAction(akcja);
+                connect(akcja, &QAction::triggered, this, [this, klucz] { Zglos(klucz); });
+                break;
+            }
+            default:
+                break;
         }
     }
-    // Radio buttons: a newly selected one raises its event on toggled(true), however it was
-    // selected; a click raises it only when it selected nothing new, which is how a later edit of
-    // the "inne" text takes effect.
-    for (PrzyciskKodowania* przycisk : e.kodowania) {
-        const std::string klucz = przycisk->objectName().toStdString();
-        connect(przycisk, &QRadioButton::toggled, this, [this, klucz](bool wybrany) {
-            if (wybrany) {
-                Zglos(klucz);
-            }
-        });
-        connect(przycisk, &QRadioButton::clicked, this, [this, przycisk, klucz] {
-            if (!przycisk->ZabierzWyborKliknieciem()) {
-                Zglos(klucz);
-            }
-        });
-    }
-    for (QPushButton* przycisk : {e.losuj_terminarz, e.url_pomoc, e.url_strona}) {
-        connect(przycisk, &QPushButton::clicked, this,
-                [this, klucz = przycisk->objectName().toStdString()] { Zglos(klucz); });
-    }
-    e.okienko_wynikow->addAction(e.otworz_folder_wynikow);
-    connect(e.otworz_folder_wynikow, &QAction::triggered, this,
-            [this, klucz = e.otworz_folder_wynikow->objectName().toStdString()] { Zglos(klucz); });
-    connect(e.szukaj, &QPushButton::clicked, this, &OknoLigomatu::Szukaj);
-    connect(e.zakladki, &QTabWidget::currentChanged, this, [this] { Zglos(klucz::grupa_zakladek); });
+    connect(e.zakladki, &QTabWidget::currentChanged, this, [this] { Zglos(klucz_zakladek); });
 }
 
-void OknoLigomatu::Szukaj() {
-    wybor_pliku_.Pokaz(*this, [this](const QString& plik) {
-        QLineEdit* wejscie = elementy_.Wejscie(klucz::wybor_pliku_z_nazwami);
+void OknoLigomatu::Szukaj(std::string_view cel) {
+    wybor_pliku_.Pokaz(*this, [this, cel](const QString& plik) {
+        QLineEdit* wejscie = elementy_.Wejscie(cel);
         // setText with the text it already holds emits nothing, yet choosing the same file again is
         // how a user retries after picking another encoding.
         if (wejscie->text() == plik) {
-            Zglos(klucz::wybor_pliku_z_nazwami);
+            Zglos(cel);
         } else {
             wejscie->setText(plik);
         }

@@ -31,7 +31,8 @@ protected:
 
 private:
     void Zglos(std::string_view klucz);
-    void Szukaj();
+    // Shows the file dialog; a chosen path goes into the input `cel`.
+    void Szukaj(std::string_view cel);
 
     WyborPliku& wybor_pliku_;
     ElementyOkna elementy_;

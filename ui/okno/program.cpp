@@ -5,6 +5,7 @@
 #include "reports/odzysk_zestawu.hpp"
 #include "reports/raporty.hpp"
 #include "texts/teksty.hpp"
+#include "ui/kontroler/klucze.hpp"
 
 namespace ligomat {
 
@@ -17,15 +18,15 @@ Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<Wy
       drukowanie_(std::move(drukowanie)),
       blad_folderu_(ZapewnijFolderWynikow(folder_wynikow)),
       okno_(Ustawienia{}, *wybor_pliku_),
-      okienko_druzyn_(*okno_.Elementy().okienko_druzyn),
-      okienko_wynikow_(*okno_.Elementy().okienko_wynikow),
+      okienko_druzyn_(*okno_.Elementy().Okienko(klucz::okienko_druzyn)),
+      okienko_wynikow_(*okno_.Elementy().Okienko(klucz::okienko_wynikow)),
       kontroler_(okienko_druzyn_, okienko_wynikow_, *przegladarka_, *generator_, folder_wynikow) {
     DokonczPrzerwaneZestawy(folder_wynikow);  // a window killed mid-write left them
     if (blad_folderu_) {
         okienko_wynikow_.Dopisz(std::string_view(*blad_folderu_));
         okienko_wynikow_.Wyslij();
     }
-    DodajDrukowanie(*okno_.Elementy().okienko_wynikow, *drukowanie_, [this]() -> const Wydruk* {
+    DodajDrukowanie(*okno_.Elementy().Okienko(klucz::okienko_wynikow), *drukowanie_, [this]() -> const Wydruk* {
         const std::optional<Wydruk>& ostatnie = kontroler_.OstatnieLosowanie();
         return ostatnie ? &*ostatnie : nullptr;
     });

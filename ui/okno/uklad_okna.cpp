@@ -13,12 +13,12 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <utility>
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
-#include "engine/kodowania_oferowane.hpp"
-#include "texts/teksty.hpp"
-#include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/opis_okna.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
@@ -27,35 +27,48 @@
 namespace ligomat {
 namespace {
 
-void Nazwij(QWidget& element, std::string_view klucz) {
-    element.setObjectName(Tekst(klucz));
+using R = RodzajElementu;
+
+// The index past the last entry that belongs to entry `i`.
+std::size_t KoniecCzesci(std::size_t i) {
+    std::size_t j = i + 1;
+    while (j < uklad_okna.size() && Poziom(uklad_okna[j].rodzaj) > Poziom(uklad_okna[i].rodzaj)) {
+        ++j;
+    }
+    return j;
 }
 
-QLabel* Etykieta(std::string_view tekst, Qt::Alignment wyrownanie) {
-    auto* etykieta = new QLabel(Tekst(tekst));
-    etykieta->setAlignment(wyrownanie | Qt::AlignVCenter);
+void Nazwij(QObject& obiekt, std::string_view klucz) {
+    if (!klucz.empty()) {
+        obiekt.setObjectName(Tekst(klucz));
+    }
+}
+
+// Where an element other than a label stands in its cell or line; a label fills it and places its text.
+Qt::Alignment Miejsce(const OpisElementu& opis) {
+    if (opis.rodzaj == R::etykieta) {
+        return {};
+    }
+    switch (opis.wyrownanie) {
+        case Wyrownanie::lewo:
+            return Qt::AlignLeft;
+        case Wyrownanie::prawo:
+            return Qt::AlignRight;
+        case Wyrownanie::srodek:
+            return Qt::AlignHCenter;
+        case Wyrownanie::brak:
+            break;
+    }
+    return {};
+}
+
+QLabel* Etykieta(const OpisElementu& opis) {
+    auto* etykieta = new QLabel(Tekst(TekstElementu(opis)));
+    etykieta->setAlignment((opis.wyrownanie == Wyrownanie::prawo ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (opis.znaki > 0) {
+        etykieta->setFixedWidth(SzerokoscZnakow(*etykieta, opis.znaki));
+    }
     return etykieta;
-}
-
-// A label of a fixed width in characters, not sized to its text.
-QLabel* EtykietaStala(std::string_view tekst, int znaki) {
-    QLabel* etykieta = Etykieta(tekst, Qt::AlignRight);
-    etykieta->setFixedWidth(SzerokoscZnakow(*etykieta, znaki));
-    return etykieta;
-}
-
-QCheckBox* Pole(std::string_view tekst, std::string_view klucz, bool zaznaczone) {
-    auto* pole = new QCheckBox(Tekst(tekst));
-    Nazwij(*pole, klucz);
-    pole->setChecked(zaznaczone);
-    return pole;
-}
-
-PoleWZnakach* Wejscie(std::string_view klucz, int znaki, const std::string& tekst) {
-    auto* wejscie = new PoleWZnakach(znaki, nullptr);
-    Nazwij(*wejscie, klucz);
-    wejscie->setText(Tekst(tekst));
-    return wejscie;
 }
 
 // A push button that Enter and Return press when it has the focus, as Space does. Outside a dialog
@@ -66,206 +79,194 @@ QPushButton* PrzyciskNaciskany(std::string_view tekst) {
     return przycisk;
 }
 
-QGroupBox* Ramka(std::string_view tytul, QLayout* kolumna) {
-    auto* ramka = new QGroupBox(Tekst(tytul));
-    ramka->setLayout(kolumna);
-    return ramka;
-}
-
-QPlainTextEdit* Okienko(std::string_view klucz, std::string_view nazwa_dostepna, int znaki, int linie,
-                        const QFont& czcionka) {
-    auto* okienko = new OkienkoWZnakach;
-    Nazwij(*okienko, klucz);
-    okienko->setAccessibleName(Tekst(nazwa_dostepna));
-    UrzadzOkienko(*okienko, czcionka);
-    // Shrunk as far as it goes, a pane still shows a few lines of a report.
-    okienko->UstawRozmiary(RozmiarWZnakach(*okienko, znaki, linie), RozmiarWZnakach(*okienko, 10, 5));
-    return okienko;
-}
-
-// What building keeps track of: the elements made so far, and the order of the Tab key, which is
-// the order they are made in.
-struct Budowa {
-    ElementyOkna& e;
-    const WartosciOkna& poczatek;
-    std::vector<QWidget*> kolejnosc;
-
-    template <class Element>
-    Element* Dodaj(Element* element) {
-        kolejnosc.push_back(element);
-        return element;
-    }
-
-    // The table's elements of one place, made in the table's order with their starting values.
-    std::vector<std::pair<const OpisElementu*, QWidget*>> Grupa(Miejsce miejsce) {
-        std::vector<std::pair<const OpisElementu*, QWidget*>> grupa;
-        for (std::size_t i = 0; i < elementy_okna.size(); ++i) {
-            const OpisElementu& opis = elementy_okna[i];
-            if (opis.miejsce != miejsce) {
-                continue;
-            }
-            QWidget* element = opis.rodzaj == RodzajElementu::wejscie
-                                   ? static_cast<QWidget*>(Wejscie(opis.klucz, opis.znaki, poczatek.*opis.tekst))
-                                   : Pole(opis.etykieta, opis.klucz, poczatek.*opis.zaznaczone);
-            e.opisane[i] = Dodaj(element);
-            grupa.emplace_back(&opis, element);
-        }
-        return grupa;
-    }
-};
-
-QWidget* ZakladkaZespoly(Budowa& b, const QFont& czcionka_okienek) {
-    ElementyOkna& e = b.e;
-    auto* linia = new QHBoxLayout;
-    for (const auto& [opis, wejscie] : b.Grupa(Miejsce::plik_z_nazwami)) {
-        QLabel* etykieta = EtykietaStala(opis->etykieta, 15);
-        wejscie->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        etykieta->setBuddy(wejscie);
-        linia->addWidget(etykieta);
-        linia->addWidget(wejscie, 1);
-    }
-    e.szukaj = b.Dodaj(PrzyciskNaciskany(teksty::no_002));
-    linia->addWidget(e.szukaj);
-
-    e.okienko_druzyn = b.Dodaj(Okienko(klucz::okienko_druzyn, teksty::no_067, 30, 22, czcionka_okienek));
-
-    auto* strona = new QWidget;
-    auto* kolumna = new QVBoxLayout(strona);
-    kolumna->addWidget(Ramka(teksty::no_004, linia));
-    kolumna->addWidget(e.okienko_druzyn, 1);
-    return strona;
-}
-
-// One line of the requirements: label justified right, input, example justified left; a check box
-// stands under the inputs.
-void LiniaWymagan(QGridLayout& siatka, int linia, const OpisElementu& opis, QWidget* element) {
-    if (opis.rodzaj == RodzajElementu::pole_wyboru) {
-        siatka.addWidget(element, linia, 1, 1, 2);
-        return;
-    }
-    QLabel* etykieta = Etykieta(opis.etykieta, Qt::AlignRight);
-    etykieta->setBuddy(element);
-    siatka.addWidget(etykieta, linia, 0);
-    siatka.addWidget(element, linia, 1, Qt::AlignLeft);
-    if (!opis.przyklad.empty()) {
-        siatka.addWidget(Etykieta(opis.przyklad, Qt::AlignLeft), linia, 2);
-    }
-}
-
-QVBoxLayout* Kolumna(Budowa& b, Miejsce miejsce) {
-    auto* kolumna = new QVBoxLayout;
-    for (const auto& [opis, element] : b.Grupa(miejsce)) {
-        kolumna->addWidget(element);
-    }
-    return kolumna;
-}
-
-QWidget* ZakladkaTerminarz(Budowa& b, const QFont& czcionka_okienek) {
-    ElementyOkna& e = b.e;
-    auto* wymagania = new QGridLayout;
-    int linia = 0;
-    for (const auto& [opis, element] : b.Grupa(Miejsce::wymagania)) {
-        LiniaWymagan(*wymagania, linia++, *opis, element);
-    }
-    wymagania->setColumnStretch(2, 1);
-    QVBoxLayout* raporty = Kolumna(b, Miejsce::raporty);
-    QVBoxLayout* pliki = Kolumna(b, Miejsce::pliki);
-
-    e.losuj_terminarz = b.Dodaj(PrzyciskNaciskany(teksty::no_007));
-    Nazwij(*e.losuj_terminarz, klucz::losuj_terminarz);
-    e.okienko_wynikow = b.Dodaj(Okienko(klucz::okienko_wynikow, teksty::no_068, 90, 22, czcionka_okienek));
-    // An entry of the pane's context menu, which lists the pane's actions; it joins them when the
-    // window is connected, after the printing ones.
-    e.otworz_folder_wynikow = new QAction(Tekst(teksty::no_082), e.okienko_wynikow);
-    e.otworz_folder_wynikow->setObjectName(Tekst(klucz::otworz_folder_wynikow));
-
-    auto* strona = new QWidget;
-    auto* kolumna = new QVBoxLayout(strona);
-    kolumna->addWidget(Ramka(teksty::no_012, wymagania));
-    kolumna->addWidget(Ramka(teksty::no_019, raporty));
-    kolumna->addWidget(Ramka(teksty::no_005, pliki));
-    kolumna->addWidget(e.losuj_terminarz, 0, Qt::AlignHCenter);
-    kolumna->addWidget(e.okienko_wynikow, 1);
-    return strona;
-}
-
 // A radio button at least `znaki` characters wide besides its indicator.
-PrzyciskKodowania* Przycisk(std::string_view etykieta, const std::string& klucz, int znaki) {
-    auto* przycisk = new PrzyciskKodowania(Tekst(etykieta));
-    Nazwij(*przycisk, klucz);
-    if (znaki > 0) {
+PrzyciskKodowania* PrzyciskWyboru(const OpisElementu& opis) {
+    auto* przycisk = new PrzyciskKodowania(Tekst(opis.etykieta));
+    if (opis.znaki > 0) {
         QStyleOptionButton opcje;
         opcje.initFrom(przycisk);
-        const QSize tresc(SzerokoscZnakow(*przycisk, znaki), przycisk->fontMetrics().height());
+        const QSize tresc(SzerokoscZnakow(*przycisk, opis.znaki), przycisk->fontMetrics().height());
         const QSize najmniej = przycisk->style()->sizeFromContents(QStyle::CT_RadioButton, &opcje, tresc, przycisk);
         przycisk->setMinimumWidth(najmniej.width());
     }
     return przycisk;
 }
 
-QWidget* ZakladkaUstawienia(Budowa& b, const std::string& wybrany) {
-    ElementyOkna& e = b.e;
-    auto* kodowania = new QGridLayout;
-    const std::string_view etykiety_linii[] = {teksty::no_049, teksty::no_050, teksty::no_051, {}};
-    for (int linia = 0; linia < 4; ++linia) {
-        kodowania->addWidget(EtykietaStala(etykiety_linii[linia], 12), linia, 0);
-    }
-    std::size_t nastepny = 0;
-    int kolumna_w_linii[3] = {1, 1, 1};
-    for (const KodowanieOferowane& opis : lista_kodowan_domyslnych) {
-        const std::string klucz = std::string(klucz::przedrostek_kodu) + std::string(opis.nazwa);
-        e.kodowania[nastepny] = b.Dodaj(Przycisk(opis.etykieta, klucz, 12));
-        kodowania->addWidget(e.kodowania[nastepny++], opis.linia, kolumna_w_linii[opis.linia]++);
-    }
-    // "inne" is sized to its text, and its input follows it directly.
-    e.kodowania[nastepny] = b.Dodaj(Przycisk(teksty::no_052, std::string(klucz::inny_kod), 0));
-    auto* inne = new QHBoxLayout;
-    inne->addWidget(e.kodowania[nastepny]);
-    for (const auto& [opis, wejscie] : b.Grupa(Miejsce::inne_kodowanie)) {
-        wejscie->setAccessibleName(Tekst(opis->etykieta));
-        inne->addWidget(wejscie);
-    }
-    inne->addStretch(1);
-    kodowania->addLayout(inne, 2, 2, 1, 3);
-    int linia = 3;
-    for (const auto& [opis, pole] : b.Grupa(Miejsce::pod_kodowaniami)) {
-        kodowania->addWidget(pole, linia++, 1, 1, 4);
-    }
-    kodowania->setColumnStretch(5, 1);
-
-    auto* grupa = new QButtonGroup(e.zakladki);
-    grupa->setObjectName(QStringLiteral("radio3"));
-    for (PrzyciskKodowania* przycisk : e.kodowania) {
-        grupa->addButton(przycisk);
-        przycisk->setChecked(przycisk->objectName() == Tekst(wybrany));
-    }
-
-    auto* informacje = new QVBoxLayout;
-    const std::string linie_informacji[] = {
-        std::string(teksty::no_054) + " " + std::string(teksty::autor),
-        std::string(teksty::no_055) + " " + std::string(teksty::kontakt),
-        std::string(teksty::no_056) + std::string(teksty::wersja),
-        std::string(teksty::no_057) + std::string(teksty::data),
-    };
-    for (const std::string& linia : linie_informacji) {
-        informacje->addWidget(Etykieta(linia, Qt::AlignRight));
-    }
-    e.url_pomoc = b.Dodaj(PrzyciskNaciskany(teksty::no_058));
-    Nazwij(*e.url_pomoc, klucz::url_pomoc);
-    e.url_strona = b.Dodaj(PrzyciskNaciskany(teksty::no_059));
-    Nazwij(*e.url_strona, klucz::url_strona);
-    informacje->addWidget(e.url_pomoc, 0, Qt::AlignRight);
-    informacje->addWidget(e.url_strona, 0, Qt::AlignRight);
-
-    auto* strona = new QWidget;
-    auto* kolumna = new QVBoxLayout(strona);
-    kolumna->addWidget(Ramka(teksty::no_048, kodowania));
-    kolumna->addWidget(Ramka(teksty::no_053, informacje));
-    kolumna->addStretch(1);
-    return strona;
+QPlainTextEdit* Okienko(const OpisElementu& opis) {
+    auto* okienko = new OkienkoWZnakach;
+    okienko->setAccessibleName(Tekst(opis.etykieta));
+    UrzadzOkienko(*okienko, CzcionkaOkienka(opis.czcionka));
+    // Shrunk as far as it goes, a pane still shows a few lines of a report.
+    okienko->UstawRozmiary(RozmiarWZnakach(*okienko, opis.znaki, opis.linie), RozmiarWZnakach(*okienko, 10, 5));
+    return okienko;
 }
 
-// Tab moves through the elements in the order they were made, which is the order of the layout.
+// What building keeps track of: the objects made so far, the radio groups, and the order of the Tab
+// key, which is the order of the table.
+struct Budowa {
+    ElementyOkna& e;
+    const WartosciOkna& poczatek;
+    std::string wybrany;  // the key of the radio button selected at start
+    std::vector<QWidget*> kolejnosc;
+    std::map<std::string_view, QButtonGroup*> grupy;
+
+    QButtonGroup* Grupa(std::string_view nazwa) {
+        QButtonGroup*& grupa = grupy[nazwa];
+        if (grupa == nullptr) {
+            grupa = new QButtonGroup(e.zakladki);
+            grupa->setObjectName(Tekst(nazwa));
+        }
+        return grupa;
+    }
+
+    QWidget* Element(std::size_t i) {
+        const OpisElementu& opis = uklad_okna[i];
+        QWidget* element = nullptr;
+        switch (opis.rodzaj) {
+            case R::etykieta:
+                element = Etykieta(opis);
+                break;
+            case R::wejscie: {
+                auto* wejscie = new PoleWZnakach(opis.znaki, nullptr);
+                wejscie->setText(Tekst(poczatek.*opis.tekst));
+                if (!opis.etykieta.empty()) {
+                    wejscie->setAccessibleName(Tekst(opis.etykieta));
+                }
+                if (auto* etykieta = qobject_cast<QLabel*>(i > 0 ? e.obiekty[i - 1] : nullptr);
+                    etykieta != nullptr && uklad_okna[i - 1].linia == opis.linia) {
+                    etykieta->setBuddy(wejscie);
+                }
+                element = wejscie;
+                break;
+            }
+            case R::pole_wyboru: {
+                auto* pole = new QCheckBox(Tekst(opis.etykieta));
+                pole->setChecked(poczatek.*opis.zaznaczone);
+                element = pole;
+                break;
+            }
+            case R::przycisk_wyboru: {
+                PrzyciskKodowania* przycisk = PrzyciskWyboru(opis);
+                Grupa(opis.grupa)->addButton(przycisk);
+                przycisk->setChecked(opis.klucz == wybrany);
+                element = przycisk;
+                break;
+            }
+            case R::przycisk:
+            case R::przycisk_pliku:
+                element = PrzyciskNaciskany(opis.etykieta);
+                break;
+            default:
+                throw std::logic_error("not an element of a line: " + std::string(opis.klucz));
+        }
+        Nazwij(*element, opis.klucz);
+        e.obiekty[i] = element;
+        if (opis.rodzaj != R::etykieta) {
+            kolejnosc.push_back(element);
+        }
+        return element;
+    }
+
+    QLayout* Linie(std::size_t ramka) {
+        const OpisElementu& opis = uklad_okna[ramka];
+        const std::size_t koniec = KoniecCzesci(ramka);
+        switch (opis.uklad) {
+            case Uklad::linia: {
+                auto* linia = new QHBoxLayout;
+                for (std::size_t i = ramka + 1; i < koniec; ++i) {
+                    QWidget* element = Element(i);
+                    const bool rozciagany = uklad_okna[i].kolumna == opis.rozciagana_kolumna;
+                    if (rozciagany) {
+                        element->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+                    }
+                    linia->addWidget(element, rozciagany ? 1 : 0, Miejsce(uklad_okna[i]));
+                }
+                return linia;
+            }
+            case Uklad::kolumna: {
+                auto* kolumna = new QVBoxLayout;
+                for (std::size_t i = ramka + 1; i < koniec; ++i) {
+                    kolumna->addWidget(Element(i), 0, Miejsce(uklad_okna[i]));
+                }
+                return kolumna;
+            }
+            case Uklad::siatka:
+                break;
+        }
+        auto* siatka = new QGridLayout;
+        std::map<std::pair<int, int>, QHBoxLayout*> wspolne;  // cells that hold more than one element
+        for (std::size_t i = ramka + 1; i < koniec; ++i) {
+            const OpisElementu& o = uklad_okna[i];
+            const auto ta_komorka = [&o](const OpisElementu& inny) {
+                return inny.linia == o.linia && inny.kolumna == o.kolumna;
+            };
+            const auto w_komorce = std::count_if(uklad_okna.begin() + static_cast<std::ptrdiff_t>(ramka) + 1,
+                                                 uklad_okna.begin() + static_cast<std::ptrdiff_t>(koniec), ta_komorka);
+            QWidget* element = Element(i);
+            if (w_komorce == 1) {
+                siatka->addWidget(element, o.linia, o.kolumna, 1, o.rozpiecie, Miejsce(o));
+                continue;
+            }
+            QHBoxLayout*& komorka = wspolne[{o.linia, o.kolumna}];
+            if (komorka == nullptr) {
+                komorka = new QHBoxLayout;
+                siatka->addLayout(komorka, o.linia, o.kolumna, 1, o.rozpiecie);
+            }
+            komorka->addWidget(element);
+        }
+        for (const auto& [miejsce, komorka] : wspolne) {
+            komorka->addStretch(1);
+        }
+        if (opis.rozciagana_kolumna >= 0) {
+            siatka->setColumnStretch(opis.rozciagana_kolumna, 1);
+        }
+        return siatka;
+    }
+
+    // A tab's page: its rows top to bottom; the panes take the free height, and without one it
+    // stays below the rows.
+    QWidget* Zakladka(std::size_t zakladka) {
+        auto* strona = new QWidget;
+        Nazwij(*strona, uklad_okna[zakladka].klucz);
+        e.obiekty[zakladka] = strona;
+        auto* kolumna = new QVBoxLayout(strona);
+        bool z_okienkiem = false;
+        for (std::size_t i = zakladka + 1; i < uklad_okna.size() && Poziom(uklad_okna[i].rodzaj) > 0;
+             i = KoniecCzesci(i)) {
+            const OpisElementu& opis = uklad_okna[i];
+            if (opis.rodzaj == R::ramka) {
+                auto* ramka = new QGroupBox(Tekst(opis.etykieta));
+                ramka->setLayout(Linie(i));
+                e.obiekty[i] = ramka;
+                kolumna->addWidget(ramka);
+            } else if (opis.rodzaj == R::kolumna) {
+                for (std::size_t j = i + 1; j < KoniecCzesci(i); ++j) {
+                    kolumna->addWidget(Element(j), 0, Miejsce(uklad_okna[j]));
+                }
+            } else {
+                QPlainTextEdit* okienko = Okienko(opis);
+                Nazwij(*okienko, opis.klucz);
+                e.obiekty[i] = okienko;
+                kolejnosc.push_back(okienko);
+                kolumna->addWidget(okienko, 1);
+                z_okienkiem = true;
+                // Entries of the pane's context menu, which lists the pane's actions; they join it
+                // when the window is connected.
+                for (std::size_t j = i + 1; j < KoniecCzesci(i); ++j) {
+                    auto* akcja = new QAction(Tekst(uklad_okna[j].etykieta), okienko);
+                    Nazwij(*akcja, uklad_okna[j].klucz);
+                    e.obiekty[j] = akcja;
+                }
+            }
+        }
+        if (!z_okienkiem) {
+            kolumna->addStretch(1);
+        }
+        return strona;
+    }
+};
+
+// Tab moves through the elements in the order they were made, which is the order of the table.
 void UstawKolejnoscTab(const std::vector<QWidget*>& kolejnosc) {
     for (std::size_t i = 1; i < kolejnosc.size(); ++i) {
         QWidget::setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
@@ -277,21 +278,14 @@ void UstawKolejnoscTab(const std::vector<QWidget*>& kolejnosc) {
 ElementyOkna ZbudujUklad(QWidget& okno, const Ustawienia& ustawienia) {
     const WartosciOkna poczatek = WartosciPoczatkowe(ustawienia);
     ElementyOkna e;
-    okno.setWindowTitle(Tekst(teksty::no_070));
+    okno.setWindowTitle(Tekst(tytul_okna));
     e.zakladki = new QTabWidget;
-    Nazwij(*e.zakladki, klucz::grupa_zakladek);
-    const QFont czcionka_okienek = CzcionkaOkienka();
-    Budowa budowa{e, poczatek, {}};
-    QWidget* zespoly = ZakladkaZespoly(budowa, czcionka_okienek);
-    Nazwij(*zespoly, klucz::zakladka_zespoly);
-    QWidget* terminarz = ZakladkaTerminarz(budowa, czcionka_okienek);
-    Nazwij(*terminarz, klucz::zakladka_terminarz);
-    QWidget* ustawienia_strona = ZakladkaUstawienia(budowa, KluczWybranegoKodowania(ustawienia));
-    Nazwij(*ustawienia_strona, klucz::zakladka_ustawienia);
-    e.zakladki->addTab(zespoly, Tekst(teksty::no_008));
-    e.zakladki->addTab(terminarz, Tekst(teksty::no_009));
-    e.zakladki->addTab(ustawienia_strona, Tekst(teksty::no_010));
-
+    Nazwij(*e.zakladki, klucz_zakladek);
+    Budowa budowa{e, poczatek, KluczWybranegoKodowania(ustawienia), {}, {}};
+    for (std::size_t i = 0; i < uklad_okna.size(); i = KoniecCzesci(i)) {
+        QWidget* strona = budowa.Zakladka(i);
+        e.zakladki->addTab(strona, Tekst(uklad_okna[i].etykieta));
+    }
     auto* wiersz = new QHBoxLayout(&okno);
     wiersz->addWidget(e.zakladki);
     UstawKolejnoscTab(budowa.kolejnosc);

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     e.Wejscie(ligomat::klucz::wybor_pliku_z_nazwami)->setText(QStringLiteral("Klasa A.txt"));
     e.Wejscie(ligomat::klucz::start_w_domu)->setText(QStringLiteral("1"));
     e.Wejscie(ligomat::klucz::pary_derbowe)->setText(QStringLiteral("2-3"));
-    e.losuj_terminarz->click();
+    e.Przycisk(ligomat::klucz::losuj_terminarz)->click();
     program.Okno().show();
 
     int wynik = 1;
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < e.zakladki->count(); ++i) {
             e.zakladki->setCurrentIndex(i);
             // The results pane shows the start of the matchday list rather than its end.
-            e.okienko_wynikow->verticalScrollBar()->setValue(0);
+            e.Okienko(ligomat::klucz::okienko_wynikow)->verticalScrollBar()->setValue(0);
             const QString plik = QStringLiteral("zakladka_%1.png").arg(i + 1);
             if (!program.Okno().grab().save(plik)) {
                 wynik = 1;
