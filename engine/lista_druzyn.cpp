@@ -23,11 +23,11 @@ bool CzyPustaLinia(std::string_view linia) {
     return true;
 }
 
-// A control character below U+0020 (tab excepted: it counts as a blank), U+007F or a C1 control
-// U+0080..U+009F; none of them is text, and a NUL written into a result file breaks the file.
+// The first control character of a line: none of them is text, and a NUL written into a result
+// file breaks the file.
 std::optional<char32_t> ZnakSterujacy(std::string_view linia) {
     for (const char32_t znak : NaZnaki(linia)) {
-        if ((znak < 0x20 && znak != U'\t') || (znak >= 0x7F && znak <= 0x9F)) {
+        if (CzyZnakSterujacy(znak)) {
             return znak;
         }
     }

@@ -15,13 +15,9 @@ bool CzyPolskaLitera(char32_t znak) {
     return litery.find(znak) != std::u32string_view::npos;
 }
 
-// C0 controls but the line ends and tab, DEL and the C1 controls: what a wrong single-byte table
-// makes of bytes no team name holds.
-bool CzyZnakSterujacy(char32_t znak) {
-    if (znak == U'\t' || znak == U'\n' || znak == U'\r') {
-        return false;
-    }
-    return znak < 0x20 || (znak >= 0x7F && znak <= 0x9F);
+// A control character in the whole text, its line ends aside.
+bool CzySterujacyPozaKoncemLinii(char32_t znak) {
+    return znak != U'\n' && znak != U'\r' && CzyZnakSterujacy(znak);
 }
 
 // The number of Polish letters in the text `bajty` decode to, or none when they do not decode
@@ -32,7 +28,7 @@ std::optional<int> PolskieLitery(std::string_view bajty, std::string_view kodowa
         return std::nullopt;
     }
     const std::u32string znaki = NaZnaki(*tekst);
-    if (std::any_of(znaki.begin(), znaki.end(), CzyZnakSterujacy)) {
+    if (std::any_of(znaki.begin(), znaki.end(), CzySterujacyPozaKoncemLinii)) {
         return std::nullopt;
     }
     return static_cast<int>(std::count_if(znaki.begin(), znaki.end(), CzyPolskaLitera));

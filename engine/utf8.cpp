@@ -105,4 +105,8 @@ bool CzyBialyZnak(char32_t znak) {
     }
 }
 
+bool CzyZnakSterujacy(char32_t znak) {
+    return (znak < 0x20 && znak != U'\t') || (znak >= 0x7F && znak <= 0x9F);
+}
+
 }  // namespace ligomat
