@@ -21,7 +21,7 @@
 #include "bench/atrapy.hpp"
 #include "engine/generator.hpp"
 #include "engine/granice.hpp"
-#include "reports/pamiec_procesu.hpp"
+#include "platforma/pamiec_procesu.hpp"
 #include "reports/raporty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/program.hpp"

@@ -1,5 +1,5 @@
-// Our side of bench/porownanie_roundrobin: whole season draws for 32 teams, no requirements, timed
-// in batches inside the process. Prints the median time of one season in microseconds.
+// Whole season draws for 32 teams, no requirements, timed in batches inside the process: a plain
+// program that a profiler runs as it is. Prints the median time of one season in microseconds.
 //   porownanie_losowania <staly|systemowy> [rounds, default 2] [batches, default 15]
 // "staly": one fixed seed for all seasons; "systemowy": the program's own generator, reseeded from
 // std::random_device for every assignment.

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "reports/pamiec_procesu.hpp"
+#include "platforma/pamiec_procesu.hpp"
+#include "platforma/zapis_systemowy.hpp"
 #include "reports/raporty.hpp"
 #include "tests/pliki_testow.hpp"
 #include "tests/terminarze_testow.hpp"
@@ -51,9 +52,10 @@ void TrzyRaporty(benchmark::State& stan) {
     wyjscie.zapis_do_pliku_csv = pliki;
 
     std::int64_t bajty = 0;
+    ZapisWynikowSystemowy zapis;
     for (auto _ : stan) {
         LicznikLinii panel;
-        WypiszRaporty(dane, wyjscie, WlaczoneRaporty{}, panel);
+        WypiszRaporty(dane, wyjscie, WlaczoneRaporty{}, panel, zapis);
         bajty += panel.bajty;
         benchmark::DoNotOptimize(panel.bajty);
     }
@@ -63,8 +65,12 @@ void TrzyRaporty(benchmark::State& stan) {
     stan.counters["bajty_plikow"] = static_cast<double>(w_plikach);
 }
 
+void DwieIStoRund(benchmark::internal::Benchmark* pomiar) {
+    pomiar->ArgName("rundy")->Arg(2)->Arg(100)->Unit(benchmark::kMicrosecond);
+}
+
 // One report at a time, pane only, to see which one costs what.
-template <void (*Raport)(const DaneRaportu&, const UstawieniaWyjscia&, UjscieLinii&)>
+template <bool WlaczoneRaporty::*Raport>
 void JedenRaport(benchmark::State& stan) {
     const int liczba_rund = static_cast<int>(stan.range(0));
     const ListaDruzyn druzyny = Druzyny(32);
@@ -73,10 +79,13 @@ void JedenRaport(benchmark::State& stan) {
     UstawieniaWyjscia wyjscie;
     wyjscie.zapis_do_pliku_txt = false;
     wyjscie.zapis_do_pliku_csv = false;
+    WlaczoneRaporty jeden{false, false, false};
+    jeden.*Raport = true;
     std::int64_t bajty = 0;
+    ZapisWynikowWPamieci bez_plikow;
     for (auto _ : stan) {
         LicznikLinii panel;
-        Raport(dane, wyjscie, panel);
+        WypiszRaporty(dane, wyjscie, jeden, panel, bez_plikow);
         bajty += panel.bajty;
     }
     stan.SetBytesProcessed(bajty);
@@ -89,9 +98,9 @@ BENCHMARK(TrzyRaporty)
     ->Args({2, 1})
     ->Args({100, 1})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(JedenRaport<WypiszTerminarzKolejkami>)->ArgName("rundy")->Arg(2)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(JedenRaport<WypiszTerminarzKlubami>)->ArgName("rundy")->Arg(2)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(JedenRaport<WypiszTerminarzTabela>)->ArgName("rundy")->Arg(2)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JedenRaport<&WlaczoneRaporty::wynik_jako_lista_wg_kolejek>)->Apply(DwieIStoRund);
+BENCHMARK(JedenRaport<&WlaczoneRaporty::wynik_jako_lista_wg_klubow>)->Apply(DwieIStoRund);
+BENCHMARK(JedenRaport<&WlaczoneRaporty::wynik_jako_tabela_kolejek>)->Apply(DwieIStoRund);
 
 }  // namespace
 }  // namespace ligomat

@@ -16,7 +16,7 @@ void SilnikXoshiro::Zasiej(std::uint64_t ziarno) {
 
 void SilnikXoshiro::Zasiej(const std::array<std::uint64_t, 4>& stan) {
     stan_ = stan;
-    if (std::ranges::all_of(stan_, [](std::uint64_t slowo) { return slowo == 0; })) {
+    if (std::all_of(stan_.begin(), stan_.end(), [](std::uint64_t slowo) { return slowo == 0; })) {
         Zasiej(std::uint64_t{0});
     }
 }

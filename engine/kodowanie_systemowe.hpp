@@ -1,5 +1,6 @@
-// The platform's converter (glibc's iconv on the desktop) for the encodings typed under "inne". The
-// only place that knows iconv; names come checked by NazwaIconv.
+// The platform's converter for the encodings typed under "inne": glibc's iconv on the desktop
+// (kodowanie_systemowe.cpp, the only place that knows iconv), none in a browser build
+// (kodowanie_bez_konwertera.cpp). Names come checked by NazwaIconv.
 #pragma once
 
 #include <optional>

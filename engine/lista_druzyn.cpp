@@ -2,11 +2,9 @@
 
 #include <cerrno>
 #include <optional>
-#include <system_error>
 
 #include "engine/granice.hpp"
 #include "engine/kodowanie.hpp"
-#include "engine/odczyt_pliku.hpp"
 #include "engine/podpowiedz_kodowania.hpp"
 #include "engine/utf8.hpp"
 #include "texts/teksty.hpp"
@@ -133,13 +131,8 @@ std::string NazwaLigi(std::string_view plik_z_nazwami) {
     return liga;
 }
 
-bool CzyIstniejacyPlik(const std::filesystem::path& sciezka) {
-    std::error_code blad;
-    return !sciezka.empty() && std::filesystem::is_regular_file(sciezka, blad);
-}
-
-WynikWczytania WczytajNazwy(const std::filesystem::path& plik_z_nazwami, std::string_view kodowanie_znakow) {
-    const OdczytPliku odczyt = CzytajPlik(plik_z_nazwami, granice::maks_bajtow_pliku_druzyn);
+WynikWczytania WczytajNazwy(PlikiDruzyn& pliki, std::string_view plik_z_nazwami, std::string_view kodowanie_znakow) {
+    const OdczytPliku odczyt = pliki.Czytaj(plik_z_nazwami, granice::maks_bajtow_pliku_druzyn);
     if (odczyt.za_duzy) {
         return Odmowa(teksty::Wypelnij(teksty::nk_066, {std::to_string(granice::maks_bajtow_pliku_druzyn / 1024)}));
     }

@@ -1,12 +1,12 @@
 // The team list: reading the team file, the league name, the listing and the read-error report.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/pliki_druzyn.hpp"
 #include "texts/teksty.hpp"
 
 namespace ligomat {
@@ -29,9 +29,6 @@ ListaDruzyn ListaZNazw(std::vector<std::string> nazwy);
 // League name: the last "/"-separated piece of the path with every ".txt" removed.
 std::string NazwaLigi(std::string_view plik_z_nazwami);
 
-// True only for an existing regular file (after links): folders, FIFOs and devices are not read.
-bool CzyIstniejacyPlik(const std::filesystem::path& sciezka);
-
 // A load: the new list, or the last line of the read-error report saying why there is none; and
 // a line of help with the reading encoding for the team pane, after the listing or the report.
 struct WynikWczytania {
@@ -40,10 +37,11 @@ struct WynikWczytania {
     std::optional<std::string> podpowiedz;
 };
 
-// Reads the whole file strictly in `kodowanie_znakow`. Any failure (the file cannot be opened or
-// read, is not a regular file, is over the size limit, holds a name over the length limit, or its
-// bytes are invalid in the encoding) gives no list and its reason, so the caller's list stays untouched.
-WynikWczytania WczytajNazwy(const std::filesystem::path& plik_z_nazwami, std::string_view kodowanie_znakow);
+// Reads the whole file from `pliki` strictly in `kodowanie_znakow`. Any failure (the file cannot be
+// opened or read, is not a regular file, is over the size limit, holds a name over the length limit,
+// or its bytes are invalid in the encoding) gives no list and its reason, so the caller's list stays
+// untouched.
+WynikWczytania WczytajNazwy(PlikiDruzyn& pliki, std::string_view plik_z_nazwami, std::string_view kodowanie_znakow);
 
 // The part of WczytajNazwy after the bytes arrived: decoding, lines, the name bounds, and the
 // encoding hint. Bytes that do not decode or give a control character are hinted the offered

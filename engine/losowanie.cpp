@@ -140,7 +140,7 @@ private:
 
     // Who rests on the first matchday of an odd-count round drawn anew. `poprzedni` is the
     // assignment of the two rounds just played: position k rested last, n-1 the matchday before;
-    // positions 1..k-1 ended at home, the carry-over list (now start_dom) away.
+    // positions 1..k-1 ended at home, the carry-over list (held in start_dom) away.
     bool PierwszaPauza(std::span<const int> poprzedni) {
         const int odpoczywala_ostatnia = poprzedni[k_];
         const std::vector<int> nie_pauza = {odpoczywala_ostatnia, poprzedni[n_ - 1]};
@@ -283,7 +283,7 @@ std::optional<Sezon> UlozTerminarz(const ListaDruzyn& druzyny, int liczba_rund, 
     for (int r = 0; r < liczba_rund; ++r) {
         const std::size_t poprzednia = static_cast<std::size_t>(std::max(0, r - 1)) * w_rundzie;
         if (r == 0) {
-            DopiszRunde(sezon.kolejka, wzorzec, w_rundzie, false, {});
+            DopiszRunde(sezon.kolejka, wzorzec, w_rundzie, {});
         } else {
             sezon.kolejka.DopiszPowtorzenie(poprzednia, w_rundzie, true);
         }
@@ -298,7 +298,7 @@ std::optional<Sezon> UlozTerminarz(const ListaDruzyn& druzyny, int liczba_rund, 
         if (!WylosujPrzydzial(druzyny, r, kopia, kto_na_pozycji, generator)) {
             return std::nullopt;
         }
-        DopiszRunde(sezon.rzeczywista_kolejka, wzorzec, w_rundzie, false, kto_na_pozycji);
+        DopiszRunde(sezon.rzeczywista_kolejka, wzorzec, w_rundzie, kto_na_pozycji);
     }
     return sezon;
 }

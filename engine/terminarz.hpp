@@ -41,14 +41,16 @@ public:
     const Para* begin() const { return pary_.data(); }
     const Para* end() const { return pary_.data() + pary_.size(); }
 
-    friend bool operator==(WidokKolejki a, WidokKolejki b) { return std::ranges::equal(a.pary_, b.pary_); }
+    friend bool operator==(WidokKolejki a, WidokKolejki b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
 
 private:
     std::span<const Para> pary_;
 };
 
 // The season, matchday by matchday, in one array of pairs and one of matchday ends: a season of
-// any length is two allocations, where a list of lists made one per matchday.
+// any length is two allocations, where a list of lists would make one per matchday.
 class Terminarz {
 public:
     using Iterator = IteratorPoIndeksie<Terminarz, WidokKolejki>;

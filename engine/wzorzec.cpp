@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
-#include <utility>
 
 #include "engine/wymagania.hpp"
 
@@ -62,39 +61,17 @@ const Terminarz& WzorzecRundy(int n) {
     return wzorce[n];
 }
 
-void DopiszRunde(Terminarz& sezon, const Terminarz& runda, std::size_t kolejek, bool lustro,
-                 std::span<const int> kto_na_pozycji) {
+void DopiszRunde(Terminarz& sezon, const Terminarz& runda, std::size_t kolejek, std::span<const int> kto_na_pozycji) {
     const std::span<Para> cel = sezon.DopiszUklad(runda, kolejek);
     const std::span<const Para> zrodlo = runda.pary().first(cel.size());
-    // One loop per case, so that none tests the case pair by pair.
-    const auto przepisz = [&](auto przeksztalc) {
-        std::transform(zrodlo.begin(), zrodlo.end(), cel.begin(), przeksztalc);
-    };
-    const auto kto = [&](int pozycja) { return kto_na_pozycji[static_cast<std::size_t>(pozycja)]; };
     if (kto_na_pozycji.empty()) {
-        lustro ? przepisz([](Para p) { return Para{p.gosc, p.gospodarz}; }) : przepisz([](Para p) { return p; });
-    } else {
-        lustro ? przepisz([&](Para p) {
-            return Para{kto(p.gosc), kto(p.gospodarz)};
-        })
-               : przepisz([&](Para p) {
-                     return Para{kto(p.gospodarz), kto(p.gosc)};
-                 });
+        std::copy(zrodlo.begin(), zrodlo.end(), cel.begin());
+        return;
     }
-}
-
-Terminarz RundaParzystaSymetrycznie(const Terminarz& runda) {
-    Terminarz lustro;
-    lustro.reserve(runda.size(), runda.pary().size());
-    DopiszRunde(lustro, runda, runda.size(), true, {});
-    return lustro;
-}
-
-Terminarz PrzetlumaczNaDruzyny(const Terminarz& runda, const std::vector<int>& kto_na_pozycji) {
-    Terminarz druzyny;
-    druzyny.reserve(runda.size(), runda.pary().size());
-    DopiszRunde(druzyny, runda, runda.size(), false, kto_na_pozycji);
-    return druzyny;
+    const auto kto = [&](int pozycja) { return kto_na_pozycji[static_cast<std::size_t>(pozycja)]; };
+    std::transform(zrodlo.begin(), zrodlo.end(), cel.begin(), [&](Para p) {
+        return Para{kto(p.gospodarz), kto(p.gosc)};
+    });
 }
 
 int MozliwaParaDerbowa(int numer, int n) {
@@ -117,11 +94,6 @@ int MozliwaParaDerbowa(int numer, int n) {
         return numer + k;
     }
     return numer - k;
-}
-
-Para& Odwroc(Para& parka) {
-    std::swap(parka.gospodarz, parka.gosc);
-    return parka;
 }
 
 }  // namespace ligomat

@@ -29,6 +29,8 @@
 #include "engine/granice.hpp"
 #include "engine/kodowanie.hpp"
 #include "fuzz/pomoc_fuzz.hpp"
+#include "platforma/odczyt_pliku.hpp"
+#include "platforma/zapis_systemowy.hpp"
 #include "reports/ujscie.hpp"
 #include "reports/wyjscie.hpp"
 #include "texts/teksty.hpp"
@@ -220,7 +222,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     Okienko okienko_wynikow;
     BezPrzegladarki przegladarka;
     GeneratorStaly generator(fuzz::Skrot(dane, rozmiar));
-    Kontroler kontroler(okienko_druzyn, okienko_wynikow, przegladarka, generator, pracownia.wyniki);
+    PlikiDruzynSystemowe pliki_druzyn;
+    ZapisWynikowSystemowy zapis_wynikow;
+    Kontroler kontroler({okienko_druzyn, okienko_wynikow, przegladarka, generator, pliki_druzyn, zapis_wynikow},
+                        pracownia.wyniki);
     WartosciOkna okno = WartosciPoczatkowe(Ustawienia{});
 
     static const std::vector<const OpisElementu*> wejscia = ElementyRodzaju(RodzajElementu::wejscie);

@@ -9,7 +9,7 @@
 #include "engine/lista_druzyn.hpp"
 #include "engine/terminarz.hpp"
 #include "reports/wyjscie.hpp"  // FolderDlaZapisuWyniku
-#include "reports/zestaw_plikow.hpp"
+#include "reports/zapis_wynikow.hpp"
 
 namespace ligomat {
 

@@ -1,5 +1,5 @@
 // Lines of a report kept in one text: a report of 155,000 lines is a few allocations, where a list
-// of strings made one per line, and its file text is a piece of it.
+// of strings would make one per line, and its file text is a piece of it.
 #pragma once
 
 #include <algorithm>

@@ -6,7 +6,6 @@
 #include "engine/kodowanie.hpp"
 #include "reports/szkielet_raportu.hpp"
 #include "reports/wyjscie.hpp"
-#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {
@@ -155,11 +154,6 @@ TekstRaportu UlozListeWgKlubow(const DaneRaportu& dane, const UstawieniaWyjscia&
         wyjscie, {&SlowaRaportu::pauza, &SlowaRaportu::u_siebie, &SlowaRaportu::na_wyjezdzie},
         [&](const SlowaRaportu& slowa) { return LiniePanelu(dane, sezon, slowa); },
         [&](const SlowaRaportu& slowa) { return TekstCsv(dane, sezon, slowa); });
-}
-
-void WypiszTerminarzKlubami(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki) {
-    OperacjeZapisu systemowe;
-    OddajRaport(UlozListeWgKlubow(dane, wyjscie), dane.liga, teksty::np_002, wyjscie, wyniki, systemowe);
 }
 
 }  // namespace ligomat

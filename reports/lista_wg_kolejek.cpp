@@ -5,7 +5,6 @@
 
 #include "reports/szkielet_raportu.hpp"
 #include "reports/wyjscie.hpp"
-#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {
@@ -98,11 +97,6 @@ TekstRaportu UlozListeWgKolejek(const DaneRaportu& dane, const UstawieniaWyjscia
         wyjscie, {&SlowaRaportu::kolejka, &SlowaRaportu::pauza},
         [&](const SlowaRaportu& slowa) { return LiniePanelu(dane, slowa); },
         [&](const SlowaRaportu& slowa) { return TekstCsv(dane, slowa); });
-}
-
-void WypiszTerminarzKolejkami(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki) {
-    OperacjeZapisu systemowe;
-    OddajRaport(UlozListeWgKolejek(dane, wyjscie), dane.liga, teksty::np_001, wyjscie, wyniki, systemowe);
 }
 
 }  // namespace ligomat

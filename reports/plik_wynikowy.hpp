@@ -1,32 +1,11 @@
-// The low-level pieces of writing result files: the write seam, making the output folder, and the
-// reason a failure is shown with.
+// The reason a failure to write a result file or make the output folder is shown with.
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace ligomat {
-
-// The two low-level steps whose failures (a full disk, a device error found on sync) cannot be
-// caused on purpose in a test; a test derives from this class to make them fail, or to stop the
-// process between two steps of a set.
-class OperacjeZapisu {
-public:
-    virtual ~OperacjeZapisu() = default;
-    // As ::write: the count of bytes written, or -1 with errno set.
-    virtual long Zapisz(int deskryptor, const char* dane, std::size_t ile);
-    // As ::fsync: 0, or -1 with errno set.
-    virtual int Utrwal(int deskryptor);
-    // Called after each step that changes what a kill would leave: each temporary file synced, the
-    // record in place, each rename, the record removed.
-    virtual void PoKroku() {}
-};
-
-// Makes `folder` with its parents unless it is a folder already. Gives 0 or the errno of the
-// failure; ENOTDIR when a file stands where a folder should be.
-int UtworzFolder(const std::filesystem::path& folder);
 
 // The reason shown in the results pane for an errno of writing a file or making a folder; ENOLINK
 // stands for a link to a folder that is gone.

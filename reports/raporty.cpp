@@ -11,15 +11,15 @@
 
 namespace ligomat {
 
-std::optional<std::string> SprawdzZapisWynikow(const UstawieniaWyjscia& wyjscie) {
+std::optional<std::string> SprawdzZapisWynikow(const UstawieniaWyjscia& wyjscie, ZapisWynikow& zapis) {
     if (!CzyZnaneKodowanie(wyjscie.kodowanie_znakow_wynikowe)) {
         return teksty::Wypelnij(teksty::nk_039, {wyjscie.kodowanie_znakow_wynikowe});
     }
-    return ZapewnijFolderWynikow(wyjscie.folder_dla_zapisu_wyniku);
+    return ZapewnijFolderWynikow(zapis, wyjscie.folder_dla_zapisu_wyniku);
 }
 
 void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, const WlaczoneRaporty& wlaczone,
-                   UjscieLinii& wyniki, OperacjeZapisu& operacje) {
+                   UjscieLinii& wyniki, ZapisWynikow& zapis) {
     // The matchday list of a season without matchdays touches no file.
     const bool raport_z_plikami = wlaczone.wynik_jako_lista_wg_klubow || wlaczone.wynik_jako_tabela_kolejek ||
                                   (wlaczone.wynik_jako_lista_wg_kolejek && dane.liczba_rund >= 1);
@@ -27,7 +27,7 @@ void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, co
     std::optional<std::string> komunikat;
     UstawieniaWyjscia dla_raportow = wyjscie;
     if (raport_z_plikami && pliki) {
-        komunikat = SprawdzZapisWynikow(wyjscie);
+        komunikat = SprawdzZapisWynikow(wyjscie, zapis);
         if (komunikat) {
             dla_raportow.zapis_do_pliku_txt = false;
             dla_raportow.zapis_do_pliku_csv = false;
@@ -45,16 +45,10 @@ void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, co
     dodaj(wlaczone.wynik_jako_lista_wg_kolejek, UlozListeWgKolejek, teksty::np_001, teksty::no_093);
     dodaj(wlaczone.wynik_jako_lista_wg_klubow, UlozListeWgKlubow, teksty::np_002, teksty::no_094);
     dodaj(wlaczone.wynik_jako_tabela_kolejek, UlozTabeleKolejek, teksty::np_003, teksty::no_095);
-    OddajRaporty(raporty, dane.liga, dla_raportow, wyniki, operacje);
+    OddajRaporty(raporty, dane.liga, dla_raportow, wyniki, zapis);
     if (komunikat) {
         wyniki.Dopisz(*komunikat);
     }
-}
-
-void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, const WlaczoneRaporty& wlaczone,
-                   UjscieLinii& wyniki) {
-    OperacjeZapisu systemowe;
-    WypiszRaporty(dane, wyjscie, wlaczone, wyniki, systemowe);
 }
 
 }  // namespace ligomat

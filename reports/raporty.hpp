@@ -6,13 +6,10 @@
 
 #include "engine/lista_druzyn.hpp"
 #include "engine/terminarz.hpp"
-#include "reports/dane_raportu.hpp"      // DaneRaportu, UstawieniaWyjscia
-#include "reports/lista_wg_klubow.hpp"   // WypiszTerminarzKlubami
-#include "reports/lista_wg_kolejek.hpp"  // WypiszTerminarzKolejkami
-#include "reports/tabela_kolejek.hpp"    // WypiszTerminarzTabela
+#include "reports/dane_raportu.hpp"  // DaneRaportu, UstawieniaWyjscia
 #include "reports/ujscie.hpp"
 #include "reports/wyjscie.hpp"  // FolderDlaZapisuWyniku, ZapewnijFolderWynikow, KodowanieWynikowe
-#include "reports/zestaw_plikow.hpp"
+#include "reports/zapis_wynikow.hpp"
 
 namespace ligomat {
 
@@ -27,15 +24,13 @@ struct WlaczoneRaporty {
 
 // What every result file of a draw needs, checked once: a known output encoding, and the output
 // folder (made again if it was removed). Gives the one line that says why no file can be written.
-std::optional<std::string> SprawdzZapisWynikow(const UstawieniaWyjscia& wyjscie);
+std::optional<std::string> SprawdzZapisWynikow(const UstawieniaWyjscia& wyjscie, ZapisWynikow& zapis);
 
 // The reports step of a draw: when some file is due, SprawdzZapisWynikow once; then the enabled
 // reports' lines in their fixed order (matchday list, team fixture list, matchday table), and all
 // their files as one set, none if the check failed; then the check's line, if any, at the end where
 // the pane shows it.
 void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, const WlaczoneRaporty& wlaczone,
-                   UjscieLinii& wyniki, OperacjeZapisu& operacje);
-void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, const WlaczoneRaporty& wlaczone,
-                   UjscieLinii& wyniki);
+                   UjscieLinii& wyniki, ZapisWynikow& zapis);
 
 }  // namespace ligomat

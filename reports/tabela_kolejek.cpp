@@ -29,7 +29,7 @@ struct Szerokosci {
 };
 
 // The matchdays on which h hosts a, ascending, for every ordered pair, in one array: a table of any
-// size is a few allocations, where a list per cell made n * n of them.
+// size is a few allocations, where a list per cell would make n * n of them.
 struct Tabela {
     int n = 0;
     std::vector<int> numery;
@@ -272,11 +272,6 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
         raport.csv = std::move(tekst_csv);
     }
     return raport;
-}
-
-void WypiszTerminarzTabela(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki) {
-    OperacjeZapisu systemowe;
-    OddajRaport(UlozTabeleKolejek(dane, wyjscie), dane.liga, teksty::np_003, wyjscie, wyniki, systemowe);
 }
 
 }  // namespace ligomat

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "reports/dane_raportu.hpp"
-#include "reports/ujscie.hpp"
 #include "reports/zapis_raportu.hpp"
 
 namespace ligomat {
@@ -17,10 +16,5 @@ std::string SkrotNazwy(std::string_view nazwa);
 
 // The whole report: pane lines, and the .txt and .csv texts that the switches ask for.
 TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie);
-
-// The report's lines to `wyniki`, then its enabled result files replaced as one set (OddajRaport
-// tells what a failure gives). An output encoding that iconv does not know writes no file: call
-// SprawdzZapisWynikow once per draw first (WypiszRaporty does) so that the user reads it once.
-void WypiszTerminarzTabela(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki);
 
 }  // namespace ligomat

@@ -29,17 +29,6 @@ std::string pad_left(std::string_view tekst, int szerokosc) {
     return wynik;
 }
 
-std::string ZlozLinie(std::initializer_list<std::string_view> kawalki) {
-    std::size_t dlugosc = kawalki.size();
-    for (const auto kawalek : kawalki) {
-        dlugosc += kawalek.size();
-    }
-    std::string linia;
-    linia.reserve(dlugosc);
-    DopiszZlozone(linia, kawalki);
-    return linia;
-}
-
 std::string TekstPliku(const LinieRaportu& linie, std::size_t od) {
     if (koniec_linii == "\n") {
         return std::string(linie.TekstOd(od));  // the lines already end so
@@ -70,8 +59,8 @@ std::filesystem::path PelnaSciezkaFolderu(const std::filesystem::path& folder) {
     return pelna;
 }
 
-std::optional<std::string> ZapewnijFolderWynikow(const std::filesystem::path& folder) {
-    const int blad = UtworzFolder(folder);
+std::optional<std::string> ZapewnijFolderWynikow(ZapisWynikow& zapis, const std::filesystem::path& folder) {
+    const int blad = zapis.ZapewnijFolder(folder);
     if (blad == 0) {
         return std::nullopt;
     }

@@ -1,15 +1,15 @@
-// Where and how reports put their text: filling to a width, joining pieces into lines, the output
+// Where and how reports put their text: filling to a width, the text of a result file, the output
 // folder, result file paths and the output encoding rule.
 #pragma once
 
 #include <filesystem>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "reports/linie_raportu.hpp"
+#include "reports/zapis_wynikow.hpp"
 
 namespace ligomat {
 
@@ -27,9 +27,6 @@ std::string pad_right(std::string_view tekst, int szerokosc);
 // The same with the blanks put in front of `tekst`.
 std::string pad_left(std::string_view tekst, int szerokosc);
 
-// One line of the pieces joined by one blank each; no pieces give an empty line.
-std::string ZlozLinie(std::initializer_list<std::string_view> kawalki);
-
 // The text of a result file: lines `od` onwards, each ended by `koniec_linii`.
 std::string TekstPliku(const LinieRaportu& linie, std::size_t od = 0);
 
@@ -42,7 +39,7 @@ std::filesystem::path PelnaSciezkaFolderu(const std::filesystem::path& folder);
 
 // Makes sure the output folder exists, creating it with its parents. An existing folder is left as
 // it is. Gives the line for the results pane when the folder cannot be made.
-std::optional<std::string> ZapewnijFolderWynikow(const std::filesystem::path& folder);
+std::optional<std::string> ZapewnijFolderWynikow(ZapisWynikow& zapis, const std::filesystem::path& folder);
 
 // folder + liga + "_" + report name + extension. This is the one place that keeps every result file
 // inside the output folder: a separator in `liga` becomes "_" (it cannot come from a league name,

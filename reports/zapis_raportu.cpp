@@ -2,7 +2,6 @@
 
 #include "engine/kodowanie.hpp"
 #include "reports/wyjscie.hpp"
-#include "reports/zestaw_plikow.hpp"
 #include "texts/teksty.hpp"
 
 namespace ligomat {
@@ -42,7 +41,7 @@ std::optional<std::vector<std::string>> Zakoduj(const std::vector<RaportDoOddani
 }  // namespace
 
 void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::string_view liga, const UstawieniaWyjscia& wyjscie,
-                  UjscieLinii& wyniki, OperacjeZapisu& operacje) {
+                  UjscieLinii& wyniki, ZapisWynikow& zapis) {
     for (const RaportDoOddania& raport : raporty) {
         wyniki.DopiszRaport(raport.tekst.panel, raport.tytul);
     }
@@ -54,8 +53,7 @@ void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::string_view 
     if (pliki.empty()) {
         return;
     }
-    const WynikZestawu wynik =
-        ZapiszZestaw(wyjscie.folder_dla_zapisu_wyniku, pliki, operacje, wyjscie.cierpliwosc_blokady);
+    const WynikZestawu wynik = zapis.ZapiszZestaw(wyjscie.folder_dla_zapisu_wyniku, pliki, wyjscie.cierpliwosc_blokady);
     if (wynik.folder_zajety) {
         const auto sekundy = std::chrono::duration_cast<std::chrono::seconds>(wyjscie.cierpliwosc_blokady).count();
         wyniki.Dopisz(teksty::Wypelnij(teksty::nk_071, {wynik.plik.string(), std::to_string(sekundy)}));
@@ -68,11 +66,6 @@ void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::string_view 
         wyniki.DopiszUwage(
             teksty::Wypelnij(teksty::nk_082, {ile, PelnaSciezkaFolderu(wyjscie.folder_dla_zapisu_wyniku).string()}));
     }
-}
-
-void OddajRaport(const TekstRaportu& raport, std::string_view liga, std::string_view nazwa_raportu,
-                 const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki, OperacjeZapisu& operacje) {
-    OddajRaporty({RaportDoOddania{raport, nazwa_raportu}}, liga, wyjscie, wyniki, operacje);
 }
 
 }  // namespace ligomat

@@ -10,6 +10,7 @@
 #include "reports/dane_raportu.hpp"
 #include "reports/plik_wynikowy.hpp"
 #include "reports/ujscie.hpp"
+#include "reports/zapis_wynikow.hpp"
 
 namespace ligomat {
 
@@ -33,10 +34,6 @@ struct RaportDoOddania {
 // encoding cannot hold, an unknown encoding, a folder held by another window), and one more that
 // nothing of this draw was saved.
 void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::string_view liga, const UstawieniaWyjscia& wyjscie,
-                  UjscieLinii& wyniki, OperacjeZapisu& operacje);
-
-// The same for a single report.
-void OddajRaport(const TekstRaportu& raport, std::string_view liga, std::string_view nazwa_raportu,
-                 const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki, OperacjeZapisu& operacje);
+                  UjscieLinii& wyniki, ZapisWynikow& zapis);
 
 }  // namespace ligomat

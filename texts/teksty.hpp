@@ -69,6 +69,9 @@ inline constexpr std::string_view no_079 = "ASCII";
 inline constexpr std::string_view no_080 = "Wybierz plik z nazwami drużyn";
 // The results pane's context menu entry that opens the output folder.
 inline constexpr std::string_view no_082 = "Otwórz folder z wynikami";
+// The standard entries of both panes' context menus: copy the selection, select the whole pane.
+inline constexpr std::string_view no_083 = "Kopiuj";
+inline constexpr std::string_view no_084 = "Zaznacz wszystko";
 // The results pane's context menu entries that print it: the last draw (also Ctrl+P), the selection,
 // the whole pane.
 inline constexpr std::string_view no_090 = "Drukuj ostatnie losowanie…";

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,14 +7,11 @@
 
 #include "engine/granice.hpp"
 #include "engine/lista_druzyn.hpp"
-#include "engine/odczyt_pliku.hpp"
-#include "tests/pliki_testow.hpp"
+#include "engine/pliki_druzyn.hpp"
 #include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::string pauza(teksty::nazwa_pauzy);
 
@@ -44,13 +37,20 @@ TEST(NazwaLigi, OstatniKawalekSciezkiBezTxt) {
     }
 }
 
-// A fresh folder per test, removed afterwards.
-class PlikiDruzyn : public ::testing::Test {
+// Team files handed over as bytes, as a page receives them: what is read from the bytes is the
+// same wherever they come from (the disk's own failures are tested with the desktop's files).
+class WczytanieNazw : public ::testing::Test {
 protected:
-    fs::path Zapisz(const std::string& nazwa, std::string_view bajty) const { return tmp_.Zapisz(nazwa, bajty); }
+    // Puts the file in and gives the name it is read by.
+    std::string Zapisz(const std::string& nazwa, std::string_view bajty) {
+        pliki_.Dodaj(nazwa, std::string(bajty));
+        return nazwa;
+    }
+    WynikWczytania WczytajNazwy(const std::string& nazwa, std::string_view kodowanie) {
+        return ligomat::WczytajNazwy(pliki_, nazwa, kodowanie);
+    }
 
-    const testy::FolderTymczasowy tmp_;
-    const fs::path folder_ = tmp_.Sciezka();
+    PlikiDruzynWPamieci pliki_;
 };
 
 struct Odczyt {
@@ -61,7 +61,7 @@ struct Odczyt {
     bool nieparzysta;
 };
 
-TEST_F(PlikiDruzyn, WczytujeKazdeKodowanieIKazdyUkladLinii) {
+TEST_F(WczytanieNazw, WczytujeKazdeKodowanieIKazdyUkladLinii) {
     // clang-format off
     const Odczyt wiersze[] = {
         {"utf-8-sig z BOM", "utf-8-sig", "\xEF\xBB\xBFWisła Kraków\nLech Poznań\n", {"Wisła Kraków", "Lech Poznań"}, 0},
@@ -121,7 +121,7 @@ TEST_F(PlikiDruzyn, WczytujeKazdeKodowanieIKazdyUkladLinii) {
     }
 }
 
-TEST_F(PlikiDruzyn, KazdyKoniecLiniiDajeTeSamaListe) {
+TEST_F(WczytanieNazw, KazdyKoniecLiniiDajeTeSamaListe) {
     const std::pair<const char*, std::string> wiersze[] = {
         {"LF", "Lech\n  Wisła II \n\nLegia\n"},
         {"CR LF", "Lech\r\n  Wisła II \r\n\r\nLegia\r\n"},
@@ -137,7 +137,7 @@ TEST_F(PlikiDruzyn, KazdyKoniecLiniiDajeTeSamaListe) {
     }
 }
 
-TEST_F(PlikiDruzyn, ZleBajtyLubKodowanieOdrzucajaCalyPlik) {
+TEST_F(WczytanieNazw, ZleBajtyLubKodowanieOdrzucajaCalyPlik) {
     struct Bledny {
         std::string opis;
         std::string kodowanie;
@@ -177,7 +177,7 @@ TEST_F(PlikiDruzyn, ZleBajtyLubKodowanieOdrzucajaCalyPlik) {
 
 // A control character in a name refuses the whole file, naming the line of the file (blank lines
 // counted) and the character; a line of blanks, tab among them, is still skipped.
-TEST_F(PlikiDruzyn, ZnakSterujacyWNazwieOdrzucaPlik) {
+TEST_F(WczytanieNazw, ZnakSterujacyWNazwieOdrzucaPlik) {
     struct Wiersz {
         const char* opis;
         const char* kodowanie;
@@ -211,69 +211,8 @@ TEST_F(PlikiDruzyn, ZnakSterujacyWNazwieOdrzucaPlik) {
     }
 }
 
-// Only regular files are read: a FIFO or a device would block or never end.
-TEST_F(PlikiDruzyn, CzytaTylkoZwyklePliki) {
-    const fs::path zwykly = Zapisz("zwykly.txt", "Lech\nLegia\n");
-    const fs::path fifo = folder_ / "kolejka.txt";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    fs::create_directory(folder_ / "folder.txt");
-    fs::create_symlink(zwykly, folder_ / "do_zwyklego.txt");
-    fs::create_symlink(fifo, folder_ / "do_kolejki.txt");
-
-    for (const fs::path& sciezka : {folder_ / "nie_ma.txt", folder_ / "folder.txt", fifo, fs::path("/dev/zero"),
-                                    folder_ / "do_kolejki.txt", fs::path()}) {
-        EXPECT_FALSE(CzyIstniejacyPlik(sciezka)) << sciezka;
-        EXPECT_EQ(WczytajNazwy(sciezka, "utf-8-sig").druzyny, std::nullopt) << sciezka;
-    }
-    EXPECT_TRUE(CzyIstniejacyPlik(zwykly));
-    const auto przez_lacze = WczytajNazwy(folder_ / "do_zwyklego.txt", "utf-8-sig").druzyny;
-    ASSERT_TRUE(przez_lacze.has_value());
-    EXPECT_EQ(przez_lacze->nazwa, (std::vector<std::string>{"Lech", "Legia"}));
-}
-
-// Bytes that never arrived get a reason of their own, never the encoding hint, and no exception.
-TEST_F(PlikiDruzyn, BledyOdczytuMajaSwojePowody) {
-    const fs::path fifo = folder_ / "kolejka.txt";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    fs::create_directory(folder_ / "folder.txt");
-    fs::create_symlink(folder_ / "nie_ma.txt", folder_ / "zerwane.txt");
-    const std::pair<fs::path, std::string_view> wiersze[] = {
-        {"/proc/self/mem", teksty::nk_064},  // fstat says a regular file; read() fails with EIO
-        {folder_ / "folder.txt", teksty::nk_033},  {fifo, teksty::nk_063},
-        {fs::path("/dev/null"), teksty::nk_063},   {folder_ / "nie_ma.txt", teksty::nk_062},
-        {folder_ / "zerwane.txt", teksty::nk_062},
-    };
-    for (const auto& [sciezka, powod] : wiersze) {
-        const WynikWczytania wynik = WczytajNazwy(sciezka, "utf-8-sig");
-        EXPECT_FALSE(wynik.druzyny.has_value()) << sciezka;
-        EXPECT_EQ(wynik.powod, teksty::Wypelnij(teksty::nk_060, {std::string(powod)})) << sciezka;
-    }
-}
-
-// Root reads any file, so the refusal is shown by a child that gave its rights away.
-TEST_F(PlikiDruzyn, PlikBezPrawaOdczytu) {
-    const fs::path plik = Zapisz("tajny.txt", "Lech\nLegia\n");
-    ASSERT_EQ(::chmod(plik.c_str(), 0), 0);
-    ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
-    const pid_t dziecko = ::fork();
-    ASSERT_GE(dziecko, 0);
-    if (dziecko == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            ::_exit(2);
-        }
-        const WynikWczytania wynik = WczytajNazwy(plik, "utf-8-sig");
-        const bool dobrze =
-            !wynik.druzyny && wynik.powod == teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_061)});
-        ::_exit(dobrze ? 0 : 1);
-    }
-    int stan = 0;
-    ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
-    ASSERT_TRUE(WIFEXITED(stan));
-    EXPECT_EQ(WEXITSTATUS(stan), 0);
-}
-
 // Each bound at its edge: one under is read, one over is refused with the bound in words.
-TEST_F(PlikiDruzyn, GraniceRozmiaruPlikuIDlugosciNazwy) {
+TEST_F(WczytanieNazw, GraniceRozmiaruPlikuIDlugosciNazwy) {
     const std::size_t limit = granice::maks_bajtow_pliku_druzyn;
     std::string najdluzsza;
     for (int i = 0; i < granice::maks_znakow_nazwy; ++i) {
@@ -299,20 +238,10 @@ TEST_F(PlikiDruzyn, GraniceRozmiaruPlikuIDlugosciNazwy) {
     }
 }
 
-// Files under /proc tell no size: the bound holds while reading too.
-TEST(CzytajPlik, GranicaSprawdzanaTakzeWTrakcieCzytania) {
-    const OdczytPliku odczyt = CzytajPlik("/proc/self/status", 16);
-    EXPECT_TRUE(odczyt.za_duzy);
-    EXPECT_TRUE(odczyt.bajty.empty());
-    const OdczytPliku caly = CzytajPlik("/proc/self/status", 1 << 20);
-    EXPECT_FALSE(caly.za_duzy);
-    EXPECT_TRUE(caly.bajty.starts_with("Name:"));
-}
-
-TEST_F(PlikiDruzyn, ListingDziewieciuDruzynKlasyB) {
-    const fs::path plik = Zapisz("Klasa B.txt",
-                                 "Lech Poznań\nLegia Warszawa\nWisła Kraków\n\nRaków Częstochowa\nPogoń Szczecin\n"
-                                 "Śląsk Wrocław\nGórnik Zabrze\nJagiellonia Białystok\nCracovia\n");
+TEST_F(WczytanieNazw, ListingDziewieciuDruzynKlasyB) {
+    const std::string plik = Zapisz("Klasa B.txt",
+                                    "Lech Poznań\nLegia Warszawa\nWisła Kraków\n\nRaków Częstochowa\nPogoń Szczecin\n"
+                                    "Śląsk Wrocław\nGórnik Zabrze\nJagiellonia Białystok\nCracovia\n");
     const auto druzyny = WczytajNazwy(plik, "utf-8-sig").druzyny;
     ASSERT_TRUE(druzyny.has_value());
     EXPECT_EQ(druzyny->n(), 10);
@@ -333,7 +262,7 @@ TEST_F(PlikiDruzyn, ListingDziewieciuDruzynKlasyB) {
         " 8 Jagiellonia Białystok",
         " 9 Cracovia",
     };
-    EXPECT_EQ(ListingDruzyn(NazwaLigi(plik.string()), *druzyny), oczekiwane);
+    EXPECT_EQ(ListingDruzyn(NazwaLigi(plik), *druzyny), oczekiwane);
 }
 
 TEST(ListingDruzyn, SzerokoscNumeruToCyfryN) {

@@ -7,6 +7,7 @@
 #include "engine/losowanie.hpp"
 #include "engine/wymagania.hpp"
 #include "engine/wzorzec.hpp"
+#include "tests/engine/rundy_testow.hpp"
 #include "tests/obietnice/obietnice.hpp"
 
 namespace ligomat {
@@ -185,7 +186,7 @@ TEST(Losowanie, DerbyZJednaStartujacaUSiebieIDwukrotnyWpis) {
 TEST(Losowanie, PrzeniesienieOsiemDruzyn) {
     const ListaDruzyn druzyny = Druzyny(8);
     const std::vector<int> przydzial = {2, 6, 0, 7, 4, 1, 3, 5};
-    const Terminarz lustro = RundaParzystaSymetrycznie(PrzetlumaczNaDruzyny(RundaNieparzysta(8), przydzial));
+    const Terminarz lustro = testy::Lustro(testy::NaDruzyny(RundaNieparzysta(8), przydzial));
     EXPECT_EQ(lustro.back(), (Kolejka{{6, 5}, {0, 3}, {7, 1}, {2, 4}}));
     const std::vector<int> przeniesieni = KonczaRundeNaWyjezdzie(druzyny, lustro.back());
     EXPECT_EQ(przeniesieni, (std::vector<int>{5, 3, 1, 4}));
@@ -203,7 +204,7 @@ TEST(Losowanie, PrzeniesienieOsiemDruzyn) {
 TEST(Losowanie, PrzeniesienieSiedemDruzyn) {
     const ListaDruzyn druzyny = Druzyny(7);
     const std::vector<int> przydzial = {7, 2, 5, 0, 6, 3, 1, 4};
-    const Terminarz lustro = RundaParzystaSymetrycznie(PrzetlumaczNaDruzyny(RundaNieparzysta(8), przydzial));
+    const Terminarz lustro = testy::Lustro(testy::NaDruzyny(RundaNieparzysta(8), przydzial));
     const std::vector<int> przeniesieni = KonczaRundeNaWyjezdzie(druzyny, lustro.back());
     EXPECT_EQ(przeniesieni, (std::vector<int>{4, 1, 3}));
     std::set<int> pierwsze_pauzy;

@@ -9,6 +9,7 @@
 #include "engine/losowanie_sezonu.hpp"
 #include "engine/wzorzec.hpp"
 #include "tests/engine/dlugi_przebieg.hpp"
+#include "tests/engine/rundy_testow.hpp"
 #include "tests/obietnice/obietnice.hpp"
 
 namespace ligomat {
@@ -90,7 +91,7 @@ std::string SprawdzPrzejscie(const ListaDruzyn& druzyny, const Wymagania& w, con
                              unsigned ziarno) {
     const int n = druzyny.n();
     const Terminarz wzorzec = RundaNieparzysta(n);
-    const Terminarz lustro = RundaParzystaSymetrycznie(PrzetlumaczNaDruzyny(wzorzec, poprzedni));
+    const Terminarz lustro = testy::Lustro(testy::NaDruzyny(wzorzec, poprzedni));
     Wymagania kopia = w;
     kopia.start_dom = KonczaRundeNaWyjezdzie(druzyny, lustro.back());
     std::vector<int> kto = poprzedni;
@@ -106,7 +107,7 @@ std::string SprawdzPrzejscie(const ListaDruzyn& druzyny, const Wymagania& w, con
         return "the assignment breaks a requirement";
     }
     const std::string przed = Miejsca(druzyny, lustro).back();
-    const std::string po = Miejsca(druzyny, PrzetlumaczNaDruzyny(wzorzec, kto)).front();
+    const std::string po = Miejsca(druzyny, testy::NaDruzyny(wzorzec, kto)).front();
     const int par = static_cast<int>(w.maja_pare_derbowa.size()) / 2;
     int przerw = 0;
     for (int i = 0; i < n - 1; ++i) {

@@ -63,21 +63,20 @@ TEST(Terminarz, DopisanieRundyZWzoru) {
     struct Przypadek {
         const char* opis;
         std::size_t kolejek;
-        bool lustro;
         std::vector<int> kto_na_pozycji;
         Terminarz oczekiwany;
     };
     const Terminarz wzor = {pierwsza, druga, trzecia};
     const Przypadek przypadki[] = {
-        {"cala", 3, false, {}, {trzecia, pierwsza, druga, trzecia}},
-        {"lustro poczatku", 2, true, {}, {trzecia, {{1, 0}, {3, 2}}, {{2, 1}, {0, 3}}}},
-        {"druzyny", 3, false, {3, 2, 1, 0}, {trzecia, {{3, 2}, {1, 0}}, {{2, 1}, {0, 3}}, {{3, 1}}}},
-        {"druzyny w lustrze", 1, true, {3, 2, 1, 0}, {trzecia, {{2, 3}, {0, 1}}}},
-        {"nic", 0, true, {}, {trzecia}},
+        {"cala", 3, {}, {trzecia, pierwsza, druga, trzecia}},
+        {"poczatek", 2, {}, {trzecia, pierwsza, druga}},
+        {"druzyny", 3, {3, 2, 1, 0}, {trzecia, {{3, 2}, {1, 0}}, {{2, 1}, {0, 3}}, {{3, 1}}}},
+        {"druzyny poczatku", 1, {3, 2, 1, 0}, {trzecia, {{3, 2}, {1, 0}}}},
+        {"nic", 0, {3, 2, 1, 0}, {trzecia}},
     };
     for (const Przypadek& p : przypadki) {
         Terminarz sezon = {trzecia};
-        DopiszRunde(sezon, wzor, p.kolejek, p.lustro, p.kto_na_pozycji);
+        DopiszRunde(sezon, wzor, p.kolejek, p.kto_na_pozycji);
         EXPECT_EQ(sezon, p.oczekiwany) << p.opis;
     }
 }

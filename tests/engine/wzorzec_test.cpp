@@ -8,6 +8,7 @@
 
 #include "engine/wymagania.hpp"
 #include "engine/wzorzec.hpp"
+#include "tests/engine/rundy_testow.hpp"
 
 namespace ligomat {
 namespace {
@@ -119,7 +120,7 @@ TEST(Wzorzec, NajmniejszeLigi) {
     for (const Wiersz& w : wiersze) {
         SCOPED_TRACE(w.n);
         const Terminarz runda = RundaNieparzysta(w.n);
-        const Terminarz lustro = RundaParzystaSymetrycznie(runda);
+        const Terminarz lustro = testy::Lustro(runda);
         std::vector<std::string> kolejki;
         std::vector<std::string> kolejki_lustra;
         for (std::size_t t = 0; t < runda.size(); ++t) {
@@ -190,7 +191,7 @@ TEST(Wzorzec, KolejnoscRegulDlaSzesciu) {
 
 TEST(Wzorzec, LustroOsmiuPozycji) {
     const Terminarz runda = RundaNieparzysta(8);
-    const Terminarz lustro = RundaParzystaSymetrycznie(runda);
+    const Terminarz lustro = testy::Lustro(runda);
     ASSERT_EQ(lustro.size(), 7U);
     EXPECT_EQ(Zapis(lustro.front()), "1-0, 7-2, 6-3, 5-4");
     EXPECT_EQ(Zapis(Kolejka{lustro.back().back()}), "0-4");
@@ -200,21 +201,16 @@ TEST(Wzorzec, LustroOsmiuPozycji) {
             EXPECT_EQ(lustro[t][i], (Para{runda[t][i].gosc, runda[t][i].gospodarz})) << t << " " << i;
         }
     }
-    EXPECT_EQ(RundaParzystaSymetrycznie(lustro), runda);
+    EXPECT_EQ(testy::Lustro(lustro), runda);
 }
 
-TEST(Wzorzec, TlumaczenieNaDruzynyIOdwrocenie) {
+TEST(Wzorzec, TlumaczenieNaDruzyny) {
     const std::vector<int> kto_na_pozycji = {2, 0, 3, 1};
-    const Terminarz druzyny = PrzetlumaczNaDruzyny(RundaNieparzysta(4), kto_na_pozycji);
+    const Terminarz druzyny = testy::NaDruzyny(RundaNieparzysta(4), kto_na_pozycji);
     ASSERT_EQ(druzyny.size(), 3U);
     EXPECT_EQ(Zapis(druzyny[0]), "2-0, 3-1");
     EXPECT_EQ(Zapis(druzyny[1]), "0-3, 2-1");
     EXPECT_EQ(Zapis(druzyny[2]), "1-0, 3-2");
-
-    Para para{3, 5};
-    Para& zwrocona = Odwroc(para);
-    EXPECT_EQ(&zwrocona, &para);
-    EXPECT_EQ(para, (Para{5, 3}));
 }
 
 // The properties the draw and the check rely on, for every even n up to 32.
@@ -223,7 +219,7 @@ protected:
     int n = GetParam();
     int k = n / 2;
     Terminarz runda = RundaNieparzysta(n);
-    Terminarz lustro = RundaParzystaSymetrycznie(runda);
+    Terminarz lustro = testy::Lustro(runda);
 
     // A round, its mirror and the repeated round, as in a symmetric season.
     std::string PrzebiegPrzezRundy(int pozycja) const {

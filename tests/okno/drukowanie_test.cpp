@@ -51,8 +51,10 @@ Wydruk Losowanie(const std::string& liga, int n, int rund) {
     ZbiorLinii okienko;
     Wydruk wydruk{liga, {}};
     UjscieZWydrukiem ujscie(okienko, wydruk);
+    ZapisWynikowWPamieci bez_plikow;
     WypiszRaporty(DaneRaportu{druzyny, liga, rund, wynik.sezon.rzeczywista_kolejka},
-                  UstawieniaWyjscia{false, false, "utf-8", QDir::tempPath().toStdString()}, WlaczoneRaporty{}, ujscie);
+                  UstawieniaWyjscia{false, false, "utf-8", QDir::tempPath().toStdString()}, WlaczoneRaporty{}, ujscie,
+                  bez_plikow);
     return wydruk;
 }
 

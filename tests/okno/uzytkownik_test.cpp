@@ -168,8 +168,10 @@ private slots:
         const WynikLosowania wynik = LosujSezon(druzyny, "Klasa A", 2, false, Wymagania{}, generator);
         QCOMPARE(wynik.kod, 0);
         ZbiorLinii oczekiwane;
+        ZapisWynikowWPamieci bez_plikow;
         WypiszRaporty(DaneRaportu{druzyny, "Klasa A", 2, wynik.sezon.rzeczywista_kolejka},
-                      UstawieniaWyjscia{0, 0, "utf-8", FolderDlaZapisuWyniku()}, WlaczoneRaporty{}, oczekiwane);
+                      UstawieniaWyjscia{0, 0, "utf-8", FolderDlaZapisuWyniku()}, WlaczoneRaporty{}, oczekiwane,
+                      bez_plikow);
         oczekiwane.Dopisz(LiniaZapisu("6 plików", FolderWynikow()));
         QCOMPARE(Wyniki(), Linie(oczekiwane.linie));
         QScrollBar* pasek = E().Okienko(klucz::okienko_wynikow)->verticalScrollBar();
@@ -314,7 +316,8 @@ private slots:
         Zapisz(U("Terminarze"), "to nie folder");
         Zapisz(U("Klasa A.txt"), druzyny_utf8);
         Uruchom();
-        const std::optional<std::string> komunikat = ZapewnijFolderWynikow(FolderDlaZapisuWyniku());
+        ZapisWynikowSystemowy zapis;
+        const std::optional<std::string> komunikat = ZapewnijFolderWynikow(zapis, FolderDlaZapisuWyniku());
         QVERIFY(komunikat.has_value());
         QCOMPARE(Wyniki(), QString::fromStdString(*komunikat));
         QVERIFY(Wyniki().contains(U("Terminarze")));

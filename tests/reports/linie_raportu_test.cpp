@@ -31,6 +31,18 @@ TEST(LinieRaportu, KazdaLiniaWCalosci) {
     EXPECT_THROW(linie.at(7), std::out_of_range);
 }
 
+// The pieces of a line joined by one blank each, as the reports write their lines; no pieces, or one
+// empty piece, give an empty line.
+TEST(LinieRaportu, KawalkiLaczySieJednymOdstepem) {
+    LinieRaportu linie;
+    linie.Dodaj({});
+    linie.Dodaj({""});
+    linie.Dodaj({"Kolejka", "12"});
+    linie.Dodaj({"1", ";", "Orły", ";", "Wilki"});
+    linie.Dodaj({"", "x"});
+    EXPECT_EQ(linie, (std::vector<std::string>{"", "", "Kolejka 12", "1 ; Orły ; Wilki", " x"}));
+}
+
 TEST(LinieRaportu, PorownanieZListaLinii) {
     const LinieRaportu linie = {"a", "b"};
     EXPECT_EQ(linie, (std::vector<std::string>{"a", "b"}));

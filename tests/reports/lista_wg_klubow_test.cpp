@@ -11,7 +11,7 @@ namespace {
 using testy::Druzyny;
 
 testy::Wynik Uruchom(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
-    return testy::Uruchom(&WypiszTerminarzKlubami, teksty::np_002, dane, wyjscie);
+    return testy::Uruchom(&WlaczoneRaporty::wynik_jako_lista_wg_klubow, teksty::np_002, dane, wyjscie);
 }
 
 // A whole small league: five teams, two rounds, numbers two wide. The printed pane shows the first two
@@ -131,7 +131,9 @@ TEST(ListaWgKlubow, SzerokoscNumeruZOstatniejKolejkiSezonu) {
         UstawieniaWyjscia bez_plikow;
         bez_plikow.zapis_do_pliku_txt = false;
         bez_plikow.zapis_do_pliku_csv = false;
-        WypiszTerminarzKlubami({druzyny, "L", p.liczba_rund, terminarz}, bez_plikow, panel);
+        ZapisWynikowWPamieci zapis;
+        WypiszRaporty({druzyny, "L", p.liczba_rund, terminarz}, bez_plikow,
+                      testy::Tylko(&WlaczoneRaporty::wynik_jako_lista_wg_klubow), panel, zapis);
         const std::size_t blok = 2 + static_cast<std::size_t>(liczba_kolejek);
         ASSERT_EQ(panel.linie.size(), 2 + p.nazwy.size() * blok) << p.liczba_rund;
         for (std::size_t t = 0; t < p.nazwy.size(); ++t) {

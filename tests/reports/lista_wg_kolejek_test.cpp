@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platforma/zapis_systemowy.hpp"
 #include "reports/raporty.hpp"
 #include "tests/reports/pomoc_testow.hpp"
 #include "texts/teksty.hpp"
@@ -13,7 +14,7 @@ using testy::ZOpisu;
 using testy::ZRewanzem;
 
 testy::Wynik Uruchom(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
-    return testy::Uruchom(&WypiszTerminarzKolejkami, teksty::np_001, dane, wyjscie);
+    return testy::Uruchom(&WlaczoneRaporty::wynik_jako_lista_wg_kolejek, teksty::np_001, dane, wyjscie);
 }
 
 // A whole small league: three teams, the placeholder on both sides of its pair, two rounds.
@@ -128,9 +129,11 @@ TEST(ListaWgKolejek, ZeroRundNicNiePiszeINieRuszaPlikow) {
     testy::ZapiszPlik(tmp.Wyniki() / "L_terminarz_wg_kolejek.txt", "stary txt\n");
     const ListaDruzyn druzyny = Druzyny({"A", "B", "C"});
     const Terminarz pusty;
+    ZapisWynikowSystemowy zapis;
     for (const int liczba_rund : {0, -1}) {
         testy::ZbiorLinii panel;
-        WypiszTerminarzKolejkami({druzyny, "L", liczba_rund, pusty}, wyjscie, panel);
+        WypiszRaporty({druzyny, "L", liczba_rund, pusty}, wyjscie,
+                      testy::Tylko(&WlaczoneRaporty::wynik_jako_lista_wg_kolejek), panel, zapis);
         EXPECT_TRUE(panel.linie.empty()) << liczba_rund;
         EXPECT_EQ(testy::Migawka(tmp.Wyniki()),
                   (std::map<std::string, std::string>{{"L_terminarz_wg_kolejek.txt", "stary txt\n"}}));

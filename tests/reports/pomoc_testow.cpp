@@ -1,20 +1,26 @@
 #include "tests/reports/pomoc_testow.hpp"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+#if __has_include(<linux/fs.h>)
+#include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <stdexcept>
+
+#include "platforma/zapis_systemowy.hpp"
 
 namespace ligomat::testy {
 
 namespace {
 
-// Sets or clears the immutable flag of a folder; false where the file system or the rights refuse.
+// Sets or clears the immutable flag of a folder; false where the file system or the rights refuse,
+// or where the system has no such flag (WebAssembly).
 bool UstawNiezmiennosc(const std::filesystem::path& folder, bool wlaczona) {
+#if __has_include(<linux/fs.h>)
     const int deskryptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (deskryptor < 0) {
         return false;
@@ -27,6 +33,11 @@ bool UstawNiezmiennosc(const std::filesystem::path& folder, bool wlaczona) {
     }
     ::close(deskryptor);
     return udane;
+#else
+    static_cast<void>(folder);
+    static_cast<void>(wlaczona);
+    return false;
+#endif
 }
 
 }  // namespace
@@ -136,10 +147,17 @@ UstawieniaWyjscia Wyjscie(const std::filesystem::path& folder, std::string kodow
     return wyjscie;
 }
 
+WlaczoneRaporty Tylko(Raport raport) {
+    WlaczoneRaporty wlaczone{false, false, false};
+    wlaczone.*raport = true;
+    return wlaczone;
+}
+
 Wynik Uruchom(Raport raport, std::string_view nazwa_raportu, const DaneRaportu& dane,
               const UstawieniaWyjscia& wyjscie) {
     ZbiorLinii panel;
-    raport(dane, wyjscie, panel);
+    ZapisWynikowSystemowy zapis;
+    WypiszRaporty(dane, wyjscie, Tylko(raport), panel, zapis);
     const auto& folder = wyjscie.folder_dla_zapisu_wyniku;
     return {panel.linie, CzytajPlik(SciezkaWyniku(folder, dane.liga, nazwa_raportu, ".txt")),
             CzytajPlik(SciezkaWyniku(folder, dane.liga, nazwa_raportu, ".csv")), folder};

@@ -60,6 +60,12 @@ Terminarz RundaLigiA();
 // Settings that write into `folder`, UTF-8, both files on.
 UstawieniaWyjscia Wyjscie(const std::filesystem::path& folder, std::string kodowanie = "utf-8");
 
+// One report's switch, as in `&WlaczoneRaporty::wynik_jako_tabela_kolejek`.
+using Raport = bool WlaczoneRaporty::*;
+
+// The window's report switches with only `raport` on.
+WlaczoneRaporty Tylko(Raport raport);
+
 // What one report gave: its pane lines, its two result files read back (nullopt: no file), and the
 // folder it wrote into.
 struct Wynik {
@@ -68,7 +74,7 @@ struct Wynik {
     std::optional<std::string> csv;
     std::filesystem::path folder;
 };
-using Raport = void (*)(const DaneRaportu&, const UstawieniaWyjscia&, UjscieLinii&);
+// The reports step of a draw with only `raport` on, whose files are named `nazwa_raportu`.
 Wynik Uruchom(Raport raport, std::string_view nazwa_raportu, const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie);
 
 // Checks what a report of league `liga` gave with both files on: the pane is an empty line, the

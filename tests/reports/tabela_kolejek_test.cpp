@@ -18,7 +18,7 @@ using testy::ZOpisu;
 using testy::ZRewanzem;
 
 testy::Wynik Uruchom(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
-    return testy::Uruchom(&WypiszTerminarzTabela, teksty::np_003, dane, wyjscie);
+    return testy::Uruchom(&WlaczoneRaporty::wynik_jako_tabela_kolejek, teksty::np_003, dane, wyjscie);
 }
 
 Terminarz TrzyRundySymetrycznie() {
@@ -158,7 +158,9 @@ TEST(TabelaKolejek, SezonPonadStuKolejek) {
     UstawieniaWyjscia bez_plikow;
     bez_plikow.zapis_do_pliku_txt = false;
     bez_plikow.zapis_do_pliku_csv = false;
-    WypiszTerminarzTabela({druzyny, "L", liczba_rund, testy::Kolowy(4, liczba_rund)}, bez_plikow, panel);
+    ZapisWynikowWPamieci zapis;
+    WypiszRaporty({druzyny, "L", liczba_rund, testy::Kolowy(4, liczba_rund)}, bez_plikow,
+                  testy::Tylko(&WlaczoneRaporty::wynik_jako_tabela_kolejek), panel, zapis);
     ASSERT_EQ(panel.linie.size(), 6u);
     const int komorka = 4 * 17 - 1;
     const int pauzy = 4 * 34 - 1;

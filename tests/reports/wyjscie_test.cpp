@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "reports/wyjscie.hpp"
 #include "tests/reports/pomoc_testow.hpp"
@@ -33,14 +32,6 @@ TEST(Wyjscie, DopelnianieLiczyZnakiINigdyNieTnie) {
         EXPECT_EQ(pad_left(p.tekst, p.szerokosc), p.z_lewej) << p.opis;
         EXPECT_EQ(pad_right(p.tekst, p.szerokosc), p.z_prawej) << p.opis;
     }
-}
-
-TEST(Wyjscie, KawalkiLaczySieJednymOdstepem) {
-    EXPECT_EQ(ZlozLinie({}), "");
-    EXPECT_EQ(ZlozLinie({""}), "");
-    EXPECT_EQ(ZlozLinie({"Kolejka", "12"}), "Kolejka 12");
-    EXPECT_EQ(ZlozLinie({"1", ";", "Orły", ";", "Wilki"}), "1 ; Orły ; Wilki");
-    EXPECT_EQ(ZlozLinie({"", "x"}), " x");
 }
 
 TEST(Wyjscie, KazdaLiniaPlikuKonczySieZnakiemNowejLinii) {
@@ -105,49 +96,6 @@ TEST(Wyjscie, NazwaPlikuNigdyNieWychodziPozaFolder) {
     }
     EXPECT_EQ(SciezkaWyniku(folder, "Klasa A", teksty::np_002, ".csv").string(),
               "/tmp/x/Terminarze/Klasa A_terminarz_wg_drużyn.csv");
-}
-
-TEST(Wyjscie, FolderWynikowPowstajeRazemZRodzicami) {
-    const testy::FolderTymczasowy tmp;
-    const auto folder = tmp.Sciezka() / "a" / "b" / "Terminarze" / "";
-    EXPECT_EQ(ZapewnijFolderWynikow(folder), std::nullopt);
-    EXPECT_TRUE(std::filesystem::is_directory(folder));
-}
-
-TEST(Wyjscie, IstniejacyFolderWynikowZostajeJakByl) {
-    const testy::FolderTymczasowy tmp;
-    const auto folder = tmp.Wyniki();
-    std::filesystem::create_directory(folder);
-    testy::ZapiszPlik(folder / "stary.txt", "bez zmian");
-    EXPECT_EQ(ZapewnijFolderWynikow(folder), std::nullopt);
-    EXPECT_EQ(testy::ZawartoscFolderu(folder), std::vector<std::string>{"stary.txt"});
-    EXPECT_EQ(testy::CzytajPlik(folder / "stary.txt"), "bez zmian");
-}
-
-TEST(Wyjscie, PlikWMiejscuFolderuDajeJednaLinie) {
-    const testy::FolderTymczasowy tmp;
-    const auto folder = tmp.Wyniki();
-    testy::ZapiszPlik(tmp.Sciezka() / "Terminarze", "to nie folder");
-    EXPECT_EQ(ZapewnijFolderWynikow(folder),
-              "Nie można utworzyć folderu " + folder.string() + ": w miejscu folderu jest plik.");
-    EXPECT_EQ(testy::CzytajPlik(tmp.Sciezka() / "Terminarze"), "to nie folder");
-    // A file further up the path is the same story.
-    EXPECT_EQ(ZapewnijFolderWynikow(tmp.Sciezka() / "Terminarze" / "x" / ""),
-              "Nie można utworzyć folderu " + (tmp.Sciezka() / "Terminarze" / "x" / "").string() +
-                  ": w miejscu folderu jest plik.");
-}
-
-TEST(Wyjscie, FolderBezPrawDoZapisuDajeJednaLinie) {
-    const testy::FolderTymczasowy tmp;
-    const auto rodzic = tmp.Sciezka() / "zamkniety";
-    std::filesystem::create_directory(rodzic);
-    const testy::FolderBezZapisu zamkniety(rodzic);
-    if (!zamkniety.Dziala()) {
-        GTEST_SKIP() << "nothing here stops root from writing into a folder";
-    }
-    const auto folder = rodzic / "Terminarze" / "";
-    EXPECT_EQ(ZapewnijFolderWynikow(folder),
-              "Nie można utworzyć folderu " + folder.string() + ": brak uprawnień do zapisu.");
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include <cerrno>
 
+#include "platforma/zapis_systemowy.hpp"
 #include "reports/lista_wg_kolejek.hpp"
 #include "reports/raporty.hpp"
+#include "reports/tabela_kolejek.hpp"
 #include "reports/zapis_raportu.hpp"
 #include "tests/reports/pomoc_testow.hpp"
 #include "texts/teksty.hpp"
@@ -38,19 +40,35 @@ TEST(ZapisWynikowBezDruzyn, UjemnaLiczbaRundJakZadna) {
     bez_plikow.zapis_do_pliku_txt = false;
     bez_plikow.zapis_do_pliku_csv = false;
     testy::ZbiorLinii ujemna, zadna;
-    WypiszRaporty({bez_druzyn, "L", -3, Terminarz{}}, bez_plikow, WlaczoneRaporty{}, ujemna);
-    WypiszRaporty({bez_druzyn, "L", 0, Terminarz{}}, bez_plikow, WlaczoneRaporty{}, zadna);
+    ZapisWynikowWPamieci zapis;
+    WypiszRaporty({bez_druzyn, "L", -3, Terminarz{}}, bez_plikow, WlaczoneRaporty{}, ujemna, zapis);
+    WypiszRaporty({bez_druzyn, "L", 0, Terminarz{}}, bez_plikow, WlaczoneRaporty{}, zadna, zapis);
     EXPECT_FALSE(zadna.linie.empty());
     EXPECT_EQ(ujemna.linie, zadna.linie);
 }
 
 // Three teams, two rounds: every report writes something into both of its files.
-class ZapisWynikow : public ::testing::Test {
+class ZapisNaDysku : public ::testing::Test {
 protected:
+    // The reports handed to OddajRaporty without the draw's check before it (SprawdzZapisWynikow):
+    // what writing the set says and does on its own.
+    std::vector<std::string> OddajBezSprawdzenia(const UstawieniaWyjscia& wyjscie, bool z_tabela = false) {
+        const DaneRaportu dane{druzyny, "L", 2, terminarz};
+        const TekstRaportu lista = UlozListeWgKolejek(dane, wyjscie);
+        const TekstRaportu tabela = UlozTabeleKolejek(dane, wyjscie);
+        std::vector<RaportDoOddania> raporty = {{lista, teksty::np_001}};
+        if (z_tabela) {
+            raporty.push_back({tabela, teksty::np_003});
+        }
+        testy::ZbiorLinii panel;
+        OddajRaporty(raporty, "L", wyjscie, panel, zapis_);
+        return panel.linie;
+    }
+
     std::vector<std::string> Rysuj(const UstawieniaWyjscia& wyjscie, const Terminarz& ktory,
                                    std::string_view liga = "L") {
         testy::ZbiorLinii panel;
-        WypiszRaporty({druzyny, liga, 2, ktory}, wyjscie, WlaczoneRaporty{}, panel);
+        WypiszRaporty({druzyny, liga, 2, ktory}, wyjscie, WlaczoneRaporty{}, panel, zapis_);
         return panel.linie;
     }
     std::vector<std::string> PanelBezPlikow(const Terminarz& ktory, std::string_view liga = "L") {
@@ -68,13 +86,14 @@ protected:
 
     testy::FolderTymczasowy tmp;
     std::filesystem::path folder = tmp.Wyniki();
+    ZapisWynikowSystemowy zapis_;
     ListaDruzyn druzyny = testy::Druzyny({"A", "B", "C"});
     Terminarz terminarz = testy::Kolowy(4, 2);
     Terminarz inny = testy::ZOpisu(druzyny, {"A v B, (pauza) v C", "C v A, B v (pauza)", "B v C, (pauza) v A",
                                              "B v A, C v (pauza)", "A v C, (pauza) v B", "C v B, A v (pauza)"});
 };
 
-TEST_F(ZapisWynikow, PrzelacznikiPlikowDecydujaKtorePlikiSaZastepowane) {
+TEST_F(ZapisNaDysku, PrzelacznikiPlikowDecydujaKtorePlikiSaZastepowane) {
     for (const int txt : {0, 1}) {
         for (const int csv : {0, 1}) {
             PrzygotujStarePliki();
@@ -97,7 +116,7 @@ TEST_F(ZapisWynikow, PrzelacznikiPlikowDecydujaKtorePlikiSaZastepowane) {
     }
 }
 
-TEST_F(ZapisWynikow, DrugieLosowanieZastepujePlikiAInnaLigaZostaje) {
+TEST_F(ZapisNaDysku, DrugieLosowanieZastepujePlikiAInnaLigaZostaje) {
     PrzygotujStarePliki("Inna liga");
     const auto inna_liga = Migawka(folder);
     const auto wyjscie = testy::Wyjscie(folder);
@@ -129,7 +148,7 @@ TEST_F(ZapisWynikow, DrugieLosowanieZastepujePlikiAInnaLigaZostaje) {
 }
 
 // An unknown output encoding: one line for the whole draw, at its end; no file of the draw written.
-TEST_F(ZapisWynikow, NieznaneKodowanieDajeJednaLinieNaLosowanie) {
+TEST_F(ZapisNaDysku, NieznaneKodowanieDajeJednaLinieNaLosowanie) {
     for (const std::string kodowanie : {"nie-ma-takiego", "", "cp1250//IGNORE"}) {
         PrzygotujStarePliki();
         const auto przed = Migawka(tmp.Sciezka());
@@ -139,51 +158,50 @@ TEST_F(ZapisWynikow, NieznaneKodowanieDajeJednaLinieNaLosowanie) {
         EXPECT_EQ(panel, oczekiwany) << kodowanie;
         EXPECT_EQ(Migawka(tmp.Sciezka()), przed) << kodowanie;
     }
-    // A report called on its own still says it, once for its two files.
-    testy::ZbiorLinii panel;
-    WypiszTerminarzTabela({druzyny, "L", 2, terminarz}, testy::Wyjscie(folder, "nie-ma-takiego"), panel);
-    EXPECT_EQ(std::count_if(panel.linie.begin(), panel.linie.end(),
-                            [](const std::string& l) { return l.starts_with("Nie zapisano"); }),
-              1);
+    // Met by writing the set alone, past the draw's check, it is still one line for all the set's files.
+    const auto panel = OddajBezSprawdzenia(testy::Wyjscie(folder, "nie-ma-takiego"), true);
+    EXPECT_EQ(
+        std::count_if(panel.begin(), panel.end(), [](const std::string& l) { return l.starts_with("Nie zapisano"); }),
+        1);
 }
 
 // No file due (only the matchday list, and no matchday): nothing to say about files.
-TEST_F(ZapisWynikow, BezPlikowDoZapisuNieMaCoZglaszac) {
+TEST_F(ZapisNaDysku, BezPlikowDoZapisuNieMaCoZglaszac) {
     testy::ZbiorLinii panel;
     WlaczoneRaporty tylko_kolejki;
     tylko_kolejki.wynik_jako_lista_wg_klubow = false;
     tylko_kolejki.wynik_jako_tabela_kolejek = false;
-    WypiszRaporty({druzyny, "L", 0, Terminarz{}}, testy::Wyjscie(folder, "nie-ma-takiego"), tylko_kolejki, panel);
+    WypiszRaporty({druzyny, "L", 0, Terminarz{}}, testy::Wyjscie(folder, "nie-ma-takiego"), tylko_kolejki, panel,
+                  zapis_);
     EXPECT_TRUE(panel.linie.empty());
     EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
-TEST_F(ZapisWynikow, FolderUsunietyPoStarciePowstajeZnowu) {
-    ASSERT_EQ(ZapewnijFolderWynikow(folder), std::nullopt);
+TEST_F(ZapisNaDysku, FolderUsunietyPoStarciePowstajeZnowu) {
+    ASSERT_EQ(ZapewnijFolderWynikow(zapis_, folder), std::nullopt);
     std::filesystem::remove_all(folder);
     auto oczekiwany = PanelBezPlikow(terminarz);
     oczekiwany.push_back(testy::LiniaZapisu("6 plików", folder));
     EXPECT_EQ(Rysuj(testy::Wyjscie(folder), terminarz), oczekiwany);
     EXPECT_EQ(testy::ZawartoscFolderu(folder).size(), 6u);
-    // Also for a report called on its own.
+    // Writing the set makes it again by itself, for a folder removed after the draw's check.
     std::filesystem::remove_all(folder);
-    testy::ZbiorLinii panel;
-    WypiszTerminarzKolejkami({druzyny, "L", 2, terminarz}, testy::Wyjscie(folder), panel);
+    OddajBezSprawdzenia(testy::Wyjscie(folder));
     EXPECT_EQ(testy::ZawartoscFolderu(folder),
               (std::vector<std::string>{"L_terminarz_wg_kolejek.csv", "L_terminarz_wg_kolejek.txt"}));
 }
 
-TEST_F(ZapisWynikow, PlikWMiejscuFolderu) {
+TEST_F(ZapisNaDysku, PlikWMiejscuFolderu) {
     testy::ZapiszPlik(tmp.Sciezka() / "Terminarze", "nie folder");
     const auto przed = Migawka(tmp.Sciezka());
     auto oczekiwany = PanelBezPlikow(terminarz);
     oczekiwany.push_back("Nie można utworzyć folderu " + folder.string() + ": w miejscu folderu jest plik.");
     EXPECT_EQ(Rysuj(testy::Wyjscie(folder), terminarz), oczekiwany);
     EXPECT_EQ(Migawka(tmp.Sciezka()), przed);
-    // A report on its own names its first file, after its text, and saves none.
-    testy::ZbiorLinii panel;
-    WypiszTerminarzKolejkami({druzyny, "L", 2, terminarz}, testy::Wyjscie(folder), panel);
-    const std::vector<std::string> koniec(panel.linie.end() - 2, panel.linie.end());
+    // Met by writing the set alone (the file came after the draw's check), it names the first file
+    // after the report's text, and saves none.
+    const auto panel = OddajBezSprawdzenia(testy::Wyjscie(folder));
+    const std::vector<std::string> koniec(panel.end() - 2, panel.end());
     EXPECT_EQ(koniec, (std::vector<std::string>{
                           "Nie zapisano pliku " + (folder / "L_terminarz_wg_kolejek.txt").string() +
                               ": w miejscu folderu jest plik.",
@@ -193,7 +211,7 @@ TEST_F(ZapisWynikow, PlikWMiejscuFolderu) {
 }
 
 // One file that cannot be replaced keeps the whole draw from the folder: the old set stays whole.
-TEST_F(ZapisWynikow, FolderWMiejscuPlikuBlokujeCalyZestaw) {
+TEST_F(ZapisNaDysku, FolderWMiejscuPlikuBlokujeCalyZestaw) {
     PrzygotujStarePliki();
     std::filesystem::remove(folder / "L_tabela_kolejek.txt");
     std::filesystem::create_directories(folder / "L_tabela_kolejek.txt");
@@ -207,7 +225,7 @@ TEST_F(ZapisWynikow, FolderWMiejscuPlikuBlokujeCalyZestaw) {
     EXPECT_EQ(Migawka(folder), przed);
 }
 
-TEST_F(ZapisWynikow, NazwaLigiZaDluga) {
+TEST_F(ZapisNaDysku, NazwaLigiZaDluga) {
     const std::string liga(300, 'x');
     const auto panel = Rysuj(testy::Wyjscie(folder), terminarz, liga);
     const std::vector<std::string> koniec(panel.end() - 2, panel.end());
@@ -218,7 +236,7 @@ TEST_F(ZapisWynikow, NazwaLigiZaDluga) {
     EXPECT_TRUE(testy::ZawartoscFolderu(folder).empty());
 }
 
-TEST_F(ZapisWynikow, NazwaLigiNieWyprowadzaPlikowPozaFolder) {
+TEST_F(ZapisNaDysku, NazwaLigiNieWyprowadzaPlikowPozaFolder) {
     for (const std::string liga : {"../ucieczka", "..", "/tmp/ucieczka", "a\\b"}) {
         const testy::FolderTymczasowy swiezy;
         Rysuj(testy::Wyjscie(swiezy.Wyniki()), terminarz, liga);
@@ -229,7 +247,7 @@ TEST_F(ZapisWynikow, NazwaLigiNieWyprowadzaPlikowPozaFolder) {
 
 // A character of the user's data that the encoding cannot hold refuses the draw's files, naming the
 // first file that holds it, the character and the encoding; every old file stays. Our own texts never do.
-TEST_F(ZapisWynikow, ZnakUzytkownikaSpozaKodowania) {
+TEST_F(ZapisNaDysku, ZnakUzytkownikaSpozaKodowania) {
     struct Przypadek {
         const char* opis;
         std::vector<std::string> nazwy;
@@ -258,8 +276,9 @@ TEST_F(ZapisWynikow, ZnakUzytkownikaSpozaKodowania) {
         }
         const ListaDruzyn lista = testy::Druzyny(p.nazwy);
         testy::ZbiorLinii panel;
+        ZapisWynikowSystemowy zapis;
         WypiszRaporty({lista, p.liga, 2, terminarz}, testy::Wyjscie(folder_przypadku, p.kodowanie), WlaczoneRaporty{},
-                      panel);
+                      panel, zapis);
         std::vector<std::string> linie;
         for (const auto& linia : panel.linie) {
             if (linia.starts_with("Nie zapisano")) {
@@ -278,7 +297,7 @@ TEST_F(ZapisWynikow, ZnakUzytkownikaSpozaKodowania) {
     }
 }
 
-TEST_F(ZapisWynikow, PlikiUtf8NieMajaZnacznikaKolejnosciBajtow) {
+TEST_F(ZapisNaDysku, PlikiUtf8NieMajaZnacznikaKolejnosciBajtow) {
     for (const auto& kodowanie :
          {KodowanieWynikowe(1, "utf-8-sig"), KodowanieWynikowe(1, "UTF-8-SIG"), KodowanieWynikowe(0, "windows-1250")}) {
         const testy::FolderTymczasowy swiezy;
@@ -292,7 +311,7 @@ TEST_F(ZapisWynikow, PlikiUtf8NieMajaZnacznikaKolejnosciBajtow) {
 
 // A full disk on the first file: one line for it after the report's text, and the report's other
 // file is not saved either, so the old pair stays a pair.
-TEST_F(ZapisWynikow, PelnyDyskPrzyJednymPliku) {
+TEST_F(ZapisNaDysku, PelnyDyskPrzyJednymPliku) {
     class PelnyPrzyPierwszym : public OperacjeZapisu {
     public:
         int wywolania = 0;
@@ -304,11 +323,12 @@ TEST_F(ZapisWynikow, PelnyDyskPrzyJednymPliku) {
             return OperacjeZapisu::Zapisz(deskryptor, dane, ile);
         }
     } pelny;
+    ZapisWynikowSystemowy zapis(pelny);
     PrzygotujStarePliki();
     const DaneRaportu dane{druzyny, "L", 2, terminarz};
     const auto wyjscie = testy::Wyjscie(folder);
     testy::ZbiorLinii panel;
-    OddajRaport(UlozListeWgKolejek(dane, wyjscie), "L", teksty::np_001, wyjscie, panel, pelny);
+    WypiszRaporty(dane, wyjscie, testy::Tylko(&WlaczoneRaporty::wynik_jako_lista_wg_kolejek), panel, zapis);
     auto oczekiwany = UlozListeWgKolejek(dane, wyjscie).panel;
     oczekiwany.push_back("Nie zapisano pliku " + (folder / "L_terminarz_wg_kolejek.txt").string() +
                          ": brak miejsca na dysku.");
@@ -319,7 +339,7 @@ TEST_F(ZapisWynikow, PelnyDyskPrzyJednymPliku) {
     EXPECT_EQ(testy::ZawartoscFolderu(folder).size(), 6u);
 }
 
-TEST_F(ZapisWynikow, FolderBezPrawDoZapisu) {
+TEST_F(ZapisNaDysku, FolderBezPrawDoZapisu) {
     PrzygotujStarePliki();
     const testy::FolderBezZapisu zamkniety(folder);
     if (!zamkniety.Dziala()) {

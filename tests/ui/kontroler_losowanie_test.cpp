@@ -29,10 +29,11 @@ std::vector<std::string> OczekiwaneLinie(const ListaDruzyn& druzyny, std::string
         return wynik.odmowa;
     }
     std::filesystem::create_directories(folder);
+    ZapisWynikowSystemowy zapis;
     WypiszRaporty(DaneRaportu{druzyny, liga, u.liczba_rund, wynik.sezon.rzeczywista_kolejka},
                   UstawieniaWyjscia{u.wyjscie.zapis_do_pliku_txt, u.wyjscie.zapis_do_pliku_csv,
                                     u.wyjscie.kodowanie_znakow_wynikowe, folder},
-                  u.raporty, linie);
+                  u.raporty, linie, zapis);
     const auto plikow = static_cast<long long>(PlikiWFolderze(folder).size());
     if (plikow > 0) {
         const std::string ile = teksty::Liczebnik(plikow, teksty::nk_083, teksty::nk_084, teksty::nk_085);

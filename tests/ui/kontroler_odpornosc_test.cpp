@@ -45,7 +45,9 @@ TEST(KontrolerOdpornosc, NieprzewidzianyBladCofaZdarzenie) {
     ZbiorLinii wyniki;
     NotesPrzegladarki przegladarka;
     PsujacyGenerator generator;
-    Kontroler kontroler(druzyny, wyniki, przegladarka, generator, folder_wynikow);
+    PlikiDruzynSystemowe pliki_druzyn;
+    ZapisWynikowSystemowy zapis_wynikow;
+    Kontroler kontroler({druzyny, wyniki, przegladarka, generator, pliki_druzyn, zapis_wynikow}, folder_wynikow);
     OknoNaNiby okno;
     ASSERT_TRUE(kontroler.Obsluz(okno.Wpisz(klucz::wybor_pliku_z_nazwami, folder.Zapisz("Liga.txt", Nazwy(4)))));
     const StanPetli przed = kontroler.Stan();

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/generator.hpp"
+#include "platforma/odczyt_pliku.hpp"
+#include "platforma/zapis_systemowy.hpp"
 #include "reports/ujscie.hpp"
 #include "tests/pliki_testow.hpp"
 #include "tests/ui/atrapy.hpp"
@@ -82,7 +84,8 @@ inline Krok Zamknij() {
     return {Krok::Rodzaj::zamknij, {}, {}};
 }
 
-// A controller on fake sinks, writing its result files into a scratch folder.
+// A controller on fake sinks, reading team files from and writing its result files into a scratch
+// folder through the desktop's own file code.
 struct Stanowisko {
     FolderTymczasowy folder;
     std::filesystem::path folder_wynikow = folder.Sciezka() / "Terminarze";
@@ -90,7 +93,10 @@ struct Stanowisko {
     ZbiorLinii okienko_wynikow;
     NotesPrzegladarki przegladarka;
     GeneratorStaly generator{2023};
-    Kontroler kontroler{okienko_druzyn, okienko_wynikow, przegladarka, generator, folder_wynikow};
+    PlikiDruzynSystemowe pliki_druzyn;
+    ZapisWynikowSystemowy zapis_wynikow;
+    Kontroler kontroler{{okienko_druzyn, okienko_wynikow, przegladarka, generator, pliki_druzyn, zapis_wynikow},
+                        folder_wynikow};
     OknoNaNiby okno;
 
     Stanowisko() { std::filesystem::create_directories(folder_wynikow); }

@@ -5,21 +5,22 @@
 
 #include "engine/liczby.hpp"
 #include "engine/losowanie_sezonu.hpp"
+#include "engine/sciezka.hpp"
 #include "engine/tekst_wymagan.hpp"
 #include "reports/raporty.hpp"
 #include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/opis_okna.hpp"
-#include "ui/kontroler/sciezka.hpp"
 
 namespace ligomat {
 
-Kontroler::Kontroler(UjscieLinii& okienko_druzyn, UjscieLinii& okienko_wynikow, Przegladarka& przegladarka,
-                     Generator& generator, std::filesystem::path folder_wynikow)
-    : okienko_druzyn_(okienko_druzyn),
-      okienko_wynikow_(okienko_wynikow),
-      przegladarka_(przegladarka),
-      generator_(generator) {
+Kontroler::Kontroler(const Otoczenie& otoczenie, std::filesystem::path folder_wynikow)
+    : okienko_druzyn_(otoczenie.okienko_druzyn),
+      okienko_wynikow_(otoczenie.okienko_wynikow),
+      przegladarka_(otoczenie.przegladarka),
+      generator_(otoczenie.generator),
+      pliki_druzyn_(otoczenie.pliki_druzyn),
+      zapis_wynikow_(otoczenie.zapis_wynikow) {
     stan_.ustawienia.wyjscie.folder_dla_zapisu_wyniku = std::move(folder_wynikow);
 }
 
@@ -102,11 +103,10 @@ void Kontroler::WybierzPlik(const std::string& sciezka) {
     stan_.plik_z_nazwami = sciezka;
     stan_.liga = NazwaLigi(sciezka);
     stan_.plik_niewczytany = false;
-    const std::filesystem::path plik = SciezkaZTekstu(sciezka);
-    if (!CzyIstniejacyPlik(plik)) {
+    if (!pliki_druzyn_.CzyIstnieje(sciezka)) {
         return;  // a path that names no file yet: silence, the list stays
     }
-    WynikWczytania wczytane = WczytajNazwy(plik, stan_.ustawienia.kodowanie_znakow);
+    WynikWczytania wczytane = WczytajNazwy(pliki_druzyn_, sciezka, stan_.ustawienia.kodowanie_znakow);
     if (!wczytane.druzyny) {
         stan_.plik_niewczytany = true;
         okienko_druzyn_.Dopisz(RaportBleduOdczytu(stan_.liga, wczytane.powod));
@@ -128,7 +128,7 @@ void Kontroler::DopiszPodpowiedz(const WynikWczytania& wczytane) {
 }
 
 void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
-    if (!CzyIstniejacyPlik(SciezkaZTekstu(stan_.plik_z_nazwami))) {
+    if (!pliki_druzyn_.CzyIstnieje(stan_.plik_z_nazwami)) {
         return;
     }
     // The list held now is another file's: drawing it under this file's name would replace this
@@ -161,7 +161,7 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
     // The enabled reports in their fixed order; the output encoding and folder are checked once.
     Wydruk wydruk{stan_.liga, {}};
     UjscieZWydrukiem wyniki(okienko_wynikow_, wydruk);
-    WypiszRaporty(dane, ustawienia.wyjscie, ustawienia.raporty, wyniki);
+    WypiszRaporty(dane, ustawienia.wyjscie, ustawienia.raporty, wyniki, zapis_wynikow_);
     ostatnie_losowanie_.reset();
     if (!wydruk.czesci.empty()) {
         ostatnie_losowanie_ = std::move(wydruk);

@@ -1,6 +1,7 @@
 // The event loop's handling of one event: the state it owns for the life of the window and the
-// fixed order of steps every event goes through. No toolkit here: the window turns its signals into
-// events, and the loop answers through two line sinks, a browser and the file system.
+// fixed order of steps every event goes through. No toolkit and no system call here: the window
+// turns its signals into events, and the loop reaches everything outside itself through the
+// interfaces a front end hands it (Otoczenie).
 #pragma once
 
 #include <filesystem>
@@ -10,9 +11,11 @@
 
 #include "engine/generator.hpp"
 #include "engine/lista_druzyn.hpp"
+#include "engine/pliki_druzyn.hpp"
 #include "engine/wymagania.hpp"
 #include "reports/ujscie.hpp"
 #include "reports/wydruk.hpp"
+#include "reports/zapis_wynikow.hpp"
 #include "ui/kontroler/przegladarka.hpp"
 #include "ui/kontroler/ustawienia.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
@@ -28,12 +31,22 @@ struct StanPetli {
     Wymagania wymagania;                 // as entered: a draw works on a copy
 };
 
+// Everything the loop reaches outside itself, given by the front end; all of it must outlive the
+// controller. The desktop's files are platforma/'s; a page's are held in memory.
+struct Otoczenie {
+    UjscieLinii& okienko_druzyn;
+    UjscieLinii& okienko_wynikow;
+    Przegladarka& przegladarka;
+    Generator& generator;
+    PlikiDruzyn& pliki_druzyn;
+    ZapisWynikow& zapis_wynikow;
+};
+
 class Kontroler {
 public:
-    // The sinks, browser and generator must outlive the controller. Result files go into
-    // folder_wynikow, which start-up has already made sure of.
-    Kontroler(UjscieLinii& okienko_druzyn, UjscieLinii& okienko_wynikow, Przegladarka& przegladarka,
-              Generator& generator, std::filesystem::path folder_wynikow);
+    // Result files go into folder_wynikow, which start-up has already made sure of
+    // (ZapewnijFolderWynikow).
+    Kontroler(const Otoczenie& otoczenie, std::filesystem::path folder_wynikow);
 
     // Handles one event to its end. Gives false for the closed window: the loop ends there. No
     // exception leaves it: an unforeseen one restores the state held before the event.
@@ -58,6 +71,8 @@ private:
     UjscieLinii& okienko_wynikow_;
     Przegladarka& przegladarka_;
     Generator& generator_;
+    PlikiDruzyn& pliki_druzyn_;
+    ZapisWynikow& zapis_wynikow_;
     StanPetli stan_;
     // Apart from stan_, which is copied at every event: a season's reports can be megabytes.
     std::optional<Wydruk> ostatnie_losowanie_;

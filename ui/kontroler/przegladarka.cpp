@@ -1,6 +1,6 @@
 #include "ui/kontroler/przegladarka.hpp"
 
-#include "ui/kontroler/sciezka.hpp"
+#include "engine/sciezka.hpp"
 
 namespace ligomat {
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "reports/odzysk_zestawu.hpp"
 #include "reports/raporty.hpp"
 #include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
@@ -11,17 +10,20 @@ namespace ligomat {
 
 Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<WyborPliku> wybor_pliku,
                  std::unique_ptr<Przegladarka> przegladarka, std::unique_ptr<Generator> generator,
-                 std::unique_ptr<Drukowanie> drukowanie)
+                 std::unique_ptr<Drukowanie> drukowanie, std::unique_ptr<PlikiDruzyn> pliki_druzyn,
+                 std::unique_ptr<ZapisWynikow> zapis_wynikow)
     : wybor_pliku_(std::move(wybor_pliku)),
       przegladarka_(std::move(przegladarka)),
       generator_(std::move(generator)),
       drukowanie_(std::move(drukowanie)),
-      blad_folderu_(ZapewnijFolderWynikow(folder_wynikow)),
+      pliki_druzyn_(std::move(pliki_druzyn)),
+      zapis_wynikow_(std::move(zapis_wynikow)),
+      blad_folderu_(ZapewnijFolderWynikow(*zapis_wynikow_, folder_wynikow)),
       okno_(Ustawienia{}, *wybor_pliku_),
       okienko_druzyn_(*okno_.Elementy().Okienko(klucz::okienko_druzyn)),
       okienko_wynikow_(*okno_.Elementy().Okienko(klucz::okienko_wynikow)),
-      kontroler_(okienko_druzyn_, okienko_wynikow_, *przegladarka_, *generator_, folder_wynikow) {
-    DokonczPrzerwaneZestawy(folder_wynikow);  // a window killed mid-write left them
+      kontroler_({okienko_druzyn_, okienko_wynikow_, *przegladarka_, *generator_, *pliki_druzyn_, *zapis_wynikow_},
+                 folder_wynikow) {
     if (blad_folderu_) {
         okienko_wynikow_.Dopisz(std::string_view(*blad_folderu_));
         okienko_wynikow_.Wyslij();

@@ -8,6 +8,10 @@
 #include <string>
 
 #include "engine/generator.hpp"
+#include "engine/pliki_druzyn.hpp"
+#include "platforma/odczyt_pliku.hpp"
+#include "platforma/zapis_systemowy.hpp"
+#include "reports/zapis_wynikow.hpp"
 #include "ui/kontroler/kontroler.hpp"
 #include "ui/kontroler/przegladarka.hpp"
 #include "ui/okno/drukowanie.hpp"
@@ -21,10 +25,13 @@ class Program {
 public:
     // Makes sure `folder_wynikow` exists, builds the window (not shown) and connects it. When the
     // folder cannot be made, the program still runs and the results pane's first line says so.
-    // The results pane prints through `drukowanie`.
+    // The results pane prints through `drukowanie`; team files are read from `pliki_druzyn` and
+    // result files written through `zapis_wynikow`, the desktop's own unless a test says otherwise.
     Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<WyborPliku> wybor_pliku,
             std::unique_ptr<Przegladarka> przegladarka, std::unique_ptr<Generator> generator,
-            std::unique_ptr<Drukowanie> drukowanie = std::make_unique<DrukowanieSystemowe>());
+            std::unique_ptr<Drukowanie> drukowanie = std::make_unique<DrukowanieSystemowe>(),
+            std::unique_ptr<PlikiDruzyn> pliki_druzyn = std::make_unique<PlikiDruzynSystemowe>(),
+            std::unique_ptr<ZapisWynikow> zapis_wynikow = std::make_unique<ZapisWynikowSystemowy>());
 
     OknoLigomatu& Okno() { return okno_; }
     const Kontroler& Petla() const { return kontroler_; }
@@ -37,6 +44,8 @@ private:
     std::unique_ptr<Przegladarka> przegladarka_;
     std::unique_ptr<Generator> generator_;
     std::unique_ptr<Drukowanie> drukowanie_;
+    std::unique_ptr<PlikiDruzyn> pliki_druzyn_;
+    std::unique_ptr<ZapisWynikow> zapis_wynikow_;
     std::optional<std::string> blad_folderu_;  // before the window: the folder comes first
     OknoLigomatu okno_;
     OkienkoTekstowe okienko_druzyn_;

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 
-#include "ui/kontroler/sciezka.hpp"
+#include "engine/sciezka.hpp"
 #include "ui/okno/tekst_qt.hpp"
 
 namespace ligomat {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/generator.hpp"
-#include "reports/pamiec_procesu.hpp"
+#include "platforma/pamiec_procesu.hpp"
 #include "reports/raporty.hpp"
 #include "texts/teksty.hpp"
 #include "ui/okno/program.hpp"

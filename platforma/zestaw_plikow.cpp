@@ -1,4 +1,4 @@
-#include "reports/zestaw_plikow.hpp"
+#include "platforma/zestaw_plikow.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,9 +9,9 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/deskryptor.hpp"
-#include "reports/odzysk_zestawu.hpp"
-#include "reports/zamiar_zestawu.hpp"
+#include "platforma/deskryptor.hpp"
+#include "platforma/odzysk_zestawu.hpp"
+#include "platforma/zamiar_zestawu.hpp"
 
 namespace ligomat {
 namespace {

@@ -1,4 +1,4 @@
-#include "reports/pamiec_procesu.hpp"
+#include "platforma/pamiec_procesu.hpp"
 
 #include <gtest/gtest.h>
 

@@ -15,10 +15,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/deskryptor.hpp"
-#include "reports/odzysk_zestawu.hpp"
+#include "platforma/deskryptor.hpp"
+#include "platforma/odzysk_zestawu.hpp"
+#include "platforma/zapis_systemowy.hpp"
+#include "platforma/zestaw_plikow.hpp"
 #include "reports/raporty.hpp"
-#include "reports/zestaw_plikow.hpp"
 #include "tests/reports/pomoc_testow.hpp"
 #include "texts/teksty.hpp"
 
@@ -184,7 +185,8 @@ TEST_F(ZestawPlikow, ZajetyFolderNicNieZapisuje) {
     auto wyjscie = testy::Wyjscie(folder / "");
     wyjscie.cierpliwosc_blokady = 1s;
     testy::ZbiorLinii panel;
-    WypiszRaporty({druzyny, "L", 2, terminarz}, wyjscie, WlaczoneRaporty{}, panel);
+    ZapisWynikowSystemowy zapis;
+    WypiszRaporty({druzyny, "L", 2, terminarz}, wyjscie, WlaczoneRaporty{}, panel, zapis);
     EXPECT_EQ(panel.linie.back(), teksty::Wypelnij(teksty::nk_071, {(folder / "").string(), "1"}));
     EXPECT_EQ(testy::Migawka(folder), przed);
 }
@@ -206,7 +208,7 @@ TEST_F(ZestawPlikow, TymczasowyPlikZabitegoZnika) {
     }
     using Sprzatanie = void (*)(const fs::path&);
     const Sprzatanie sprzatania[] = {
-        [](const fs::path& f) { DokonczPrzerwaneZestawy(f); },
+        [](const fs::path& f) { ASSERT_EQ(ZapisWynikowSystemowy().ZapewnijFolder(f), 0); },
         [](const fs::path& f) {
             OperacjeZapisu systemowe;
             ASSERT_EQ(ZapiszZestaw(f, {{f / "inny.txt", "nowy\n"}}, systemowe).blad, 0);
@@ -266,8 +268,9 @@ TEST(ZestawPlikowFolder, ZerwaneDowiazanieMaSwojPowod) {
     OperacjeZapisu systemowe;
     const WynikZestawu wynik = ZapiszZestaw(lacze, {{lacze / "a.txt", "nowy\n"}}, systemowe);
     EXPECT_EQ(wynik.blad, ENOLINK);
-    EXPECT_EQ(ZapewnijFolderWynikow(lacze / ""), "Nie można utworzyć folderu " + (lacze / "").string() +
-                                                     ": dowiązanie prowadzi do nieistniejącego folderu.");
+    ZapisWynikowSystemowy zapis;
+    EXPECT_EQ(ZapewnijFolderWynikow(zapis, lacze / ""), "Nie można utworzyć folderu " + (lacze / "").string() +
+                                                            ": dowiązanie prowadzi do nieistniejącego folderu.");
     EXPECT_TRUE(fs::is_symlink(lacze));
     EXPECT_FALSE(fs::exists(tmp.Sciezka() / "usuniety"));
 }

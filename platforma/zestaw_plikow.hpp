@@ -1,32 +1,18 @@
 // Replacing the result files of one draw as one set: every file is written and synced to its own
 // temporary file first, and only when all of them succeeded is the intent recorded and are they
 // renamed over the old ones. A kill at any instant leaves the old set or, once the record is there,
-// the new one, which the next writer finishes (reports/odzysk_zestawu.hpp). Windows that write into
+// the new one, which the next writer finishes (platforma/odzysk_zestawu.hpp). Windows that write into
 // one folder take turns through a lock on the folder itself.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
-#include <string>
 #include <vector>
 
-#include "reports/plik_wynikowy.hpp"
+#include "platforma/operacje_zapisu.hpp"
+#include "reports/zapis_wynikow.hpp"
 
 namespace ligomat {
-
-// How long a draw waits for another window to finish writing into the same folder.
-inline constexpr std::chrono::milliseconds domyslna_cierpliwosc{3000};
-
-struct PlikZestawu {
-    std::filesystem::path sciezka;  // inside the set's folder
-    std::string bajty;
-};
-
-struct WynikZestawu {
-    int blad = 0;                // errno of the first failure, 0 when the whole set was saved
-    std::filesystem::path plik;  // the file that failed (the first one when the folder failed); the folder when busy
-    bool folder_zajety = false;  // another writer held the folder longer than the patience
-};
 
 // Writes `pliki` into `folder` as one set. On any failure before the renames (every write, sync and
 // the record) no file of the set replaces its old one and no temporary file of this call stays; a

@@ -1,5 +1,5 @@
 // A writer killed at every step of a set, by a real SIGKILL, and the records a dead writer may leave.
-#include "reports/odzysk_zestawu.hpp"
+#include "platforma/odzysk_zestawu.hpp"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "reports/zamiar_zestawu.hpp"
-#include "reports/zestaw_plikow.hpp"
+#include "platforma/zamiar_zestawu.hpp"
+#include "platforma/zapis_systemowy.hpp"
+#include "platforma/zestaw_plikow.hpp"
 #include "tests/pliki_testow.hpp"
 
 namespace ligomat {
@@ -88,7 +89,7 @@ struct Sprzatanie {
 // and no temporary file or record either way.
 TEST(OdzyskZestawu, ZabityPoKazdymKrokuZostawiaJedenCalyZestaw) {
     const Sprzatanie sprzatania[] = {
-        {"start", [](const fs::path& f) { DokonczPrzerwaneZestawy(f); }, {}},
+        {"start", [](const fs::path& f) { ASSERT_EQ(ZapisWynikowSystemowy().ZapewnijFolder(f), 0); }, {}},
         {"nastepne losowanie",
          [](const fs::path& f) {
              OperacjeZapisu systemowe;

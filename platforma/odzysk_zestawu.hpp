@@ -10,7 +10,7 @@ namespace ligomat {
 // Works in the open folder `folder`. For each record of a process that no longer runs (or of this
 // one, when `blokada_nasza` says the folder's lock is held, so no write of ours is under way), renames
 // the temporary files still present over their result files, syncs the folder and removes the record;
-// a record that cannot be used stays with its temporary files (reports/zamiar_zestawu.cpp). Then
+// a record that cannot be used stays with its temporary files (platforma/zamiar_zestawu.cpp). Then
 // removes the temporary files of processes that no longer run and left no record.
 void DokonczPrzerwaneZestawy(int folder, bool blokada_nasza);
 

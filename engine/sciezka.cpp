@@ -1,4 +1,4 @@
-#include "ui/kontroler/sciezka.hpp"
+#include "engine/sciezka.hpp"
 
 namespace ligomat {
 

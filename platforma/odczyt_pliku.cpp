@@ -1,12 +1,14 @@
-#include "engine/odczyt_pliku.hpp"
+#include "platforma/odczyt_pliku.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
-#include "engine/deskryptor.hpp"
+#include "engine/sciezka.hpp"
+#include "platforma/deskryptor.hpp"
 
 namespace ligomat {
 namespace {
@@ -67,6 +69,15 @@ OdczytPliku CzytajPlik(const std::filesystem::path& sciezka, std::size_t limit) 
     }
     wynik.bajty.resize(przeczytane);
     return wynik;
+}
+
+bool PlikiDruzynSystemowe::CzyIstnieje(std::string_view sciezka) {
+    std::error_code blad;
+    return !sciezka.empty() && std::filesystem::is_regular_file(SciezkaZTekstu(sciezka), blad);
+}
+
+OdczytPliku PlikiDruzynSystemowe::Czytaj(std::string_view sciezka, std::size_t limit) {
+    return CzytajPlik(SciezkaZTekstu(sciezka), limit);
 }
 
 }  // namespace ligomat

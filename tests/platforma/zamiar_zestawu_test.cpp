@@ -1,4 +1,4 @@
-#include "reports/zamiar_zestawu.hpp"
+#include "platforma/zamiar_zestawu.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
+#include "platforma/zestaw_plikow.hpp"
 #include "reports/plik_wynikowy.hpp"
-#include "reports/zestaw_plikow.hpp"
 #include "tests/reports/pomoc_testow.hpp"
 #include "texts/teksty.hpp"
 

@@ -1,4 +1,4 @@
-#include "reports/odzysk_zestawu.hpp"
+#include "platforma/odzysk_zestawu.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/deskryptor.hpp"
-#include "reports/zamiar_zestawu.hpp"
+#include "platforma/deskryptor.hpp"
+#include "platforma/zamiar_zestawu.hpp"
 
 namespace ligomat {
 namespace {

@@ -1,4 +1,4 @@
-#include "reports/zamiar_zestawu.hpp"
+#include "platforma/zamiar_zestawu.hpp"
 
 #include <charconv>
 #include <set>
@@ -21,7 +21,7 @@ constexpr std::string_view przyrostek_zamiaru = ".zestaw";
 // other UTF-8 reads back exactly; the byte after each name must be the line end and nothing may follow
 // the last one, which tells a cut record from a whole one.
 //
-// What a reader does with a record (reports/odzysk_zestawu.cpp) follows one rule: the record may
+// What a reader does with a record (platforma/odzysk_zestawu.cpp) follows one rule: the record may
 // complete a set, never delete a file a user could hold. An unknown version (a newer Ligomat), a
 // malformed record, or one whose files no longer fit (a temporary file gone while its result file is
 // missing too, a folder where a result file should be) is left in place with its temporary files,

@@ -1,0 +1,7 @@
+// clang-format off
+// A file of the fixture that the check must pass: a standard header that begins with "q", a name
+// that only contains "okno", and a Qt include in a comment.
+#include <queue>
+#include "engine/okno_czasowe.hpp"
+// #include <QString>
+#include "reports/raporty.hpp"

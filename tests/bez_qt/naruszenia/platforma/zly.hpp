@@ -1,0 +1,4 @@
+// clang-format off
+#ifdef _WIN32
+#include <QFile>
+#endif

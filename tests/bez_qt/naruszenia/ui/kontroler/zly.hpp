@@ -1,0 +1,5 @@
+// clang-format off
+#pragma once
+
+#include <QWidget>
+#include <unistd.h>

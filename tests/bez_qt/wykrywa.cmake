@@ -1,0 +1,37 @@
+# cmake -DSPRAWDZENIE=<cmake/bez_qt.cmake> -DPRZYKLAD=<folder> -P wykrywa.cmake
+# Runs the Qt-free check on the planted fixture in PRZYKLAD: it must fail and name exactly the lines
+# below, and none of the clean file, nor of the window's folder, which may include Qt, nor of the
+# system calls in platforma/, which is where they belong.
+cmake_minimum_required(VERSION 3.25)
+
+set(oczekiwane
+    engine/zly.cpp:3 # "ui/okno/okno.hpp"
+    engine/zly.cpp:4 # <QString>
+    engine/zly.cpp:5 # indented, <QtCore/QObject>
+    engine/zly.cpp:6 # "../ui/okno/elementy.hpp"
+    engine/zly.cpp:7 # <qglobal.h>
+    engine/zly.cpp:8 # <qt6/QtCore/QString>
+    engine/zly.cpp:9 # <sys/file.h> in the core
+    engine/zly.cpp:10 # <dirent.h> in the core
+    ui/kontroler/zly.hpp:5 # <unistd.h> in the core
+    platforma/zly.hpp:3 # in a platform branch
+    reports/zly.h:3
+    texts/gleboko/zly.cpp.in:2 # a subfolder, a configured source
+    ui/kontroler/zly.hpp:4)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DKORZEN=${PRZYKLAD} -P ${SPRAWDZENIE}
+                RESULT_VARIABLE kod OUTPUT_VARIABLE wyjscie ERROR_VARIABLE wyjscie)
+if(kod EQUAL 0)
+  message(FATAL_ERROR "The check passed a tree with planted includes:\n${wyjscie}")
+endif()
+string(REGEX MATCHALL "[a-z_./]+:[0-9]+: #[^\n]*" wiersze "${wyjscie}")
+set(zgloszone "")
+foreach(wiersz IN LISTS wiersze)
+  string(REGEX MATCH "^[^ ]+:[0-9]+" miejsce "${wiersz}")
+  list(APPEND zgloszone ${miejsce})
+endforeach()
+list(SORT zgloszone)
+list(SORT oczekiwane)
+if(NOT zgloszone STREQUAL oczekiwane)
+  message(FATAL_ERROR "Expected the lines\n  ${oczekiwane}\nreported:\n  ${zgloszone}\nOutput:\n${wyjscie}")
+endif()

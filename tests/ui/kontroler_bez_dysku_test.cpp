@@ -1,0 +1,80 @@
+// A front end without a disk: team files handed over as bytes under their names, result files kept
+// in memory. The loop must behave exactly as it does on the desktop's files.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "tests/druzyny_testow.hpp"
+#include "tests/ui/symulacja.hpp"
+
+namespace ligomat::testy {
+namespace {
+
+// The same controller as Stanowisko's, same generator seed and output folder, on in-memory files.
+struct StanowiskoBezDysku {
+    explicit StanowiskoBezDysku(std::filesystem::path folder) : folder_wynikow(std::move(folder)) {}
+
+    std::filesystem::path folder_wynikow;
+    ZbiorLinii okienko_druzyn;
+    ZbiorLinii okienko_wynikow;
+    NotesPrzegladarki przegladarka;
+    GeneratorStaly generator{2023};
+    PlikiDruzynWPamieci pliki_druzyn;
+    ZapisWynikowWPamieci zapis_wynikow;
+    Kontroler kontroler{{okienko_druzyn, okienko_wynikow, przegladarka, generator, pliki_druzyn, zapis_wynikow},
+                        folder_wynikow};
+    OknoNaNiby okno;
+
+    // The result files by name, as Migawka gives those of a folder.
+    std::map<std::string, std::string> Pliki() const {
+        std::map<std::string, std::string> pliki;
+        for (const auto& [sciezka, bajty] : zapis_wynikow.Pliki()) {
+            EXPECT_EQ(sciezka.parent_path(), folder_wynikow);
+            pliki[sciezka.filename().string()] = bajty;
+        }
+        return pliki;
+    }
+};
+
+// Loads, refusals, a draw and its files: pane by pane and byte by byte what the desktop gives.
+TEST(KontrolerBezDysku, BajtyPodanePodNazwaDajaToSamoCoPlikNaDysku) {
+    Stanowisko na_dysku;
+    StanowiskoBezDysku w_pamieci(na_dysku.folder_wynikow);
+    const std::string nazwy(cztery_druzyny);
+    const std::string sciezka = na_dysku.folder.Zapisz("Liga.txt", nazwy);
+    w_pamieci.pliki_druzyn.Dodaj(sciezka, nazwy);
+
+    const auto oba = [&](const Zdarzenie& zdarzenie) {
+        EXPECT_TRUE(na_dysku.kontroler.Obsluz(zdarzenie));
+        EXPECT_TRUE(w_pamieci.kontroler.Obsluz(zdarzenie));
+    };
+    oba(na_dysku.okno.Wpisz(klucz::wybor_pliku_z_nazwami, sciezka + ".nie"));  // names nothing: silence
+    oba(na_dysku.okno.Wpisz(klucz::wybor_pliku_z_nazwami, sciezka));
+    oba(na_dysku.okno.Wpisz(klucz::pary_derbowe, "1-9"));  // refused at the press: no team 9
+    oba(na_dysku.okno.Nacisnij(klucz::losuj_terminarz));
+    oba(na_dysku.okno.Wpisz(klucz::pary_derbowe, "1-2"));
+    oba(na_dysku.okno.Nacisnij(klucz::losuj_terminarz));
+
+    EXPECT_EQ(w_pamieci.okienko_druzyn.linie, na_dysku.okienko_druzyn.linie);
+    EXPECT_EQ(w_pamieci.okienko_wynikow.linie, na_dysku.okienko_wynikow.linie);
+    ASSERT_EQ(na_dysku.okienko_druzyn.linie, ListingDruzyn("Liga", *na_dysku.kontroler.Stan().druzyny));
+    const std::map<std::string, std::string> pliki = Migawka(na_dysku.folder_wynikow);
+    EXPECT_EQ(pliki.size(), 6U);
+    EXPECT_EQ(w_pamieci.Pliki(), pliki);
+}
+
+// A file handed over again under the same name replaces the first one, as a file saved anew does.
+TEST(KontrolerBezDysku, PonownePodanieZastepujePlik) {
+    StanowiskoBezDysku s("Terminarze");
+    s.pliki_druzyn.Dodaj("Liga.txt", "Lech\nLegia\n");
+    EXPECT_TRUE(s.kontroler.Obsluz(s.okno.Wpisz(klucz::wybor_pliku_z_nazwami, "Liga.txt")));
+    s.pliki_druzyn.Dodaj("Liga.txt", "Wisła\nCracovia\nHutnik\n");
+    EXPECT_TRUE(s.kontroler.Obsluz(s.okno.Nacisnij(klucz::wybor_pliku_z_nazwami)));
+    ASSERT_TRUE(s.kontroler.Stan().druzyny.has_value());
+    EXPECT_EQ(s.kontroler.Stan().druzyny->liczba_prawdziwych(), 3);
+    EXPECT_EQ(s.kontroler.Stan().liga, "Liga");
+}
+
+}  // namespace
+}  // namespace ligomat::testy
