@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -94,7 +93,7 @@ int Uruchom() {
     const Pomiar wczytanie =
         Zmierz([&] { e.Wejscie(klucz::wybor_pliku_z_nazwami)->setText(QStringLiteral("Najwiekszy.txt")); });
     std::printf("wczytanie pliku %zu B (%d linii listingu): %.0f ms, procesor %.0f ms\n", krotkie.size(),
-                e.Okienko(klucz::okienko_druzyn)->blockCount(), wczytanie.zegar, wczytanie.procesor);
+                static_cast<int>(e.Okienko(klucz::okienko_druzyn)->LiczbaLinii()), wczytanie.zegar, wczytanie.procesor);
     for (const Przypadek& p : przypadki) {
         const long long rundy = granice::maks_nazw_razy_kolejek / (p.nazw * (p.nazw - 1));
         e.Wejscie(klucz::liczba_rund)->setText(QString::number(rundy));
@@ -105,13 +104,13 @@ int Uruchom() {
         e.zakladki->setCurrentIndex(1);
         QCoreApplication::processEvents();
         for (int proba = 1; proba <= 2; ++proba) {
-            const int przed = e.Okienko(klucz::okienko_wynikow)->blockCount();
+            const qsizetype przed = e.Okienko(klucz::okienko_wynikow)->LiczbaLinii();
             const Pomiar losowanie = Zmierz([&] { e.Przycisk(klucz::losuj_terminarz)->click(); });
             std::printf(
                 "losowanie %d nazw po %d znaków, %lld rund, 3 raporty, 6 plików (%d linii): %.0f ms, "
                 "procesor %.0f ms\n",
-                p.nazw, p.znakow, rundy, e.Okienko(klucz::okienko_wynikow)->blockCount() - przed, losowanie.zegar,
-                losowanie.procesor);
+                p.nazw, p.znakow, rundy, static_cast<int>(e.Okienko(klucz::okienko_wynikow)->LiczbaLinii() - przed),
+                losowanie.zegar, losowanie.procesor);
         }
         e.zakladki->setCurrentIndex(0);
     }

@@ -19,7 +19,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 #include <chrono>
@@ -38,6 +37,7 @@
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/program.hpp"
 #include "ui/okno/tekst_qt.hpp"
+#include "ui/okno/widok_linii.hpp"
 
 namespace ligomat {
 namespace {
@@ -102,10 +102,10 @@ void NacisniecieLosuj32(benchmark::State& stan) {
     const ElementyOkna& e = program.Elementy();
     std::int64_t linie = 0;
     for (auto _ : stan) {
-        const int przed = e.Okienko(klucz::okienko_wynikow)->blockCount();
+        const qsizetype przed = e.Okienko(klucz::okienko_wynikow)->LiczbaLinii();
         e.Przycisk(klucz::losuj_terminarz)->click();
         QCoreApplication::processEvents();  // the repaint of the pane's new end
-        linie += e.Okienko(klucz::okienko_wynikow)->blockCount() - przed;
+        linie += e.Okienko(klucz::okienko_wynikow)->LiczbaLinii() - przed;
     }
     if (!CzyUlozono(stan, linie / std::max<std::int64_t>(stan.iterations(), 1))) {
         return;
@@ -127,17 +127,17 @@ void NaPrzemianZGolymPolem32(benchmark::State& stan) {
     }
     e.Przycisk(klucz::losuj_terminarz)->click();
     QCoreApplication::processEvents();
-    if (!CzyUlozono(stan, e.Okienko(klucz::okienko_wynikow)->blockCount())) {
+    if (!CzyUlozono(stan, e.Okienko(klucz::okienko_wynikow)->LiczbaLinii())) {
         return;
     }
-    const QString tekst = QStringLiteral("\n") + e.Okienko(klucz::okienko_wynikow)->toPlainText();
+    const QString tekst = QStringLiteral("\n") + e.Okienko(klucz::okienko_wynikow)->Tekst();
 
     QPlainTextEdit gole;
     gole.setReadOnly(true);
     gole.setLineWrapMode(QPlainTextEdit::NoWrap);
     gole.setFont(CzcionkaOkienka());
     gole.resize(e.Okienko(klucz::okienko_wynikow)->size());
-    gole.setPlainText(e.Okienko(klucz::okienko_wynikow)->toPlainText());
+    gole.setPlainText(e.Okienko(klucz::okienko_wynikow)->Tekst());
     gole.show();
     QCoreApplication::processEvents();
 
@@ -169,7 +169,8 @@ void NaPrzemianZGolymPolem32(benchmark::State& stan) {
 
 // True once the results pane has reached its bound and dropped its oldest lines.
 bool CzyPrzyGranicy(const ElementyOkna& e) {
-    return e.Okienko(klucz::okienko_wynikow)->document()->firstBlock().text() == Tekst(teksty::nk_091);
+    const LinieWidoku& linie = e.Okienko(klucz::okienko_wynikow)->Linie();
+    return linie.Liczba() > 0 && linie.Linia(0) == Tekst(teksty::nk_091);
 }
 
 // Resident memory of the process now, in MiB (not the peak: the question is whether it stays flat).
@@ -215,13 +216,13 @@ void PrzyGranicyIPuste32(benchmark::State& stan) {
     double przy_granicy = 0, puste = 0, przy_granicy_cpu = 0, puste_cpu = 0;
     for (auto _ : stan) {
         stan.PauseTiming();
-        pusty.Okienko(klucz::okienko_wynikow)->clear();
+        pusty.Okienko(klucz::okienko_wynikow)->Wyczysc();
         QCoreApplication::processEvents();
         stan.ResumeTiming();
         nacisnij(pusty, puste, puste_cpu);
         nacisnij(pelny, przy_granicy, przy_granicy_cpu);
     }
-    if (!CzyPrzyGranicy(pelny) || !CzyUlozono(stan, pusty.Okienko(klucz::okienko_wynikow)->blockCount())) {
+    if (!CzyPrzyGranicy(pelny) || !CzyUlozono(stan, pusty.Okienko(klucz::okienko_wynikow)->LiczbaLinii())) {
         stan.SkipWithError("the panes are not as compared");
         return;
     }

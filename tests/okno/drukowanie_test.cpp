@@ -1,10 +1,10 @@
 // Printing the results pane: printed to PDF and read back with pdftotext page by page, each report
 // begins a page under its running head, no matchday or team is split, the table's head row opens
 // every page of it, the pages are numbered, and the default prints only the last draw.
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -25,6 +25,7 @@
 #include "ui/okno/drukowanie.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/program.hpp"
+#include "ui/okno/widok_linii.hpp"
 
 using namespace ligomat;
 using namespace ligomat::testy;
@@ -232,7 +233,7 @@ private slots:
 
     // Two leagues drawn one after the other, a refusal between them: the default entry and Ctrl+P print
     // only the last draw, the whole-pane entry everything, the selection entry only with a selection
-    // and only it; the menu lists every action of the pane after a separator.
+    // and only it; the menu lists its own entries, then every action of the pane after a separator.
     void wyborWydruku() {
         // The result files go to the scratch folder, never into the working directory of the test run.
         const std::filesystem::path folder_wynikow = std::filesystem::path(folder_.path().toStdString()) / "Terminarze";
@@ -245,11 +246,13 @@ private slots:
         program.Okno().show();
         QVERIFY(QTest::qWaitForWindowExposed(&program.Okno()));
         e.zakladki->setCurrentIndex(1);
-        QPlainTextEdit* wyniki = e.Okienko(klucz::okienko_wynikow);
+        WidokLinii* wyniki = e.Okienko(klucz::okienko_wynikow);
 
-        // The menu's entries, a separator as "-"; the standard ones go with the menu, so only texts.
+        // The menu's entries as a right click opens it, a separator as "-".
         const auto menu_okienka = [wyniki]() -> QStringList {
-            emit wyniki->customContextMenuRequested(QPoint(5, 5));
+            QContextMenuEvent klikniecie(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                         wyniki->viewport()->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(wyniki->viewport(), &klikniecie);
             QMenu* menu = wyniki->findChild<QMenu*>();
             if (menu == nullptr) {
                 return {};
@@ -263,7 +266,8 @@ private slots:
             return napisy;
         };
         // Before any draw the default prints the whole pane.
-        wyniki->setPlainText(U("Łódź"));
+        wyniki->Wyczysc();
+        wyniki->Dopisz({U("Łódź")});
         QTest::keyClick(wyniki, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(zapis.wydruki.size(), 0u);  // the key works only where the pane has focus
         wyniki->setFocus();
@@ -282,19 +286,18 @@ private slots:
         sciezka->setText(zapisz("Klasa A.txt", "Orzeł\nSokół\nStart\nPogoń\n"));
         Kliknij(e.Przycisk(klucz::losuj_terminarz));
         sciezka->setText(zapisz("Klasa B.txt", "Wisła\nŻuraw\nŚląsk\n"));
-        const int przed = wyniki->document()->blockCount();
+        const qsizetype przed = wyniki->LiczbaLinii();
         Kliknij(e.Przycisk(klucz::losuj_terminarz));
-        QStringList dopisane = wyniki->toPlainText().split(QChar(u'\n')).mid(przed);
+        QStringList dopisane = wyniki->Tekst().split(QChar(u'\n')).mid(przed);
         // Where the files went is shown, not printed: it says nothing to those the printout is for.
         QCOMPARE(dopisane.takeLast(), Tekst(LiniaZapisu("6 plików", folder_wynikow)));
         e.Wejscie(klucz::liczba_rund)->setText(QStringLiteral("-1"));
         Kliknij(e.Przycisk(klucz::losuj_terminarz));  // refused: its lines stay out of the last draw
 
         const QStringList napisy = menu_okienka();
-        QVERIFY(napisy.size() > 5);
-        QCOMPARE(napisy.mid(napisy.size() - 5),
-                 (QStringList{QStringLiteral("-"), Tekst(teksty::no_090), Tekst(teksty::no_091), Tekst(teksty::no_092),
-                              Tekst(teksty::no_082)}));
+        QCOMPARE(napisy,
+                 (QStringList{Tekst(teksty::no_083), Tekst(teksty::no_084), QStringLiteral("-"), Tekst(teksty::no_090),
+                              Tekst(teksty::no_091), Tekst(teksty::no_092), Tekst(teksty::no_082)}));
         const QList<QAction*> wlasne = wyniki->actions();
         QCOMPARE(wlasne.size(), 4);
         QVERIFY(!wlasne[1]->isEnabled());  // nothing selected
@@ -317,12 +320,10 @@ private slots:
         }
 
         wlasne[2]->trigger();
-        QCOMPARE(zapis.wydruki.back(), WydrukTekstu(teksty::no_096, wyniki->toPlainText().toStdString()));
+        QCOMPARE(zapis.wydruki.back(), WydrukTekstu(teksty::no_096, wyniki->Tekst().toStdString()));
 
-        QTextCursor kursor(wyniki->document());
-        kursor.setPosition(wyniki->toPlainText().indexOf(U("Orzeł")));
-        kursor.setPosition(wyniki->toPlainText().indexOf(U("Orzeł")) + 5, QTextCursor::KeepAnchor);
-        wyniki->setTextCursor(kursor);
+        const PozycjaWTekscie orzel = wyniki->Linie().Pozycja(wyniki->Tekst().indexOf(U("Orzeł")));
+        wyniki->Zaznacz(orzel, {orzel.linia, orzel.kolumna + 5});
         QVERIFY(wlasne[1]->isEnabled());
         wlasne[1]->trigger();
         QCOMPARE(zapis.wydruki.back(), WydrukTekstu(teksty::no_097, "Orzeł"));

@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -16,6 +15,7 @@
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/okno.hpp"
 #include "ui/okno/rozmiar_okna.hpp"
+#include "ui/okno/widok_linii.hpp"
 
 using namespace ligomat;
 using namespace ligomat::testy;
@@ -27,7 +27,7 @@ QList<QWidget*> Kontrolki(const QWidget& strona) {
     QList<QWidget*> kontrolki;
     for (QWidget* w : strona.findChildren<QWidget*>()) {
         const bool kontrolka = qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
-                               qobject_cast<QAbstractButton*>(w) || qobject_cast<QPlainTextEdit*>(w);
+                               qobject_cast<QAbstractButton*>(w) || qobject_cast<WidokLinii*>(w);
         if (kontrolka && w->isVisibleTo(&strona)) {
             kontrolki << w;
         }
@@ -88,9 +88,10 @@ private:
             }
         }
         // The results pane gives up height but still shows several lines, and scrolls for the rest.
-        QPlainTextEdit* wyniki = okno.Elementy().Okienko(klucz::okienko_wynikow);
+        WidokLinii* wyniki = okno.Elementy().Okienko(klucz::okienko_wynikow);
         zakladki->setCurrentIndex(1);
-        wyniki->setPlainText(QStringList(200, QString(150, QChar(u'W'))).join(QChar(u'\n')));
+        wyniki->Wyczysc();
+        wyniki->Dopisz(Linie(std::vector<QString>(200, QString(150, QChar(u'W')))));
         QCoreApplication::processEvents();
         QVERIFY(wyniki->viewport()->height() >= 5 * QFontMetricsF(wyniki->font()).lineSpacing());
         QVERIFY(wyniki->verticalScrollBar()->maximum() > 0);

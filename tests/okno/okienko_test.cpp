@@ -1,11 +1,11 @@
 // A pane past its bound drops its oldest lines first, whole, and says so in one first line.
-#include <QPlainTextEdit>
 #include <QTest>
 #include <string>
 
 #include "texts/teksty.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/tekst_qt.hpp"
+#include "ui/okno/widok_linii.hpp"
 
 using namespace ligomat;
 
@@ -16,7 +16,7 @@ private slots:
     // Draws of a few lines each into a pane that holds about four of them: after every draw the pane
     // is within its bound, opens with the one notice, and holds the newest lines whole and in order.
     void najstarszeLinieOdchodzaPierwsze() {
-        QPlainTextEdit pole;
+        WidokLinii pole;
         constexpr qsizetype granica = 400;
         OkienkoTekstowe okienko(pole, granica);
         const QString uwaga = Tekst(teksty::nk_091);
@@ -27,9 +27,9 @@ private slots:
                 okienko.Dopisz("linia " + std::to_string(++numer));
             }
             okienko.Wyslij();
-            const qsizetype znakow = pole.document()->characterCount();
+            const qsizetype znakow = pole.Linie().Znakow();
             QVERIFY(znakow <= granica);
-            const QStringList linie = pole.toPlainText().split(QChar(u'\n'));
+            const QStringList linie = pole.Tekst().split(QChar(u'\n'));
             const bool przyciete = linie.front() == uwaga;
             QVERIFY(przyciete || !bylo_przyciete);  // the notice, once there, stays first
             bylo_przyciete = przyciete;
@@ -43,20 +43,20 @@ private slots:
             QCOMPARE(linie.back(), QStringLiteral("linia %1").arg(numer));
         }
         QVERIFY(bylo_przyciete);
-        QVERIFY(pole.toPlainText().startsWith(uwaga + QChar(u'\n')));
+        QVERIFY(pole.Tekst().startsWith(uwaga + QChar(u'\n')));
     }
 
     // Under the bound nothing goes; one text over it keeps its last line.
     void granicaNieruszanaIJednaDlugaLinia() {
-        QPlainTextEdit pole;
+        WidokLinii pole;
         OkienkoTekstowe okienko(pole, 200);
         okienko.Dopisz("");
         okienko.Dopisz("pierwsza");
         okienko.Wyslij();
-        QCOMPARE(pole.toPlainText(), QStringLiteral("\npierwsza"));
+        QCOMPARE(pole.Tekst(), QStringLiteral("\npierwsza"));
         okienko.Dopisz(std::string(300, 'x'));
         okienko.Wyslij();
-        QCOMPARE(pole.toPlainText(), Tekst(teksty::nk_091) + QChar(u'\n') + QString(300, u'x'));
+        QCOMPARE(pole.Tekst(), Tekst(teksty::nk_091) + QChar(u'\n') + QString(300, u'x'));
     }
 };
 

@@ -107,5 +107,8 @@ inline QStringList ListaLinii(const std::vector<std::string>& linie) {
 inline QString Linie(const std::vector<std::string>& linie) {
     return ListaLinii(linie).join(QChar(u'\n'));
 }
+inline QString Linie(const std::vector<QString>& linie) {
+    return QStringList(linie.begin(), linie.end()).join(QChar(u'\n'));
+}
 
 }  // namespace ligomat::testy

@@ -3,7 +3,6 @@
 // (How the window starts on screens of several sizes is ekran_test.cpp.)
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -13,6 +12,7 @@
 #include "tests/okno/pomoc_okna.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/okno.hpp"
+#include "ui/okno/widok_linii.hpp"
 
 using namespace ligomat;
 using namespace ligomat::testy;
@@ -98,30 +98,30 @@ private slots:
         QFETCH(QString, klucz);
         QFETCH(int, znaki);
         QFETCH(int, linie);
-        auto* okienko = okno_->findChild<QPlainTextEdit*>(klucz);
-        QCOMPARE(okienko->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QVERIFY(okienko->isReadOnly());
+        auto* okienko = okno_->findChild<WidokLinii*>(klucz);
+        QVERIFY(okienko != nullptr);
         QCOMPARE(okienko->font().pointSizeF(), 8.0);
         QVERIFY(CzyStalaSzerokosc(okienko->font()));
         if (CzyStalaSzerokosc(QFont(U("Courier New"), 8))) {
             QCOMPARE(okienko->font().family(), U("Courier New"));
         }
 
-        QPlainTextEdit probne;
-        UrzadzOkienko(probne, CzcionkaOkienka());
+        WidokLinii probne;
+        probne.setFont(CzcionkaOkienka());
         QCOMPARE(okienko->sizeHint(), RozmiarWZnakach(probne, znaki, linie));
         probne.resize(RozmiarWZnakach(probne, znaki, linie));
         probne.show();
         QVERIFY(QTest::qWaitForWindowExposed(&probne));
-        // Both scroll bars up: a long line and many lines. The viewport still holds the count.
-        QStringList tekst(linie * 4, QString(znaki, QChar(u'W')));
+        // Both scroll bars up: a long line (not wrapped) and many lines. The viewport still holds the
+        // count.
+        std::vector<QString> tekst(static_cast<std::size_t>(linie) * 4, QString(znaki, QChar(u'W')));
         tekst[0] = QString(znaki * 4, QChar(u'W'));
-        probne.setPlainText(tekst.join(QChar(u'\n')));
+        probne.Dopisz(Linie(tekst));
         QCoreApplication::processEvents();
         QTRY_VERIFY(probne.horizontalScrollBar()->isVisible());
         QTRY_VERIFY(probne.verticalScrollBar()->isVisible());
         const QFontMetricsF miary(probne.font());
-        const qreal margines = 2 * probne.document()->documentMargin();
+        const qreal margines = 2 * WidokLinii::margines;
         QVERIFY(probne.viewport()->width() - margines >= znaki * miary.horizontalAdvance(QChar(u'W')));
         QVERIFY(probne.viewport()->height() - margines >= linie * miary.lineSpacing());
     }

@@ -8,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -20,6 +19,7 @@
 #include "ui/kontroler/opis_okna.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/okno.hpp"
+#include "ui/okno/widok_linii.hpp"
 
 using namespace ligomat;
 using namespace ligomat::testy;
@@ -46,7 +46,7 @@ const char* Klasa(R rodzaj) {
         case R::przycisk_pliku:
             return "QPushButton";
         case R::okienko:
-            return "QPlainTextEdit";
+            return "ligomat::WidokLinii";
         case R::ramka:
             return "QGroupBox";
         default:
@@ -146,10 +146,10 @@ private slots:
         const WartosciOkna poczatek = WartosciPoczatkowe(Ustawienia{});
         const std::string wybrany = KluczWybranegoKodowania(Ustawienia{});
         int numer_zakladki = -1;
-        QWidget* ramka = nullptr;           // the frame of the row being walked, if it is one
-        std::optional<Uklad> uklad;         // and how it lays out its elements
-        std::vector<Pozycja> pozycje;       // of the row's elements
-        QPlainTextEdit* okienko = nullptr;  // the last pane
+        QWidget* ramka = nullptr;       // the frame of the row being walked, if it is one
+        std::optional<Uklad> uklad;     // and how it lays out its elements
+        std::vector<Pozycja> pozycje;   // of the row's elements
+        WidokLinii* okienko = nullptr;  // the last pane
         int sprawdzone = 0;
         auto zamknij_wiersz = [&] {
             SprawdzPolozenie(pozycje);
@@ -187,10 +187,10 @@ private slots:
                 ramka = opis.rodzaj == R::ramka ? w : nullptr;
                 uklad = opis.rodzaj == R::ramka ? std::optional(opis.uklad) : std::nullopt;
             }
-            if (auto* pole = qobject_cast<QPlainTextEdit*>(w)) {
+            if (auto* pole = qobject_cast<WidokLinii*>(w)) {
                 okienko = pole;
                 QCOMPARE(pole->accessibleName(), Tekst(opis.etykieta));
-                QCOMPARE(pole->toPlainText(), QString());
+                QCOMPARE(pole->Tekst(), QString());
                 QVERIFY(pole->font() == CzcionkaOkienka(opis.czcionka));
                 QCOMPARE(pole->sizeHint(), RozmiarWZnakach(*pole, opis.znaki, opis.linie));
                 continue;

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -21,6 +20,7 @@
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/okno.hpp"
+#include "ui/okno/widok_linii.hpp"
 
 using namespace ligomat;
 using namespace ligomat::testy;
@@ -52,7 +52,7 @@ private slots:
             QTest::newRow(klucz) << U(klucz) << U(rodzaj) << U(tekst) << zaznaczony << zakladka;
         };
         wiersz("-WYBOR_PLIKU_Z_NAZWAMI-", "QLineEdit", "", false, 0);
-        wiersz("-MALE-OKIENKO_NOTATNIKA-", "QPlainTextEdit", "", false, 0);
+        wiersz("-MALE-OKIENKO_NOTATNIKA-", "ligomat::WidokLinii", "", false, 0);
         wiersz("-LICZBA_RUND-", "QLineEdit", "2", false, 1);
         wiersz("-WSZYSTKIE_RUNDY_SYMETRYCZNIE-", "QCheckBox", "wszystkie rundy symetrycznie", false, 1);
         wiersz("-NAPRZEMIENNI-", "QLineEdit", "", false, 1);
@@ -64,7 +64,7 @@ private slots:
         wiersz("-ZAPIS_DO_PLIKU_TXT-", "QCheckBox", "jako plik *.txt", true, 1);
         wiersz("-ZAPIS_DO_PLIKU_CSV-", "QCheckBox", "jako plik *.csv", true, 1);
         wiersz("-LOSUJ-TERMINARZ-", "QPushButton", "Losuj terminarz", false, 1);
-        wiersz("-DUZE-OKIENKO_NOTATNIKA-", "QPlainTextEdit", "", false, 1);
+        wiersz("-DUZE-OKIENKO_NOTATNIKA-", "ligomat::WidokLinii", "", false, 1);
         wiersz("KOD-utf-8-sig", "QRadioButton", "Unicode (UTF-8)", true, 2);
         wiersz("KOD-windows-1250", "QRadioButton", "Windows-1250", false, 2);
         wiersz("KOD-mac_latin2", "QRadioButton", "Mac OS CE", false, 2);
@@ -93,9 +93,15 @@ private slots:
         QVERIFY2(element->inherits(rodzaj.toLatin1().constData()), element->metaObject()->className());
         if (auto* wejscie = qobject_cast<QLineEdit*>(element)) {
             QCOMPARE(wejscie->text(), tekst);
-        } else if (auto* okienko = qobject_cast<QPlainTextEdit*>(element)) {
-            QCOMPARE(okienko->toPlainText(), tekst);
-            QVERIFY(okienko->isReadOnly());
+        } else if (auto* okienko = qobject_cast<WidokLinii*>(element)) {
+            QCOMPARE(okienko->Tekst(), tekst);
+            // Read-only: typing, deleting and pasting change nothing.
+            okienko->setFocus();
+            QTest::keyClicks(okienko, QStringLiteral("ab"));
+            QTest::keyClick(okienko, Qt::Key_Return);
+            QTest::keyClick(okienko, Qt::Key_Backspace);
+            QTest::keyClick(okienko, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(okienko->Tekst(), tekst);
         } else if (auto* przycisk = qobject_cast<QAbstractButton*>(element)) {
             QCOMPARE(przycisk->text(), tekst);
             QCOMPARE(przycisk->isChecked(), zaznaczony);

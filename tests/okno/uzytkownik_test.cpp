@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -31,6 +30,7 @@
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/program.hpp"
 #include "ui/okno/przegladarka_qt.hpp"
+#include "ui/okno/widok_linii.hpp"
 
 using namespace ligomat;
 using namespace ligomat::testy;
@@ -75,8 +75,8 @@ private:
     static std::vector<std::string> Odmowa(std::string_view liga, const std::string& komunikat) {
         return {"", std::string(liga) + ".txt", std::string(teksty::nk_002), komunikat};
     }
-    QString Druzyny() { return E().Okienko(klucz::okienko_druzyn)->toPlainText(); }
-    QString Wyniki() { return E().Okienko(klucz::okienko_wynikow)->toPlainText(); }
+    QString Druzyny() { return E().Okienko(klucz::okienko_druzyn)->Tekst(); }
+    QString Wyniki() { return E().Okienko(klucz::okienko_wynikow)->Tekst(); }
     void Zakladka(int i) {
         QTabWidget* zakladki = E().zakladki;
         QTest::mouseClick(zakladki->tabBar(), Qt::LeftButton, {}, zakladki->tabBar()->tabRect(i).center());
@@ -328,29 +328,33 @@ private slots:
     // The lines of one event go in at the end in one edit; a leading empty line survives on an
     // empty pane, and the pane shows its end afterwards.
     void okienkoDopisujeNaKoncu() {
-        QPlainTextEdit pole;
-        UrzadzOkienko(pole, CzcionkaOkienka());
+        WidokLinii pole;
+        pole.setFont(CzcionkaOkienka());
         pole.resize(RozmiarWZnakach(pole, 30, 5));
         pole.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pole));
         OkienkoTekstowe okienko(pole);
         okienko.Wyslij();
-        QCOMPARE(pole.blockCount(), 1);
+        QCOMPARE(pole.LiczbaLinii(), 0);
         okienko.Dopisz(std::string_view(""));
         okienko.Dopisz(std::string_view("Łódź"));
-        QCOMPARE(pole.toPlainText(), QString());  // nothing before the event ends
+        QCOMPARE(pole.Tekst(), QString());  // nothing before the event ends
         okienko.Wyslij();
-        QCOMPARE(pole.toPlainText(), U("\nŁódź"));
+        QCOMPARE(pole.Tekst(), U("\nŁódź"));
         okienko.Dopisz(std::vector<std::string>{"", "a"});
         okienko.Wyslij();
-        QCOMPARE(pole.toPlainText(), U("\nŁódź\n\na"));
+        QCOMPARE(pole.Tekst(), U("\nŁódź\n\na"));
         std::vector<std::string> duzo(200, "wiersz");
         okienko.Dopisz(duzo);
         okienko.Wyslij();
-        QCOMPARE(pole.blockCount(), 204);
+        QCOMPARE(pole.LiczbaLinii(), 204);
         QVERIFY(pole.verticalScrollBar()->maximum() > 0);
         QCOMPARE(pole.verticalScrollBar()->value(), pole.verticalScrollBar()->maximum());
-        QVERIFY(pole.document()->isUndoAvailable() == false);
+        // The last line is on screen, whole.
+        QVERIFY(pole.ProstokatZnaku(pole.Linie().Koniec()).bottom() <= pole.viewport()->height());
+        // Nothing to undo: the pane is read-only.
+        QTest::keyClick(&pole, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(pole.LiczbaLinii(), 204);
     }
 
     // The real dialog opens without blocking; a confirmed choice calls back once, a cancelled one

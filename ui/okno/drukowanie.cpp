@@ -1,16 +1,15 @@
 #include "ui/okno/drukowanie.hpp"
 
 #include <QAction>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextCursor>
 #include <memory>
 #include <utility>
 
 #include "texts/teksty.hpp"
 #include "ui/okno/druk_wydruku.hpp"
 #include "ui/okno/tekst_qt.hpp"
+#include "ui/okno/widok_linii.hpp"
 
 namespace ligomat {
 
@@ -28,18 +27,14 @@ void DrukowanieSystemowe::Drukuj(QWidget& rodzic, const Wydruk& wydruk, const QF
     dialog->open();
 }
 
-Wydruk WydrukOkienka(const QPlainTextEdit& okienko, bool zaznaczenie) {
+Wydruk WydrukOkienka(const WidokLinii& okienko, bool zaznaczenie) {
     if (!zaznaczenie) {
-        return WydrukTekstu(teksty::no_096, okienko.toPlainText().toStdString());
+        return WydrukTekstu(teksty::no_096, okienko.Tekst().toStdString());
     }
-    // A selection separates its lines with U+2029 rather than "\n".
-    QString zaznaczone = okienko.textCursor().selectedText();
-    zaznaczone.replace(QChar::ParagraphSeparator, QChar(u'\n'));
-    return WydrukTekstu(teksty::no_097, zaznaczone.toStdString());
+    return WydrukTekstu(teksty::no_097, okienko.Zaznaczenie().toStdString());
 }
 
-void DodajDrukowanie(QPlainTextEdit& okienko, Drukowanie& drukowanie,
-                     std::function<const Wydruk*()> ostatnie_losowanie) {
+void DodajDrukowanie(WidokLinii& okienko, Drukowanie& drukowanie, std::function<const Wydruk*()> ostatnie_losowanie) {
     const auto dodaj = [&okienko, &drukowanie](std::string_view tekst, auto wydruk) {
         auto* akcja = new QAction(Tekst(tekst), &okienko);
         okienko.addAction(akcja);
@@ -55,8 +50,8 @@ void DodajDrukowanie(QPlainTextEdit& okienko, Drukowanie& drukowanie,
     losowanie->setShortcut(QKeySequence::Print);
     losowanie->setShortcutContext(Qt::WidgetShortcut);
     QAction* zaznaczenie = dodaj(teksty::no_091, [&okienko] { return WydrukOkienka(okienko, true); });
-    zaznaczenie->setEnabled(okienko.textCursor().hasSelection());
-    QObject::connect(&okienko, &QPlainTextEdit::copyAvailable, zaznaczenie, &QAction::setEnabled);
+    zaznaczenie->setEnabled(okienko.CzyZaznaczone());
+    QObject::connect(&okienko, &WidokLinii::KopiowanieDostepne, zaznaczenie, &QAction::setEnabled);
     dodaj(teksty::no_092, [&okienko] { return WydrukOkienka(okienko, false); });
 }
 

@@ -7,10 +7,11 @@
 
 #include "reports/wydruk.hpp"
 
-class QPlainTextEdit;
 class QWidget;
 
 namespace ligomat {
+
+class WidokLinii;
 
 class Drukowanie {
 public:
@@ -27,13 +28,12 @@ public:
 };
 
 // The pane's whole text, or with `zaznaczenie` its selection, as one part without blocks.
-Wydruk WydrukOkienka(const QPlainTextEdit& okienko, bool zaznaczenie);
+Wydruk WydrukOkienka(const WidokLinii& okienko, bool zaznaczenie);
 
 // Gives `okienko` three actions, which its context menu lists: the last draw (also Ctrl+P while the
 // pane has focus; the whole pane while `ostatnie_losowanie` gives null), the selection (enabled while
 // there is one) and the whole pane. Each hands its printout in the pane's font to `drukowanie`, which
 // must outlive the pane.
-void DodajDrukowanie(QPlainTextEdit& okienko, Drukowanie& drukowanie,
-                     std::function<const Wydruk*()> ostatnie_losowanie);
+void DodajDrukowanie(WidokLinii& okienko, Drukowanie& drukowanie, std::function<const Wydruk*()> ostatnie_losowanie);
 
 }  // namespace ligomat

@@ -58,8 +58,8 @@ QPushButton* ElementyOkna::Przycisk(std::string_view klucz) const {
     return static_cast<QPushButton*>(Obiekt(*this, klucz, RodzajElementu::przycisk));
 }
 
-QPlainTextEdit* ElementyOkna::Okienko(std::string_view klucz) const {
-    return static_cast<QPlainTextEdit*>(Obiekt(*this, klucz, RodzajElementu::okienko));
+WidokLinii* ElementyOkna::Okienko(std::string_view klucz) const {
+    return static_cast<WidokLinii*>(Obiekt(*this, klucz, RodzajElementu::okienko));
 }
 
 QAction* ElementyOkna::Akcja(std::string_view klucz) const {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <array>
 #include <string_view>
@@ -11,6 +10,7 @@
 
 #include "engine/kodowania_oferowane.hpp"
 #include "ui/kontroler/opis_okna.hpp"
+#include "ui/okno/widok_linii.hpp"
 
 class QAction;
 class QCheckBox;
@@ -37,9 +37,9 @@ private:
 // A pane whose natural size is given (its count of characters and lines): the window starts with it
 // wherever the screen has room, yet on a small screen the pane gives up space first, down to its
 // smallest size, and scrolls.
-class OkienkoWZnakach final : public QPlainTextEdit {
+class OkienkoWZnakach final : public WidokLinii {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    using WidokLinii::WidokLinii;
     void UstawRozmiary(QSize naturalny, QSize najmniejszy) {
         naturalny_ = naturalny;
         najmniejszy_ = najmniejszy;
@@ -81,7 +81,7 @@ struct ElementyOkna {
     PoleWZnakach* Wejscie(std::string_view klucz) const;
     QCheckBox* Pole(std::string_view klucz) const;
     QPushButton* Przycisk(std::string_view klucz) const;
-    QPlainTextEdit* Okienko(std::string_view klucz) const;
+    WidokLinii* Okienko(std::string_view klucz) const;
     QAction* Akcja(std::string_view klucz) const;
     // The file-browse button that writes into the input `cel`.
     QPushButton* PrzyciskPliku(std::string_view cel) const;

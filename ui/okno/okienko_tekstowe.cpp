@@ -2,17 +2,14 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QStyle>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "texts/teksty.hpp"
 #include "ui/okno/tekst_qt.hpp"
+#include "ui/okno/widok_linii.hpp"
 
 namespace ligomat {
 
@@ -38,33 +35,10 @@ QFont CzcionkaOkienka(const Czcionka& czcionka) {
     return zapasowa;
 }
 
-void UrzadzOkienko(QPlainTextEdit& pole, const QFont& czcionka) {
-    pole.setReadOnly(true);
-    // Keyboard users can reach the pane, select and scroll; Tab still moves on.
-    pole.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    pole.setTabChangesFocus(true);
-    pole.setUndoRedoEnabled(false);
-    pole.setLineWrapMode(QPlainTextEdit::NoWrap);
-    pole.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    pole.setFont(czcionka);
-    pole.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    pole.setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(&pole, &QWidget::customContextMenuRequested, &pole, [&pole](const QPoint& gdzie) {
-        QMenu* menu = pole.createStandardContextMenu(gdzie);
-        menu->setParent(&pole, menu->windowFlags());
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        if (!pole.actions().isEmpty()) {
-            menu->addSeparator();
-            menu->addActions(pole.actions());
-        }
-        menu->popup(pole.mapToGlobal(gdzie));
-    });
-}
-
-QSize RozmiarWZnakach(const QPlainTextEdit& pole, int znaki, int linie) {
+QSize RozmiarWZnakach(const WidokLinii& pole, int znaki, int linie) {
     const QFontMetricsF miary(pole.font());
     const int ramka = 2 * pole.frameWidth();
-    const int margines = static_cast<int>(std::ceil(2 * pole.document()->documentMargin()));
+    const int margines = 2 * WidokLinii::margines;
     const int pasek = pole.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &pole);
     const int szerokosc = static_cast<int>(std::ceil(znaki * miary.horizontalAdvance(QChar(u'0'))));
     const int wysokosc = static_cast<int>(std::ceil(linie * miary.lineSpacing()));
@@ -84,54 +58,39 @@ void OkienkoTekstowe::Dopisz(const LinieRaportu& linie) {
 }
 
 void OkienkoTekstowe::Zbierz(std::string_view tekst) {
-    // The line end that separates this text from what the pane or the gathered text already holds.
-    if (cos_zebrane_ || !pole_puste_) {
-        zebrane_ += QChar(u'\n');
+    QString calosc = QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+    if (zebrane_) {
+        *zebrane_ += QChar(u'\n');
+        *zebrane_ += calosc;
+    } else {
+        zebrane_ = std::move(calosc);
     }
-    zebrane_ += QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
-    cos_zebrane_ = true;
 }
 
 void OkienkoTekstowe::Wyslij() {
-    if (!cos_zebrane_) {
+    if (!zebrane_) {
         return;
     }
-    QTextCursor kursor(pole_.document());
-    kursor.movePosition(QTextCursor::End);
-    kursor.insertText(zebrane_);  // each "\n" becomes a new block
-    zebrane_.clear();
-    cos_zebrane_ = false;
-    pole_puste_ = false;
+    pole_.Dopisz(*std::exchange(zebrane_, std::nullopt));
     Przytnij();
-    // appendPlainText would follow the end only when the pane already showed it and was visible.
-    QScrollBar* pasek = pole_.verticalScrollBar();
-    pasek->setValue(pasek->maximum());
+    pole_.PokazKoniec();
 }
 
 void OkienkoTekstowe::Przytnij() {
-    QTextDocument& dokument = *pole_.document();
-    const QString uwaga = Tekst(teksty::nk_091) + QChar(u'\n');
-    if (dokument.characterCount() <= granica_) {
+    const LinieWidoku& linie = pole_.Linie();
+    if (linie.Znakow() <= granica_) {
         return;
     }
-    const qsizetype nadmiar = dokument.characterCount() - granica_ + (przyciete_ ? 0 : uwaga.size());
-    QTextBlock blok = przyciete_ ? dokument.firstBlock().next() : dokument.firstBlock();
-    const int poczatek = blok.position();
-    qsizetype usuniete = 0;
-    // The last line stays, so a single text over the bound still shows its end.
-    while (usuniete < nadmiar && blok.isValid() && blok != dokument.lastBlock()) {
-        usuniete += blok.length();
-        blok = blok.next();
-    }
-    QTextCursor kursor(&dokument);
-    kursor.setPosition(poczatek);
-    kursor.setPosition(blok.position(), QTextCursor::KeepAnchor);
-    kursor.removeSelectedText();
-    if (!przyciete_) {
-        kursor.setPosition(0);
-        kursor.insertText(uwaga);
-        przyciete_ = true;
-    }
+    QString uwaga = Tekst(teksty::nk_091);
+    const qsizetype nadmiar = linie.Znakow() - granica_ + (przyciete_ ? 0 : uwaga.size() + 1);
+    // The notice, when there, goes with the oldest lines and comes back first.
+    const qsizetype od = std::min<qsizetype>(przyciete_ ? 1 : 0, linie.Liczba() - 1);
+    // The lines before the first to start at least `nadmiar` past the first that goes; the last line
+    // stays, so a single text over the bound still shows its end.
+    const PozycjaWTekscie cel = linie.Pozycja(linie.Przesuniecie({od, 0}) + nadmiar);
+    const qsizetype ile = std::min(cel.linia + (cel.kolumna > 0 ? 1 : 0), linie.Liczba() - 1);
+    pole_.ZastapPoczatek(ile, std::move(uwaga));
+    przyciete_ = true;
 }
 
 }  // namespace ligomat

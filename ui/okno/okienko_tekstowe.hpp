@@ -3,14 +3,15 @@
 
 #include <QFont>
 #include <QString>
+#include <optional>
 #include <string_view>
 
 #include "reports/ujscie.hpp"
 #include "ui/kontroler/opis_okna.hpp"
 
-class QPlainTextEdit;
-
 namespace ligomat {
+
+class WidokLinii;
 
 // `czcionka`, or the system's fixed-width font at its size when the font that stands in for it does
 // not give "i", "W", "ł" and "—" one advance: the reports align their columns with blanks.
@@ -19,29 +20,23 @@ QFont CzcionkaOkienka(const Czcionka& czcionka = czcionka_okienek);
 // True when the four probe characters share one advance.
 bool CzyStalaSzerokosc(const QFont& czcionka);
 
-// Read-only, in `czcionka` (CzcionkaOkienka, worked out once for both panes), no line wrapping
-// (a 32-team table is wider than the pane). Its context menu holds the standard entries and, after a
-// separator, every action added to the pane, in the order added.
-void UrzadzOkienko(QPlainTextEdit& pole, const QFont& czcionka);
-
 // The size at which the pane shows `znaki` x `linie` in its font whatever the frame, margins and
 // scroll bars take.
-QSize RozmiarWZnakach(const QPlainTextEdit& pole, int znaki, int linie);
+QSize RozmiarWZnakach(const WidokLinii& pole, int znaki, int linie);
 
-// The most a pane holds, in UTF-16 code units as the toolkit counts them. The largest press the
-// bounds accept (engine/granice.hpp: 32 names of 60 four-byte letters, 10 rounds) puts some 3 million
-// into the results pane; a real league (32 clubs, 4 rounds, names of 30 letters) some 0.4 million. So
-// this keeps about 5 of the largest presses or 40 of a real league's, which no session looks back
-// through, and keeps the window's memory (some 200 MiB at the bound) and a press's cost flat however
-// long it stays open.
+// The most a pane holds, in UTF-16 code units with one more for each line's end. The largest press
+// the bounds accept (engine/granice.hpp: 32 names of 60 four-byte letters, 10 rounds) puts some 3
+// million into the results pane; a real league (32 clubs, 4 rounds, names of 30 letters) some 0.4
+// million. So this keeps about 5 of the largest presses or 40 of a real league's, which no session
+// looks back through, and keeps the window's memory and a press's cost flat however long it stays open.
 inline constexpr qsizetype maks_znakow_okienka = 16 * 1024 * 1024;
 
-// Gathers the lines of one event and inserts them at the end in one edit: one layout pass for a
-// whole report, and a leading empty line survives on an empty pane (appendPlainText drops it). Past
-// `granica` the oldest lines go first, and the pane's first line says that earlier lines were removed.
+// Gathers the lines of one event and appends them at the end in one step: one repaint for a whole
+// report. Past `granica` the oldest lines go first, and the pane's first line says that earlier
+// lines were removed.
 class OkienkoTekstowe final : public UjscieLinii {
 public:
-    explicit OkienkoTekstowe(QPlainTextEdit& pole, qsizetype granica = maks_znakow_okienka)
+    explicit OkienkoTekstowe(WidokLinii& pole, qsizetype granica = maks_znakow_okienka)
         : pole_(pole), granica_(granica) {}
 
     using UjscieLinii::Dopisz;
@@ -58,12 +53,10 @@ private:
     // Removes whole lines from the top (the notice kept first) until the pane is within the bound.
     void Przytnij();
 
-    QPlainTextEdit& pole_;
+    WidokLinii& pole_;
     qsizetype granica_;
-    bool przyciete_ = false;  // the first line is the notice
-    QString zebrane_;
-    bool cos_zebrane_ = false;
-    bool pole_puste_ = true;  // the document of an empty pane already holds one empty block
+    bool przyciete_ = false;          // the first line is the notice
+    std::optional<QString> zebrane_;  // the lines gathered, joined by "\n"
 };
 
 }  // namespace ligomat

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -92,10 +91,10 @@ PrzyciskKodowania* PrzyciskWyboru(const OpisElementu& opis) {
     return przycisk;
 }
 
-QPlainTextEdit* Okienko(const OpisElementu& opis) {
+WidokLinii* Okienko(const OpisElementu& opis) {
     auto* okienko = new OkienkoWZnakach;
     okienko->setAccessibleName(Tekst(opis.etykieta));
-    UrzadzOkienko(*okienko, CzcionkaOkienka(opis.czcionka));
+    okienko->setFont(CzcionkaOkienka(opis.czcionka));
     // Shrunk as far as it goes, a pane still shows a few lines of a report.
     okienko->UstawRozmiary(RozmiarWZnakach(*okienko, opis.znaki, opis.linie), RozmiarWZnakach(*okienko, 10, 5));
     return okienko;
@@ -244,7 +243,7 @@ struct Budowa {
                     kolumna->addWidget(Element(j), 0, Miejsce(uklad_okna[j]));
                 }
             } else {
-                QPlainTextEdit* okienko = Okienko(opis);
+                WidokLinii* okienko = Okienko(opis);
                 Nazwij(*okienko, opis.klucz);
                 e.obiekty[i] = okienko;
                 kolejnosc.push_back(okienko);

@@ -2,7 +2,6 @@
 // draws once with a fixed seed and saves zakladka_1.png to zakladka_3.png there. Takes no options;
 // scripts/zrzuty runs it under Xvfb in a scratch folder.
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
