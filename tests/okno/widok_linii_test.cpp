@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "tests/okno/pomoc_okna.hpp"
@@ -97,7 +98,9 @@ private slots:
             for (int proba = 0; proba < 5 && !calosc.isEmpty(); ++proba) {
                 auto a = static_cast<qsizetype>(los() % static_cast<unsigned>(calosc.size() + 1));
                 auto b = static_cast<qsizetype>(los() % static_cast<unsigned>(calosc.size() + 1));
-                std::tie(a, b) = std::minmax(a, b);
+                if (b < a) {
+                    std::swap(a, b);
+                }
                 QCOMPARE(linie.Przesuniecie(linie.Pozycja(a)), a);
                 QCOMPARE(linie.Tekst(linie.Pozycja(a), linie.Pozycja(b)), calosc.mid(a, b - a));
             }

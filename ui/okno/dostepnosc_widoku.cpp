@@ -35,7 +35,8 @@ public:
     void selection(int numer, int* od, int* do_) const override {
         *od = *do_ = 0;
         if (numer == 0 && Widok().CzyZaznaczone()) {
-            const auto [poczatek, koniec] = std::minmax(Widok().Kotwica(), Widok().Kursor());
+            // The list form: it gives values, where the pair form would refer to the two temporaries.
+            const auto [poczatek, koniec] = std::minmax({Widok().Kotwica(), Widok().Kursor()});
             *od = Przesuniecie(poczatek);
             *do_ = Przesuniecie(koniec);
         }
