@@ -35,8 +35,7 @@ public:
     void selection(int numer, int* od, int* do_) const override {
         *od = *do_ = 0;
         if (numer == 0 && Widok().CzyZaznaczone()) {
-            // The list form: it gives values, where the pair form would refer to the two temporaries.
-            const auto [poczatek, koniec] = std::minmax({Widok().Kotwica(), Widok().Kursor()});
+            const auto [poczatek, koniec] = Widok().ZakresZaznaczenia();
             *od = Przesuniecie(poczatek);
             *do_ = Przesuniecie(koniec);
         }

@@ -97,7 +97,7 @@ void WidokLinii::PokazKoniec() {
 }
 
 QString WidokLinii::Zaznaczenie() const {
-    const auto [od, do_] = std::minmax(kotwica_, kursor_);
+    const auto [od, do_] = ZakresZaznaczenia();
     return linie_.Tekst(od, do_);
 }
 
@@ -125,7 +125,7 @@ void WidokLinii::UstawZaznaczenie(PozycjaWTekscie kotwica, PozycjaWTekscie kurso
     }
     viewport()->update();
     if (QAccessible::isActive()) {
-        const auto [od, do_] = std::minmax(kotwica_, kursor_);
+        const auto [od, do_] = ZakresZaznaczenia();
         QAccessibleTextSelectionEvent zdarzenie(this, static_cast<int>(linie_.Przesuniecie(od)),
                                                 static_cast<int>(linie_.Przesuniecie(do_)));
         zdarzenie.setCursorPosition(static_cast<int>(linie_.Przesuniecie(kursor_)));
@@ -237,7 +237,7 @@ void WidokLinii::paintEvent(QPaintEvent* /*zdarzenie*/) {
     wyroznienie.format.setBackground(palette().brush(grupa, QPalette::Highlight));
     wyroznienie.format.setForeground(palette().brush(grupa, QPalette::HighlightedText));
     malarz.setPen(palette().color(grupa, QPalette::Text));
-    const auto [od, do_] = std::minmax(kotwica_, kursor_);
+    const auto [od, do_] = ZakresZaznaczenia();
     const qreal lewa = margines - horizontalScrollBar()->value();
     const qsizetype pierwsza = verticalScrollBar()->value();
     const qsizetype koniec = std::min(linie_.Liczba(), pierwsza + WidoczneLinie() + 1);

@@ -5,7 +5,9 @@
 #include <QAbstractScrollArea>
 #include <QRectF>
 #include <QString>
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "ui/okno/linie_widoku.hpp"
 
@@ -46,6 +48,8 @@ public:
     PozycjaWTekscie Kotwica() const { return kotwica_; }
     PozycjaWTekscie Kursor() const { return kursor_; }
     bool CzyZaznaczone() const { return kotwica_ != kursor_; }
+    // The selection's two ends in text order, by value.
+    std::pair<PozycjaWTekscie, PozycjaWTekscie> ZakresZaznaczenia() const { return std::minmax(kotwica_, kursor_); }
     QString Zaznaczenie() const;
     // Selects from `kotwica` to `kursor` (either order), each clamped into the text.
     void Zaznacz(PozycjaWTekscie kotwica, PozycjaWTekscie kursor);
