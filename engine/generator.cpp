@@ -1,6 +1,7 @@
 #include "engine/generator.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace ligomat {
 
@@ -31,7 +32,23 @@ void GeneratorSystemowy::Zasiej() {
 }
 
 int GeneratorXoshiro::Losuj(int od, int do_) {
-    return std::uniform_int_distribution<int>(od, do_)(silnik_);
+    // Our own reduction rather than std::uniform_int_distribution, whose algorithm each C++ library
+    // picks for itself: one seed must give one season in the desktop program and in the page alike.
+    // Lemire's multiply-and-shift on the word's upper half: the product's upper half is the number,
+    // and products whose lower half falls below 2^32 mod zakres are drawn again, so every number has
+    // the same count of halves. One multiplication, and a division only on a rare low product.
+    const std::uint64_t zakres = static_cast<std::uint64_t>(static_cast<std::int64_t>(do_) - od) + 1;
+    if (zakres > std::numeric_limits<std::uint32_t>::max()) {  // the whole int range: the half itself
+        return static_cast<int>(od + static_cast<std::int64_t>(silnik_() >> 32));
+    }
+    std::uint64_t iloczyn = (silnik_() >> 32) * zakres;
+    if (static_cast<std::uint32_t>(iloczyn) < zakres) {
+        const auto odrzucane = static_cast<std::uint32_t>((std::uint64_t{1} << 32) % zakres);
+        while (static_cast<std::uint32_t>(iloczyn) < odrzucane) {
+            iloczyn = (silnik_() >> 32) * zakres;
+        }
+    }
+    return static_cast<int>(od + static_cast<std::int64_t>(iloczyn >> 32));
 }
 
 }  // namespace ligomat

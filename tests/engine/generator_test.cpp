@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -57,6 +58,42 @@ TEST(Generator, LosujDajeKazdaWartoscZPrzedzialu) {
             }
             EXPECT_EQ(static_cast<int>(wylosowane.size()), p.do_ - p.od + 1);
         }
+    }
+}
+
+// The engine from the published state {1, 2, 3, 4}, whose words the test above lists.
+class GeneratorWzorcowy final : public GeneratorXoshiro {
+public:
+    GeneratorWzorcowy() { silnik_.Zasiej(std::array<std::uint64_t, 4>{1, 2, 3, 4}); }
+    void Zasiej() override {}
+};
+
+// A number is the upper half of the next word times the range's size, shifted down 32 bits; a
+// product whose lower half falls below 2^32 mod size, which would favour some numbers, is drawn
+// again. Worked out from the engine's words with that rule alone, so the desktop's C++ library and
+// the page's give one season for one seed. The first three words have an upper half of 0, so the
+// first number of a range of 7 takes four words.
+TEST(Generator, LosujZeSlowSilnika) {
+    struct Przypadek {
+        int od;
+        int do_;
+        std::vector<int> oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {0, 6, {0, 0, 0, 6, 3, 4, 1, 5, 0, 4}},
+        {-3, 3, {-3, -3, -3, 3, 0, 1, -2, 2, -3, 1}},
+        {1, 2, {1, 1, 1, 1, 1, 1, 2, 1, 2, 1}},
+        {std::numeric_limits<int>::min(),
+         std::numeric_limits<int>::max(),
+         {-2147483648, -2147483648, -2147483648, -1864368128, -1864321508, -2005925348}},
+    };
+    for (const Przypadek& p : przypadki) {
+        GeneratorWzorcowy generator;
+        std::vector<int> wylosowane;
+        for (std::size_t i = 0; i < p.oczekiwane.size(); ++i) {
+            wylosowane.push_back(generator.Losuj(p.od, p.do_));
+        }
+        EXPECT_EQ(wylosowane, p.oczekiwane) << p.od << ".." << p.do_;
     }
 }
 
