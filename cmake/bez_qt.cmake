@@ -9,8 +9,9 @@
 cmake_minimum_required(VERSION 3.25)
 
 # The folders that must build without Qt, and of them the core, which must build without system calls:
-# every front end compiles the core unchanged, and platforma/ is the desktop's side of its seams.
-set(foldery_bez_qt texts engine reports ui/kontroler platforma)
+# every front end compiles the core unchanged, platforma/ is the desktop's side of its seams, and
+# ui/strona/ the browser's front end.
+set(foldery_bez_qt texts engine reports ui/kontroler platforma ui/strona)
 set(foldery_rdzenia texts engine reports ui/kontroler)
 
 if(NOT DEFINED KORZEN)

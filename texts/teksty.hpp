@@ -1,6 +1,7 @@
 // The table of named texts: every text a user sees is spelled here and nowhere else.
 // Families: no_ window, na_ addresses and folder, np_ report names in file names,
-// nh_ words written into reports, nk_ messages, nazwa_pauzy the rest placeholder.
+// nh_ words written into reports, nk_ messages, ns_ the page in the browser, nazwa_pauzy the rest
+// placeholder.
 // "{}" in a text marks a value filled in by Wypelnij, left to right.
 #pragma once
 
@@ -215,6 +216,12 @@ inline constexpr std::string_view nk_085 = "plików";
 // Messages: a pane that reached its bound and dropped its oldest lines.
 inline constexpr std::string_view nk_091 =
     "Wcześniejsze linie zostały usunięte z tego okienka; pliki wynikowe pozostają bez zmian.";
+
+// The page in the browser: what it shows beside the window's own texts once it has started.
+inline constexpr std::string_view ns_001 = "Pliki wynikowe ostatniego losowania";
+inline constexpr std::string_view ns_002 = "Pobierz wszystkie (.zip)";
+// In the results pane in place of nk_082: the page keeps the files until they are downloaded.
+inline constexpr std::string_view ns_003 = "Gotowe do pobrania pod okienkiem wyników: {}.";
 
 // Fills each "{}" of `wzor` with the next of `wartosci`; a missing value leaves the mark as it is.
 std::string Wypelnij(std::string_view wzor, const std::vector<std::string>& wartosci);

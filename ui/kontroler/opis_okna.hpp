@@ -71,6 +71,13 @@ struct Czcionka {
 // The panes' font: report columns are aligned with blanks, so it is one of fixed width.
 inline constexpr Czcionka czcionka_okienek{"Courier New", 8};
 
+// The most a pane holds, in UTF-16 code units with one more for each line's end. The largest press
+// the bounds accept (engine/granice.hpp: 32 names of 60 four-byte letters, 10 rounds) puts some 3
+// million into the results pane; a real league (32 clubs, 4 rounds, names of 30 letters) some 0.4
+// million. So this keeps about 5 of the largest presses or 40 of a real league's, which no session
+// looks back through, and keeps the window's memory and a press's cost flat however long it stays open.
+inline constexpr std::ptrdiff_t maks_znakow_okienka = 16 * 1024 * 1024;
+
 struct OpisElementu {
     RodzajElementu rodzaj;
     std::string_view klucz = {};  // its objectName and its event's key; empty: none

@@ -24,13 +24,6 @@ bool CzyStalaSzerokosc(const QFont& czcionka);
 // scroll bars take.
 QSize RozmiarWZnakach(const WidokLinii& pole, int znaki, int linie);
 
-// The most a pane holds, in UTF-16 code units with one more for each line's end. The largest press
-// the bounds accept (engine/granice.hpp: 32 names of 60 four-byte letters, 10 rounds) puts some 3
-// million into the results pane; a real league (32 clubs, 4 rounds, names of 30 letters) some 0.4
-// million. So this keeps about 5 of the largest presses or 40 of a real league's, which no session
-// looks back through, and keeps the window's memory and a press's cost flat however long it stays open.
-inline constexpr qsizetype maks_znakow_okienka = 16 * 1024 * 1024;
-
 // Gathers the lines of one event and appends them at the end in one step: one repaint for a whole
 // report. Past `granica` the oldest lines go first, and the pane's first line says that earlier
 // lines were removed.

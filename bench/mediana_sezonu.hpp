@@ -1,0 +1,55 @@
+// Whole season draws with no requirements, timed in batches inside the process: the one measure
+// the native program and the page's test build share, so their figures compare.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/generator.hpp"
+#include "engine/lista_druzyn.hpp"
+#include "engine/losowanie.hpp"
+#include "engine/wymagania.hpp"
+
+namespace ligomat {
+
+// Seasons per batch: long enough (some milliseconds) that the clock's own cost does not count.
+inline constexpr int sezonow_w_partii = 2000;
+
+// The median time of one season in microseconds, over `partii` batches after one to warm up.
+inline double MedianaSezonu(Generator& generator, int liczba_druzyn, int liczba_rund, int partii) {
+    ListaDruzyn druzyny;
+    for (int i = 1; i <= liczba_druzyn; ++i) {
+        druzyny.nazwa.push_back("Drużyna " + std::to_string(i));
+    }
+    Wymagania przygotowane;
+    PrzygotujWymagania(przygotowane, druzyny.liczba_prawdziwych());
+    volatile int ostatni = 0;  // every season is read, so none can be left out as unused
+    const auto partia = [&] {
+        const auto poczatek = std::chrono::steady_clock::now();
+        for (int i = 0; i < sezonow_w_partii; ++i) {
+            Wymagania kopia = przygotowane;
+            const auto sezon = UlozTerminarz(druzyny, liczba_rund, true, kopia, generator);
+            if (!sezon) {
+                std::fputs("UlozTerminarz gave no season\n", stderr);
+                std::exit(1);
+            }
+            ostatni = sezon->rzeczywista_kolejka.back()[0].gospodarz;
+        }
+        const std::chrono::duration<double, std::micro> czas = std::chrono::steady_clock::now() - poczatek;
+        return czas.count() / sezonow_w_partii;
+    };
+    partia();  // warm-up: caches, page faults of the first allocations
+    std::vector<double> czasy;
+    for (int p = 0; p < std::max(1, partii); ++p) {
+        czasy.push_back(partia());
+    }
+    const auto srodek = czasy.begin() + static_cast<std::ptrdiff_t>(czasy.size() / 2);
+    std::nth_element(czasy.begin(), srodek, czasy.end());
+    return *srodek;
+}
+
+}  // namespace ligomat

@@ -1,0 +1,171 @@
+// What the browser tests and the page's benchmark share: a static server for the site, Debian's
+// Chromium under playwright-core, the page opened and driven as a user drives it, and the desktop's
+// run of the same events.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+const typy = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.css': 'text/css; charset=utf-8',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
+};
+
+// The folder over HTTP on a free port of the loopback, as any static host serves it. Every path
+// asked for is noted.
+export async function serwuj(folder) {
+  const zadania = [];
+  const serwer = http.createServer((zadanie, odpowiedz) => {
+    let sciezka = decodeURIComponent(new URL(zadanie.url, 'http://localhost').pathname);
+    zadania.push(sciezka);
+    if (sciezka.endsWith('/')) {
+      sciezka += 'index.html';
+    }
+    const plik = path.join(folder, path.normalize(sciezka));
+    fs.readFile(plik, (blad, bajty) => {
+      if (blad || !plik.startsWith(folder)) {
+        odpowiedz.writeHead(404).end();
+        return;
+      }
+      odpowiedz.writeHead(200, { 'content-type': typy[path.extname(plik)] ?? 'application/octet-stream' });
+      odpowiedz.end(bajty);
+    });
+  });
+  await new Promise((gotowy) => serwer.listen(0, '127.0.0.1', gotowy));
+  return {
+    adres: `http://127.0.0.1:${serwer.address().port}/`,
+    zadania,
+    zamknij: () => new Promise((koniec) => serwer.close(koniec)),
+  };
+}
+
+export function uruchomChromium() {
+  return chromium.launch({ executablePath: process.env.LIGOMAT_CHROMIUM ?? '/usr/bin/chromium' });
+}
+
+// The page at `adres`, on a fixed seed when `ziarno` is given (the test build only), ready for input.
+export async function otworzStrone(przegladarka, adres, { ziarno, szerokosc = 1366, wysokosc = 768 } = {}) {
+  const kontekst = await przegladarka.newContext({
+    viewport: { width: szerokosc, height: wysokosc },
+    acceptDownloads: true,
+    locale: 'pl-PL',
+  });
+  const strona = await kontekst.newPage();
+  const bledy = [];
+  strona.on('pageerror', (blad) => bledy.push(blad.message));
+  await strona.goto(ziarno === undefined ? adres : `${adres}?ziarno=${ziarno}`);
+  await strona.waitForSelector('html[data-gotowa="tak"]', { state: 'attached' });
+  return { strona, kontekst, bledy };
+}
+
+export const klucz = {
+  plik: '-WYBOR_PLIKU_Z_NAZWAMI-',
+  okienkoDruzyn: '-MALE-OKIENKO_NOTATNIKA-',
+  okienkoWynikow: '-DUZE-OKIENKO_NOTATNIKA-',
+  losuj: '-LOSUJ-TERMINARZ-',
+  rundy: '-LICZBA_RUND-',
+  symetrycznie: '-WSZYSTKIE_RUNDY_SYMETRYCZNIE-',
+  naprzemienni: '-NAPRZEMIENNI-',
+  startWDomu: '-START_W_DOMU-',
+  pary: '-PARY_DERBOWE-',
+  wgKolejek: '-LISTA_WG_KOLEJEK-',
+  wgKlubow: '-LISTA_WG_KLUBOW-',
+  tabela: '-TABELA_KOLEJEK-',
+  txt: '-ZAPIS_DO_PLIKU_TXT-',
+  csv: '-ZAPIS_DO_PLIKU_CSV-',
+  wynikoweKodowanie: '-WYNIKOWE_KODOWANIE-',
+  innyKod: '-INNY-KOD-',
+  innyKodWartosc: '-INNY_KOD-WARTOSC-',
+  pomoc: '-URL_POMOC-',
+  stronaWww: '-URL_STRONA-',
+  kodowanie: (nazwa) => `KOD-${nazwa}`,
+};
+
+export const poId = (id) => `[id="${id}"]`;
+
+// Shows the tab that holds the element, as a user clicks it first.
+async function pokazZakladke(strona, id) {
+  const zakladka = await strona.$eval(poId(id), (e) => e.closest('[role="tabpanel"]').getAttribute('aria-labelledby'));
+  await strona.click(poId(zakladka));
+}
+
+// One user action on the page. A step is one of:
+//   { plik: name }        the team file `name` of `folder`, chosen with "Szukaj"
+//   { wpisz: [key, text] } { zaznacz: [key, bool] } { nacisnij: key } (a button or a radio button)
+export async function wykonajNaStronie(strona, krok, folder) {
+  const id = krok.plik !== undefined ? klucz.plik : (krok.wpisz ?? krok.zaznacz ?? [krok.nacisnij])[0];
+  await pokazZakladke(strona, id);
+  if (krok.plik !== undefined) {
+    // A chosen file is read asynchronously; its load always adds to the teams pane.
+    const przed = await wartosc(strona, klucz.okienkoDruzyn);
+    const [wybor] = await Promise.all([
+      strona.waitForEvent('filechooser'),
+      strona.getByRole('button', { name: 'Szukaj' }).click(),
+    ]);
+    await wybor.setFiles(path.join(folder, krok.plik));
+    await strona.waitForFunction(([k, d]) => document.getElementById(k).value.length !== d, [klucz.okienkoDruzyn, przed.length]);
+  } else if (krok.wpisz !== undefined) {
+    await strona.fill(poId(krok.wpisz[0]), krok.wpisz[1]);
+  } else if (krok.zaznacz !== undefined) {
+    await strona.setChecked(poId(krok.zaznacz[0]), krok.zaznacz[1]);
+  } else {
+    await strona.click(poId(krok.nacisnij));
+  }
+}
+
+// The same step as the desktop's run of events takes it.
+export function krokPulpitu(krok) {
+  if (krok.plik !== undefined) {
+    return `${klucz.plik}=${krok.plik}`;
+  }
+  if (krok.wpisz !== undefined) {
+    return `${krok.wpisz[0]}=${krok.wpisz[1]}`;
+  }
+  if (krok.zaznacz !== undefined) {
+    return `${krok.zaznacz[0]}=${krok.zaznacz[1] ? 1 : 0}`;
+  }
+  return krok.nacisnij;
+}
+
+// The desktop's panes and result files for the same steps on the same seed, run in a copy of
+// `folder`, which holds the team files.
+export function przebiegPulpitu(kroki, folder, ziarno) {
+  const roboczy = fs.mkdtempSync(path.join(os.tmpdir(), 'ligomat-pulpit-'));
+  fs.cpSync(folder, roboczy, { recursive: true });
+  const okienka = fs.mkdtempSync(path.join(os.tmpdir(), 'ligomat-okienka-'));
+  execFileSync(process.env.LIGOMAT_PRZEBIEG_PULPITU, [String(ziarno), okienka, ...kroki.map(krokPulpitu)], {
+    cwd: roboczy,
+  });
+  const wynikowy = path.join(roboczy, 'Terminarze');
+  const pliki = new Map();
+  for (const nazwa of fs.existsSync(wynikowy) ? fs.readdirSync(wynikowy).sort() : []) {
+    pliki.set(nazwa, fs.readFileSync(path.join(wynikowy, nazwa)));
+  }
+  return {
+    druzyny: fs.readFileSync(path.join(okienka, 'druzyny.txt'), 'utf8'),
+    wyniki: fs.readFileSync(path.join(okienka, 'wyniki.txt'), 'utf8'),
+    pliki,
+    folderWynikow: wynikowy,
+  };
+}
+
+// Every file the page offers now, downloaded through its own link, by name.
+export async function pobierzWszystko(strona) {
+  const pliki = new Map();
+  const linki = await strona.$$('#pobieranie a[download]');
+  for (const link of linki) {
+    const [pobrany] = await Promise.all([strona.waitForEvent('download'), link.click()]);
+    const sciezka = await pobrany.path();
+    pliki.set(pobrany.suggestedFilename(), fs.readFileSync(sciezka));
+  }
+  return pliki;
+}
+
+export const wartosc = (strona, id) => strona.$eval(poId(id), (e) => e.value);

@@ -1,0 +1,442 @@
+// The page in headless Chromium, driven as a user drives it, against the desktop's own controller
+// and file code given the same events on the same seed: both panes and every downloaded file must be
+// the desktop's byte for byte. Where the desktop names the folder it saved into, the page says that
+// its files wait for download.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import {
+  klucz,
+  otworzStrone,
+  pobierzWszystko,
+  poId,
+  przebiegPulpitu,
+  serwuj,
+  uruchomChromium,
+  wartosc,
+  wykonajNaStronie,
+} from './przegladarka.mjs';
+
+const witryna = process.env.LIGOMAT_WITRYNA;
+const witrynaProdukcyjna = process.env.LIGOMAT_WITRYNA_PRODUKCYJNA;
+const zrzuty = path.join(witryna, '..', 'zrzuty');
+const ziarno = 2023;
+
+// Team files, each in the encoding its name gives, with letters that encoding has.
+const nazwy = {
+  polskie: ['Orzeł Biały', 'Sokół Wola', 'Żurawie Łódź', 'Pogoń Dolna', 'Unia Zalesie', 'Śląsk Ćmielów'],
+  cyrylica: ['Спартак', 'Динамо Київ', 'Зенит', 'Локомотив'],
+  zachodnie: ['Bayern München', 'Atlético', 'Olympique Lyonnais', 'Brøndby', 'Malmö FF'],
+  baltyckie: ['Žalgiris', 'Rīgas FS', 'Flora Tallinn', 'Sūduva'],
+  ascii: ['Orzel Bialy', 'Sokol Wola', 'Start Gminy', 'Pogon Dolna'],
+};
+const kodowania = [
+  { nazwa: 'utf-8-sig', iconv: 'UTF-8', druzyny: nazwy.polskie },
+  { nazwa: 'windows-1250', iconv: 'CP1250', druzyny: nazwy.polskie },
+  { nazwa: 'mac_latin2', iconv: 'MAC-CENTRALEUROPE', druzyny: nazwy.polskie },
+  { nazwa: 'iso-8859-2', iconv: 'ISO-8859-2', druzyny: nazwy.polskie },
+  { nazwa: 'windows-1251', iconv: 'CP1251', druzyny: nazwy.cyrylica },
+  { nazwa: 'windows-1252', iconv: 'CP1252', druzyny: nazwy.zachodnie },
+  { nazwa: 'windows-1257', iconv: 'CP1257', druzyny: nazwy.baltyckie },
+  { nazwa: 'iso-8859-1', iconv: 'ISO-8859-1', druzyny: nazwy.zachodnie },
+  { nazwa: 'ascii', iconv: 'ASCII', druzyny: nazwy.ascii },
+];
+
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ligomat-druzyny-'));
+function zapiszDruzyny(nazwa, tekst, zestaw = 'UTF-8') {
+  fs.writeFileSync(path.join(folder, nazwa), execFileSync('iconv', ['-f', 'UTF-8', '-t', zestaw], { input: tekst }));
+}
+for (const k of kodowania) {
+  zapiszDruzyny(`Liga ${k.nazwa}.txt`, k.druzyny.join('\n') + '\n', k.iconv);
+}
+zapiszDruzyny('Klasa A.txt', fs.readFileSync(new URL('../../docs/przyklad/Klasa A.txt', import.meta.url), 'utf8'));
+zapiszDruzyny('Cztery.txt', 'Orzeł\nSokół\nStart\nPogoń\n');
+// Reports wider than a phone.
+zapiszDruzyny('Szeroka.txt', Array.from({ length: 20 }, (_, i) => `Klub Sportowy Drużyna ${i + 1}\n`).join(''));
+fs.writeFileSync(path.join(folder, 'Zepsuty.txt'), Buffer.from('Orze\xb3 Bia\xb3y\nSok\xf3\xb3 Wola\n', 'latin1'));
+
+let serwer;
+let chromium;
+before(async () => {
+  serwer = await serwuj(witryna);
+  chromium = await uruchomChromium();
+  fs.mkdirSync(zrzuty, { recursive: true });
+});
+after(async () => {
+  await chromium?.close();
+  await serwer?.zamknij();
+});
+
+// The desktop's results pane as the page words it.
+function jakNaStronie(wyniki, folderWynikow) {
+  const zapisano = `w folderze ${folderWynikow}.`;
+  return wyniki
+    .split('\n')
+    .map((linia) => {
+      const m = linia.startsWith('Zapisano ') && linia.endsWith(zapisano);
+      return m ? `Gotowe do pobrania pod okienkiem wyników: ${linia.slice(9, -zapisano.length - 1)}.` : linia;
+    })
+    .join('\n');
+}
+
+// The .zip the page offers, as Info-ZIP's unzip reads it: names in order and each file's bytes.
+function rozpakuj(bajty) {
+  const plik = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ligomat-zip-')), 'wyniki.zip');
+  fs.writeFileSync(plik, bajty);
+  const env = { ...process.env, LC_ALL: 'C.UTF-8' };
+  const nazwyPlikow = execFileSync('unzip', ['-Z1', plik], { env, encoding: 'utf8' }).split('\n').filter(Boolean);
+  return new Map(nazwyPlikow.map((n) => [n, execFileSync('unzip', ['-p', plik, n], { env })]));
+}
+
+// Runs the steps on a fresh page and on the desktop; `zPlikami`: whether the last draw offers files.
+async function porownaj(kroki, { zPlikami }) {
+  const { strona, kontekst, bledy } = await otworzStrone(chromium, serwer.adres, { ziarno });
+  try {
+    for (const krok of kroki) {
+      await wykonajNaStronie(strona, krok, folder);
+    }
+    const pulpit = przebiegPulpitu(kroki, folder, ziarno);
+    assert.equal(await wartosc(strona, klucz.okienkoDruzyn), pulpit.druzyny);
+    assert.equal(await wartosc(strona, klucz.okienkoWynikow), jakNaStronie(pulpit.wyniki, pulpit.folderWynikow));
+
+    const pobrane = await pobierzWszystko(strona);
+    assert.equal(await strona.isVisible('#pobieranie'), zPlikami);
+    if (!zPlikami) {
+      assert.equal(pobrane.size, 0);
+      return { strona, pulpit };
+    }
+    const zip = [...pobrane.keys()].find((n) => n.endsWith('.zip'));
+    const archiwum = rozpakuj(pobrane.get(zip));
+    pobrane.delete(zip);
+    assert.deepEqual([...pobrane.keys()].sort(), [...pulpit.pliki.keys()]);
+    for (const [nazwa, bajty] of pulpit.pliki) {
+      assert.ok(bajty.equals(pobrane.get(nazwa)), `${nazwa}: the download differs from the desktop's file`);
+      assert.ok(bajty.equals(archiwum.get(nazwa)), `${nazwa}: the .zip's entry differs from the desktop's file`);
+    }
+    assert.deepEqual([...archiwum.keys()], [...pobrane.keys()]);
+    assert.deepEqual(bledy, []);
+    return { strona, pulpit };
+  } finally {
+    await kontekst.close();
+  }
+}
+
+describe('the same panes and files as the desktop', () => {
+  for (const k of kodowania) {
+    it(`reads and writes ${k.nazwa}`, () =>
+      porownaj(
+        [
+          { nacisnij: klucz.kodowanie(k.nazwa) },
+          { zaznacz: [klucz.wynikoweKodowanie, true] },
+          { plik: `Liga ${k.nazwa}.txt` },
+          { nacisnij: klucz.losuj },
+        ],
+        { zPlikami: true },
+      ));
+  }
+
+  it('reads an encoding typed under "inne" by one of its other names', () =>
+    porownaj(
+      [
+        { wpisz: [klucz.innyKodWartosc, 'latin 2'] },
+        { nacisnij: klucz.innyKod },
+        { zaznacz: [klucz.wynikoweKodowanie, true] },
+        { plik: 'Liga iso-8859-2.txt' },
+        { nacisnij: klucz.losuj },
+      ],
+      { zPlikami: true },
+    ));
+
+  it('draws an odd league with every requirement', () =>
+    porownaj(
+      [
+        { plik: 'Klasa A.txt' },
+        { wpisz: [klucz.rundy, '3'] },
+        { zaznacz: [klucz.symetrycznie, true] },
+        { wpisz: [klucz.naprzemienni, '1,2'] },
+        { wpisz: [klucz.startWDomu, '3'] },
+        { wpisz: [klucz.pary, '4-5'] },
+        { nacisnij: klucz.losuj },
+      ],
+      { zPlikami: true },
+    ));
+
+  it('refuses a pair outside the list and then offers no file, not even the last draw\'s', () =>
+    porownaj(
+      [
+        { plik: 'Cztery.txt' },
+        { nacisnij: klucz.losuj },
+        { wpisz: [klucz.pary, '1-9'] },
+        { nacisnij: klucz.losuj },
+      ],
+      { zPlikami: false },
+    ));
+
+  it('refuses a file that does not read, with the hint, and a draw of it', () =>
+    porownaj([{ plik: 'Cztery.txt' }, { plik: 'Zepsuty.txt' }, { nacisnij: klucz.losuj }], { zPlikami: false }));
+
+  const przelaczniki = [
+    { opis: 'only .csv', kroki: [{ zaznacz: [klucz.txt, false] }], zPlikami: true },
+    { opis: 'only .txt', kroki: [{ zaznacz: [klucz.csv, false] }], zPlikami: true },
+    { opis: 'no file', kroki: [{ zaznacz: [klucz.txt, false] }, { zaznacz: [klucz.csv, false] }], zPlikami: false },
+    {
+      opis: 'the cross table alone',
+      kroki: [{ zaznacz: [klucz.wgKolejek, false] }, { zaznacz: [klucz.wgKlubow, false] }],
+      zPlikami: true,
+    },
+  ];
+  for (const p of przelaczniki) {
+    it(`honours the switches: ${p.opis}`, () =>
+      porownaj([{ plik: 'Cztery.txt' }, ...p.kroki, { nacisnij: klucz.losuj }], { zPlikami: p.zPlikami }));
+  }
+});
+
+describe('a page for every organiser', () => {
+  it('is used by the keyboard alone, in the window table\'s order', async () => {
+    const { strona, kontekst } = await otworzStrone(chromium, serwer.adres, { ziarno });
+    try {
+      const kolejnosc = await strona.evaluate(() =>
+        [...document.querySelectorAll('#okno input:not([type=file]), #okno button, #okno textarea')].map((e) => e.id || e.textContent),
+      );
+      // Tab from the start of the page: the tab bar, then the first tab's controls in order.
+      await strona.keyboard.press('Tab');
+      assert.equal(await strona.evaluate(() => document.activeElement.id), '-TAB1-');
+      await strona.keyboard.press('Tab');
+      assert.equal(await strona.evaluate(() => document.activeElement.id), klucz.plik);
+      await strona.keyboard.press('Tab');
+      assert.equal(await strona.evaluate(() => document.activeElement.textContent), 'Szukaj');
+      assert.deepEqual(kolejnosc.slice(3, 6), [klucz.plik, 'Szukaj', klucz.okienkoDruzyn]);
+
+      // Listening turns on the browser's interception of the dialog; one round trip to the page makes
+      // sure it is on before a key press, which reaches the page sooner than a mouse click does.
+      const naWybor = strona.waitForEvent('filechooser');
+      await strona.evaluate(() => document.activeElement.textContent);
+      await strona.keyboard.press('Enter');
+      const wybor = await naWybor;
+      await wybor.setFiles(path.join(folder, 'Klasa A.txt'));
+      await strona.waitForFunction((k) => document.getElementById(k).value.includes('Klasa A'), klucz.okienkoDruzyn);
+
+      // To the tab bar and on to "Terminarz" with the arrow keys; its first control is the rounds.
+      await strona.keyboard.press('Shift+Tab');
+      await strona.keyboard.press('Shift+Tab');
+      await strona.keyboard.press('ArrowRight');
+      assert.equal(await strona.evaluate(() => document.activeElement.id), '-TAB2-');
+      await strona.keyboard.press('Tab');
+      assert.equal(await strona.evaluate(() => document.activeElement.id), klucz.rundy);
+      await strona.keyboard.press('Control+A');
+      await strona.keyboard.type('3');
+      const doPrzycisku = [klucz.symetrycznie, klucz.naprzemienni, klucz.startWDomu, klucz.pary, klucz.wgKolejek,
+        klucz.wgKlubow, klucz.tabela, klucz.txt, klucz.csv, klucz.losuj];
+      for (const id of doPrzycisku) {
+        await strona.keyboard.press('Tab');
+        assert.equal(await strona.evaluate(() => document.activeElement.id), id);
+      }
+      // A held Enter presses the button once.
+      await strona.keyboard.down('Enter');
+      await strona.keyboard.down('Enter');
+      await strona.keyboard.down('Enter');
+      await strona.keyboard.up('Enter');
+      const wyniki = await wartosc(strona, klucz.okienkoWynikow);
+      assert.equal(wyniki.split('\n').filter((l) => l === 'Kolejka 1').length, 1);
+
+      const pulpit = przebiegPulpitu(
+        [{ plik: 'Klasa A.txt' }, { wpisz: [klucz.rundy, '3'] }, { nacisnij: klucz.losuj }],
+        folder,
+        ziarno,
+      );
+      assert.equal(wyniki, jakNaStronie(pulpit.wyniki, pulpit.folderWynikow));
+      // On from the button: past the results pane to the first download.
+      await strona.keyboard.press('Tab');
+      await strona.keyboard.press('Tab');
+      const [pobrany] = await Promise.all([strona.waitForEvent('download'), strona.keyboard.press('Enter')]);
+      const pierwszy = [...pulpit.pliki.keys()].find((n) => n === pobrany.suggestedFilename());
+      assert.ok(pierwszy, pobrany.suggestedFilename());
+      assert.ok(fs.readFileSync(await pobrany.path()).equals(pulpit.pliki.get(pierwszy)));
+    } finally {
+      await kontekst.close();
+    }
+  });
+
+  for (const [szerokosc, wysokosc] of [
+    [1366, 768],
+    [390, 844],
+  ]) {
+    it(`fits a screen of ${szerokosc}×${wysokosc}, panes scrolling`, async () => {
+      const { strona, kontekst } = await otworzStrone(chromium, serwer.adres, { ziarno, szerokosc, wysokosc });
+      try {
+        await wykonajNaStronie(strona, { plik: 'Szeroka.txt' }, folder);
+        await wykonajNaStronie(strona, { nacisnij: klucz.losuj }, folder);
+        for (const zakladka of ['-TAB1-', '-TAB2-', '-TAB3-']) {
+          await strona.click(poId(zakladka));
+          await strona.screenshot({ path: path.join(zrzuty, `strona_${szerokosc}x${wysokosc}${zakladka}.png`) });
+          const miara = await strona.evaluate(() => {
+            const panel = document.querySelector('[role=tabpanel]:not([hidden])');
+            const wystajace = [...document.querySelectorAll('#okno input:not([type=file]), #okno button, #okno label, #okno textarea, #okno a')]
+              .filter((e) => e.offsetParent !== null && panel.contains(e) || e.getAttribute('role') === 'tab')
+              .filter((e) => {
+                const r = e.getBoundingClientRect();
+                return r.left < 0 || r.right > document.documentElement.clientWidth + 0.5;
+              })
+              .map((e) => e.id || e.textContent);
+            return {
+              szerokosc: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+              wysokosc: document.documentElement.scrollHeight - document.documentElement.clientHeight,
+              wystajace,
+            };
+          });
+          assert.equal(miara.szerokosc, 0, `${zakladka}: the page scrolls sideways`);
+          assert.deepEqual(miara.wystajace, [], `${zakladka}: controls cut at the edge`);
+          if (szerokosc >= 1366) {
+            assert.equal(miara.wysokosc, 0, `${zakladka}: the page is taller than the screen`);
+          }
+        }
+        // The reports are wider than a phone: the pane scrolls them instead of wrapping them.
+        // The cross table of 20 clubs is wider than a phone: the pane scrolls it, lines unbroken.
+        await strona.click(poId('-TAB2-'));
+        const pole = await strona.$eval(poId(klucz.okienkoWynikow), (e) => ({
+          przewijane: getComputedStyle(e).overflow,
+          szersze: e.scrollWidth > e.clientWidth,
+          wyzsze: e.scrollHeight > e.clientHeight,
+        }));
+        assert.deepEqual(pole, { przewijane: 'auto', szersze: szerokosc < 700, wyzsze: true });
+      } finally {
+        await kontekst.close();
+      }
+    });
+  }
+
+  it('passes axe-core with no serious or critical finding on any tab', async () => {
+    const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+    // axe is injected as an inline script, which the page's own policy rightly forbids.
+    const kontekst = await chromium.newContext({ viewport: { width: 1366, height: 768 }, bypassCSP: true });
+    try {
+      const strona = await kontekst.newPage();
+      await strona.goto(`${serwer.adres}?ziarno=${ziarno}`);
+      await strona.waitForSelector('html[data-gotowa="tak"]', { state: 'attached' });
+      await wykonajNaStronie(strona, { plik: 'Cztery.txt' }, folder);
+      await wykonajNaStronie(strona, { nacisnij: klucz.losuj }, folder);
+      await strona.addScriptTag({ path: axe });
+      for (const zakladka of ['-TAB1-', '-TAB2-', '-TAB3-']) {
+        await strona.click(poId(zakladka));
+        const wynik = await strona.evaluate(() => window.axe.run(document));
+        const powazne = wynik.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
+        assert.deepEqual(
+          powazne.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
+          [],
+          zakladka,
+        );
+      }
+    } finally {
+      await kontekst.close();
+    }
+  });
+
+  it('prints the results pane alone, in a fixed-width font, under the league', async () => {
+    const { strona, kontekst } = await otworzStrone(chromium, serwer.adres, { ziarno });
+    try {
+      await wykonajNaStronie(strona, { plik: 'Klasa A.txt' }, folder);
+      await wykonajNaStronie(strona, { nacisnij: klucz.losuj }, folder);
+      await strona.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+      await strona.emulateMedia({ media: 'print' });
+      const wydruk = await strona.evaluate(() => ({
+        tytul: document.getElementById('tytul-wydruku').textContent,
+        tekst: document.getElementById('tekst-wydruku').textContent,
+        czcionka: getComputedStyle(document.getElementById('tekst-wydruku')).fontFamily,
+        widoczne: [...document.body.children].filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.id),
+      }));
+      assert.equal(wydruk.tytul, 'Klasa A');
+      assert.equal(wydruk.tekst, await wartosc(strona, klucz.okienkoWynikow));
+      assert.match(wydruk.czcionka, /Courier New/);
+      assert.deepEqual(wydruk.widoczne, ['wydruk']);
+      await strona.pdf({ path: path.join(zrzuty, 'wydruk.pdf') });
+    } finally {
+      await kontekst.close();
+    }
+  });
+
+  it('takes a team file dropped on the page', async () => {
+    const { strona, kontekst } = await otworzStrone(chromium, serwer.adres, { ziarno });
+    try {
+      const bajty = [...fs.readFileSync(path.join(folder, 'Cztery.txt'))];
+      await strona.evaluate((b) => {
+        const przenoszone = new DataTransfer();
+        przenoszone.items.add(new File([new Uint8Array(b)], 'Cztery.txt', { type: 'text/plain' }));
+        document.getElementById('okno').dispatchEvent(new DragEvent('drop', { dataTransfer: przenoszone, bubbles: true, cancelable: true }));
+      }, bajty);
+      await strona.waitForFunction((k) => document.getElementById(k).value !== '', klucz.okienkoDruzyn);
+      assert.equal(await wartosc(strona, klucz.plik), 'Cztery.txt');
+      assert.equal(await wartosc(strona, klucz.okienkoDruzyn), przebiegPulpitu([{ plik: 'Cztery.txt' }], folder, ziarno).druzyny);
+    } finally {
+      await kontekst.close();
+    }
+  });
+
+  it('opens the help page and the home page in new tabs', async () => {
+    const { strona, kontekst } = await otworzStrone(chromium, serwer.adres, { ziarno });
+    try {
+      // The home page is out on the internet, which a test does not reach: its request is noted.
+      const zewnetrzne = [];
+      await kontekst.route('https://**', (trasa) => {
+        zewnetrzne.push(trasa.request().url());
+        return trasa.abort();
+      });
+      await strona.click(poId('-TAB3-'));
+      const [pomoc] = await Promise.all([kontekst.waitForEvent('page'), strona.click(poId(klucz.pomoc))]);
+      await pomoc.waitForLoadState();
+      assert.equal(pomoc.url(), `${serwer.adres}pomoc.html`);
+      assert.equal(await pomoc.title(), 'Ligomat — pomoc');
+      const czesci = await pomoc.evaluate(() => ({
+        pulpit: [...document.querySelectorAll('.pulpit')].map((e) => getComputedStyle(e).display),
+        strona: [...document.querySelectorAll('.strona')].map((e) => getComputedStyle(e).display),
+      }));
+      assert.ok(czesci.pulpit.length > 0 && czesci.pulpit.every((d) => d === 'none'));
+      assert.ok(czesci.strona.length > 0 && czesci.strona.every((d) => d !== 'none'));
+      const [www] = await Promise.all([kontekst.waitForEvent('page'), strona.click(poId(klucz.stronaWww))]);
+      await www.waitForLoadState();
+      assert.deepEqual(zewnetrzne, ['https://www.ligomat.pl/']);
+    } finally {
+      await kontekst.close();
+    }
+  });
+});
+
+describe('the site as it is hosted', () => {
+  it('draws on the browser\'s own randomness, holds no test hook and asks for nothing after it loads', async () => {
+    const produkcyjny = await serwuj(witrynaProdukcyjna);
+    const { strona, kontekst, bledy } = await otworzStrone(chromium, produkcyjny.adres);
+    try {
+      const zadania = [];
+      strona.on('request', (z) => zadania.push(z.url()));
+      assert.equal(await strona.evaluate(() => typeof window.LigomatModul), 'function');
+      assert.doesNotMatch(fs.readFileSync(path.join(witrynaProdukcyjna, 'ligomat.js'), 'utf8'), /utworzStroneTestowa|zmierzLosowanie/);
+      await wykonajNaStronie(strona, { plik: 'Klasa A.txt' }, folder);
+      await wykonajNaStronie(strona, { nacisnij: klucz.losuj }, folder);
+      const wyniki = await wartosc(strona, klucz.okienkoWynikow);
+      assert.match(wyniki, /Gotowe do pobrania pod okienkiem wyników: 6 plików\.$/);
+      assert.equal((await pobierzWszystko(strona)).size, 7);
+      assert.deepEqual(zadania.filter((z) => !z.startsWith('blob:')), []);
+      const wlasne = ['/', '/ligomat.js', '/ligomat.wasm', '/strona.js', '/strona.css', '/ligomat.svg', '/manifest.webmanifest'];
+      assert.deepEqual(produkcyjny.zadania.filter((z) => !wlasne.includes(z)), []);
+      assert.deepEqual(bledy, []);
+    } finally {
+      await kontekst.close();
+      await produkcyjny.zamknij();
+    }
+  });
+
+  it('says how to open it when it is opened as a file', async () => {
+    const kontekst = await chromium.newContext();
+    try {
+      const strona = await kontekst.newPage();
+      await strona.goto(`file://${path.join(witrynaProdukcyjna, 'index.html')}`);
+      await strona.waitForSelector('#blad-ladowania', { state: 'visible' });
+      assert.match(await strona.textContent('#blad-ladowania'), /python3 -m http\.server/);
+    } finally {
+      await kontekst.close();
+    }
+  });
+});

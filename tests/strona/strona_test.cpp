@@ -1,0 +1,165 @@
+// The page's side of the loop against the desktop's: the same events on the same seed give the same
+// lines in both panes and the same result files byte for byte. Where the desktop says in which folder
+// it saved the files, the page says that they wait for download.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/generator.hpp"
+#include "reports/wyjscie.hpp"
+#include "tests/druzyny_testow.hpp"
+#include "tests/ui/symulacja.hpp"
+#include "texts/teksty.hpp"
+#include "ui/strona/strona.hpp"
+
+namespace ligomat::testy {
+namespace {
+
+// A page on the desktop test bench's seed, holding each team file the bench has on disk under the
+// same path, and driven by the bench's own window, so both get the very same events.
+struct StronaObokPulpitu {
+    Stanowisko pulpit;
+    Strona strona{std::make_unique<GeneratorStaly>(2023)};
+    std::vector<std::string> druzyny;
+    std::vector<std::string> wyniki;
+    std::vector<OdpowiedzStrony> odpowiedzi;
+
+    void Plik(const std::string& nazwa, const std::string& bajty) {
+        strona.DodajPlik(pulpit.folder.Zapisz(nazwa, bajty), bajty);
+    }
+
+    void Wykonaj(const std::vector<Krok>& kroki) {
+        for (const Krok& krok : kroki) {
+            pulpit.Wykonaj({krok});
+            OdpowiedzStrony odpowiedz =
+                strona.Obsluz(pulpit.okno.Nacisnij(krok.klucz));  // the bench's window already holds the change
+            druzyny.insert(druzyny.end(), odpowiedz.linie_druzyn.begin(), odpowiedz.linie_druzyn.end());
+            wyniki.insert(wyniki.end(), odpowiedz.linie_wynikow.begin(), odpowiedz.linie_wynikow.end());
+            odpowiedzi.push_back(std::move(odpowiedz));
+        }
+    }
+
+    // The desktop's results pane as the page words it. The bench writes into a scratch folder where
+    // the program, and so the page, writes into "./Terminarze/".
+    std::vector<std::string> WynikiPulpituNaStronie() const {
+        std::vector<std::string> linie = pulpit.okienko_wynikow.linie;
+        const std::string folder_stanowiska = (pulpit.folder_wynikow / "").string();
+        for (std::string& linia : linie) {
+            if (const auto miejsce = linia.find(folder_stanowiska); miejsce != std::string::npos) {
+                linia.replace(miejsce, folder_stanowiska.size(), FolderDlaZapisuWyniku().string());
+            }
+            for (const std::string ile : {"1 plik", "2 pliki", "3 pliki", "4 pliki", "6 plików"}) {
+                if (linia == LiniaZapisu(ile, pulpit.folder_wynikow)) {
+                    linia = teksty::Wypelnij(teksty::ns_003, {ile});
+                }
+            }
+        }
+        return linie;
+    }
+
+    // The files the last press of the draw button offered, by name.
+    std::map<std::string, std::string> OfertaStrony() const {
+        std::map<std::string, std::string> pliki;
+        for (auto odpowiedz = odpowiedzi.rbegin(); odpowiedz != odpowiedzi.rend(); ++odpowiedz) {
+            if (odpowiedz->losowanie) {
+                for (const PlikArchiwum& plik : odpowiedz->pliki) {
+                    EXPECT_TRUE(pliki.emplace(plik.nazwa, plik.bajty).second) << plik.nazwa;
+                }
+                break;
+            }
+        }
+        return pliki;
+    }
+};
+
+struct PrzypadekStrony {
+    std::string nazwa;
+    std::string plik;  // the team file's bytes, under "Liga.txt"
+    std::vector<Krok> kroki;
+    int plikow;  // what the last press offers
+};
+
+std::ostream& operator<<(std::ostream& os, const PrzypadekStrony& p) {
+    return os << p.nazwa;
+}
+
+class StronaJakPulpit : public testing::TestWithParam<PrzypadekStrony> {};
+
+TEST_P(StronaJakPulpit, TeSameLinieIPlikiCoPulpit) {
+    const PrzypadekStrony& przypadek = GetParam();
+    StronaObokPulpitu obok;
+    obok.Plik("Liga.txt", przypadek.plik);
+    std::vector<Krok> kroki = {Wpisz(klucz::wybor_pliku_z_nazwami, "{folder}/Liga.txt")};
+    kroki.insert(kroki.end(), przypadek.kroki.begin(), przypadek.kroki.end());
+    obok.Wykonaj(kroki);
+
+    EXPECT_EQ(obok.druzyny, obok.pulpit.okienko_druzyn.linie);
+    EXPECT_EQ(obok.wyniki, obok.WynikiPulpituNaStronie());
+    const std::map<std::string, std::string> oferta = obok.OfertaStrony();
+    EXPECT_EQ(oferta.size(), static_cast<std::size_t>(przypadek.plikow));
+    // A press that made no set leaves the desktop's old files, but the page offers none of them.
+    if (przypadek.plikow > 0) {
+        EXPECT_EQ(oferta, PlikiWFolderze(obok.pulpit.folder_wynikow));
+    }
+}
+
+const std::string polskie = "Orzeł Biały\nSokół Wola\nŻurawie Łódź\nPogoń Dolna\nUnia Zalesie\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, StronaJakPulpit,
+    testing::Values(PrzypadekStrony{"Losowanie", std::string(cztery_druzyny), {Nacisnij(klucz::losuj_terminarz)}, 6},
+                    PrzypadekStrony{"NieparzystaZDerbami",
+                                    polskie,
+                                    {Wpisz(klucz::pary_derbowe, "1-2"), Wpisz(klucz::liczba_rund, "3"),
+                                     Nacisnij(klucz::losuj_terminarz)},
+                                    6},
+                    PrzypadekStrony{"OdmowaPoUdanym",
+                                    std::string(cztery_druzyny),
+                                    {Nacisnij(klucz::losuj_terminarz), Wpisz(klucz::naprzemienni, "1,9"),
+                                     Nacisnij(klucz::losuj_terminarz)},
+                                    0},
+                    PrzypadekStrony{"TylkoCsvBezTabeli",
+                                    std::string(cztery_druzyny),
+                                    {Zaznacz(klucz::zapis_do_pliku_txt, false), Zaznacz(klucz::tabela_kolejek, false),
+                                     Nacisnij(klucz::losuj_terminarz)},
+                                    2},
+                    PrzypadekStrony{"WynikiWWindows1250",
+                                    polskie,
+                                    {WybierzKodowanie("windows-1250"), Zaznacz(klucz::wynikowe_kodowanie, true),
+                                     Nacisnij(klucz::losuj_terminarz)},
+                                    6},
+                    // The names read as UTF-8 cannot be written in ASCII: no set, on the page as on the desktop.
+                    PrzypadekStrony{"NieDaSieZakodowac",
+                                    polskie,
+                                    {WybierzKodowanie("ascii"), Zaznacz(klucz::wynikowe_kodowanie, true),
+                                     Nacisnij(klucz::losuj_terminarz)},
+                                    0}),
+    [](const testing::TestParamInfo<PrzypadekStrony>& info) { return info.param.nazwa; });
+
+// Per event: only a press of the draw button touches the offer; the help button gives its address.
+TEST(Strona, OfertaZmieniaSieTylkoPrzyLosowaniu) {
+    StronaObokPulpitu obok;
+    obok.Plik("Liga.txt", std::string(cztery_druzyny));
+    obok.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, "{folder}/Liga.txt"), Nacisnij(klucz::losuj_terminarz),
+                  Nacisnij(klucz::url_pomoc), Wpisz(klucz::pary_derbowe, "1-9"), Nacisnij(klucz::losuj_terminarz)});
+    const std::vector<OdpowiedzStrony>& o = obok.odpowiedzi;
+    ASSERT_EQ(o.size(), 5U);
+    EXPECT_FALSE(o[0].losowanie);
+    EXPECT_TRUE(o[0].pliki.empty());
+    EXPECT_EQ(o[0].liga, "Liga");
+    EXPECT_TRUE(o[1].losowanie);
+    EXPECT_EQ(o[1].pliki.size(), 6U);
+    EXPECT_FALSE(o[2].losowanie);
+    EXPECT_EQ(o[2].adresy, std::vector<std::string>{std::string(teksty::na_001)});
+    EXPECT_TRUE(o[2].linie_wynikow.empty());
+    EXPECT_FALSE(o[3].losowanie);
+    EXPECT_TRUE(o[4].losowanie);
+    EXPECT_TRUE(o[4].pliki.empty());
+    EXPECT_FALSE(o[4].linie_wynikow.empty());  // the refusal says why
+}
+
+}  // namespace
+}  // namespace ligomat::testy

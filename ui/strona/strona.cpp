@@ -1,0 +1,60 @@
+#include "ui/strona/strona.hpp"
+
+#include <utility>
+
+#include "reports/wyjscie.hpp"
+#include "texts/teksty.hpp"
+#include "ui/kontroler/klucze.hpp"
+
+namespace ligomat {
+
+int Strona::OstatniZestaw::ZapewnijFolder(const std::filesystem::path& /*folder*/) {
+    return 0;
+}
+
+WynikZestawu Strona::OstatniZestaw::ZapiszZestaw(const std::filesystem::path& /*folder*/,
+                                                 const std::vector<PlikZestawu>& zestaw,
+                                                 std::chrono::milliseconds /*cierpliwosc*/) {
+    pliki = zestaw;
+    return {};
+}
+
+WynikOtwarcia Strona::Adresy::Otworz(std::string_view adres) {
+    adresy.emplace_back(adres);
+    return {true, std::string(adres)};
+}
+
+Strona::Strona(std::unique_ptr<Generator> generator)
+    : generator_(std::move(generator)),
+      kontroler_({okienko_druzyn_, okienko_wynikow_, adresy_, *generator_, pliki_druzyn_, zestaw_},
+                 FolderDlaZapisuWyniku()) {}
+
+void Strona::DodajPlik(std::string nazwa, std::string bajty) {
+    pliki_druzyn_.Dodaj(std::move(nazwa), std::move(bajty));
+}
+
+OdpowiedzStrony Strona::Obsluz(const Zdarzenie& zdarzenie) {
+    okienko_druzyn_.linie.clear();
+    okienko_wynikow_.linie.clear();
+    adresy_.adresy.clear();
+    zestaw_.pliki.clear();
+    kontroler_.Obsluz(zdarzenie);
+
+    OdpowiedzStrony odpowiedz;
+    odpowiedz.losowanie = zdarzenie.klucz == klucz::losuj_terminarz;
+    for (PlikZestawu& plik : zestaw_.pliki) {
+        odpowiedz.pliki.push_back({plik.sciezka.filename().string(), std::move(plik.bajty)});
+    }
+    if (!odpowiedz.pliki.empty()) {
+        okienko_wynikow_.linie.push_back(
+            teksty::Wypelnij(teksty::ns_003, {teksty::Liczebnik(static_cast<long long>(odpowiedz.pliki.size()),
+                                                                teksty::nk_083, teksty::nk_084, teksty::nk_085)}));
+    }
+    odpowiedz.linie_druzyn = std::move(okienko_druzyn_.linie);
+    odpowiedz.linie_wynikow = std::move(okienko_wynikow_.linie);
+    odpowiedz.adresy = std::move(adresy_.adresy);
+    odpowiedz.liga = kontroler_.Stan().liga;
+    return odpowiedz;
+}
+
+}  // namespace ligomat

@@ -1,0 +1,77 @@
+// The page's side of the event loop: the same controller as the desktop's, on team files handed
+// over as bytes and result files kept for download. Every event gives back what the script shows:
+// the lines each pane gained, the addresses to open, and after a press of the draw button the set
+// of files it offers in place of the previous one. No browser call here, so it runs in the tests.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/generator.hpp"
+#include "engine/pliki_druzyn.hpp"
+#include "reports/ujscie.hpp"
+#include "reports/zapis_wynikow.hpp"
+#include "ui/kontroler/kontroler.hpp"
+#include "ui/kontroler/przegladarka.hpp"
+#include "ui/kontroler/zdarzenie.hpp"
+#include "ui/strona/archiwum_zip.hpp"
+
+namespace ligomat {
+
+struct OdpowiedzStrony {
+    std::vector<std::string> linie_druzyn;  // appended to the teams pane by this event
+    std::vector<std::string> linie_wynikow;
+    std::vector<std::string> adresy;  // the help page or the home page, for a new tab
+    // A press of the draw button: the files offered so far give way to `pliki`, which are empty when
+    // the press made no whole set (a refusal, a file that cannot be encoded, no file at all).
+    bool losowanie = false;
+    std::vector<PlikArchiwum> pliki;  // under their desktop names, in the order they were written
+    std::string liga;                 // the league the page prints as its title
+};
+
+class Strona {
+public:
+    explicit Strona(std::unique_ptr<Generator> generator);
+
+    // A chosen or dropped file, under the name the path input then shows.
+    void DodajPlik(std::string nazwa, std::string bajty);
+
+    OdpowiedzStrony Obsluz(const Zdarzenie& zdarzenie);
+
+private:
+    // Lines kept until the event ends. The line on where the desktop saved its files is left out:
+    // the page has no folder, and says instead where its files are waiting.
+    class Linie final : public UjscieLinii {
+    public:
+        void Dopisz(std::string_view linia) override { linie.emplace_back(linia); }
+        void DopiszUwage(std::string_view /*linia*/) override {}
+        std::vector<std::string> linie;
+    };
+
+    // Keeps the last set written: every set succeeds, since nothing leaves memory.
+    class OstatniZestaw final : public ZapisWynikow {
+    public:
+        int ZapewnijFolder(const std::filesystem::path& folder) override;
+        WynikZestawu ZapiszZestaw(const std::filesystem::path& folder, const std::vector<PlikZestawu>& pliki,
+                                  std::chrono::milliseconds cierpliwosc) override;
+        std::vector<PlikZestawu> pliki;
+    };
+
+    // The script opens them after the event: a page may only open a tab from the user's own action.
+    class Adresy final : public Przegladarka {
+    public:
+        WynikOtwarcia Otworz(std::string_view adres) override;
+        std::vector<std::string> adresy;
+    };
+
+    std::unique_ptr<Generator> generator_;
+    Linie okienko_druzyn_;
+    Linie okienko_wynikow_;
+    Adresy adresy_;
+    PlikiDruzynWPamieci pliki_druzyn_;
+    OstatniZestaw zestaw_;
+    Kontroler kontroler_;
+};
+
+}  // namespace ligomat

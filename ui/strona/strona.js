@@ -1,0 +1,368 @@
+// The window as a page. Every tab, frame, control, text, key and place comes from the module's
+// window table, in the table's order, which is also the order of the Tab key; every input, check
+// box, radio button and button raises the event the desktop window raises, and the module's event
+// loop answers with the lines for the panes, the addresses to open and the files of a draw.
+'use strict';
+
+(() => {
+  const korzen = document.getElementById('okno');
+
+  LigomatModul().then(uruchom, () => {
+    korzen.removeAttribute('aria-busy');
+    document.getElementById('blad-ladowania').hidden = false;
+  });
+
+  function uruchom(modul) {
+    const teksty = modul.tekstyStrony();
+    const wpisy = modul.opisOkna();
+    // The test build alone has a page on a fixed seed, so a test can compare with the desktop's draw.
+    const ziarno = new URLSearchParams(location.search).get('ziarno');
+    const strona =
+      ziarno !== null && typeof modul.utworzStroneTestowa === 'function'
+        ? modul.utworzStroneTestowa(Number(ziarno))
+        : modul.utworzStrone();
+
+    const nosniki = new Map(); // key -> the input or check box whose value every event carries
+    const okienka = new Map(); // key -> pane
+    let liga = ''; // of the last event, the printout's title
+    let celPliku = null; // the input a chosen or dropped file's name goes into
+    const plikiNaStronie = zbudujPobieranie();
+
+    zbudujOkno();
+
+    function wyslij(klucz) {
+      const wartosci = {};
+      for (const [k, element] of nosniki) {
+        wartosci[k] = element.type === 'checkbox' ? element.checked : element.value;
+      }
+      const odpowiedz = strona.obsluz(klucz, wartosci);
+      liga = odpowiedz.liga;
+      dopisz(okienka.get(teksty.kluczOkienkaDruzyn), odpowiedz.druzyny);
+      dopisz(okienka.get(teksty.kluczOkienkaWynikow), odpowiedz.wyniki);
+      for (const adres of odpowiedz.adresy) {
+        window.open(adres, '_blank', 'noopener');
+      }
+      if (odpowiedz.losowanie) {
+        plikiNaStronie.pokaz(odpowiedz.pliki);
+      }
+    }
+
+    // Lines go at the end in one edit. Past the bound whole lines leave from the top, the last one
+    // always stays, and the first line says that earlier ones were removed, as on the desktop.
+    function dopisz(pole, linie) {
+      if (linie.length === 0) {
+        return;
+      }
+      let tekst = (pole.value === '' ? '' : pole.value + '\n') + linie.join('\n');
+      if (tekst.length > teksty.maksZnakowOkienka) {
+        const miejsce = teksty.maksZnakowOkienka - teksty.usunieteLinie.length - 1;
+        const koniecLinii = tekst.indexOf('\n', tekst.length - miejsce - 1);
+        const od = koniecLinii >= 0 ? koniecLinii + 1 : tekst.lastIndexOf('\n') + 1;
+        tekst = teksty.usunieteLinie + '\n' + tekst.slice(od);
+      }
+      pole.value = tekst;
+      pole.scrollTop = pole.scrollHeight;
+    }
+
+    function zbudujOkno() {
+      const listaZakladek = element('div', { role: 'tablist', id: teksty.kluczZakladek });
+      listaZakladek.setAttribute('aria-label', teksty.tytul);
+      korzen.append(listaZakladek);
+      const zakladki = [];
+      let panel = null;
+      let wiersz = null; // the row the level-2 entries go into
+      for (let i = 0; i < wpisy.length; ++i) {
+        const wpis = wpisy[i];
+        if (wpis.poziom === 0) {
+          panel = dodajZakladke(wpis, listaZakladek, zakladki);
+        } else if (wpis.poziom === 1) {
+          wiersz = dodajWiersz(wpis, panel);
+        } else {
+          dodajElement(wpis, wiersz, nastepnyWLinii(i));
+        }
+      }
+      // The downloads follow the results pane, the last row of its tab.
+      okienka.get(teksty.kluczOkienkaWynikow).after(plikiNaStronie.sekcja);
+      wybierzZakladke(zakladki, 0, false);
+      obsluzUpuszczanie();
+      zatrzymajPowtorzenia();
+      korzen.removeAttribute('aria-busy');
+      document.documentElement.dataset.gotowa = 'tak';
+      performance.mark('ligomat-gotowa');
+    }
+
+    // The entry after `i` when it shares i's line: a label names the input that follows it there.
+    function nastepnyWLinii(i) {
+      const wpis = wpisy[i];
+      const nastepny = wpisy[i + 1];
+      if (nastepny === undefined || nastepny.poziom !== 2) {
+        return null;
+      }
+      const wiersz = wpisy.slice(0, i).reverse().find((w) => w.poziom === 1);
+      if (wiersz.uklad === 'linia' || (wiersz.uklad === 'siatka' && nastepny.linia === wpis.linia)) {
+        return nastepny;
+      }
+      return null;
+    }
+
+    function dodajZakladke(wpis, listaZakladek, zakladki) {
+      const przycisk = element('button', { type: 'button', role: 'tab', id: wpis.klucz }, wpis.tekst);
+      const panel = element('div', { role: 'tabpanel', id: 'panel' + wpis.klucz });
+      przycisk.setAttribute('aria-controls', panel.id);
+      panel.setAttribute('aria-labelledby', przycisk.id);
+      const numer = zakladki.length;
+      przycisk.addEventListener('click', () => wybierzZakladke(zakladki, numer, true));
+      // Arrow keys, Home and End move along the tabs, as in any tab bar.
+      przycisk.addEventListener('keydown', (zdarzenie) => {
+        const ruchy = { ArrowRight: numer + 1, ArrowLeft: numer - 1, Home: 0, End: zakladki.length - 1 };
+        if (zdarzenie.key in ruchy) {
+          zdarzenie.preventDefault();
+          const cel = (ruchy[zdarzenie.key] + zakladki.length) % zakladki.length;
+          wybierzZakladke(zakladki, cel, true);
+          zakladki[cel].przycisk.focus();
+        }
+      });
+      listaZakladek.append(przycisk);
+      korzen.append(panel);
+      zakladki.push({ przycisk, panel });
+      return panel;
+    }
+
+    function wybierzZakladke(zakladki, numer, zglos) {
+      const zmiana = zakladki[numer].przycisk.getAttribute('aria-selected') !== 'true';
+      zakladki.forEach((z, i) => {
+        z.przycisk.setAttribute('aria-selected', String(i === numer));
+        z.przycisk.tabIndex = i === numer ? 0 : -1;
+        z.panel.hidden = i !== numer;
+      });
+      if (zglos && zmiana) {
+        wyslij(teksty.kluczZakladek);
+      }
+    }
+
+    function dodajWiersz(wpis, panel) {
+      if (wpis.rodzaj === 'okienko') {
+        const pole = element('textarea', { className: 'okienko', id: wpis.klucz, readOnly: true });
+        pole.setAttribute('aria-label', wpis.tekst);
+        pole.wrap = 'off';
+        pole.rows = wpis.linie;
+        pole.cols = wpis.znaki;
+        pole.spellcheck = false;
+        pole.style.fontFamily = `"${wpis.czcionka}", "Liberation Mono", monospace`;
+        pole.style.fontSize = `${wpis.punkty}pt`;
+        okienka.set(wpis.klucz, pole);
+        panel.append(pole);
+        return pole;
+      }
+      if (wpis.rodzaj === 'kolumna') {
+        const kolumna = element('div', { className: 'kolumna' });
+        panel.append(kolumna);
+        return { wpis, pojemnik: kolumna };
+      }
+      const ramka = element('fieldset', {});
+      ramka.append(element('legend', {}, wpis.tekst));
+      const pojemnik = element('div', { className: { linia: 'linia', kolumna: 'kolumna-ramki', siatka: 'siatka' }[wpis.uklad] });
+      ramka.append(pojemnik);
+      panel.append(ramka);
+      return { wpis, pojemnik, linie: new Map(), komorki: new Map(), kolumny: 0 };
+    }
+
+    // Where an element stands: a grid's cell (made on first use, in its line), or the row itself.
+    function miejsce(wiersz, wpis) {
+      if (wiersz.wpis.uklad !== 'siatka') {
+        return wiersz.pojemnik;
+      }
+      const klucz = `${wpis.linia}:${wpis.kolumna}`;
+      let komorka = wiersz.komorki.get(klucz);
+      if (komorka === undefined) {
+        let linia = wiersz.linie.get(wpis.linia);
+        if (linia === undefined) {
+          linia = element('div', { className: 'linia-siatki' });
+          wiersz.linie.set(wpis.linia, linia);
+          wiersz.pojemnik.append(linia);
+        }
+        komorka = element('div', { className: 'komorka' });
+        komorka.style.gridRow = String(wpis.linia + 1);
+        komorka.style.gridColumn = `${wpis.kolumna + 1} / span ${wpis.rozpiecie}`;
+        if (wpis.wyrownanie !== 'brak') {
+          komorka.classList.add(wpis.wyrownanie);
+        }
+        wiersz.komorki.set(klucz, komorka);
+        linia.append(komorka);
+        wiersz.kolumny = Math.max(wiersz.kolumny, wpis.kolumna + wpis.rozpiecie);
+        // The stretching column takes the free width, even when it is an empty one after the last.
+        const kolumny = [];
+        for (let k = 0; k < Math.max(wiersz.kolumny, wiersz.wpis.rozciaganaKolumna + 1); ++k) {
+          kolumny.push(k === wiersz.wpis.rozciaganaKolumna ? '1fr' : 'auto');
+        }
+        wiersz.pojemnik.style.gridTemplateColumns = kolumny.join(' ');
+      }
+      return komorka;
+    }
+
+    function dodajElement(wpis, wiersz, nastepny) {
+      // The desktop's folder has no counterpart here: the page offers its files as downloads.
+      if (wpis.rodzaj === 'akcja_okienka') {
+        return;
+      }
+      const nowy = utworzElement(wpis, nastepny);
+      if (wpis.znaki > 0 && wpis.rodzaj !== 'wejscie') {
+        nowy.style.minWidth = `${wpis.znaki}ch`;
+      }
+      if (wpis.wyrownanie !== 'brak') {
+        nowy.classList.add(wpis.wyrownanie);
+      }
+      if (wiersz.wpis.uklad === 'linia' && wpis.kolumna === wiersz.wpis.rozciaganaKolumna) {
+        nowy.classList.add('rozciagana');
+      }
+      miejsce(wiersz, wpis).append(nowy);
+    }
+
+    function utworzElement(wpis, nastepny) {
+      switch (wpis.rodzaj) {
+        case 'etykieta': {
+          if (wpis.tekst === '') {
+            return element('span', { ariaHidden: 'true' });
+          }
+          if (nastepny !== null && nastepny.rodzaj === 'wejscie') {
+            return element('label', { htmlFor: nastepny.klucz }, wpis.tekst);
+          }
+          return element('span', {}, wpis.tekst);
+        }
+        case 'wejscie': {
+          const pole = element('input', { type: 'text', id: wpis.klucz, value: wpis.wartosc, size: wpis.znaki || 20 });
+          pole.autocomplete = 'off';
+          pole.spellcheck = false;
+          if (wpis.tekst !== '') {
+            pole.setAttribute('aria-label', wpis.tekst);
+          }
+          nosniki.set(wpis.klucz, pole);
+          pole.addEventListener('input', () => wyslij(wpis.klucz));
+          return pole;
+        }
+        case 'pole_wyboru': {
+          const pole = element('input', { type: 'checkbox', id: wpis.klucz, checked: wpis.wartosc });
+          nosniki.set(wpis.klucz, pole);
+          pole.addEventListener('change', () => wyslij(wpis.klucz));
+          return element('label', { className: 'wybor' }, pole, wpis.tekst);
+        }
+        case 'przycisk_wyboru': {
+          const pole = element('input', { type: 'radio', id: wpis.klucz, name: wpis.grupa, checked: wpis.wartosc });
+          pole.addEventListener('change', () => {
+            if (pole.checked) {
+              wyslij(wpis.klucz);
+            }
+          });
+          return element('label', { className: 'wybor' }, pole, wpis.tekst);
+        }
+        case 'przycisk': {
+          const przycisk = element('button', { type: 'button', id: wpis.klucz }, wpis.tekst);
+          przycisk.addEventListener('click', () => wyslij(wpis.klucz));
+          return przycisk;
+        }
+        case 'przycisk_pliku': {
+          const wybor = element('input', { type: 'file', accept: '.txt,text/plain', hidden: true, tabIndex: -1 });
+          wybor.addEventListener('change', () => {
+            if (wybor.files.length > 0) {
+              wybierzPlik(wybor.files[0], wpis.cel);
+            }
+            wybor.value = ''; // the same file chosen again is a retry, as on the desktop
+          });
+          celPliku = wpis.cel;
+          const przycisk = element('button', { type: 'button' }, wpis.tekst);
+          przycisk.addEventListener('click', () => wybor.click());
+          return element('span', {}, przycisk, wybor);
+        }
+        default:
+          throw new Error('nieznany rodzaj elementu: ' + wpis.rodzaj);
+      }
+    }
+
+    // The chosen file's bytes go to the module under its name, which the path input then shows; the
+    // input's event loads it, as when the desktop's dialog writes a path there.
+    async function wybierzPlik(plik, cel) {
+      const bajty = new Uint8Array(await plik.arrayBuffer());
+      strona.dodajPlik(plik.name, bajty);
+      nosniki.get(cel).value = plik.name;
+      wyslij(cel);
+    }
+
+    function obsluzUpuszczanie() {
+      const zPlikami = (zdarzenie) => zdarzenie.dataTransfer && [...zdarzenie.dataTransfer.types].includes('Files');
+      document.addEventListener('dragover', (zdarzenie) => {
+        if (zPlikami(zdarzenie)) {
+          zdarzenie.preventDefault();
+          zdarzenie.dataTransfer.dropEffect = 'copy';
+        }
+      });
+      document.addEventListener('drop', (zdarzenie) => {
+        if (zPlikami(zdarzenie)) {
+          zdarzenie.preventDefault();
+          if (zdarzenie.dataTransfer.files.length > 0 && celPliku !== null) {
+            wybierzPlik(zdarzenie.dataTransfer.files[0], celPliku);
+          }
+        }
+      });
+    }
+
+    // A held Enter presses a button once, as a held key does on the desktop; Space clicks on release.
+    function zatrzymajPowtorzenia() {
+      document.addEventListener(
+        'keydown',
+        (zdarzenie) => {
+          if (zdarzenie.repeat && zdarzenie.key === 'Enter' && zdarzenie.target instanceof HTMLButtonElement) {
+            zdarzenie.preventDefault();
+          }
+        },
+        true,
+      );
+    }
+
+    // The files of the last press of the draw button, one link each and one .zip of them all.
+    function zbudujPobieranie() {
+      const sekcja = element('section', { id: 'pobieranie', hidden: true });
+      const naglowek = element('h2', { id: 'naglowek-pobierania' }, teksty.plikiDoPobrania);
+      const lista = element('ul', {});
+      lista.setAttribute('aria-labelledby', naglowek.id);
+      const drukuj = element('button', { type: 'button' }, teksty.drukuj);
+      drukuj.addEventListener('click', () => window.print());
+      sekcja.append(naglowek, lista, drukuj);
+      let adresy = [];
+      const link = (nazwa, bajty) => {
+        const adres = URL.createObjectURL(new Blob([bajty], { type: 'application/octet-stream' }));
+        adresy.push(adres);
+        return element('li', {}, element('a', { href: adres, download: nazwa }, nazwa));
+      };
+      return {
+        sekcja,
+        pokaz(pliki) {
+          adresy.forEach((adres) => URL.revokeObjectURL(adres));
+          adresy = [];
+          lista.replaceChildren();
+          sekcja.hidden = pliki.length === 0;
+          if (pliki.length === 0) {
+            return;
+          }
+          for (const plik of pliki) {
+            lista.append(link(plik.nazwa, plik.bajty));
+          }
+          const archiwum = link(`${liga}.zip`, strona.archiwum());
+          archiwum.firstChild.textContent = teksty.pobierzWszystkie;
+          lista.append(archiwum);
+        },
+      };
+    }
+
+    // Paper gets the results pane whole, under the league's name.
+    window.addEventListener('beforeprint', () => {
+      document.getElementById('tytul-wydruku').textContent = liga === '' ? teksty.tytul : liga;
+      document.getElementById('tekst-wydruku').textContent = okienka.get(teksty.kluczOkienkaWynikow).value;
+    });
+  }
+
+  function element(nazwa, wlasnosci, ...dzieci) {
+    const wynik = Object.assign(document.createElement(nazwa), wlasnosci);
+    wynik.append(...dzieci);
+    return wynik;
+  }
+})();

@@ -1,0 +1,270 @@
+// What the page's script reaches in the module: the window table, the starting values, the page's
+// texts, and the page itself. The test build (LIGOMAT_STRONA_TESTOWA) adds a page on a fixed seed
+// and the timing of a season draw; the site that users open has neither.
+#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/generator.hpp"
+#include "texts/teksty.hpp"
+#include "ui/kontroler/klucze.hpp"
+#include "ui/kontroler/opis_okna.hpp"
+#include "ui/strona/archiwum_zip.hpp"
+#include "ui/strona/strona.hpp"
+
+#ifdef LIGOMAT_STRONA_TESTOWA
+#include "bench/mediana_sezonu.hpp"
+#endif
+
+// `ile` bytes from the browser's cryptographic source in one call.
+EM_JS(void, ligomat_bajty_losowe, (std::uint8_t * cel, int ile),
+      { crypto.getRandomValues(HEAPU8.subarray(cel, cel + ile)); });
+
+namespace ligomat {
+namespace {
+
+using emscripten::val;
+
+// Production: a fresh state of 256 bits from the browser's cryptographic source for every
+// assignment, each used once. The states are fetched 32 at a time: a call into JavaScript costs about
+// what a whole season's draw does, and the C library's std::random_device made one per byte.
+class GeneratorPrzegladarki final : public GeneratorXoshiro {
+public:
+    void Zasiej() override {
+        if (nastepny_ == zapas_.size()) {
+            ligomat_bajty_losowe(reinterpret_cast<std::uint8_t*>(zapas_.data()), static_cast<int>(sizeof zapas_));
+            nastepny_ = 0;
+        }
+        silnik_.Zasiej(zapas_[nastepny_]);
+        zapas_[nastepny_++] = {};  // a used state does not stay behind in memory
+    }
+
+private:
+    std::array<std::array<std::uint64_t, 4>, 32> zapas_{};
+    std::size_t nastepny_ = zapas_.size();
+};
+
+val Tablica(const std::vector<std::string>& linie) {
+    val tablica = val::array();
+    for (const std::string& linia : linie) {
+        tablica.call<void>("push", linia);
+    }
+    return tablica;
+}
+
+val Bajty(const std::string& bajty) {
+    // A copy: a view into the module's memory would move when the memory grows.
+    return val::global("Uint8Array")
+        .new_(emscripten::typed_memory_view(bajty.size(), reinterpret_cast<const std::uint8_t*>(bajty.data())));
+}
+
+std::string ZBajtow(const val& bajty) {
+    const std::vector<std::uint8_t> wektor = emscripten::convertJSArrayToNumberVector<std::uint8_t>(bajty);
+    return {wektor.begin(), wektor.end()};
+}
+
+const char* NazwaRodzaju(RodzajElementu rodzaj) {
+    switch (rodzaj) {
+        case RodzajElementu::zakladka:
+            return "zakladka";
+        case RodzajElementu::ramka:
+            return "ramka";
+        case RodzajElementu::kolumna:
+            return "kolumna";
+        case RodzajElementu::okienko:
+            return "okienko";
+        case RodzajElementu::akcja_okienka:
+            return "akcja_okienka";
+        case RodzajElementu::etykieta:
+            return "etykieta";
+        case RodzajElementu::wejscie:
+            return "wejscie";
+        case RodzajElementu::pole_wyboru:
+            return "pole_wyboru";
+        case RodzajElementu::przycisk_wyboru:
+            return "przycisk_wyboru";
+        case RodzajElementu::przycisk:
+            return "przycisk";
+        case RodzajElementu::przycisk_pliku:
+            return "przycisk_pliku";
+    }
+    return "";
+}
+
+const char* NazwaUkladu(Uklad uklad) {
+    switch (uklad) {
+        case Uklad::linia:
+            return "linia";
+        case Uklad::kolumna:
+            return "kolumna";
+        case Uklad::siatka:
+            return "siatka";
+    }
+    return "";
+}
+
+const char* NazwaWyrownania(Wyrownanie wyrownanie) {
+    switch (wyrownanie) {
+        case Wyrownanie::brak:
+            return "brak";
+        case Wyrownanie::lewo:
+            return "lewo";
+        case Wyrownanie::prawo:
+            return "prawo";
+        case Wyrownanie::srodek:
+            return "srodek";
+    }
+    return "";
+}
+
+// The window table as the script builds the page from it, entry by entry in the table's order, with
+// each input's and check box's starting value and the radio button selected at start.
+val OpisOkna() {
+    const Ustawienia ustawienia;
+    const WartosciOkna poczatkowe = WartosciPoczatkowe(ustawienia);
+    const std::string wybrany = KluczWybranegoKodowania(ustawienia);
+    val wpisy = val::array();
+    for (const OpisElementu& opis : uklad_okna) {
+        val wpis = val::object();
+        wpis.set("rodzaj", NazwaRodzaju(opis.rodzaj));
+        wpis.set("poziom", Poziom(opis.rodzaj));
+        wpis.set("klucz", std::string(opis.klucz));
+        wpis.set("tekst", TekstElementu(opis));
+        wpis.set("uklad", NazwaUkladu(opis.uklad));
+        wpis.set("rozciaganaKolumna", opis.rozciagana_kolumna);
+        wpis.set("linia", opis.linia);
+        wpis.set("kolumna", opis.kolumna);
+        wpis.set("rozpiecie", opis.rozpiecie);
+        wpis.set("wyrownanie", NazwaWyrownania(opis.wyrownanie));
+        wpis.set("znaki", opis.znaki);
+        wpis.set("linie", opis.linie);
+        wpis.set("czcionka", std::string(opis.czcionka.rodzina));
+        wpis.set("punkty", opis.czcionka.punkty);
+        wpis.set("grupa", std::string(opis.grupa));
+        wpis.set("cel", std::string(opis.cel));
+        if (opis.tekst != nullptr) {
+            wpis.set("wartosc", poczatkowe.*opis.tekst);
+        }
+        if (opis.zaznaczone != nullptr) {
+            wpis.set("wartosc", poczatkowe.*opis.zaznaczone);
+        }
+        if (opis.rodzaj == RodzajElementu::przycisk_wyboru) {
+            wpis.set("wartosc", opis.klucz == wybrany);
+        }
+        wpisy.call<void>("push", wpis);
+    }
+    return wpisy;
+}
+
+val TekstyStrony() {
+    val teksty = val::object();
+    teksty.set("tytul", std::string(tytul_okna));
+    teksty.set("kluczZakladek", std::string(klucz_zakladek));
+    teksty.set("plikiDoPobrania", std::string(teksty::ns_001));
+    teksty.set("pobierzWszystkie", std::string(teksty::ns_002));
+    teksty.set("drukuj", std::string(teksty::no_092));
+    teksty.set("usunieteLinie", std::string(teksty::nk_091));
+    teksty.set("maksZnakowOkienka", static_cast<double>(maks_znakow_okienka));
+    teksty.set("kluczOkienkaDruzyn", std::string(klucz::okienko_druzyn));
+    teksty.set("kluczOkienkaWynikow", std::string(klucz::okienko_wynikow));
+    return teksty;
+}
+
+// The page on the module's side, as the script holds it.
+class StronaModulu {
+public:
+    explicit StronaModulu(std::unique_ptr<Generator> generator) : strona_(std::move(generator)) {}
+
+    void DodajPlik(const std::string& nazwa, const val& bajty) { strona_.DodajPlik(nazwa, ZBajtow(bajty)); }
+
+    // `wartosci` holds every input's text and every check box's state under its key.
+    val Obsluz(const std::string& klucz, const val& wartosci) {
+        Zdarzenie zdarzenie;
+        zdarzenie.klucz = klucz;
+        for (const OpisElementu& opis : elementy_okna) {
+            const val wartosc = wartosci[std::string(opis.klucz)];
+            if (opis.tekst != nullptr) {
+                zdarzenie.wartosci.*opis.tekst = wartosc.as<std::string>();
+            } else {
+                zdarzenie.wartosci.*opis.zaznaczone = wartosc.as<bool>();
+            }
+        }
+        OdpowiedzStrony odpowiedz = strona_.Obsluz(zdarzenie);
+        ostatnie_pliki_ = std::move(odpowiedz.pliki);
+
+        val wynik = val::object();
+        wynik.set("druzyny", Tablica(odpowiedz.linie_druzyn));
+        wynik.set("wyniki", Tablica(odpowiedz.linie_wynikow));
+        wynik.set("adresy", Tablica(odpowiedz.adresy));
+        wynik.set("losowanie", odpowiedz.losowanie);
+        wynik.set("liga", odpowiedz.liga);
+        val pliki = val::array();
+        for (const PlikArchiwum& plik : ostatnie_pliki_) {
+            val opis = val::object();
+            opis.set("nazwa", plik.nazwa);
+            opis.set("bajty", Bajty(plik.bajty));
+            pliki.call<void>("push", opis);
+        }
+        wynik.set("pliki", pliki);
+        return wynik;
+    }
+
+    // The files of the last event's set in one .zip, stamped with the computer's local time.
+    val Archiwum() const {
+        const std::time_t teraz = std::time(nullptr);
+        std::tm czas{};
+        localtime_r(&teraz, &czas);
+        const ChwilaArchiwum chwila{czas.tm_year + 1900, czas.tm_mon + 1, czas.tm_mday,
+                                    czas.tm_hour,        czas.tm_min,     czas.tm_sec};
+        return Bajty(ZlozArchiwum(ostatnie_pliki_, chwila));
+    }
+
+private:
+    Strona strona_;
+    std::vector<PlikArchiwum> ostatnie_pliki_;
+};
+
+std::unique_ptr<StronaModulu> UtworzStrone() {
+    return std::make_unique<StronaModulu>(std::make_unique<GeneratorPrzegladarki>());
+}
+
+#ifdef LIGOMAT_STRONA_TESTOWA
+std::unique_ptr<StronaModulu> UtworzStroneTestowa(unsigned ziarno) {
+    return std::make_unique<StronaModulu>(std::make_unique<GeneratorStaly>(ziarno));
+}
+
+// The median time of one season draw in microseconds: on the page's production generator, or on a
+// fixed seed, which tells the draw's own cost from the seeding's.
+double ZmierzLosowanie(int liczba_druzyn, int liczba_rund, int partii, bool produkcyjny) {
+    GeneratorPrzegladarki przegladarki;
+    GeneratorStaly staly(20230318);
+    Generator& generator = produkcyjny ? static_cast<Generator&>(przegladarki) : staly;
+    return MedianaSezonu(generator, liczba_druzyn, liczba_rund, partii);
+}
+#endif
+
+}  // namespace
+}  // namespace ligomat
+
+EMSCRIPTEN_BINDINGS(ligomat) {
+    using namespace ligomat;
+    emscripten::function("opisOkna", &OpisOkna);
+    emscripten::function("tekstyStrony", &TekstyStrony);
+    emscripten::class_<StronaModulu>("Strona")
+        .function("dodajPlik", &StronaModulu::DodajPlik)
+        .function("obsluz", &StronaModulu::Obsluz)
+        .function("archiwum", &StronaModulu::Archiwum);
+    emscripten::function("utworzStrone", &UtworzStrone);
+#ifdef LIGOMAT_STRONA_TESTOWA
+    emscripten::function("utworzStroneTestowa", &UtworzStroneTestowa);
+    emscripten::function("zmierzLosowanie", &ZmierzLosowanie);
+#endif
+}
