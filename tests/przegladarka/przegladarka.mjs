@@ -50,8 +50,9 @@ export function uruchomChromium() {
   return chromium.launch({ executablePath: process.env.LIGOMAT_CHROMIUM ?? '/usr/bin/chromium' });
 }
 
-// The page at `adres`, on a fixed seed when `ziarno` is given (the test build only), ready for input.
-export async function otworzStrone(przegladarka, adres, { ziarno, szerokosc = 1366, wysokosc = 768 } = {}) {
+// The page at `adres`, ready for input. The test build alone takes `ziarno`, a fixed seed, and
+// `granica`, the panes' bound in characters.
+export async function otworzStrone(przegladarka, adres, { ziarno, granica, szerokosc = 1366, wysokosc = 768 } = {}) {
   const kontekst = await przegladarka.newContext({
     viewport: { width: szerokosc, height: wysokosc },
     acceptDownloads: true,
@@ -60,7 +61,14 @@ export async function otworzStrone(przegladarka, adres, { ziarno, szerokosc = 13
   const strona = await kontekst.newPage();
   const bledy = [];
   strona.on('pageerror', (blad) => bledy.push(blad.message));
-  await strona.goto(ziarno === undefined ? adres : `${adres}?ziarno=${ziarno}`);
+  const parametry = new URLSearchParams();
+  if (ziarno !== undefined) {
+    parametry.set('ziarno', ziarno);
+  }
+  if (granica !== undefined) {
+    parametry.set('granica', granica);
+  }
+  await strona.goto(`${adres}?${parametry}`);
   await strona.waitForSelector('html[data-gotowa="tak"]', { state: 'attached' });
   return { strona, kontekst, bledy };
 }
@@ -103,14 +111,14 @@ export async function wykonajNaStronie(strona, krok, folder) {
   const id = krok.plik !== undefined ? klucz.plik : (krok.wpisz ?? krok.zaznacz ?? [krok.nacisnij])[0];
   await pokazZakladke(strona, id);
   if (krok.plik !== undefined) {
-    // A chosen file is read asynchronously; its load always adds to the teams pane.
-    const przed = await wartosc(strona, klucz.okienkoDruzyn);
+    // A chosen file is read asynchronously; its load always adds a block to the teams pane.
+    const przed = await strona.$eval(poId(klucz.okienkoDruzyn), (e) => e.childElementCount);
     const [wybor] = await Promise.all([
       strona.waitForEvent('filechooser'),
       strona.getByRole('button', { name: 'Szukaj' }).click(),
     ]);
     await wybor.setFiles(path.join(folder, krok.plik));
-    await strona.waitForFunction(([k, d]) => document.getElementById(k).value.length !== d, [klucz.okienkoDruzyn, przed.length]);
+    await strona.waitForFunction(([k, n]) => document.getElementById(k).childElementCount !== n, [klucz.okienkoDruzyn, przed]);
   } else if (krok.wpisz !== undefined) {
     await strona.fill(poId(krok.wpisz[0]), krok.wpisz[1]);
   } else if (krok.zaznacz !== undefined) {
@@ -168,4 +176,6 @@ export async function pobierzWszystko(strona) {
   return pliki;
 }
 
-export const wartosc = (strona, id) => strona.$eval(poId(id), (e) => e.value);
+// An input's text, or a pane's: its blocks' texts, a line end between two.
+export const wartosc = (strona, id) =>
+  strona.$eval(poId(id), (e) => e.value ?? [...e.children].map((blok) => blok.textContent).join('\n'));

@@ -200,7 +200,7 @@ describe('a page for every organiser', () => {
     const { strona, kontekst } = await otworzStrone(chromium, serwer.adres, { ziarno });
     try {
       const kolejnosc = await strona.evaluate(() =>
-        [...document.querySelectorAll('#okno input:not([type=file]), #okno button, #okno textarea')].map((e) => e.id || e.textContent),
+        [...document.querySelectorAll('#okno input:not([type=file]), #okno button, #okno .okienko')].map((e) => e.id || e.textContent),
       );
       // Tab from the start of the page: the tab bar, then the first tab's controls in order.
       await strona.keyboard.press('Tab');
@@ -218,7 +218,7 @@ describe('a page for every organiser', () => {
       await strona.keyboard.press('Enter');
       const wybor = await naWybor;
       await wybor.setFiles(path.join(folder, 'Klasa A.txt'));
-      await strona.waitForFunction((k) => document.getElementById(k).value.includes('Klasa A'), klucz.okienkoDruzyn);
+      await strona.waitForFunction((k) => document.getElementById(k).textContent.includes('Klasa A'), klucz.okienkoDruzyn);
 
       // To the tab bar and on to "Terminarz" with the arrow keys; its first control is the rounds.
       await strona.keyboard.press('Shift+Tab');
@@ -261,6 +261,41 @@ describe('a page for every organiser', () => {
     }
   });
 
+  it('keeps each pane within its bound, dropping whole lines from the top under a note', async () => {
+    const granica = 700;
+    const uwaga = 'Wcześniejsze linie zostały usunięte z tego okienka; pliki wynikowe pozostają bez zmian.';
+    // The desktop's full pane cut as the bound says: the longest tail of whole lines that fits under
+    // the note, and at least the last line.
+    const przyciete = (tekst) => {
+      if (tekst.length <= granica) {
+        return tekst;
+      }
+      const linie = tekst.split('\n');
+      while (linie.length > 1 && [uwaga, ...linie].join('\n').length > granica) {
+        linie.shift();
+      }
+      return [uwaga, ...linie].join('\n');
+    };
+    const { strona, kontekst } = await otworzStrone(chromium, serwer.adres, { ziarno, granica });
+    try {
+      const wszystkie = [{ plik: 'Cztery.txt' }, { nacisnij: klucz.losuj }, { plik: 'Cztery.txt' }];
+      wszystkie.push({ nacisnij: klucz.losuj }, { nacisnij: klucz.losuj }, { nacisnij: klucz.losuj });
+      const kroki = [];
+      for (const krok of wszystkie) {
+        kroki.push(krok);
+        await wykonajNaStronie(strona, krok, folder);
+        const pulpit = przebiegPulpitu(kroki, folder, ziarno);
+        assert.equal(await wartosc(strona, klucz.okienkoWynikow), przyciete(jakNaStronie(pulpit.wyniki, pulpit.folderWynikow)));
+      }
+      // One draw alone is past the bound (cut inside its block), the later ones drop whole blocks;
+      // the teams pane stays below the bound and whole.
+      assert.ok((await wartosc(strona, klucz.okienkoWynikow)).startsWith(uwaga + '\n'));
+      assert.equal(await wartosc(strona, klucz.okienkoDruzyn), przebiegPulpitu(kroki, folder, ziarno).druzyny);
+    } finally {
+      await kontekst.close();
+    }
+  });
+
   for (const [szerokosc, wysokosc] of [
     [1366, 768],
     [390, 844],
@@ -275,7 +310,7 @@ describe('a page for every organiser', () => {
           await strona.screenshot({ path: path.join(zrzuty, `strona_${szerokosc}x${wysokosc}${zakladka}.png`) });
           const miara = await strona.evaluate(() => {
             const panel = document.querySelector('[role=tabpanel]:not([hidden])');
-            const wystajace = [...document.querySelectorAll('#okno input:not([type=file]), #okno button, #okno label, #okno textarea, #okno a')]
+            const wystajace = [...document.querySelectorAll('#okno input:not([type=file]), #okno button, #okno label, #okno .okienko, #okno a')]
               .filter((e) => e.offsetParent !== null && panel.contains(e) || e.getAttribute('role') === 'tab')
               .filter((e) => {
                 const r = e.getBoundingClientRect();
@@ -367,7 +402,7 @@ describe('a page for every organiser', () => {
         przenoszone.items.add(new File([new Uint8Array(b)], 'Cztery.txt', { type: 'text/plain' }));
         document.getElementById('okno').dispatchEvent(new DragEvent('drop', { dataTransfer: przenoszone, bubbles: true, cancelable: true }));
       }, bajty);
-      await strona.waitForFunction((k) => document.getElementById(k).value !== '', klucz.okienkoDruzyn);
+      await strona.waitForFunction((k) => document.getElementById(k).textContent !== '', klucz.okienkoDruzyn);
       assert.equal(await wartosc(strona, klucz.plik), 'Cztery.txt');
       assert.equal(await wartosc(strona, klucz.okienkoDruzyn), przebiegPulpitu([{ plik: 'Cztery.txt' }], folder, ziarno).druzyny);
     } finally {

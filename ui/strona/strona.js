@@ -15,15 +15,16 @@
   function uruchom(modul) {
     const teksty = modul.tekstyStrony();
     const wpisy = modul.opisOkna();
-    // The test build alone has a page on a fixed seed, so a test can compare with the desktop's draw.
-    const ziarno = new URLSearchParams(location.search).get('ziarno');
+    // The test build alone takes a fixed seed, so a test can compare with the desktop's draw, and a
+    // smaller bound for the panes, so a test reaches it in a few presses.
+    const testowa = typeof modul.utworzStroneTestowa === 'function';
+    const parametry = new URLSearchParams(location.search);
     const strona =
-      ziarno !== null && typeof modul.utworzStroneTestowa === 'function'
-        ? modul.utworzStroneTestowa(Number(ziarno))
-        : modul.utworzStrone();
+      testowa && parametry.has('ziarno') ? modul.utworzStroneTestowa(Number(parametry.get('ziarno'))) : modul.utworzStrone();
+    const maksZnakow = testowa && parametry.has('granica') ? Number(parametry.get('granica')) : teksty.maksZnakowOkienka;
 
     const nosniki = new Map(); // key -> the input or check box whose value every event carries
-    const okienka = new Map(); // key -> pane
+    const okienka = new Map(); // key -> pane (utworzOkienko)
     let liga = ''; // of the last event, the printout's title
     let celPliku = null; // the input a chosen or dropped file's name goes into
     const plikiNaStronie = zbudujPobieranie();
@@ -37,8 +38,8 @@
       }
       const odpowiedz = strona.obsluz(klucz, wartosci);
       liga = odpowiedz.liga;
-      dopisz(okienka.get(teksty.kluczOkienkaDruzyn), odpowiedz.druzyny);
-      dopisz(okienka.get(teksty.kluczOkienkaWynikow), odpowiedz.wyniki);
+      okienka.get(teksty.kluczOkienkaDruzyn).dopisz(odpowiedz.druzyny);
+      okienka.get(teksty.kluczOkienkaWynikow).dopisz(odpowiedz.wyniki);
       for (const adres of odpowiedz.adresy) {
         window.open(adres, '_blank', 'noopener');
       }
@@ -47,21 +48,88 @@
       }
     }
 
-    // Lines go at the end in one edit. Past the bound whole lines leave from the top, the last one
-    // always stays, and the first line says that earlier ones were removed, as on the desktop.
-    function dopisz(pole, linie) {
-      if (linie.length === 0) {
-        return;
-      }
-      let tekst = (pole.value === '' ? '' : pole.value + '\n') + linie.join('\n');
-      if (tekst.length > teksty.maksZnakowOkienka) {
-        const miejsce = teksty.maksZnakowOkienka - teksty.usunieteLinie.length - 1;
-        const koniecLinii = tekst.indexOf('\n', tekst.length - miejsce - 1);
-        const od = koniecLinii >= 0 ? koniecLinii + 1 : tekst.lastIndexOf('\n') + 1;
-        tekst = teksty.usunieteLinie + '\n' + tekst.slice(od);
-      }
-      pole.value = tekst;
-      pole.scrollTop = pole.scrollHeight;
+    // A pane: a focusable box of fixed-width text that scrolls both ways and is only appended to.
+    // Each event's lines are one block of their own, so an append lays out the new block alone, and a
+    // press costs the same on a full pane as on an empty one; a text area lays out all it holds at
+    // every change. Past the bound whole lines leave from the top, the last line always stays, and
+    // the first line says that earlier ones were removed, as on the desktop.
+    function utworzOkienko(wpis) {
+      const pole = element('div', { className: 'okienko', id: wpis.klucz, tabIndex: 0 });
+      pole.setAttribute('role', 'textbox');
+      pole.setAttribute('aria-readonly', 'true');
+      pole.setAttribute('aria-multiline', 'true');
+      pole.setAttribute('aria-label', wpis.tekst);
+      pole.style.fontFamily = `"${wpis.czcionka}", "Liberation Mono", monospace`;
+      pole.style.fontSize = `${wpis.punkty}pt`;
+      pole.style.minWidth = `min(100%, ${wpis.znaki}ch)`;
+      // Ctrl+A in the pane selects the pane's text, not the page's.
+      pole.addEventListener('keydown', (zdarzenie) => {
+        if ((zdarzenie.ctrlKey || zdarzenie.metaKey) && zdarzenie.key.toLowerCase() === 'a') {
+          zdarzenie.preventDefault();
+          const zakres = document.createRange();
+          zakres.selectNodeContents(pole);
+          getSelection().removeAllRanges();
+          getSelection().addRange(zakres);
+        }
+      });
+      const bloki = []; // { element, tekst }, top to bottom
+      let dlugosc = 0; // of the blocks' texts with a line end between two blocks
+      let uwaga = null; // the block that says lines were removed
+
+      const usunPierwszy = () => {
+        const [pierwszy] = bloki.splice(0, 1);
+        pierwszy.element.remove();
+        dlugosc -= pierwszy.tekst.length + (bloki.length > 0 ? 1 : 0);
+      };
+      const przytnij = () => {
+        const miejsce = maksZnakow - teksty.usunieteLinie.length - 1;
+        while (bloki.length > 1 && dlugosc - bloki[0].tekst.length - 1 >= miejsce) {
+          usunPierwszy();
+        }
+        const nadmiar = dlugosc - miejsce; // to go from the top of the first block, at a line's end
+        if (nadmiar > 0) {
+          const pierwszy = bloki[0];
+          const koniecLinii = pierwszy.tekst.indexOf('\n', nadmiar - 1);
+          if (koniecLinii >= 0) {
+            pierwszy.tekst = pierwszy.tekst.slice(koniecLinii + 1);
+          } else if (bloki.length > 1) {
+            usunPierwszy();
+          } else {
+            pierwszy.tekst = pierwszy.tekst.slice(pierwszy.tekst.lastIndexOf('\n') + 1);
+          }
+          if (bloki[0] === pierwszy) {
+            pierwszy.element.textContent = pierwszy.tekst;
+            dlugosc = bloki.reduce((suma, b) => suma + b.tekst.length, bloki.length - 1);
+          }
+        }
+        if (uwaga === null) {
+          uwaga = element('div', { className: 'blok' }, teksty.usunieteLinie);
+          pole.prepend(uwaga);
+        }
+      };
+
+      okienka.set(wpis.klucz, {
+        element: pole,
+        dopisz(linie) {
+          if (linie.length === 0) {
+            return;
+          }
+          const tekst = linie.join('\n');
+          const blok = element('div', { className: 'blok' }, tekst);
+          pole.append(blok);
+          dlugosc += tekst.length + (bloki.length > 0 ? 1 : 0);
+          bloki.push({ element: blok, tekst });
+          if ((uwaga === null ? 0 : teksty.usunieteLinie.length + 1) + dlugosc > maksZnakow) {
+            przytnij();
+          }
+          pole.scrollTop = pole.scrollHeight;
+        },
+        // The whole text, one line end between lines, as the desktop's pane gives it.
+        tekst() {
+          return [...(uwaga === null ? [] : [teksty.usunieteLinie]), ...bloki.map((b) => b.tekst)].join('\n');
+        },
+      });
+      return pole;
     }
 
     function zbudujOkno() {
@@ -82,7 +150,7 @@
         }
       }
       // The downloads follow the results pane, the last row of its tab.
-      okienka.get(teksty.kluczOkienkaWynikow).after(plikiNaStronie.sekcja);
+      okienka.get(teksty.kluczOkienkaWynikow).element.after(plikiNaStronie.sekcja);
       wybierzZakladke(zakladki, 0, false);
       obsluzUpuszczanie();
       zatrzymajPowtorzenia();
@@ -142,15 +210,7 @@
 
     function dodajWiersz(wpis, panel) {
       if (wpis.rodzaj === 'okienko') {
-        const pole = element('textarea', { className: 'okienko', id: wpis.klucz, readOnly: true });
-        pole.setAttribute('aria-label', wpis.tekst);
-        pole.wrap = 'off';
-        pole.rows = wpis.linie;
-        pole.cols = wpis.znaki;
-        pole.spellcheck = false;
-        pole.style.fontFamily = `"${wpis.czcionka}", "Liberation Mono", monospace`;
-        pole.style.fontSize = `${wpis.punkty}pt`;
-        okienka.set(wpis.klucz, pole);
+        const pole = utworzOkienko(wpis);
         panel.append(pole);
         return pole;
       }
@@ -356,7 +416,7 @@
     // Paper gets the results pane whole, under the league's name.
     window.addEventListener('beforeprint', () => {
       document.getElementById('tytul-wydruku').textContent = liga === '' ? teksty.tytul : liga;
-      document.getElementById('tekst-wydruku').textContent = okienka.get(teksty.kluczOkienkaWynikow).value;
+      document.getElementById('tekst-wydruku').textContent = okienka.get(teksty.kluczOkienkaWynikow).tekst();
     });
   }
 
