@@ -3,8 +3,16 @@
 // so a busy machine slows both alike.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import zlib from 'node:zlib';
-import { otworzStrone, serwuj, uruchomChromium } from '../tests/przegladarka/przegladarka.mjs';
+import {
+  klucz,
+  otworzStrone,
+  serwuj,
+  uruchomChromium,
+  wykonajNaStronie,
+} from '../tests/przegladarka/przegladarka.mjs';
 
 const tur = Number(process.argv[2] ?? 5);
 const mediana = (liczby) => [...liczby].sort((a, b) => a - b)[Math.floor(liczby.length / 2)];
@@ -51,6 +59,43 @@ try {
   await hostowana.zamknij();
   console.log(`od nawigacji do strony gotowej: mediana z 10 ${mediana(gotowa).toFixed(0)} ms ` +
     `(najmniej ${Math.min(...gotowa).toFixed(0)}, najwięcej ${Math.max(...gotowa).toFixed(0)}; cel: poniżej 1000)`);
+
+  // A press of the largest draw the bounds accept (32 names of 60 letters, 10 rounds) on a pane at
+  // its bound against the same press on an empty pane, in turns: from the click to the next frame.
+  const druzyny = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ligomat-bench-')), 'Duza.txt');
+  fs.writeFileSync(druzyny, Array.from({ length: 32 }, (_, i) => `${'Ż'.repeat(56)} ${String(i + 1).padStart(3, '0')}\n`).join(''));
+  const naciskania = await serwuj(fs.realpathSync(produkcyjna));
+  const przygotuj = async () => {
+    const otwarta = await otworzStrone(chromium, naciskania.adres);
+    await wykonajNaStronie(otwarta.strona, { plik: path.basename(druzyny) }, path.dirname(druzyny));
+    await wykonajNaStronie(otwarta.strona, { wpisz: [klucz.rundy, '10'] }, path.dirname(druzyny));
+    await otwarta.strona.click('[id="-TAB2-"]');
+    return otwarta;
+  };
+  const nacisnij = (s) =>
+    s.evaluate(
+      () =>
+        new Promise((gotowe) => {
+          const poczatek = performance.now();
+          document.getElementById('-LOSUJ-TERMINARZ-').click();
+          requestAnimationFrame(() => setTimeout(() => gotowe(performance.now() - poczatek), 0));
+        }),
+    );
+  const pelna = await przygotuj();
+  while ((await pelna.strona.$eval('[id="-DUZE-OKIENKO_NOTATNIKA-"]', (e) => e.textContent.length)) < 16_000_000) {
+    await nacisnij(pelna.strona);
+  }
+  const przyGranicy = [];
+  const naPustym = [];
+  for (let i = 0; i < tur; ++i) {
+    przyGranicy.push(await nacisnij(pelna.strona));
+    const pusta = await przygotuj();
+    naPustym.push(await nacisnij(pusta.strona));
+    await pusta.kontekst.close();
+  }
+  await naciskania.zamknij();
+  console.log(`największe losowanie: na pustym okienku ${mediana(naPustym).toFixed(0)} ms, przy granicy ` +
+    `${mediana(przyGranicy).toFixed(0)} ms, stosunek ${mediana(przyGranicy.map((x, i) => x / naPustym[i])).toFixed(2)}`);
 } finally {
   await chromium.close();
 }
