@@ -72,6 +72,14 @@
           getSelection().addRange(zakres);
         }
       });
+      // A block's text; an empty last line gets a line break of its own, since a text that ends at a
+      // line end shows no line after it.
+      const pokaz = (blok, tekst) => {
+        blok.textContent = tekst;
+        if (tekst === '' || tekst.endsWith('\n')) {
+          blok.append(document.createElement('br'));
+        }
+      };
       const bloki = []; // { element, tekst }, top to bottom
       let dlugosc = 0; // of the blocks' texts with a line end between two blocks
       let uwaga = null; // the block that says lines were removed
@@ -98,7 +106,7 @@
             pierwszy.tekst = pierwszy.tekst.slice(pierwszy.tekst.lastIndexOf('\n') + 1);
           }
           if (bloki[0] === pierwszy) {
-            pierwszy.element.textContent = pierwszy.tekst;
+            pokaz(pierwszy.element, pierwszy.tekst);
             dlugosc = bloki.reduce((suma, b) => suma + b.tekst.length, bloki.length - 1);
           }
         }
@@ -115,7 +123,8 @@
             return;
           }
           const tekst = linie.join('\n');
-          const blok = element('div', { className: 'blok' }, tekst);
+          const blok = element('div', { className: 'blok' });
+          pokaz(blok, tekst);
           pole.append(blok);
           dlugosc += tekst.length + (bloki.length > 0 ? 1 : 0);
           bloki.push({ element: blok, tekst });
