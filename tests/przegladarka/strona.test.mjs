@@ -57,6 +57,8 @@ zapiszDruzyny('Klasa A.txt', fs.readFileSync(new URL('../../docs/przyklad/Klasa 
 zapiszDruzyny('Cztery.txt', 'Orzeł\nSokół\nStart\nPogoń\n');
 // Reports wider than a phone.
 zapiszDruzyny('Szeroka.txt', Array.from({ length: 20 }, (_, i) => `Klub Sportowy Drużyna ${i + 1}\n`).join(''));
+// Past the bound on a team file's size (64 KiB), by far.
+fs.writeFileSync(path.join(folder, 'Ogromny.txt'), 'Drużyna bez końca\n'.repeat(200_000));
 fs.writeFileSync(path.join(folder, 'Zepsuty.txt'), Buffer.from('Orze\xb3 Bia\xb3y\nSok\xf3\xb3 Wola\n', 'latin1'));
 
 let serwer;
@@ -175,6 +177,9 @@ describe('the same panes and files as the desktop', () => {
       ],
       { zPlikami: false },
     ));
+
+  it('refuses a file past the size bound, and a draw of it', () =>
+    porownaj([{ plik: 'Ogromny.txt' }, { nacisnij: klucz.losuj }], { zPlikami: false }));
 
   it('refuses a file that does not read, with the hint, and a draw of it', () =>
     porownaj([{ plik: 'Cztery.txt' }, { plik: 'Zepsuty.txt' }, { nacisnij: klucz.losuj }], { zPlikami: false }));

@@ -350,7 +350,8 @@
     // The chosen file's bytes go to the module under its name, which the path input then shows; the
     // input's event loads it, as when the desktop's dialog writes a path there.
     async function wybierzPlik(plik, cel) {
-      const bajty = new Uint8Array(await plik.arrayBuffer());
+      // One byte past the bound is enough for the refusal: a huge file chosen by mistake is not read.
+      const bajty = new Uint8Array(await plik.slice(0, teksty.maksBajtowPliku + 1).arrayBuffer());
       strona.dodajPlik(plik.name, bajty);
       nosniki.get(cel).value = plik.name;
       wyslij(cel);

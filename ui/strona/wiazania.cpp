@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/generator.hpp"
+#include "engine/granice.hpp"
 #include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/opis_okna.hpp"
@@ -173,6 +174,7 @@ val TekstyStrony() {
     teksty.set("drukuj", std::string(teksty::no_092));
     teksty.set("usunieteLinie", std::string(teksty::nk_091));
     teksty.set("maksZnakowOkienka", static_cast<double>(maks_znakow_okienka));
+    teksty.set("maksBajtowPliku", static_cast<double>(granice::maks_bajtow_pliku_druzyn));
     teksty.set("kluczOkienkaDruzyn", std::string(klucz::okienko_druzyn));
     teksty.set("kluczOkienkaWynikow", std::string(klucz::okienko_wynikow));
     return teksty;
