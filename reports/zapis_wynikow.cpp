@@ -11,6 +11,8 @@ WynikZestawu ZapisWynikowWPamieci::ZapiszZestaw(const std::filesystem::path&, co
     for (const PlikZestawu& plik : pliki) {
         pliki_.insert_or_assign(plik.sciezka, plik.bajty);
     }
+    ostatni_zestaw_ = pliki;
+    ++zestawow_;
     return {};
 }
 

@@ -46,9 +46,15 @@ public:
 
     // Every file saved so far, the latest bytes of each.
     const std::map<std::filesystem::path, std::string>& Pliki() const { return pliki_; }
+    // The last set saved, in its order, and how many sets were saved: a page offers the set of the
+    // draw that wrote one.
+    const std::vector<PlikZestawu>& OstatniZestaw() const { return ostatni_zestaw_; }
+    long long Zestawow() const { return zestawow_; }
 
 private:
     std::map<std::filesystem::path, std::string> pliki_;
+    std::vector<PlikZestawu> ostatni_zestaw_;
+    long long zestawow_ = 0;
 };
 
 }  // namespace ligomat

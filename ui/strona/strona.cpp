@@ -8,17 +8,6 @@
 
 namespace ligomat {
 
-int Strona::OstatniZestaw::ZapewnijFolder(const std::filesystem::path& /*folder*/) {
-    return 0;
-}
-
-WynikZestawu Strona::OstatniZestaw::ZapiszZestaw(const std::filesystem::path& /*folder*/,
-                                                 const std::vector<PlikZestawu>& zestaw,
-                                                 std::chrono::milliseconds /*cierpliwosc*/) {
-    pliki = zestaw;
-    return {};
-}
-
 WynikOtwarcia Strona::Adresy::Otworz(std::string_view adres) {
     adresy.emplace_back(adres);
     return {true, std::string(adres)};
@@ -26,7 +15,7 @@ WynikOtwarcia Strona::Adresy::Otworz(std::string_view adres) {
 
 Strona::Strona(std::unique_ptr<Generator> generator)
     : generator_(std::move(generator)),
-      kontroler_({okienko_druzyn_, okienko_wynikow_, adresy_, *generator_, pliki_druzyn_, zestaw_},
+      kontroler_({okienko_druzyn_, okienko_wynikow_, adresy_, *generator_, pliki_druzyn_, zapis_wynikow_},
                  FolderDlaZapisuWyniku()) {}
 
 void Strona::DodajPlik(std::string nazwa, std::string bajty) {
@@ -37,13 +26,15 @@ OdpowiedzStrony Strona::Obsluz(const Zdarzenie& zdarzenie) {
     okienko_druzyn_.linie.clear();
     okienko_wynikow_.linie.clear();
     adresy_.adresy.clear();
-    zestaw_.pliki.clear();
+    const long long zestawow = zapis_wynikow_.Zestawow();
     kontroler_.Obsluz(zdarzenie);
 
     OdpowiedzStrony odpowiedz;
     odpowiedz.losowanie = zdarzenie.klucz == klucz::losuj_terminarz;
-    for (PlikZestawu& plik : zestaw_.pliki) {
-        odpowiedz.pliki.push_back({plik.sciezka.filename().string(), std::move(plik.bajty)});
+    if (zapis_wynikow_.Zestawow() != zestawow) {
+        for (const PlikZestawu& plik : zapis_wynikow_.OstatniZestaw()) {
+            odpowiedz.pliki.push_back({plik.sciezka.filename().string(), plik.bajty});
+        }
     }
     if (!odpowiedz.pliki.empty()) {
         okienko_wynikow_.linie.push_back(

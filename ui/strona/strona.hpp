@@ -49,15 +49,6 @@ private:
         std::vector<std::string> linie;
     };
 
-    // Keeps the last set written: every set succeeds, since nothing leaves memory.
-    class OstatniZestaw final : public ZapisWynikow {
-    public:
-        int ZapewnijFolder(const std::filesystem::path& folder) override;
-        WynikZestawu ZapiszZestaw(const std::filesystem::path& folder, const std::vector<PlikZestawu>& pliki,
-                                  std::chrono::milliseconds cierpliwosc) override;
-        std::vector<PlikZestawu> pliki;
-    };
-
     // The script opens them after the event: a page may only open a tab from the user's own action.
     class Adresy final : public Przegladarka {
     public:
@@ -70,7 +61,7 @@ private:
     Linie okienko_wynikow_;
     Adresy adresy_;
     PlikiDruzynWPamieci pliki_druzyn_;
-    OstatniZestaw zestaw_;
+    ZapisWynikowWPamieci zapis_wynikow_;  // every set succeeds: nothing leaves memory
     Kontroler kontroler_;
 };
 

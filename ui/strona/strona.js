@@ -155,7 +155,7 @@
         } else if (wpis.poziom === 1) {
           wiersz = dodajWiersz(wpis, panel);
         } else {
-          dodajElement(wpis, wiersz, nastepnyWLinii(i));
+          dodajElement(wpis, wiersz, nastepnyWLinii(wiersz.wpis, wpis, wpisy[i + 1]));
         }
       }
       // The downloads follow the results pane, the last row of its tab.
@@ -168,14 +168,12 @@
       performance.mark('ligomat-gotowa');
     }
 
-    // The entry after `i` when it shares i's line: a label names the input that follows it there.
-    function nastepnyWLinii(i) {
-      const wpis = wpisy[i];
-      const nastepny = wpisy[i + 1];
+    // The entry after `wpis` in its row when it shares wpis's line: a label names the input that
+    // follows it there.
+    function nastepnyWLinii(wiersz, wpis, nastepny) {
       if (nastepny === undefined || nastepny.poziom !== 2) {
         return null;
       }
-      const wiersz = wpisy.slice(0, i).reverse().find((w) => w.poziom === 1);
       if (wiersz.uklad === 'linia' || (wiersz.uklad === 'siatka' && nastepny.linia === wpis.linia)) {
         return nastepny;
       }
@@ -221,7 +219,7 @@
       if (wpis.rodzaj === 'okienko') {
         const pole = utworzOkienko(wpis);
         panel.append(pole);
-        return pole;
+        return { wpis, pojemnik: pole };
       }
       if (wpis.rodzaj === 'kolumna') {
         const kolumna = element('div', { className: 'kolumna' });
