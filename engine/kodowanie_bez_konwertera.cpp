@@ -1,6 +1,6 @@
 // The converter of a platform that has none to trust (a browser build: musl's iconv writes "*" for a
-// character the target lacks and reports success). Every name typed under "inne" is unknown there;
-// the offered encodings never come here.
+// character the target lacks and reports success; Windows, whose C library has no iconv). Every name typed under "inne"
+// is unknown there; the offered encodings never come here.
 #include "engine/kodowanie_systemowe.hpp"
 
 namespace ligomat {

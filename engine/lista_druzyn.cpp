@@ -76,6 +76,8 @@ std::string PowodBleduOdczytu(int kod_bledu) {
             return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_063)});
         case EIO:
             return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_064)});
+        case EBUSY:
+            return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_042)});
         default:
             return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_065)});
     }
@@ -114,8 +116,8 @@ ListaDruzyn ListaZNazw(std::vector<std::string> nazwy) {
     return druzyny;
 }
 
-std::string NazwaLigi(std::string_view plik_z_nazwami) {
-    const std::size_t ukosnik = plik_z_nazwami.rfind('/');
+std::string NazwaLigi(std::string_view plik_z_nazwami, std::string_view separatory) {
+    const std::size_t ukosnik = plik_z_nazwami.find_last_of(separatory);
     std::string_view ostatni = ukosnik == std::string_view::npos ? plik_z_nazwami : plik_z_nazwami.substr(ukosnik + 1);
     std::string liga;
     constexpr std::string_view rozszerzenie = ".txt";

@@ -26,8 +26,16 @@ struct ListaDruzyn {
 // The team list of these names in file order: an odd count gets the rest placeholder as its last entry.
 ListaDruzyn ListaZNazw(std::vector<std::string> nazwy);
 
-// League name: the last "/"-separated piece of the path with every ".txt" removed.
-std::string NazwaLigi(std::string_view plik_z_nazwami);
+// What ends a folder's name in a path on this system: Windows also takes "\" and ":" ("C:Liga.txt"
+// is "Liga.txt" in drive C's current folder).
+#if defined(_WIN32)
+inline constexpr std::string_view separatory_sciezki = "/\\:";
+#else
+inline constexpr std::string_view separatory_sciezki = "/";
+#endif
+
+// League name: the piece of the path after its last separator, with every ".txt" removed.
+std::string NazwaLigi(std::string_view plik_z_nazwami, std::string_view separatory = separatory_sciezki);
 
 // A load: the new list, or the last line of the read-error report saying why there is none; and
 // a line of help with the reading encoding for the team pane, after the listing or the report.

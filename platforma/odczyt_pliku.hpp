@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "engine/pliki_druzyn.hpp"
@@ -15,6 +16,12 @@ namespace ligomat {
 // returns beyond it, as /proc files report no size) is refused before it is read whole. Only
 // regular files are read; a FIFO is opened without waiting for a writer.
 OdczytPliku CzytajPlik(const std::filesystem::path& sciezka, std::size_t limit);
+
+// What each system's CzytajPlik shares: calls `czytaj` (as ::read: bytes read, 0 at the end, or
+// -1 with errno set) until the end or one byte past `limit`.
+OdczytPliku CzytajDoGranicy(std::size_t limit, const std::function<long(char*, std::size_t)>& czytaj);
+OdczytPliku BladOdczytu(int kod);
+OdczytPliku ZaDuzyDoOdczytu();
 
 // Team files by their paths, typed as UTF-8 whatever the system's narrow encoding is.
 class PlikiDruzynSystemowe final : public PlikiDruzyn {

@@ -5,14 +5,16 @@
 
 #include <filesystem>
 
+#include "platforma/folder_systemowy.hpp"
+
 namespace ligomat {
 
-// Works in the open folder `folder`. For each record of a process that no longer runs (or of this
+// Works in the open `folder`. For each record of a process that no longer runs (or of this
 // one, when `blokada_nasza` says the folder's lock is held, so no write of ours is under way), renames
-// the temporary files still present over their result files, syncs the folder and removes the record;
+// the temporary files still present over their result files, makes the renames last and removes the record;
 // a record that cannot be used stays with its temporary files (platforma/zamiar_zestawu.cpp). Then
 // removes the temporary files of processes that no longer run and left no record.
-void DokonczPrzerwaneZestawy(int folder, bool blokada_nasza);
+void DokonczPrzerwaneZestawy(FolderSystemowy& folder, bool blokada_nasza);
 
 // The same for `folder` by its path, under the folder's lock when it is free at once; a folder that
 // another window is writing into is left to that window, which does this itself.

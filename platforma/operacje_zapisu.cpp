@@ -1,7 +1,5 @@
 #include "platforma/operacje_zapisu.hpp"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <system_error>
 
@@ -17,14 +15,6 @@ std::filesystem::path BezSeparatoraNaKoncu(const std::filesystem::path& folder) 
 }
 
 }  // namespace
-
-long OperacjeZapisu::Zapisz(int deskryptor, const char* dane, std::size_t ile) {
-    return static_cast<long>(::write(deskryptor, dane, ile));
-}
-
-int OperacjeZapisu::Utrwal(int deskryptor) {
-    return ::fsync(deskryptor);
-}
 
 int UtworzFolder(const std::filesystem::path& folder) {
     const std::filesystem::path sciezka = BezSeparatoraNaKoncu(folder);

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <filesystem>
 
+#include "platforma/deskryptor.hpp"
+
 namespace ligomat {
 
 // The two low-level steps whose failures (a full disk, a device error found on sync) cannot be
@@ -13,10 +15,10 @@ namespace ligomat {
 class OperacjeZapisu {
 public:
     virtual ~OperacjeZapisu() = default;
-    // As ::write: the count of bytes written, or -1 with errno set.
-    virtual long Zapisz(int deskryptor, const char* dane, std::size_t ile);
+    // As ::write: the count of bytes written, or -1 with errno set (platforma/posix, platforma/windows).
+    virtual long Zapisz(Deskryptor::Uchwyt plik, const char* dane, std::size_t ile);
     // As ::fsync: 0, or -1 with errno set.
-    virtual int Utrwal(int deskryptor);
+    virtual int Utrwal(Deskryptor::Uchwyt plik);
     // Called after each step that changes what a kill would leave: each temporary file synced, the
     // record in place, each rename, the record removed.
     virtual void PoKroku() {}

@@ -2,7 +2,7 @@
 // temporary file first, and only when all of them succeeded is the intent recorded and are they
 // renamed over the old ones. A kill at any instant leaves the old set or, once the record is there,
 // the new one, which the next writer finishes (platforma/odzysk_zestawu.hpp). Windows that write into
-// one folder take turns through a lock on the folder itself.
+// one folder take turns through the folder's lock (platforma/folder_systemowy.hpp).
 #pragma once
 
 #include <chrono>

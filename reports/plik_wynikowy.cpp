@@ -2,13 +2,16 @@
 
 #include <cerrno>
 
+#include "engine/sciezka.hpp"
 #include "texts/teksty.hpp"
 
 namespace ligomat {
 std::string_view PowodBleduZapisu(int kod_bledu) {
     switch (kod_bledu) {
         case ENOSPC:
+#if defined(EDQUOT)  // a quota is POSIX's; Windows reports it as a full disk
         case EDQUOT:
+#endif
             return teksty::nk_031;
         case EACCES:
         case EPERM:
@@ -25,13 +28,15 @@ std::string_view PowodBleduZapisu(int kod_bledu) {
             return teksty::nk_041;
         case ENOLINK:
             return teksty::nk_072;
+        case EBUSY:
+            return teksty::nk_042;
         default:
             return teksty::nk_037;
     }
 }
 
 std::string KomunikatBleduZapisu(const std::filesystem::path& sciezka, int kod_bledu) {
-    return teksty::Wypelnij(teksty::nk_030, {sciezka.string(), std::string(PowodBleduZapisu(kod_bledu))});
+    return teksty::Wypelnij(teksty::nk_030, {TekstSciezki(sciezka), std::string(PowodBleduZapisu(kod_bledu))});
 }
 
 }  // namespace ligomat

@@ -5,6 +5,7 @@
 
 #include "engine/kodowania_oferowane.hpp"
 #include "engine/kodowanie.hpp"
+#include "engine/sciezka.hpp"
 #include "reports/plik_wynikowy.hpp"
 #include "texts/teksty.hpp"
 
@@ -64,7 +65,7 @@ std::optional<std::string> ZapewnijFolderWynikow(ZapisWynikow& zapis, const std:
     if (blad == 0) {
         return std::nullopt;
     }
-    return teksty::Wypelnij(teksty::nk_040, {folder.string(), std::string(PowodBleduZapisu(blad))});
+    return teksty::Wypelnij(teksty::nk_040, {TekstSciezki(folder), std::string(PowodBleduZapisu(blad))});
 }
 
 std::filesystem::path SciezkaWyniku(const std::filesystem::path& folder, std::string_view liga,
@@ -80,7 +81,7 @@ std::filesystem::path SciezkaWyniku(const std::filesystem::path& folder, std::st
     nazwa_pliku += '_';
     nazwa_pliku.append(nazwa_raportu);
     nazwa_pliku.append(rozszerzenie);
-    return folder / nazwa_pliku;
+    return folder / SciezkaZTekstu(nazwa_pliku);
 }
 
 std::string KodowanieWynikowe(bool takie_samo_kodowanie_wynikowe, std::string_view kodowanie_znakow) {

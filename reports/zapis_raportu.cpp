@@ -1,6 +1,7 @@
 #include "reports/zapis_raportu.hpp"
 
 #include "engine/kodowanie.hpp"
+#include "engine/sciezka.hpp"
 #include "reports/wyjscie.hpp"
 #include "texts/teksty.hpp"
 
@@ -29,7 +30,7 @@ std::optional<std::vector<std::string>> Zakoduj(const std::vector<RaportDoOddani
             }
             if (zakodowany.blad == Zakodowany::Blad::znak_poza_kodowaniem) {
                 return std::vector<std::string>{
-                    teksty::Wypelnij(teksty::nk_038, {sciezka.string(), zakodowany.znak, kodowanie}),
+                    teksty::Wypelnij(teksty::nk_038, {TekstSciezki(sciezka), zakodowany.znak, kodowanie}),
                     std::string(teksty::nk_070)};
             }
             pliki.push_back({std::move(sciezka), std::move(zakodowany.bajty)});
@@ -56,15 +57,15 @@ void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::string_view 
     const WynikZestawu wynik = zapis.ZapiszZestaw(wyjscie.folder_dla_zapisu_wyniku, pliki, wyjscie.cierpliwosc_blokady);
     if (wynik.folder_zajety) {
         const auto sekundy = std::chrono::duration_cast<std::chrono::seconds>(wyjscie.cierpliwosc_blokady).count();
-        wyniki.Dopisz(teksty::Wypelnij(teksty::nk_071, {wynik.plik.string(), std::to_string(sekundy)}));
+        wyniki.Dopisz(teksty::Wypelnij(teksty::nk_071, {TekstSciezki(wynik.plik), std::to_string(sekundy)}));
     } else if (wynik.blad != 0) {
         wyniki.Dopisz(KomunikatBleduZapisu(wynik.plik, wynik.blad));
         wyniki.Dopisz(teksty::nk_070);
     } else {
         const std::string ile =
             teksty::Liczebnik(static_cast<long long>(pliki.size()), teksty::nk_083, teksty::nk_084, teksty::nk_085);
-        wyniki.DopiszUwage(
-            teksty::Wypelnij(teksty::nk_082, {ile, PelnaSciezkaFolderu(wyjscie.folder_dla_zapisu_wyniku).string()}));
+        wyniki.DopiszUwage(teksty::Wypelnij(
+            teksty::nk_082, {ile, TekstSciezki(PelnaSciezkaFolderu(wyjscie.folder_dla_zapisu_wyniku))}));
     }
 }
 

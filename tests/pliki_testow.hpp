@@ -2,18 +2,38 @@
 // back, and everything a folder holds.
 #pragma once
 
-#include <stdlib.h>
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "engine/sciezka.hpp"
+
 namespace ligomat::testy {
+
+// Whether the file shows in its folder as the user's file manager shows it: Windows leaves out files
+// marked hidden, as the lock of an output folder is.
+inline bool CzyWidoczny(const std::filesystem::path& sciezka) {
+#if defined(_WIN32)
+    const DWORD atrybuty = ::GetFileAttributesW(sciezka.c_str());
+    return atrybuty == INVALID_FILE_ATTRIBUTES || (atrybuty & FILE_ATTRIBUTE_HIDDEN) == 0;
+#else
+    static_cast<void>(sciezka);
+    return true;
+#endif
+}
 
 // Writes `bajty` as they are, replacing what was there. A failed write throws, so that no test goes
 // on from a file it did not make.
@@ -22,19 +42,24 @@ inline void ZapiszPlik(const std::filesystem::path& sciezka, std::string_view ba
     plik.write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
     plik.close();
     if (!plik) {
-        throw std::runtime_error("cannot write " + sciezka.string());
+        throw std::runtime_error("cannot write " + TekstSciezki(sciezka));
     }
 }
 
 // A new folder under the system's temporary folder, removed with all it holds at the end of the test.
 class FolderTymczasowy {
 public:
+    // A name nobody else has: made only when it did not exist, as mkdtemp does, on every system.
     FolderTymczasowy() {
-        std::string wzor = (std::filesystem::temp_directory_path() / "ligomat-test-XXXXXX").string();
-        if (::mkdtemp(wzor.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp");
+        std::random_device los;
+        for (int proba = 0; proba < 100; ++proba) {
+            const auto sciezka = std::filesystem::temp_directory_path() / ("ligomat-test-" + std::to_string(los()));
+            if (std::filesystem::create_directory(sciezka)) {
+                sciezka_ = sciezka;
+                return;
+            }
         }
-        sciezka_ = wzor;
+        throw std::runtime_error("no new temporary folder");
     }
     ~FolderTymczasowy() {
         std::error_code blad;
@@ -57,9 +82,9 @@ public:
 
     // Writes `bajty` as they are and gives the file's path as the window would hold it.
     std::string Zapisz(std::string_view nazwa, std::string_view bajty) const {
-        const std::filesystem::path plik = sciezka_ / nazwa;
+        const std::filesystem::path plik = sciezka_ / SciezkaZTekstu(nazwa);
         ZapiszPlik(plik, bajty);
-        return plik.string();
+        return TekstSciezki(plik);
     }
 
 private:
@@ -75,11 +100,14 @@ inline std::optional<std::string> CzytajPlik(const std::filesystem::path& sciezk
     return std::string((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
 }
 
-// Everything under `folder`: relative path to the file's bytes, "<folder>" for a folder.
+// Everything under `folder` that the user sees: relative path to the file's bytes, "<folder>" for a folder.
 inline std::map<std::string, std::string> Migawka(const std::filesystem::path& folder) {
     std::map<std::string, std::string> migawka;
     for (const auto& wpis : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::string nazwa = std::filesystem::relative(wpis.path(), folder).string();
+        if (!CzyWidoczny(wpis.path())) {
+            continue;
+        }
+        const std::string nazwa = TekstSciezki(std::filesystem::relative(wpis.path(), folder));
         migawka[nazwa] = wpis.is_directory() ? std::string("<folder>") : CzytajPlik(wpis.path()).value_or("<?>");
     }
     return migawka;
@@ -89,7 +117,7 @@ inline std::map<std::string, std::string> Migawka(const std::filesystem::path& f
 // path in the program shows: `ile` is the count with its noun ("6 plików"), `folder` a full path.
 inline std::string LiniaZapisu(std::string_view ile, const std::filesystem::path& folder) {
     const std::filesystem::path bez_ukosnika = (folder / "").lexically_normal().parent_path();
-    return "Zapisano " + std::string(ile) + " w folderze " + bez_ukosnika.string() + ".";
+    return "Zapisano " + std::string(ile) + " w folderze " + TekstSciezki(bez_ukosnika) + ".";
 }
 
 }  // namespace ligomat::testy

@@ -174,6 +174,8 @@ inline constexpr std::string_view nk_038 =
 inline constexpr std::string_view nk_039 = "Nie zapisano plików wynikowych: nieznane kodowanie znaków „{}”.";
 inline constexpr std::string_view nk_040 = "Nie można utworzyć folderu {}: {}.";
 inline constexpr std::string_view nk_041 = "w miejscu folderu jest plik";
+// Windows: another program holds the file open without letting it be replaced or read.
+inline constexpr std::string_view nk_042 = "plik jest otwarty w innym programie; zamknij go i spróbuj ponownie";
 
 // Messages: opening an address in the browser.
 inline constexpr std::string_view nk_050 =

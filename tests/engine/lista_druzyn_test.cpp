@@ -15,25 +15,42 @@ namespace {
 
 const std::string pauza(teksty::nazwa_pauzy);
 
+// The league under POSIX's separator and under Windows' ones, and by default this system's.
 TEST(NazwaLigi, OstatniKawalekSciezkiBezTxt) {
-    const std::pair<const char*, const char*> wiersze[] = {
-        {"C:/Ligi/Klasa A.txt", "Klasa A"},
-        {"C:/Ligi/juniorzy.txt.txt", "juniorzy"},
-        {"C:/Ligi/my.txtfile.txt", "myfile"},
-        {"C:/Ligi/Okręgówka.TXT", "Okręgówka.TXT"},
-        {"C:/Ligi/druzyny.csv", "druzyny.csv"},
-        {"C:\\Ligi\\B.txt", "C:\\Ligi\\B"},
-        {"Klasa A.txt", "Klasa A"},
-        {"C:/Ligi/", ""},
-        {".txt", ""},
-        {"/home/ola/.txt", ""},
-        {"a/b.Txt.txt", "b.Txt"},
-        // One pass over the name: the ".txt" that the removal leaves behind stays.
-        {"a.t.txtxt", "a.txt"},
-        {"", ""},
+    struct Wiersz {
+        const char* sciezka;
+        const char* posix;
+        const char* windows;
     };
-    for (const auto& [sciezka, liga] : wiersze) {
-        EXPECT_EQ(NazwaLigi(sciezka), liga) << sciezka;
+    const Wiersz wiersze[] = {
+        {"C:/Ligi/Klasa A.txt", "Klasa A", "Klasa A"},
+        {"C:/Ligi/juniorzy.txt.txt", "juniorzy", "juniorzy"},
+        {"C:/Ligi/my.txtfile.txt", "myfile", "myfile"},
+        {"C:/Ligi/Okręgówka.TXT", "Okręgówka.TXT", "Okręgówka.TXT"},
+        {"C:/Ligi/druzyny.csv", "druzyny.csv", "druzyny.csv"},
+        // A backslash is a letter of a POSIX name, and a separator on Windows.
+        {"C:\\Ligi\\B.txt", "C:\\Ligi\\B", "B"},
+        {"Z:\\tmp\\ligi/Łódź\\Liga Łódzka.txt", "Łódź\\Liga Łódzka", "Liga Łódzka"},
+        {"\\\\serwer\\ligi\\A.txt", "\\\\serwer\\ligi\\A", "A"},
+        {"C:Liga.txt", "C:Liga", "Liga"},
+        {"Klasa A.txt", "Klasa A", "Klasa A"},
+        {"C:/Ligi/", "", ""},
+        {"C:\\Ligi\\", "C:\\Ligi\\", ""},
+        {".txt", "", ""},
+        {"/home/ola/.txt", "", ""},
+        {"a/b.Txt.txt", "b.Txt", "b.Txt"},
+        // One pass over the name: the ".txt" that the removal leaves behind stays.
+        {"a.t.txtxt", "a.txt", "a.txt"},
+        {"", "", ""},
+    };
+    for (const Wiersz& w : wiersze) {
+        EXPECT_EQ(NazwaLigi(w.sciezka, "/"), w.posix) << w.sciezka;
+        EXPECT_EQ(NazwaLigi(w.sciezka, "/\\:"), w.windows) << w.sciezka;
+#if defined(_WIN32)
+        EXPECT_EQ(NazwaLigi(w.sciezka), w.windows) << w.sciezka;
+#else
+        EXPECT_EQ(NazwaLigi(w.sciezka), w.posix) << w.sciezka;
+#endif
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platforma/zamiar_zestawu.hpp"
 #include "platforma/zapis_systemowy.hpp"
 #include "platforma/zestaw_plikow.hpp"
+#include "tests/platforma/zestawy_testow.hpp"
 #include "tests/pliki_testow.hpp"
 
 namespace ligomat {
@@ -33,22 +34,9 @@ constexpr int liczba_plikow = 6;
 // Each temporary file synced, the record, each rename, the record removed.
 constexpr int liczba_krokow = liczba_plikow + 1 + liczba_plikow + 1;
 
+// Files of tens of kilobytes, as a large league's reports are.
 std::vector<PlikZestawu> Zestaw(const fs::path& folder, const std::string& znacznik) {
-    std::vector<PlikZestawu> pliki;
-    int i = 0;
-    for (const char* nazwa : nazwy_plikow) {
-        pliki.push_back({folder / nazwa, znacznik + " " + nazwa + "\n" + std::string(20000 + 1000 * i++, 'x')});
-    }
-    return pliki;
-}
-
-// The folder as a whole set leaves it: every file of `pliki`, nothing else.
-std::map<std::string, std::string> Migawka(const std::vector<PlikZestawu>& pliki) {
-    std::map<std::string, std::string> migawka;
-    for (const PlikZestawu& plik : pliki) {
-        migawka[plik.sciezka.filename().string()] = plik.bajty;
-    }
-    return migawka;
+    return testy::ZestawZnaczony(folder, nazwy_plikow, znacznik, 20000);
 }
 
 // Stops the process after its `krok`-th step, for the parent to kill it there.
@@ -122,7 +110,7 @@ TEST(OdzyskZestawu, ZabityPoKazdymKrokuZostawiaJedenCalyZestaw) {
             EXPECT_EQ(fs::exists(folder / NazwaZamiaru(dziecko)), krok > liczba_plikow && krok < liczba_krokow);
 
             s.sprzataj(folder);
-            auto oczekiwane = Migawka(Zestaw(folder, krok <= liczba_plikow ? "stary" : "nowy"));
+            auto oczekiwane = testy::MigawkaZestawu(Zestaw(folder, krok <= liczba_plikow ? "stary" : "nowy"));
             oczekiwane.insert(s.dodatkowe.begin(), s.dodatkowe.end());
             EXPECT_EQ(testy::Migawka(folder), oczekiwane);
         }

@@ -115,7 +115,7 @@ public:
     int blad_utrwalenia = 0;   // errno of the sync, 0 for none
     long zapisane = 0;
 
-    long Zapisz(int deskryptor, const char* dane, std::size_t ile) override {
+    long Zapisz(Deskryptor::Uchwyt deskryptor, const char* dane, std::size_t ile) override {
         if (przerwania > 0) {
             --przerwania;
             errno = EINTR;
@@ -134,7 +134,7 @@ public:
         zapisane += wynik > 0 ? wynik : 0;
         return wynik;
     }
-    int Utrwal(int deskryptor) override {
+    int Utrwal(Deskryptor::Uchwyt deskryptor) override {
         if (blad_utrwalenia != 0) {
             errno = blad_utrwalenia;
             return -1;
@@ -204,7 +204,9 @@ TEST(PowodBleduZapisu, KazdyRodzajBleduMaSwojPowod) {
         {ENOTDIR, "w miejscu folderu jest plik"},
         {ENOLINK, "dowiązanie prowadzi do nieistniejącego folderu"},
         {EIO, "błąd zapisu"},
-        {EBUSY, "błąd zapisu"},
+        // Windows: a spreadsheet holding the file open.
+        {EBUSY, "plik jest otwarty w innym programie; zamknij go i spróbuj ponownie"},
+        {ETXTBSY, "błąd zapisu"},
     };
     for (const auto& [kod, powod] : przypadki) {
         EXPECT_EQ(PowodBleduZapisu(kod), powod) << kod;

@@ -54,7 +54,7 @@ std::set<std::string> ZnacznikiWFolderze(const fs::path& folder) {
 class PsujeNtyPlik : public OperacjeZapisu {
 public:
     PsujeNtyPlik(int ktory, bool przy_utrwaleniu) : ktory_(ktory), przy_utrwaleniu_(przy_utrwaleniu) {}
-    long Zapisz(int deskryptor, const char* dane, std::size_t ile) override {
+    long Zapisz(Deskryptor::Uchwyt deskryptor, const char* dane, std::size_t ile) override {
         if (!przy_utrwaleniu_ && zapisy_++ == ktory_) {
             // Half the bytes land, then the disk is full.
             OperacjeZapisu::Zapisz(deskryptor, dane, ile / 2);
@@ -63,7 +63,7 @@ public:
         }
         return OperacjeZapisu::Zapisz(deskryptor, dane, ile);
     }
-    int Utrwal(int deskryptor) override {
+    int Utrwal(Deskryptor::Uchwyt deskryptor) override {
         if (przy_utrwaleniu_ && utrwalenia_++ == ktory_) {
             errno = EIO;
             return -1;
@@ -152,8 +152,8 @@ TEST_F(ZestawPlikow, DwochPiszacychNieMieszaZestawow) {
     while (skonczyli < 2) {
         {
             const Deskryptor katalog(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-            ASSERT_GE(katalog.fd(), 0);
-            ASSERT_EQ(::flock(katalog.fd(), LOCK_EX), 0);
+            ASSERT_GE(katalog.uchwyt(), 0);
+            ASSERT_EQ(::flock(katalog.uchwyt(), LOCK_EX), 0);
             const auto znaczniki = ZnacznikiWFolderze(folder);
             EXPECT_EQ(znaczniki.size(), 1u) << *znaczniki.begin();
             ++odczyty;
@@ -174,7 +174,7 @@ TEST_F(ZestawPlikow, ZajetyFolderNicNieZapisuje) {
     ASSERT_EQ(ZapiszZestaw(folder, Zestaw(folder, "stary"), systemowe).blad, 0);
     const auto przed = testy::Migawka(folder);
     const Deskryptor inne_okno(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    ASSERT_EQ(::flock(inne_okno.fd(), LOCK_EX), 0);
+    ASSERT_EQ(::flock(inne_okno.uchwyt(), LOCK_EX), 0);
 
     const WynikZestawu wynik = ZapiszZestaw(folder, Zestaw(folder, "nowy"), systemowe, 100ms);
     EXPECT_TRUE(wynik.folder_zajety);
@@ -195,7 +195,7 @@ TEST_F(ZestawPlikow, ZajetyFolderNicNieZapisuje) {
 // Files of live processes and files outside our pattern stay.
 TEST_F(ZestawPlikow, TymczasowyPlikZabitegoZnika) {
     class Zabij : public OperacjeZapisu {
-        long Zapisz(int deskryptor, const char* dane, std::size_t ile) override {
+        long Zapisz(Deskryptor::Uchwyt deskryptor, const char* dane, std::size_t ile) override {
             OperacjeZapisu::Zapisz(deskryptor, dane, ile / 2);
             ::raise(SIGKILL);
             return -1;

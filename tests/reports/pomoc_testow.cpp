@@ -1,7 +1,9 @@
 #include "tests/reports/pomoc_testow.hpp"
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 #if __has_include(<linux/fs.h>)
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -43,6 +45,10 @@ bool UstawNiezmiennosc(const std::filesystem::path& folder, bool wlaczona) {
 }  // namespace
 
 FolderBezZapisu::FolderBezZapisu(std::filesystem::path folder) : folder_(std::move(folder)) {
+#if defined(_WIN32)
+    // Windows' read-only mark on a folder does not stop files being made in it: no such folder here.
+    dziala_ = false;
+#else
     std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (::geteuid() == 0) {
         niezmienny_ = UstawNiezmiennosc(folder_, true);
@@ -50,6 +56,7 @@ FolderBezZapisu::FolderBezZapisu(std::filesystem::path folder) : folder_(std::mo
     } else {
         dziala_ = true;
     }
+#endif
 }
 
 FolderBezZapisu::~FolderBezZapisu() {
@@ -62,7 +69,9 @@ FolderBezZapisu::~FolderBezZapisu() {
 std::vector<std::string> ZawartoscFolderu(const std::filesystem::path& folder) {
     std::vector<std::string> nazwy;
     for (const auto& wpis : std::filesystem::directory_iterator(folder)) {
-        nazwy.push_back(wpis.path().filename().string());
+        if (CzyWidoczny(wpis.path())) {
+            nazwy.push_back(TekstSciezki(wpis.path().filename()));
+        }
     }
     std::sort(nazwy.begin(), nazwy.end());
     return nazwy;
@@ -72,7 +81,7 @@ std::string Plik(const std::vector<std::string>& linie) {
     std::string tekst;
     for (const auto& linia : linie) {
         tekst += linia;
-        tekst += '\n';
+        tekst += koniec_linii;
     }
     return tekst;
 }

@@ -38,7 +38,7 @@ private:
     bool dziala_ = false;
 };
 
-// Names of everything in `folder`, sorted.
+// Names of everything in `folder` that the user sees (testy::CzyWidoczny), sorted.
 std::vector<std::string> ZawartoscFolderu(const std::filesystem::path& folder);
 
 // The bytes of a result file holding these lines.

@@ -34,11 +34,19 @@ TEST(Wyjscie, DopelnianieLiczyZnakiINigdyNieTnie) {
     }
 }
 
+// With the system's line end: "\r\n" on Windows.
 TEST(Wyjscie, KazdaLiniaPlikuKonczySieZnakiemNowejLinii) {
+    const auto z_koncami = [](std::string_view tekst) {
+        std::string wynik;
+        for (const char znak : tekst) {
+            wynik += znak == '\n' ? std::string(koniec_linii) : std::string(1, znak);
+        }
+        return wynik;
+    };
     EXPECT_EQ(TekstPliku({}), "");
-    EXPECT_EQ(TekstPliku({""}), "\n");
-    EXPECT_EQ(TekstPliku({"", "Liga", "", "a", "b"}), "\nLiga\n\na\nb\n");
-    EXPECT_EQ(TekstPliku({"", "Liga", "", "a", "b"}, 2), "\na\nb\n");
+    EXPECT_EQ(TekstPliku({""}), z_koncami("\n"));
+    EXPECT_EQ(TekstPliku({"", "Liga", "", "a", "b"}), z_koncami("\nLiga\n\na\nb\n"));
+    EXPECT_EQ(TekstPliku({"", "Liga", "", "a", "b"}, 2), z_koncami("\na\nb\n"));
     EXPECT_EQ(TekstPliku({"", "Liga"}, 2), "");
 }
 
@@ -67,7 +75,7 @@ TEST(Wyjscie, KodowanieWynikowe) {
 }
 
 TEST(Wyjscie, FolderWynikowJestPodfolderemKataloguRoboczego) {
-    EXPECT_EQ(FolderDlaZapisuWyniku().string(), "./Terminarze/");
+    EXPECT_EQ(FolderDlaZapisuWyniku().generic_string(), "./Terminarze/");
     EXPECT_EQ(teksty::na_003, "Terminarze");
 }
 
@@ -85,12 +93,16 @@ TEST(Wyjscie, NazwaPlikuNigdyNieWychodziPozaFolder) {
         {".", "._terminarz_wg_kolejek.txt"},
         {"../../etc/passwd", ".._.._etc_passwd_terminarz_wg_kolejek.txt"},
         {"/abs", "_abs_terminarz_wg_kolejek.txt"},
+#if defined(_WIN32)
+        {"a\\b", "a_b_terminarz_wg_kolejek.txt"},  // Windows' separator
+#else
         {"a\\b", "a\\b_terminarz_wg_kolejek.txt"},
+#endif
         {std::string("x\0/y", 4), "x__y_terminarz_wg_kolejek.txt"},
     };
     for (const auto& p : przypadki) {
         const auto sciezka = SciezkaWyniku(folder, p.liga, teksty::np_001, ".txt");
-        EXPECT_EQ(sciezka.filename().string(), p.plik) << p.liga;
+        EXPECT_EQ(TekstSciezki(sciezka.filename()), p.plik) << p.liga;
         EXPECT_EQ(sciezka.parent_path(), folder.parent_path()) << p.liga;
         EXPECT_EQ(sciezka.lexically_normal().parent_path(), folder.parent_path()) << p.liga;
     }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -80,7 +79,7 @@ protected:
     void PrzygotujStarePliki(std::string_view liga = "L") {
         std::filesystem::create_directories(folder);
         for (const auto& plik : PlikiLigi(liga)) {
-            testy::ZapiszPlik(folder / plik, "stary " + plik + "\n");
+            testy::ZapiszPlik(folder / SciezkaZTekstu(plik), "stary " + plik + "\n");
         }
     }
 
@@ -108,7 +107,7 @@ TEST_F(ZapisNaDysku, PrzelacznikiPlikowDecydujaKtorePlikiSaZastepowane) {
             EXPECT_EQ(Rysuj(wyjscie, terminarz), oczekiwany) << txt << csv;
             for (const auto& plik : PlikiLigi("L")) {
                 const bool wlaczony = plik.ends_with(".txt") ? txt == 1 : csv == 1;
-                const auto tresc = testy::CzytajPlik(folder / plik);
+                const auto tresc = testy::CzytajPlik(folder / SciezkaZTekstu(plik));
                 EXPECT_EQ(tresc == "stary " + plik + "\n", !wlaczony) << txt << csv << " " << plik;
             }
             EXPECT_EQ(testy::ZawartoscFolderu(folder).size(), 6u);
@@ -195,7 +194,7 @@ TEST_F(ZapisNaDysku, PlikWMiejscuFolderu) {
     testy::ZapiszPlik(tmp.Sciezka() / "Terminarze", "nie folder");
     const auto przed = Migawka(tmp.Sciezka());
     auto oczekiwany = PanelBezPlikow(terminarz);
-    oczekiwany.push_back("Nie można utworzyć folderu " + folder.string() + ": w miejscu folderu jest plik.");
+    oczekiwany.push_back("Nie można utworzyć folderu " + TekstSciezki(folder) + ": w miejscu folderu jest plik.");
     EXPECT_EQ(Rysuj(testy::Wyjscie(folder), terminarz), oczekiwany);
     EXPECT_EQ(Migawka(tmp.Sciezka()), przed);
     // Met by writing the set alone (the file came after the draw's check), it names the first file
@@ -203,7 +202,7 @@ TEST_F(ZapisNaDysku, PlikWMiejscuFolderu) {
     const auto panel = OddajBezSprawdzenia(testy::Wyjscie(folder));
     const std::vector<std::string> koniec(panel.end() - 2, panel.end());
     EXPECT_EQ(koniec, (std::vector<std::string>{
-                          "Nie zapisano pliku " + (folder / "L_terminarz_wg_kolejek.txt").string() +
+                          "Nie zapisano pliku " + TekstSciezki(folder / "L_terminarz_wg_kolejek.txt") +
                               ": w miejscu folderu jest plik.",
                           std::string(teksty::nk_070),
                       }));
@@ -218,7 +217,7 @@ TEST_F(ZapisNaDysku, FolderWMiejscuPlikuBlokujeCalyZestaw) {
     const auto przed = Migawka(folder);
     const auto panel = Rysuj(testy::Wyjscie(folder), terminarz);
     auto oczekiwany = PanelBezPlikow(terminarz);
-    oczekiwany.push_back("Nie zapisano pliku " + (folder / "L_tabela_kolejek.txt").string() +
+    oczekiwany.push_back("Nie zapisano pliku " + TekstSciezki(folder / "L_tabela_kolejek.txt") +
                          ": w tym miejscu jest folder.");
     oczekiwany.emplace_back(teksty::nk_070);
     EXPECT_EQ(panel, oczekiwany);
@@ -230,7 +229,7 @@ TEST_F(ZapisNaDysku, NazwaLigiZaDluga) {
     const auto panel = Rysuj(testy::Wyjscie(folder), terminarz, liga);
     const std::vector<std::string> koniec(panel.end() - 2, panel.end());
     EXPECT_EQ(koniec, (std::vector<std::string>{"Nie zapisano pliku " +
-                                                    (folder / (liga + "_terminarz_wg_kolejek.txt")).string() +
+                                                    TekstSciezki(folder / (liga + "_terminarz_wg_kolejek.txt")) +
                                                     ": nazwa pliku jest za długa.",
                                                 std::string(teksty::nk_070)}));
     EXPECT_TRUE(testy::ZawartoscFolderu(folder).empty());
@@ -286,8 +285,8 @@ TEST_F(ZapisNaDysku, ZnakUzytkownikaSpozaKodowania) {
             }
         }
         const std::vector<std::string> oczekiwane = {
-            "Nie zapisano pliku " + (folder_przypadku / p.odrzucone.front()).string() + ": znaku „" + p.znak +
-                "” nie da się zapisać w kodowaniu " + p.kodowanie + ". Wybierz kodowanie UTF-8.",
+            "Nie zapisano pliku " + (folder_przypadku / SciezkaZTekstu(p.odrzucone.front())).string() + ": znaku „" +
+                p.znak + "” nie da się zapisać w kodowaniu " + p.kodowanie + ". Wybierz kodowanie UTF-8.",
         };
         EXPECT_EQ(linie, oczekiwane) << p.opis;
         EXPECT_EQ(panel.linie.back(), teksty::nk_070) << p.opis;
@@ -315,7 +314,7 @@ TEST_F(ZapisNaDysku, PelnyDyskPrzyJednymPliku) {
     class PelnyPrzyPierwszym : public OperacjeZapisu {
     public:
         int wywolania = 0;
-        long Zapisz(int deskryptor, const char* dane, std::size_t ile) override {
+        long Zapisz(Deskryptor::Uchwyt deskryptor, const char* dane, std::size_t ile) override {
             if (wywolania++ == 0) {
                 errno = ENOSPC;
                 return -1;
@@ -330,7 +329,7 @@ TEST_F(ZapisNaDysku, PelnyDyskPrzyJednymPliku) {
     testy::ZbiorLinii panel;
     WypiszRaporty(dane, wyjscie, testy::Tylko(&WlaczoneRaporty::wynik_jako_lista_wg_kolejek), panel, zapis);
     auto oczekiwany = UlozListeWgKolejek(dane, wyjscie).panel;
-    oczekiwany.push_back("Nie zapisano pliku " + (folder / "L_terminarz_wg_kolejek.txt").string() +
+    oczekiwany.push_back("Nie zapisano pliku " + TekstSciezki(folder / "L_terminarz_wg_kolejek.txt") +
                          ": brak miejsca na dysku.");
     oczekiwany.push_back(teksty::nk_070);
     EXPECT_EQ(panel.linie, oczekiwany);

@@ -28,7 +28,9 @@ struct StronaObokPulpitu {
     std::vector<OdpowiedzStrony> odpowiedzi;
 
     void Plik(const std::string& nazwa, const std::string& bajty) {
-        strona.DodajPlik(pulpit.folder.Zapisz(nazwa, bajty), bajty);
+        // Under the path the steps type, as the bench's window holds it.
+        pulpit.folder.Zapisz(nazwa, bajty);
+        strona.DodajPlik(pulpit.ZFolderem("{folder}/" + nazwa), bajty);
     }
 
     void Wykonaj(const std::vector<Krok>& kroki) {
@@ -46,10 +48,10 @@ struct StronaObokPulpitu {
     // the program, and so the page, writes into "./Terminarze/".
     std::vector<std::string> WynikiPulpituNaStronie() const {
         std::vector<std::string> linie = pulpit.okienko_wynikow.linie;
-        const std::string folder_stanowiska = (pulpit.folder_wynikow / "").string();
+        const std::string folder_stanowiska = TekstSciezki(pulpit.folder_wynikow / "");
         for (std::string& linia : linie) {
             if (const auto miejsce = linia.find(folder_stanowiska); miejsce != std::string::npos) {
-                linia.replace(miejsce, folder_stanowiska.size(), FolderDlaZapisuWyniku().string());
+                linia.replace(miejsce, folder_stanowiska.size(), TekstSciezki(FolderDlaZapisuWyniku()));
             }
             for (const std::string ile : {"1 plik", "2 pliki", "3 pliki", "4 pliki", "6 plików"}) {
                 if (linia == LiniaZapisu(ile, pulpit.folder_wynikow)) {

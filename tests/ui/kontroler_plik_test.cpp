@@ -39,8 +39,15 @@ TEST(WyborPliku, SciezkaPisanaZnakPoZnakuWczytujeKazdyIstniejacyPlik) {
     for (std::size_t dlugosc = 1; dlugosc <= dlugi.size(); ++dlugosc) {
         s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, dlugi.substr(0, dlugosc))});
     }
+#if defined(_WIN32)
+    // Windows drops a name's closing dot: "A." is the file "A", and loads as the league "A.".
+    EXPECT_EQ(s.okienko_druzyn.linie,
+              Sklej(Sklej(ListingDruzyn("A", Lista({"Jeden", "Dwa"})), ListingDruzyn("A.", Lista({"Jeden", "Dwa"}))),
+                    ListingDruzyn("A", Lista({"Trzy", "Cztery"}))));
+#else
     EXPECT_EQ(s.okienko_druzyn.linie,
               Sklej(ListingDruzyn("A", Lista({"Jeden", "Dwa"})), ListingDruzyn("A", Lista({"Trzy", "Cztery"}))));
+#endif
     EXPECT_EQ(s.kontroler.Stan().plik_z_nazwami, dlugi);
     EXPECT_EQ(s.kontroler.Stan().liga, "A");
     EXPECT_EQ(s.kontroler.Stan().druzyny->nazwa, (std::vector<std::string>{"Trzy", "Cztery"}));

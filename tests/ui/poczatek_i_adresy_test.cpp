@@ -1,6 +1,7 @@
 // The window's starting state derived from the settings, and where the two web buttons lead.
 #include <gtest/gtest.h>
 
+#include "engine/sciezka.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/przegladarka.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
@@ -85,7 +86,9 @@ class Adres : public ::testing::TestWithParam<PrzypadekAdresu> {};
 TEST_P(Adres, RozwiazanyWzgledemFolderuDanych) {
     const AdresDoOtwarcia cel = RozwiazAdres(GetParam().adres, GetParam().folder_programu);
     EXPECT_EQ(cel.plik_lokalny, GetParam().plik_lokalny);
-    EXPECT_EQ(cel.tekst, GetParam().tekst);
+    // A file's path comes with the system's separator: "\" on Windows.
+    const std::u8string ogolny = SciezkaZTekstu(cel.tekst).generic_u8string();
+    EXPECT_EQ(cel.plik_lokalny ? std::string(ogolny.begin(), ogolny.end()) : cel.tekst, GetParam().tekst);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -104,7 +104,7 @@ struct Stanowisko {
     std::string ZFolderem(std::string tekst) const {
         const std::string znacznik = "{folder}";
         for (auto miejsce = tekst.find(znacznik); miejsce != std::string::npos; miejsce = tekst.find(znacznik)) {
-            tekst.replace(miejsce, znacznik.size(), folder.Sciezka().string());
+            tekst.replace(miejsce, znacznik.size(), TekstSciezki(folder.Sciezka()));
         }
         return tekst;
     }

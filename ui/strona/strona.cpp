@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/sciezka.hpp"
 #include "reports/wyjscie.hpp"
 #include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
@@ -33,7 +34,7 @@ OdpowiedzStrony Strona::Obsluz(const Zdarzenie& zdarzenie) {
     odpowiedz.losowanie = zdarzenie.klucz == klucz::losuj_terminarz;
     if (zapis_wynikow_.Zestawow() != zestawow) {
         for (const PlikZestawu& plik : zapis_wynikow_.OstatniZestaw()) {
-            odpowiedz.pliki.push_back({plik.sciezka.filename().string(), plik.bajty});
+            odpowiedz.pliki.push_back({TekstSciezki(plik.sciezka.filename()), plik.bajty});
         }
     }
     if (!odpowiedz.pliki.empty()) {
