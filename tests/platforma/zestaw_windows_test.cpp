@@ -65,6 +65,10 @@ TEST(ZestawWindows, NowyZestawZastepujeStaryPodPolskimiNazwami) {
     const fs::path blokada = folder / ".ligomat-blokada";
     ASSERT_TRUE(fs::exists(blokada));
     EXPECT_FALSE(testy::CzyWidoczny(blokada));
+    // A name with a leading dot alone hides nothing on Windows (Wine hides such names unless told
+    // otherwise): the lock is hidden by its mark.
+    testy::ZapiszPlik(folder / ".kropka", "");
+    EXPECT_TRUE(testy::CzyWidoczny(folder / ".kropka"));
 }
 
 // A write that fails at any file of the set (a full disk) leaves the old set and nothing else.
