@@ -11,6 +11,7 @@
 
 #include <cerrno>
 
+#include "platforma/odczyt_pliku.hpp"
 #include "platforma/operacje_zapisu.hpp"
 
 namespace ligomat {
@@ -127,19 +128,12 @@ std::optional<std::string> FolderSystemowy::CzytajMaly(const std::string& nazwa,
         static_cast<std::size_t>(dane.st_size) > limit) {
         return std::nullopt;
     }
-    std::string bajty(static_cast<std::size_t>(dane.st_size), '\0');
-    std::size_t przeczytane = 0;
-    while (przeczytane < bajty.size()) {
-        const ssize_t ile = ::read(plik.uchwyt(), bajty.data() + przeczytane, bajty.size() - przeczytane);
-        if (ile < 0 && errno == EINTR) {
-            continue;
-        }
-        if (ile <= 0) {
-            return std::nullopt;
-        }
-        przeczytane += static_cast<std::size_t>(ile);
+    OdczytPliku odczyt = CzytajDoGranicy(
+        limit, [&](char* bufor, std::size_t ile) { return static_cast<long>(::read(plik.uchwyt(), bufor, ile)); });
+    if (odczyt.blad != 0 || odczyt.za_duzy) {
+        return std::nullopt;
     }
-    return bajty;
+    return std::move(odczyt.bajty);
 }
 
 long NumerProcesu() {

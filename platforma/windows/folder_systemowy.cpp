@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "engine/sciezka.hpp"
+#include "platforma/odczyt_pliku.hpp"
 #include "platforma/operacje_zapisu.hpp"
 #include "platforma/windows/bledy_windows.hpp"
 
@@ -196,18 +197,12 @@ std::optional<std::string> FolderSystemowy::CzytajMaly(const std::string& nazwa,
         dane.nFileSizeHigh != 0 || dane.nFileSizeLow > limit) {
         return std::nullopt;
     }
-    std::string bajty(dane.nFileSizeLow, '\0');
-    std::size_t przeczytane = 0;
-    while (przeczytane < bajty.size()) {
-        DWORD ile = 0;
-        if (!::ReadFile(Systemowy(plik.uchwyt()), bajty.data() + przeczytane,
-                        static_cast<DWORD>(bajty.size() - przeczytane), &ile, nullptr) ||
-            ile == 0) {
-            return std::nullopt;
-        }
-        przeczytane += ile;
+    OdczytPliku odczyt = CzytajDoGranicy(
+        limit, [&](char* bufor, std::size_t ile) { return CzytajZUchwytu(Systemowy(plik.uchwyt()), bufor, ile); });
+    if (odczyt.blad != 0 || odczyt.za_duzy) {
+        return std::nullopt;
     }
-    return bajty;
+    return std::move(odczyt.bajty);
 }
 
 long NumerProcesu() {

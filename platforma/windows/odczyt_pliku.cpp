@@ -12,6 +12,16 @@
 
 namespace ligomat {
 
+long CzytajZUchwytu(void* uchwyt, char* bufor, std::size_t ile) {
+    DWORD przeczytane = 0;
+    const DWORD teraz = static_cast<DWORD>(std::min<std::size_t>(ile, std::numeric_limits<DWORD>::max()));
+    if (!::ReadFile(uchwyt, bufor, teraz, &przeczytane, nullptr)) {
+        OstatniBladWindows();
+        return -1;
+    }
+    return static_cast<long>(przeczytane);
+}
+
 OdczytPliku CzytajPlik(const std::filesystem::path& sciezka, std::size_t limit) {
     // Sharing writes and removal: a file another program has open still reads, as on the desktop.
     const HANDLE uchwyt =
@@ -38,15 +48,7 @@ OdczytPliku CzytajPlik(const std::filesystem::path& sciezka, std::size_t limit) 
     if (static_cast<unsigned long long>(rozmiar.QuadPart) > limit) {
         return ZaDuzyDoOdczytu();
     }
-    return CzytajDoGranicy(limit, [&](char* bufor, std::size_t ile) -> long {
-        DWORD przeczytane = 0;
-        const DWORD teraz = static_cast<DWORD>(std::min<std::size_t>(ile, std::numeric_limits<DWORD>::max()));
-        if (!::ReadFile(uchwyt, bufor, teraz, &przeczytane, nullptr)) {
-            OstatniBladWindows();
-            return -1;
-        }
-        return static_cast<long>(przeczytane);
-    });
+    return CzytajDoGranicy(limit, [&](char* bufor, std::size_t ile) { return CzytajZUchwytu(uchwyt, bufor, ile); });
 }
 
 }  // namespace ligomat
