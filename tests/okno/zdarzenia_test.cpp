@@ -43,9 +43,10 @@ void Dzialaj(QAbstractButton* przycisk, Sposob sposob) {
             const QString akcja = sposob == Sposob::dostepnosc_przelacz ? QAccessibleActionInterface::toggleAction()
                                                                         : QAccessibleActionInterface::pressAction();
             dostep->actionInterface()->doAction(akcja);
-            // The press action clicks after a short animation, the way a button is seen to go down.
+            // The press action clicks after a short animation, the way a button is seen to go down:
+            // wait for the button to come up, however long a busy machine takes to get there.
             if (sposob == Sposob::dostepnosc_nacisnij) {
-                QTest::qWait(300);
+                QTRY_VERIFY_WITH_TIMEOUT(!przycisk->isDown(), 30000);
             }
             break;
         }

@@ -50,10 +50,19 @@ export function uruchomChromium() {
   return chromium.launch({ executablePath: process.env.LIGOMAT_CHROMIUM ?? '/usr/bin/chromium' });
 }
 
+// A browser context whose waits are bounded by a failure, not by the machine's load: Playwright's
+// 30 s would fail a page that a busy two-core machine compiles slowly, and a wait that succeeds
+// ends as soon as its event comes.
+export async function nowyKontekst(przegladarka, opcje = {}) {
+  const kontekst = await przegladarka.newContext(opcje);
+  kontekst.setDefaultTimeout(180_000);
+  return kontekst;
+}
+
 // The page at `adres`, ready for input. The test build alone takes `ziarno`, a fixed seed, and
 // `granica`, the panes' bound in characters.
 export async function otworzStrone(przegladarka, adres, { ziarno, granica, szerokosc = 1366, wysokosc = 768 } = {}) {
-  const kontekst = await przegladarka.newContext({
+  const kontekst = await nowyKontekst(przegladarka, {
     viewport: { width: szerokosc, height: wysokosc },
     acceptDownloads: true,
     locale: 'pl-PL',

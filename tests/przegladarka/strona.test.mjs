@@ -11,6 +11,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import {
   klucz,
+  nowyKontekst,
   otworzStrone,
   pobierzWszystko,
   poId,
@@ -352,7 +353,7 @@ describe('a page for every organiser', () => {
   it('passes axe-core with no serious or critical finding on any tab', async () => {
     const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
     // axe is injected as an inline script, which the page's own policy rightly forbids.
-    const kontekst = await chromium.newContext({ viewport: { width: 1366, height: 768 }, bypassCSP: true });
+    const kontekst = await nowyKontekst(chromium, { viewport: { width: 1366, height: 768 }, bypassCSP: true });
     try {
       const strona = await kontekst.newPage();
       await strona.goto(`${serwer.adres}?ziarno=${ziarno}`);
@@ -469,7 +470,7 @@ describe('the site as it is hosted', () => {
   });
 
   it('says how to open it when it is opened as a file', async () => {
-    const kontekst = await chromium.newContext();
+    const kontekst = await nowyKontekst(chromium);
     try {
       const strona = await kontekst.newPage();
       await strona.goto(`file://${path.join(witrynaProdukcyjna, 'index.html')}`);
