@@ -112,6 +112,10 @@ inline constexpr std::string_view nh_005 = "(w)";
 inline constexpr std::string_view nh_006 = "Gospodarz";
 inline constexpr std::string_view nh_007 = "Gość";
 inline constexpr std::string_view nh_008 = "—";  // head of the rest column of the matchday table
+// After a matchday table whose columns share a head: each shared head and the teams behind it, in
+// the table's order ("SW: Sokół Wola, Start Wola, Stal Wola"), heads joined by "; ".
+inline constexpr std::string_view nh_009 = "Ten sam skrót w nagłówku tabeli: {}.";
+inline constexpr std::string_view nh_010 = "{}: {}";
 
 inline constexpr std::string_view nazwa_pauzy = "(pauza)";
 
@@ -218,6 +222,16 @@ inline constexpr std::string_view nk_085 = "plików";
 // Messages: a pane that reached its bound and dropped its oldest lines.
 inline constexpr std::string_view nk_091 =
     "Wcześniejsze linie zostały usunięte z tego okienka; pliki wynikowe pozostają bez zmian.";
+
+// Messages: a team file that names one team more than once (a group is "„Orzeł Biały” w wierszach
+// 3 i 9", groups joined by "; "), a press with no report chosen, printing with no printer.
+inline constexpr std::string_view nk_100 = "Uwaga: ta sama drużyna jest w pliku więcej niż raz: {}.";
+inline constexpr std::string_view nk_101 =
+    "Ta sama drużyna jest w pliku więcej niż raz: {}. Usuń powtórzenia i wskaż plik ponownie.";
+inline constexpr std::string_view nk_102 = "„{}” w wierszach {}";
+inline constexpr std::string_view nk_103 =
+    "Nie wybrano żadnego raportu w ramce „{}”, więc nie losowano i żaden plik nie został zmieniony.";
+inline constexpr std::string_view nk_104 = "Nie można drukować: w systemie nie ma żadnej drukarki.";
 
 // The page in the browser: what it shows beside the window's own texts once it has started.
 inline constexpr std::string_view ns_001 = "Pliki wynikowe ostatniego losowania";
