@@ -152,6 +152,7 @@ WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_z
         return odmowa;
     }
     std::vector<std::string> nazwy;
+    std::vector<int> wiersze;
     std::size_t wiersz = 0;
     for (auto& linia : PodzielNaLinie(*tekst)) {
         ++wiersz;
@@ -169,8 +170,11 @@ WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_z
                 teksty::nk_067, {std::to_string(nazwy.size() + 1), std::to_string(granice::maks_znakow_nazwy)}));
         }
         nazwy.push_back(std::move(linia));
+        wiersze.push_back(static_cast<int>(wiersz));
     }
-    return WynikWczytania{ListaZNazw(std::move(nazwy)), "", OstrzezenieUtf8(bajty, *tekst)};
+    ListaDruzyn druzyny = ListaZNazw(std::move(nazwy));
+    druzyny.wiersz_pliku = std::move(wiersze);
+    return WynikWczytania{std::move(druzyny), "", OstrzezenieUtf8(bajty, *tekst)};
 }
 
 std::vector<std::string> ListingDruzyn(std::string_view liga, const ListaDruzyn& druzyny) {

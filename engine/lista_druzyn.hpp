@@ -14,6 +14,8 @@ namespace ligomat {
 struct ListaDruzyn {
     std::vector<std::string> nazwa;  // with an odd count of names, the last entry is the rest placeholder
     bool nieparzysta_liczba_druzyn = false;
+    // The team file's line (from 1) of each named team; empty for a list made from names alone.
+    std::vector<int> wiersz_pliku;
 
     int n() const { return static_cast<int>(nazwa.size()); }
     int k() const { return n() / 2; }
@@ -21,6 +23,10 @@ struct ListaDruzyn {
     int liczba_prawdziwych() const { return n() - (nieparzysta_liczba_druzyn ? 1 : 0); }
     // The placeholder is known by its place, never by its name: a real team may be called "(pauza)".
     bool CzyPauza(int indeks) const { return nieparzysta_liczba_druzyn && indeks == n() - 1; }
+    // Where a named team stands in its file, or its number when the list came from names alone.
+    int WierszWPliku(int indeks) const {
+        return wiersz_pliku.empty() ? indeks + 1 : wiersz_pliku[static_cast<std::size_t>(indeks)];
+    }
 };
 
 // The team list of these names in file order: an odd count gets the rest placeholder as its last entry.

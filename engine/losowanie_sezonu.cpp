@@ -11,6 +11,17 @@ std::vector<std::string> RaportNiemoznosci(std::string_view liga, const std::vec
     return linie;
 }
 
+std::optional<OdmowaListy> SprawdzLiczbeDruzyn(const ListaDruzyn& druzyny) {
+    if (druzyny.n() == 0) {
+        return OdmowaListy{kod::brak_druzyn, std::string(teksty::nk_013)};
+    }
+    if (druzyny.n() > n_max) {
+        return OdmowaListy{kod::za_duzo_druzyn,
+                           teksty::Wypelnij(teksty::nk_014, {std::to_string(druzyny.liczba_prawdziwych())})};
+    }
+    return std::nullopt;
+}
+
 WynikLosowania LosujSezon(const ListaDruzyn& druzyny, std::string_view liga, int liczba_rund,
                           bool wszystkie_rundy_symetrycznie, const Wymagania& jak_wpisane, Generator& generator) {
     WynikLosowania wynik;
@@ -19,14 +30,10 @@ WynikLosowania LosujSezon(const ListaDruzyn& druzyny, std::string_view liga, int
         wynik.odmowa = RaportNiemoznosci(liga, komunikaty);
         return wynik;
     };
+    if (const auto liczba = SprawdzLiczbeDruzyn(druzyny)) {
+        return odmow(liczba->kod, {liczba->komunikat});
+    }
     const int n = druzyny.n();
-    if (n == 0) {
-        return odmow(kod::brak_druzyn, {std::string(teksty::nk_013)});
-    }
-    if (n > n_max) {
-        return odmow(kod::za_duzo_druzyn,
-                     {teksty::Wypelnij(teksty::nk_014, {std::to_string(druzyny.liczba_prawdziwych())})});
-    }
     if (liczba_rund < 0) {
         return odmow(kod::ujemna_liczba_rund, {std::string(teksty::nk_015)});
     }

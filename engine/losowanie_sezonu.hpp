@@ -1,6 +1,7 @@
 // One draw from the requirements as entered: limits, preparation, check, season.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,13 @@ struct WynikLosowania {
     std::vector<std::string> odmowa;  // the failure report's lines when kod is not 0
     Sezon sezon;
 };
+
+// A team count no draw takes: no team, or more than n_max; its code and the line that says so.
+struct OdmowaListy {
+    int kod;
+    std::string komunikat;
+};
+std::optional<OdmowaListy> SprawdzLiczbeDruzyn(const ListaDruzyn& druzyny);
 
 // The draw on a working copy of `jak_wpisane`, which is never changed. The refusal order is the
 // team count, then the number of rounds, then the check of the requirements.

@@ -56,6 +56,10 @@ for (const k of kodowania) {
 }
 zapiszDruzyny('Klasa A.txt', fs.readFileSync(new URL('../../docs/przyklad/Klasa A.txt', import.meta.url), 'utf8'));
 zapiszDruzyny('Cztery.txt', 'Orzeł\nSokół\nStart\nPogoń\n');
+// One team twice (case and blanks apart), a list too long to draw, and heads the cross table shares.
+zapiszDruzyny('Powtórzona.txt', 'Orzeł Biały\nSokół\n\n orzeł biały\nStart\n');
+zapiszDruzyny('Za długa.txt', Array.from({ length: 33 }, (_, i) => `Klub ${i + 1}\n`).join(''));
+zapiszDruzyny('Wola.txt', 'Sokół Wola\nStart Wola\nStal Wola\nOrzeł Biały\nOsa Bytom\n');
 // Reports wider than a phone.
 zapiszDruzyny('Szeroka.txt', Array.from({ length: 20 }, (_, i) => `Klub Sportowy Drużyna ${i + 1}\n`).join(''));
 // Past the bound on a team file's size (64 KiB), by far.
@@ -184,6 +188,27 @@ describe('the same panes and files as the desktop', () => {
 
   it('refuses a file that does not read, with the hint, and a draw of it', () =>
     porownaj([{ plik: 'Cztery.txt' }, { plik: 'Zepsuty.txt' }, { nacisnij: klucz.losuj }], { zPlikami: false }));
+
+  it('says at load which lines hold the same team, and refuses to draw it', () =>
+    porownaj([{ plik: 'Powtórzona.txt' }, { nacisnij: klucz.losuj }], { zPlikami: false }));
+
+  it('says at load that a list of 33 cannot be drawn, and refuses it', () =>
+    porownaj([{ plik: 'Za długa.txt' }, { nacisnij: klucz.losuj }], { zPlikami: false }));
+
+  it('says that no report is chosen, and draws nothing', () =>
+    porownaj(
+      [
+        { plik: 'Cztery.txt' },
+        { zaznacz: [klucz.wgKolejek, false] },
+        { zaznacz: [klucz.wgKlubow, false] },
+        { zaznacz: [klucz.tabela, false] },
+        { nacisnij: klucz.losuj },
+      ],
+      { zPlikami: false },
+    ));
+
+  it('names the teams behind a shared head of the cross table', () =>
+    porownaj([{ plik: 'Wola.txt' }, { nacisnij: klucz.losuj }], { zPlikami: true }));
 
   const przelaczniki = [
     { opis: 'only .csv', kroki: [{ zaznacz: [klucz.txt, false] }], zPlikami: true },

@@ -99,10 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
                            {Zaznacz(klucz::lista_wg_kolejek, false), Zaznacz(klucz::lista_wg_klubow, false),
                             Zaznacz(klucz::zapis_do_pliku_csv, false), Nacisnij(losuj)},
                            1},
-        PrzypadekLosowania{"BezRaportow",
-                           {Zaznacz(klucz::lista_wg_kolejek, false), Zaznacz(klucz::lista_wg_klubow, false),
-                            Zaznacz(klucz::tabela_kolejek, false), Nacisnij(losuj)},
-                           1},
         PrzypadekLosowania{
             "TrzyRundySymetrycznie",
             {Wpisz(klucz::liczba_rund, "3"), Zaznacz(klucz::wszystkie_rundy_symetrycznie, true), Nacisnij(losuj)},
@@ -131,7 +127,8 @@ TEST(Losowanie, WidziPolaWyboruZChwiliNacisniecia) {
     s.okno.wartosci.tabela_kolejek = false;
     s.okno.wartosci.zapis_do_pliku_txt = false;
     s.Wykonaj({Nacisnij(losuj)});
-    EXPECT_TRUE(s.okienko_wynikow.linie.empty());
+    EXPECT_EQ(s.okienko_wynikow.linie,
+              std::vector<std::string>{teksty::Wypelnij(teksty::nk_103, {std::string(teksty::no_019)})});
     EXPECT_TRUE(PlikiWFolderze(s.folder_wynikow).empty());
 }
 
@@ -208,7 +205,8 @@ TEST(Losowanie, OstatnieLosowanieToDokladnieDopisaneLinie) {
     EXPECT_EQ(z_bledem.czesci.back().tytul, teksty::no_099);
     EXPECT_EQ(z_bledem.czesci.back().linie.size(), 2u);
 
-    s.Wykonaj({Zaznacz(klucz::lista_wg_kolejek, false), Zaznacz(klucz::lista_wg_klubow, false),
+    // Zero rounds and the matchday list alone: a draw that appends no report.
+    s.Wykonaj({Wpisz(klucz::liczba_rund, "0"), Zaznacz(klucz::lista_wg_klubow, false),
                Zaznacz(klucz::tabela_kolejek, false), Zaznacz(klucz::wynikowe_kodowanie, false), Nacisnij(losuj)});
     EXPECT_FALSE(s.kontroler.OstatnieLosowanie());
 }

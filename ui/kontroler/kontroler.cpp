@@ -6,6 +6,7 @@
 #include "engine/liczby.hpp"
 #include "engine/losowanie_sezonu.hpp"
 #include "engine/sciezka.hpp"
+#include "engine/ta_sama_druzyna.hpp"
 #include "engine/tekst_wymagan.hpp"
 #include "reports/raporty.hpp"
 #include "texts/teksty.hpp"
@@ -119,6 +120,13 @@ void Kontroler::WybierzPlik(const std::string& sciezka) {
     stan_.wymagania.wymagana_para_derbowa.fill(-1);
     okienko_druzyn_.Dopisz(ListingDruzyn(stan_.liga, *stan_.druzyny));
     DopiszPodpowiedz(wczytane);
+    // What a press would refuse, said at once: the list is fixed in the file, not in the window.
+    if (const auto liczba = SprawdzLiczbeDruzyn(*stan_.druzyny)) {
+        okienko_druzyn_.Dopisz(liczba->komunikat);
+    }
+    if (const auto powtorzenia = OpisPowtorzen(*stan_.druzyny)) {
+        okienko_druzyn_.Dopisz(teksty::Wypelnij(teksty::nk_100, {*powtorzenia}));
+    }
 }
 
 void Kontroler::DopiszPodpowiedz(const WynikWczytania& wczytane) {
@@ -141,6 +149,16 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
     if (!stan_.druzyny) {
         return;
     }
+    const Ustawienia& ustawienia = stan_.ustawienia;
+    if (ustawienia.raporty == WlaczoneRaporty{false, false, false}) {
+        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_103, {std::string(teksty::no_019)}));
+        return;
+    }
+    // Two entries of one team would be drawn as two teams, and the files would pair it with itself.
+    if (const auto powtorzenia = OpisPowtorzen(*stan_.druzyny)) {
+        okienko_wynikow_.Dopisz(RaportNiemoznosci(stan_.liga, {teksty::Wypelnij(teksty::nk_101, {*powtorzenia})}));
+        return;
+    }
     // The draw applies what the inputs show, or says why not.
     const OdmowaWymagan odmowa =
         SprawdzTekstyWymagan({wartosci.naprzemienni, wartosci.start_w_domu, wartosci.pary_derbowe}, stan_.wymagania,
@@ -149,7 +167,6 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
         okienko_wynikow_.Dopisz(RaportNiemoznosci(stan_.liga, odmowa.komunikaty));
         return;
     }
-    const Ustawienia& ustawienia = stan_.ustawienia;
     // LosujSezon works on its own copy of the requirements; the set as entered stays for the next press.
     const WynikLosowania wynik = LosujSezon(*stan_.druzyny, stan_.liga, ustawienia.liczba_rund,
                                             ustawienia.wszystkie_rundy_symetrycznie, stan_.wymagania, generator_);
