@@ -232,6 +232,34 @@ private slots:
         QCOMPARE(przegladarka_->adresy, std::vector<std::string>{FolderWynikow().string()});
     }
 
+    // One team on two lines: said under the listing, refused at the press. Then, on a good list, a
+    // press with every report unticked says so; neither press writes a file.
+    void powtorzonaDruzynaIBezRaportu() {
+        Zapisz(U("Powtorzona.txt"), QByteArrayLiteral("Orze\xC5\x82\nStart\nORZE\xC5\x81 \nPogo\xC5\x84\n"));
+        Zapisz(U("Klasa A.txt"), druzyny_utf8);
+        Uruchom();
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Powtorzona.txt"));
+        QVERIFY(
+            Druzyny().endsWith(U("\nUwaga: ta sama drużyna jest w pliku więcej niż raz: „Orzeł” w wierszach 1 i 3.")));
+        Zakladka(1);
+        Kliknij(E().Przycisk(klucz::losuj_terminarz));
+        QCOMPARE(Wyniki(), Linie(Odmowa("Powtorzona",
+                                        "Ta sama drużyna jest w pliku więcej niż raz: „Orzeł” w "
+                                        "wierszach 1 i 3. Usuń powtórzenia i wskaż plik ponownie.")));
+
+        Zakladka(0);
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
+        Zakladka(1);
+        for (const std::string_view raport : {klucz::lista_wg_kolejek, klucz::lista_wg_klubow, klucz::tabela_kolejek}) {
+            Kliknij(E().Pole(raport));
+        }
+        Kliknij(E().Przycisk(klucz::losuj_terminarz));
+        QVERIFY(
+            Wyniki().endsWith(U("\nNie wybrano żadnego raportu w ramce „Preferowany terminarz”, więc nie "
+                                "losowano i żaden plik nie został zmieniony.")));
+        QCOMPARE(QDir(U("Terminarze")).entryList(QDir::Files), QStringList());
+    }
+
     // A file that does not load takes the draw away from the list shown before.
     void nieudanyOdczytOdmawiaLosowania() {
         Zapisz(U("Klasa A.txt"), druzyny_utf8);
