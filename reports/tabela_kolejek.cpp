@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -167,6 +168,43 @@ std::string WierszCsv(std::string_view nazwa, const std::vector<std::string>& ko
     return wiersz;
 }
 
+// What the line under the table fills in: every head that two or more columns share, with the
+// teams behind it ("SW: Sokół Wola, Start Wola"), joined by "; "; empty when every head is its own.
+// Heads follow the column of their first team, names their columns; the rest column's dash is the
+// table's own and never counts.
+std::string WspolneSkroty(const ListaDruzyn& druzyny, const std::vector<std::string>& skroty) {
+    std::vector<std::vector<int>> grupy;
+    std::map<std::string_view, std::size_t> grupa_skrotu;
+    for (int o = 0; o < druzyny.n(); ++o) {
+        if (druzyny.CzyPauza(o)) {
+            continue;
+        }
+        const auto [miejsce, nowa] = grupa_skrotu.try_emplace(skroty[o], grupy.size());
+        if (nowa) {
+            grupy.emplace_back();
+        }
+        grupy[miejsce->second].push_back(o);
+    }
+    std::string wspolne;
+    for (const auto& grupa : grupy) {
+        if (grupa.size() < 2) {
+            continue;
+        }
+        std::string nazwy;
+        for (const int o : grupa) {
+            if (o != grupa.front()) {
+                nazwy += ", ";
+            }
+            nazwy += druzyny.nazwa[o];
+        }
+        if (!wspolne.empty()) {
+            wspolne += "; ";
+        }
+        wspolne += teksty::Wypelnij(teksty::nh_010, {skroty[grupa.front()], nazwy});
+    }
+    return wspolne;
+}
+
 }  // namespace
 
 std::string SkrotNazwy(std::string_view nazwa) {
@@ -270,6 +308,17 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
     }
     if (csv) {
         raport.csv = std::move(tekst_csv);
+    }
+
+    // After an empty line, as every paragraph of the reports, and in the last row's block, so that a
+    // printout never parts it from the table. The .csv is the table alone.
+    if (const std::string wspolne = WspolneSkroty(druzyny, skroty); !wspolne.empty()) {
+        panel.emplace_back();
+        panel.push_back(teksty::Wypelnij(teksty::nh_009, {wspolne}));
+        if (txt) {
+            const std::string wzor = TekstStalyWKodowaniu(teksty::nh_009, wyjscie.kodowanie_znakow_wynikowe);
+            DopiszZlozone(*raport.txt, {koniec_linii, teksty::Wypelnij(wzor, {wspolne}), koniec_linii}, "");
+        }
     }
     return raport;
 }

@@ -14,7 +14,9 @@ namespace ligomat {
 // name), then the first character and the one after the first blank: Sokół III gives S3.
 std::string SkrotNazwy(std::string_view nazwa);
 
-// The whole report: pane lines, and the .txt and .csv texts that the switches ask for.
+// The whole report: pane lines, and the .txt and .csv texts that the switches ask for. When columns
+// share a head, the pane and the .txt end with an empty line and one line that names the teams
+// behind each shared head; the .csv holds the table alone.
 TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie);
 
 }  // namespace ligomat

@@ -13,13 +13,16 @@ struct Zamiana {
     std::string_view zastepstwo;
 };
 
-// Only what our fixed report texts hold: the em dash of the matchday table's head and the letters
-// of "Gość" in the matchday list's CSV head. A test encodes every fixed report text in every offered
-// encoding, so a reworded text that needs another entry is caught there.
+// Only what our fixed report texts hold: the em dash of the matchday table's head, the letters
+// of "Gość" in the matchday list's CSV head and those of "skrót w nagłówku" in the line under a
+// table whose heads repeat. A test encodes every fixed report text in every offered encoding, so a
+// reworded text that needs another entry is caught there.
 constexpr std::array zamiany = {
     Zamiana{U'\u2014', "-"},  // em dash
     Zamiana{U'\u015B', "s"},  // ś
     Zamiana{U'\u0107', "c"},  // ć
+    Zamiana{U'\u00F3', "o"},  // ó
+    Zamiana{U'\u0142', "l"},  // ł
 };
 
 bool CzyAscii(std::string_view tekst) {

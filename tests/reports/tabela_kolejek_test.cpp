@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "engine/kodowanie.hpp"
 #include "reports/raporty.hpp"
 #include "reports/tabela_kolejek.hpp"
@@ -118,13 +121,74 @@ std::vector<Przypadek> Przypadki() {
 }
 // clang-format on
 
-TEST(TabelaKolejek, PrzykladyIPrzypadkiBrzegowe) {
-    for (const auto& p : Przypadki()) {
+// Each case's pane, .txt and .csv, exactly.
+void SprawdzPrzypadki(const std::vector<Przypadek>& przypadki) {
+    for (const auto& p : przypadki) {
         const testy::FolderTymczasowy tmp;
         const ListaDruzyn druzyny = Druzyny(p.nazwy);
         const auto wynik = Uruchom({druzyny, p.liga, p.liczba_rund, p.terminarz}, testy::Wyjscie(tmp.Wyniki()));
         testy::SprawdzWynik(wynik, p.liga, p.panel, p.csv, p.opis);
     }
+}
+
+// Every head above is its own: the table ends with its last row.
+TEST(TabelaKolejek, PrzykladyIPrzypadkiBrzegowe) {
+    SprawdzPrzypadki(Przypadki());
+}
+
+// Heads shared by several columns: an empty line and one line under the table in the pane and the
+// .txt, none in the .csv.
+// clang-format off
+std::vector<Przypadek> PrzypadkiWspolnychSkrotow() {
+    return {
+        {"trzy razy SW, a miedzy nimi inny skrot", {"Sokół Wola", "Start Wola", "Orzeł Dolna", "Stal Wola"}, "Liga W",
+         1, testy::Kolowy(4, 1),
+         {
+             "            SW SW OD SW",
+             "Sokół Wola      3  -  -",
+             "Start Wola   -     1  2",
+             "Orzeł Dolna  2  -     -",
+             "Stal Wola    1  -  3   ",
+             "",
+             "Ten sam skrót w nagłówku tabeli: SW: Sokół Wola, Start Wola, Stal Wola.",
+         },
+         {
+             "Liga W;SW;SW;OD;SW",
+             "SokółWola;;3;-;-",
+             "StartWola;-;;1;2",
+             "OrzełDolna;2;-;;-",
+             "StalWola;1;-;3;",
+         }},
+        {"dwa skroty po dwie druzyny: w kolejnosci kolumn, nie alfabetu; kolumna pauz bez znaczenia",
+         {"Stal Wola", "Kłos Biała", "Warta", "Sokół Wola", "Korona Bytom"}, "Liga W", 1, testy::Kolowy(6, 1),
+         {
+             "             SW KB  W SW KB  —",
+             "Stal Wola        4  -  5  -  1",
+             "Kłos Biała    -     5  -  1  2",
+             "Warta         2  -     1  -  3",
+             "Sokół Wola    -  3  -     2  4",
+             "Korona Bytom  3  -  4  -     5",
+             "",
+             "Ten sam skrót w nagłówku tabeli: SW: Stal Wola, Sokół Wola; KB: Kłos Biała, Korona Bytom.",
+         },
+         {
+             "Liga W;SW;KB;W;SW;KB;—",
+             "StalWola;;4;-;5;-;1",
+             "KłosBiała;-;;5;-;1;2",
+             "Warta;2;-;;1;-;3",
+             "SokółWola;-;3;-;;2;4",
+             "KoronaBytom;3;-;4;-;;5",
+         }},
+        {"druzyna o skrocie jak kreska kolumny pauz: skrot nie jest wspolny", {"—", "Orły", "Wilki"}, "L", 1,
+         testy::Kolowy(4, 1),
+         {"         —  O  W  —", "—           3  -  1", "Orły     -     1  2", "Wilki    2  -     3"},
+         {"L;—;O;W;—", "—;;3;-;1", "Orły;-;;1;2", "Wilki;2;-;;3"}},
+    };
+}
+// clang-format on
+
+TEST(TabelaKolejek, WspolneSkrotyNazwanePodTabela) {
+    SprawdzPrzypadki(PrzypadkiWspolnychSkrotow());
 }
 
 // ISO-8859-2 has every letter of the first case above but no em dash: the files get "-" in the head, the pane
@@ -147,6 +211,125 @@ TEST(TabelaKolejek, KreskaWNaglowkuPlikuPasujeDoKodowania) {
         ASSERT_TRUE(wynik.txt && wynik.csv) << kodowanie;
         EXPECT_EQ(Dekoduj(*wynik.txt, kodowanie), Plik(txt)) << kodowanie;
         EXPECT_EQ(Dekoduj(*wynik.csv, kodowanie), Plik(csv)) << kodowanie;
+    }
+}
+
+// The line's own words are fitted to the file's encoding as every fixed text is, letter by letter;
+// the pane keeps them, and the heads and names are the user's and stay.
+TEST(TabelaKolejek, LiniaWspolnychSkrotowWPlikuPasujeDoKodowania) {
+    const std::vector<std::string> nazwy = {"Start Wola", "Stal Wola", "Orzel Dolna"};
+    const std::string w_panelu = "Ten sam skrót w nagłówku tabeli: SW: Start Wola, Stal Wola.";
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"windows-1250", w_panelu},
+        {"iso-8859-1", "Ten sam skrót w naglówku tabeli: SW: Start Wola, Stal Wola."},
+        {"windows-1251", "Ten sam skrot w naglowku tabeli: SW: Start Wola, Stal Wola."},
+        {"ascii", "Ten sam skrot w naglowku tabeli: SW: Start Wola, Stal Wola."},
+    };
+    for (const auto& [kodowanie, w_pliku] : przypadki) {
+        const testy::FolderTymczasowy tmp;
+        const ListaDruzyn druzyny = Druzyny(nazwy);
+        const auto wynik = Uruchom({druzyny, "L", 1, testy::Kolowy(4, 1)}, testy::Wyjscie(tmp.Wyniki(), kodowanie));
+        ASSERT_EQ(wynik.panel.size(), 9u) << kodowanie;  // the opening 2, head, 3 rows, empty, the line, saved
+        EXPECT_EQ(wynik.panel.at(7), w_panelu) << kodowanie;
+        ASSERT_TRUE(wynik.txt && wynik.csv) << kodowanie;
+        // The last row's end, the empty line, the line.
+        EXPECT_TRUE(
+            Dekoduj(*wynik.txt, kodowanie).value_or("").ends_with(std::string(koniec_linii) + Plik({"", w_pliku})))
+            << kodowanie;
+        EXPECT_EQ(Dekoduj(*wynik.csv, kodowanie).value_or("").find("SW: "), std::string::npos) << kodowanie;
+    }
+}
+
+// The teams behind the groups of the line, in the line's order: "Ten sam skrót ...: K1: a, b; K2: c, d."
+// gives {{"K1", {"a", "b"}}, {"K2", {"c", "d"}}}.
+std::vector<std::pair<std::string, std::vector<std::string>>> CzytajLinieWspolnych(std::string_view linia) {
+    const std::string_view wzor = teksty::nh_009;
+    const std::string_view przed = wzor.substr(0, wzor.find("{}"));
+    const std::string_view po = wzor.substr(wzor.find("{}") + 2);
+    if (linia.size() < przed.size() + po.size() || !linia.starts_with(przed) || !linia.ends_with(po)) {
+        ADD_FAILURE() << linia;
+        return {};
+    }
+    linia = linia.substr(przed.size(), linia.size() - przed.size() - po.size());
+    const auto podziel = [](std::string_view tekst, std::string_view odstep) {
+        std::vector<std::string> czesci;
+        for (std::size_t od = 0;;) {
+            const std::size_t koniec = tekst.find(odstep, od);
+            czesci.emplace_back(tekst.substr(od, koniec - od));
+            if (koniec == std::string_view::npos) {
+                return czesci;
+            }
+            od = koniec + odstep.size();
+        }
+    };
+    std::vector<std::pair<std::string, std::vector<std::string>>> grupy;
+    for (const std::string& grupa : podziel(linia, "; ")) {
+        const std::size_t dwukropek = grupa.find(": ");
+        if (dwukropek == std::string::npos) {
+            ADD_FAILURE() << grupa;
+            continue;
+        }
+        grupy.emplace_back(grupa.substr(0, dwukropek), podziel(std::string_view(grupa).substr(dwukropek + 2), ", "));
+    }
+    return grupy;
+}
+
+// "Klub 1 X" .. "Klub n X" head K1 .. K9 and then K1, K1, ..: from 10 teams on heads repeat. Every
+// team whose head another shares is named once, under its head and in column order, with the groups
+// in the order of their first columns; no other team is named, and a table without a shared head
+// ends with its last row.
+TEST(TabelaKolejek, WlasnoscKazdaDruzynaWspolnegoSkrotuRazWLinii) {
+    for (int liczba = 2; liczba <= 32; ++liczba) {
+        SCOPED_TRACE(liczba);
+        std::vector<std::string> nazwy;
+        std::map<std::string, int> ile_skrotu;
+        for (int i = 1; i <= liczba; ++i) {
+            nazwy.push_back("Klub " + std::to_string(i) + " X");
+            ++ile_skrotu[SkrotNazwy(nazwy.back())];
+        }
+        std::map<std::string, int> kolumna;
+        std::set<std::string> wspolne;
+        for (int i = 0; i < liczba; ++i) {
+            kolumna[nazwy[i]] = i;
+            if (ile_skrotu[SkrotNazwy(nazwy[i])] > 1) {
+                wspolne.insert(nazwy[i]);
+            }
+        }
+        const ListaDruzyn druzyny = Druzyny(nazwy);
+        const Terminarz terminarz = testy::Kolowy(druzyny.n(), 1);
+        const TekstRaportu raport = UlozTabeleKolejek({druzyny, "L", 1, terminarz}, UstawieniaWyjscia{});
+        const LinieRaportu& panel = raport.panel;
+        const std::size_t po_tabeli = 3 + static_cast<std::size_t>(liczba);
+        ASSERT_TRUE(raport.txt && raport.csv);
+        EXPECT_EQ(raport.csv->find(": "), std::string::npos);
+        if (wspolne.empty()) {
+            EXPECT_EQ(panel.size(), po_tabeli);
+            EXPECT_EQ(*raport.txt, TekstPliku(panel, 2));
+            continue;
+        }
+        ASSERT_EQ(panel.size(), po_tabeli + 2);
+        EXPECT_EQ(panel[po_tabeli], "");
+        EXPECT_TRUE(raport.txt->ends_with(TekstPliku(panel, po_tabeli)));
+        std::map<std::string, int> nazwane;
+        int poprzednia_grupa = -1;
+        for (const auto& [skrot, w_grupie] : CzytajLinieWspolnych(panel[po_tabeli + 1])) {
+            ASSERT_GE(w_grupie.size(), 2u) << skrot;
+            int poprzednia = -1;
+            for (const std::string& nazwa : w_grupie) {
+                ++nazwane[nazwa];
+                ASSERT_TRUE(kolumna.contains(nazwa)) << nazwa;
+                EXPECT_EQ(SkrotNazwy(nazwa), skrot) << nazwa;
+                EXPECT_GT(kolumna[nazwa], poprzednia) << nazwa;
+                poprzednia = kolumna[nazwa];
+            }
+            EXPECT_GT(kolumna[w_grupie.front()], poprzednia_grupa) << skrot;
+            poprzednia_grupa = kolumna[w_grupie.front()];
+        }
+        for (const auto& [nazwa, ile] : nazwane) {
+            EXPECT_EQ(ile, 1) << nazwa;
+            EXPECT_TRUE(wspolne.contains(nazwa)) << nazwa;
+        }
+        EXPECT_EQ(nazwane.size(), wspolne.size());
     }
 }
 

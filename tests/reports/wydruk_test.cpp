@@ -4,6 +4,7 @@
 
 #include "reports/lista_wg_klubow.hpp"
 #include "reports/lista_wg_kolejek.hpp"
+#include "reports/raporty.hpp"
 #include "reports/strony_wydruku.hpp"
 #include "reports/tabela_kolejek.hpp"
 #include "reports/wydruk.hpp"
@@ -93,6 +94,41 @@ TEST(StrukturaRaportow, BlokiINaglowekTamGdzieZaczynaSieKolejkaDruzynaIWiersz) {
     EXPECT_EQ(tabela.Naglowek(), 2u);
     EXPECT_EQ(tabela.Bloki(), (std::vector<std::size_t>{3, 4, 5, 6, 7}));
     EXPECT_EQ(tabela.size(), 8u);
+}
+
+// "Klub 1 X" .. "Klub 10 X": the first and the last column both head "K1". The printout gets the
+// table's lines as the pane does, the line about the shared head included, and keeps that line and
+// the empty line before it with the last row on every page size that holds the three beside the
+// head: had the line a block of its own, a page that the rows fill exactly would leave it alone.
+TEST(StrukturaRaportow, LiniaWspolnychSkrotowNaStronieOstatniegoWiersza) {
+    std::vector<std::string> nazwy;
+    for (int i = 1; i <= 10; ++i) {
+        nazwy.push_back("Klub " + std::to_string(i) + " X");
+    }
+    const ListaDruzyn druzyny = testy::Druzyny(nazwy);
+    const Terminarz terminarz = testy::Kolowy(druzyny.n(), 1);
+    testy::ZbiorLinii okienko;
+    Wydruk wydruk{"L", {}};
+    UjscieZWydrukiem ujscie(okienko, wydruk);
+    ZapisWynikowWPamieci zapis;
+    WypiszRaporty({druzyny, "L", 1, terminarz}, UstawieniaWyjscia{false, false, "utf-8", {}},
+                  testy::Tylko(&WlaczoneRaporty::wynik_jako_tabela_kolejek), ujscie, zapis);
+
+    ASSERT_EQ(wydruk.czesci.size(), 1u);
+    const LinieRaportu& tabela = wydruk.czesci[0].linie;
+    EXPECT_EQ(wydruk.czesci[0].tytul, teksty::no_095);
+    EXPECT_EQ(tabela, okienko.linie);
+    ASSERT_EQ(tabela.size(), 15u);  // the opening 2, the head, 10 rows, the empty line and the line
+    EXPECT_EQ(tabela[13], "");
+    EXPECT_EQ(tabela[14], "Ten sam skrót w nagłówku tabeli: K1: Klub 1 X, Klub 10 X.");
+    EXPECT_EQ(tabela.Naglowek(), 2u);
+    EXPECT_EQ(tabela.Bloki(), (std::vector<std::size_t>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    for (std::size_t linii = 4; linii <= 16; ++linii) {
+        SCOPED_TRACE(linii);
+        const StronaRaportu ostatnia = PodzielNaStrony(tabela, linii).back();
+        EXPECT_LE(ostatnia.od, 12u);
+        EXPECT_EQ(ostatnia.koniec, 15u);
+    }
 }
 
 TEST(WydrukTekstu, KazdaLiniaTekstuBezBlokow) {

@@ -43,8 +43,12 @@ TEST(ZamianaZnakow, ZamieniaTylkoZnakiKtorychKodowanieNieMa) {
         // Character by character: ISO-8859-2 holds the letters but not the dash.
         {"Gość—", "iso-8859-2", "Gość-"},
         {"Kolejka", "ascii", "Kolejka"},
+        {"skrót w nagłówku", "windows-1250", "skrót w nagłówku"},
+        {"skrót w nagłówku", "iso-8859-1", "skrót w naglówku"},
+        {"skrót w nagłówku", "windows-1251", "skrot w naglowku"},
+        {"skrót w nagłówku", "ascii", "skrot w naglowku"},
         // A character outside the table is left for the encoder to refuse.
-        {"Gość ł", "iso-8859-1", "Gosc ł"},
+        {"Gość ą", "iso-8859-1", "Gosc ą"},
         // No encoding to ask: nothing to fit.
         {"Gość", "nie-ma-takiego", "Gość"},
     };
@@ -57,7 +61,8 @@ TEST(ZamianaZnakow, ZamieniaTylkoZnakiKtorychKodowanieNieMa) {
 // so our own words never block a file. A reworded text that needs a new swap fails here.
 TEST(ZamianaZnakow, StaleTekstyRaportowMieszczaSieWKazdymOferowanymKodowaniu) {
     const std::string_view stale[] = {
-        teksty::nh_002, teksty::nh_003, teksty::nh_004, teksty::nh_005, teksty::nh_006, teksty::nh_007, teksty::nh_008,
+        teksty::nh_002, teksty::nh_003, teksty::nh_004, teksty::nh_005, teksty::nh_006,
+        teksty::nh_007, teksty::nh_008, teksty::nh_009, teksty::nh_010,
     };
     for (const auto& kodowanie : OferowaneKodowaniaWynikowe()) {
         for (const auto tekst : stale) {
