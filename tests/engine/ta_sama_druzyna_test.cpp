@@ -36,10 +36,14 @@ struct ParaNazw {
 
 TEST(TaSamaDruzyna, KluczPomijaBlankiNaKoncachIWielkoscLiter) {
     const ParaNazw pary[] = {
-        {"Orzeł Biały", "orzeł biały", true},   {"Orzeł Biały", "  ORZEŁ BIAŁY\t", true},
-        {"ŻÓŁĆ", "żółć", true},                 {"Wisła", "Wisla", false},
-        {"Orzeł Biały", "Orzeł  Biały", false}, {"Start", "Start 2", false},
-        {"Ünal", "ünal", true},                 {"Spartak", "СПАРТАК", false},
+        {"Orzeł Biały", "orzeł biały", true},
+        {"Orzeł Biały", "  ORZEŁ BIAŁY\t", true},
+        {"ŻÓŁĆ", "żółć", true},
+        {"Wisła", "Wisla", false},
+        {"Orzeł Biały", "Orzeł  Biały", false},
+        {"Start", "Start 2", false},
+        {"Ünal", "ünal", true},
+        {"Spartak", "СПАРТАК", false},
     };
     for (const auto& [a, b, ta_sama] : pary) {
         SCOPED_TRACE(std::string(a) + " / " + std::string(b));

@@ -21,7 +21,7 @@ std::string Numerowane(int od, int do_) {
 
 struct PrzypadekListy {
     std::string nazwa;
-    std::string tresc;                    // the team file "Liga.txt"
+    std::string tresc;                   // the team file "Liga.txt"
     std::vector<std::string> po_liscie;  // the team pane's lines after the listing
     friend void PrintTo(const PrzypadekListy& p, std::ostream* os) { *os << p.nazwa; }
 };
@@ -52,16 +52,19 @@ INSTANTIATE_TEST_SUITE_P(
                        " orzeł biały\nStart\nORZEŁ BIAŁY \t\nstart\nSTART\nŁKS\nłks\n",
                        {"Uwaga: ta sama drużyna jest w pliku więcej niż raz: „ orzeł biały” w wierszach 1 i 3; "
                         "„Start” w wierszach 2, 4 i 5; „ŁKS” w wierszach 6 i 7."}},
-        PrzypadekListy{"CyrylicaIGrecki", "ДИНАМО\nдинамо\nΑΡΗΣ\nάρης\n",
+        PrzypadekListy{"CyrylicaIGrecki",
+                       "ДИНАМО\nдинамо\nΑΡΗΣ\nάρης\n",
                        {"Uwaga: ta sama drużyna jest w pliku więcej niż raz: „ДИНАМО” w wierszach 1 i 2."}},
         // Diacritics make another letter: two names.
         PrzypadekListy{"ZnakiDiakrytyczneRozrozniaja", "Wisła\nWisla\nSokół\nSokol\n", {}},
         PrzypadekListy{"SrodkoweBlankiRozrozniaja", "Orzeł Biały\nOrzeł  Biały\n", {}},
         PrzypadekListy{"SamePusteLinie", "\n  \n\t\n", {std::string(teksty::nk_013)}},
         PrzypadekListy{"TrzydziesciDwie", Numerowane(1, 32), {}},
-        PrzypadekListy{"TrzydziesciTrzy", Numerowane(1, 33),
+        PrzypadekListy{"TrzydziesciTrzy",
+                       Numerowane(1, 33),
                        {"Terminarz można ułożyć najwyżej dla 32 drużyn, a plik zawiera ich 33."}},
-        PrzypadekListy{"CzterdziesciZPowtorzeniem", Numerowane(1, 39) + "klub 7\n",
+        PrzypadekListy{"CzterdziesciZPowtorzeniem",
+                       Numerowane(1, 39) + "klub 7\n",
                        {"Terminarz można ułożyć najwyżej dla 32 drużyn, a plik zawiera ich 40.",
                         "Uwaga: ta sama drużyna jest w pliku więcej niż raz: „Klub 7” w wierszach 7 i 40."}}),
     [](const auto& info) { return info.param.nazwa; });
