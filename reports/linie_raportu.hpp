@@ -55,6 +55,10 @@ public:
     // The next line heads every page the report spans (a table's column heads); it is in no block.
     void ZacznijNaglowek() { naglowek_ = poczatki_.size(); }
     std::optional<std::size_t> Naglowek() const { return naglowek_; }
+    // The next line is prose under a table, not one of its rows: a printout may break it at its
+    // blanks rather than shrink the table to its length.
+    void ZacznijZawijana() { zawijane_.push_back(poczatki_.size()); }
+    const std::vector<std::size_t>& Zawijane() const { return zawijane_; }
 
     // Lines `od` onwards, each ended by "\n": what a pane receives in one piece.
     std::string_view TekstOd(std::size_t od) const {
@@ -71,6 +75,7 @@ private:
     std::vector<std::size_t> poczatki_;  // where each line begins in tekst_
     std::vector<std::size_t> bloki_;     // ascending line numbers
     std::optional<std::size_t> naglowek_;
+    std::vector<std::size_t> zawijane_;  // ascending line numbers
 };
 
 }  // namespace ligomat

@@ -43,4 +43,49 @@ std::vector<StronaRaportu> PodzielNaStrony(const LinieRaportu& linie, std::size_
     return strony;
 }
 
+LinieRaportu ZawinDoSzerokosci(const LinieRaportu& linie, double szerokosc,
+                               const std::function<double(std::string_view)>& miara) {
+    LinieRaportu wynik;
+    const auto oznaczona = [](const std::vector<std::size_t>& numery, std::size_t i) {
+        return std::binary_search(numery.begin(), numery.end(), i);
+    };
+    for (std::size_t i = 0; i < linie.size(); ++i) {
+        if (oznaczona(linie.Bloki(), i)) {
+            wynik.ZacznijBlok();
+        }
+        if (linie.Naglowek() == i) {
+            wynik.ZacznijNaglowek();
+        }
+        const std::string_view linia = linie[i];
+        if (!oznaczona(linie.Zawijane(), i) || miara(linia) <= szerokosc) {
+            if (oznaczona(linie.Zawijane(), i)) {
+                wynik.ZacznijZawijana();
+            }
+            wynik.push_back(linia);
+            continue;
+        }
+        // Greedy: each piece takes words while the piece still fits.
+        std::size_t poczatek = 0;
+        while (poczatek < linia.size()) {
+            std::size_t koniec = linia.find(' ', poczatek);
+            koniec = koniec == std::string_view::npos ? linia.size() : koniec;
+            for (std::size_t dalej = koniec; dalej < linia.size();) {
+                std::size_t nastepny = linia.find(' ', dalej + 1);
+                nastepny = nastepny == std::string_view::npos ? linia.size() : nastepny;
+                if (miara(linia.substr(poczatek, nastepny - poczatek)) > szerokosc) {
+                    break;
+                }
+                koniec = dalej = nastepny;
+            }
+            std::string_view kawalek = linia.substr(poczatek, koniec - poczatek);
+            kawalek.remove_suffix(kawalek.size() - std::min(kawalek.size(), kawalek.find_last_not_of(' ') + 1));
+            wynik.ZacznijZawijana();
+            wynik.push_back(kawalek);
+            poczatek = linia.find_first_not_of(' ', koniec);
+            poczatek = poczatek == std::string_view::npos ? linia.size() : poczatek;
+        }
+    }
+    return wynik;
+}
+
 }  // namespace ligomat

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "reports/linie_raportu.hpp"
@@ -26,5 +28,12 @@ std::size_t PierwszaDrukowana(const LinieRaportu& linie);
 // only a block longer than a page alone is split, across pages of its own. Without blocks every line
 // stands alone. Always at least one page, and at least one line besides the head on every page.
 std::vector<StronaRaportu> PodzielNaStrony(const LinieRaportu& linie, std::size_t linii_na_stronie);
+
+// The lines as a printout lays them out: each line marked to wrap that is wider than `szerokosc`
+// (as `miara` measures it) is broken at its blanks into lines that fit, a word wider than that alone
+// on its line; the pieces stay in the block of their line. Every other line, the blocks and the head
+// stay as they are.
+LinieRaportu ZawinDoSzerokosci(const LinieRaportu& linie, double szerokosc,
+                               const std::function<double(std::string_view)>& miara);
 
 }  // namespace ligomat

@@ -314,6 +314,7 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
     // printout never parts it from the table. The .csv is the table alone.
     if (const std::string wspolne = WspolneSkroty(druzyny, skroty); !wspolne.empty()) {
         panel.emplace_back();
+        panel.ZacznijZawijana();
         panel.push_back(teksty::Wypelnij(teksty::nh_009, {wspolne}));
         if (txt) {
             const std::string wzor = TekstStalyWKodowaniu(teksty::nh_009, wyjscie.kodowanie_znakow_wynikowe);

@@ -2,6 +2,8 @@
 // and the sink that keeps a draw's reports for printing.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "reports/lista_wg_klubow.hpp"
 #include "reports/lista_wg_kolejek.hpp"
 #include "reports/raporty.hpp"
@@ -121,6 +123,7 @@ TEST(StrukturaRaportow, LiniaWspolnychSkrotowNaStronieOstatniegoWiersza) {
     ASSERT_EQ(tabela.size(), 15u);  // the opening 2, the head, 10 rows, the empty line and the line
     EXPECT_EQ(tabela[13], "");
     EXPECT_EQ(tabela[14], "Ten sam skrót w nagłówku tabeli: K1: Klub 1 X, Klub 10 X.");
+    EXPECT_EQ(tabela.Zawijane(), std::vector<std::size_t>{14});
     EXPECT_EQ(tabela.Naglowek(), 2u);
     EXPECT_EQ(tabela.Bloki(), (std::vector<std::size_t>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     for (std::size_t linii = 4; linii <= 16; ++linii) {
@@ -128,6 +131,45 @@ TEST(StrukturaRaportow, LiniaWspolnychSkrotowNaStronieOstatniegoWiersza) {
         const StronaRaportu ostatnia = PodzielNaStrony(tabela, linii).back();
         EXPECT_LE(ostatnia.od, 12u);
         EXPECT_EQ(ostatnia.koniec, 15u);
+    }
+}
+
+// A line marked to wrap breaks at its blanks into pieces that fit, in the block of its line; marks,
+// blocks and the head stay where they were, and unmarked lines stay whole however wide.
+TEST(ZawinDoSzerokosci, LamieTylkoOznaczoneWBlokuIchLinii) {
+    const auto bajty = [](std::string_view linia) { return static_cast<double>(linia.size()); };
+    struct Przypadek {
+        const char* nazwa;
+        std::string linia;
+        double szerokosc;
+        std::vector<std::string> kawalki;
+    };
+    const Przypadek przypadki[] = {
+        {"miesci_sie", "aa bb cc", 8, {"aa bb cc"}},
+        {"dwa_kawalki", "aa bb cc dd", 5, {"aa bb", "cc dd"}},
+        {"slowo_szersze_samo", "abcdefgh ij kl", 5, {"abcdefgh", "ij kl"}},
+        {"wiele_blankow", "aa   bb cc", 4, {"aa", "bb", "cc"}},
+        {"po_slowie", "a b c", 1, {"a", "b", "c"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        LinieRaportu linie = Ulozone(2, true, {2, 1});
+        linie.push_back("niezawijana bardzo szeroka linia");
+        linie.ZacznijZawijana();
+        linie.push_back(p.linia);
+        const LinieRaportu zawiniete = ZawinDoSzerokosci(linie, p.szerokosc, bajty);
+
+        std::vector<std::string> oczekiwane(linie.begin(), linie.end());
+        oczekiwane.pop_back();
+        oczekiwane.insert(oczekiwane.end(), p.kawalki.begin(), p.kawalki.end());
+        EXPECT_EQ(zawiniete, oczekiwane);
+        EXPECT_EQ(zawiniete.Naglowek(), linie.Naglowek());
+        EXPECT_EQ(zawiniete.Bloki(), linie.Bloki());
+        std::vector<std::size_t> zawijane(p.kawalki.size());
+        std::iota(zawijane.begin(), zawijane.end(), linie.size() - 1);
+        EXPECT_EQ(zawiniete.Zawijane(), zawijane);
+        // The pieces end the last block: a page holds them with its rows.
+        EXPECT_EQ(PodzielNaStrony(zawiniete, 100).back().koniec, zawiniete.size());
     }
 }
 
