@@ -231,6 +231,46 @@ private slots:
         SprawdzStrony(strony, wydruk);
     }
 
+    // A note under a table, far wider than its rows, breaks at its blanks on the table's last page:
+    // the rows print as they would without it (same size, same pages), and the note is all there.
+    void notatkaPodTabelaNieZmniejszaTabeli() {
+        const auto tabela = [](bool z_notatka) {
+            LinieRaportu linie{"", "Liga"};
+            linie.ZacznijNaglowek();
+            linie.push_back("            K1  K2  K3");
+            for (int wiersz = 1; wiersz <= 150; ++wiersz) {
+                linie.ZacznijBlok();
+                linie.push_back("Klub " + std::to_string(wiersz) + " X   1   2   3");
+            }
+            if (z_notatka) {
+                linie.emplace_back();
+                linie.ZacznijZawijana();
+                std::string notatka = "Ten sam skrót w nagłówku tabeli: K1:";
+                for (int i = 1; i <= 40; ++i) {
+                    notatka += " Klub 1" + std::to_string(i) + " X,";
+                }
+                linie.push_back(notatka);
+            }
+            Wydruk wydruk{"Liga", {}};
+            wydruk.czesci.push_back({std::string(teksty::no_095), linie});
+            return wydruk;
+        };
+        const Wydruk z_notatka = tabela(true);
+        const QList<QStringList> strony = Wydrukuj(z_notatka);
+        const QList<QStringList> bez = Wydrukuj(tabela(false));
+        QCOMPARE(strony.size(), bez.size());
+        for (qsizetype s = 0; s + 1 < strony.size(); ++s) {
+            QCOMPARE(strony[s], bez[s]);
+        }
+        // The last page: the same rows, then the note's pieces, which read as the note.
+        const QStringList& ostatnia = strony.back();
+        const QStringList& ostatnia_bez = bez.back();
+        QVERIFY(ostatnia.size() > ostatnia_bez.size() + 1);
+        QCOMPARE(ostatnia.mid(0, ostatnia_bez.size() - 1), ostatnia_bez.mid(0, ostatnia_bez.size() - 1));
+        const QStringList kawalki = ostatnia.mid(ostatnia_bez.size() - 1, ostatnia.size() - ostatnia_bez.size());
+        QCOMPARE(kawalki.join(u' '), Uproszczona(z_notatka.czesci[0].linie[z_notatka.czesci[0].linie.size() - 1]));
+    }
+
     // Two leagues drawn one after the other, a refusal between them: the default entry and Ctrl+P print
     // only the last draw, the whole-pane entry everything, the selection entry only with a selection
     // and only it; the menu lists its own entries, then every action of the pane after a separator.

@@ -21,8 +21,9 @@ constexpr qreal najwiekszy_rozmiar = 12;
 constexpr qreal rozmiar_glowy = 10;
 
 struct UkladCzesci {
-    QFont czcionka;     // at the printer's resolution
-    qreal skala = 1.0;  // below 1 only for a part too wide at the smallest size
+    LinieRaportu linie;  // the part's lines, prose under a table broken to the table's or the page's width
+    QFont czcionka;      // at the printer's resolution
+    qreal skala = 1.0;   // below 1 only for a part too wide at the smallest size
     std::vector<StronaRaportu> strony;
 };
 
@@ -36,19 +37,23 @@ UkladCzesci UlozCzesc(const LinieRaportu& linie, const QFont& wzor, const QPaint
                       const QSizeF& obszar) {
     const QFont najwieksza = WRozmiarze(wzor, najwiekszy_rozmiar, urzadzenie);
     const QFontMetricsF miary(najwieksza, urzadzenie);
-    qreal najszersza = 0;
-    const auto zmierz = [&](std::size_t i) {
-        najszersza = std::max(najszersza, miary.horizontalAdvance(Tekst(linie[i])));
+    const auto miara = [&](std::string_view linia) { return miary.horizontalAdvance(Tekst(linia)); };
+    // The widest of the given lines from the first printed one on, and the head; prose that may wrap
+    // only when asked, so that a long note under a table never shrinks the table.
+    const auto najszersza_z = [&](const LinieRaportu& z, bool z_zawijanymi) {
+        qreal najszersza = z.Naglowek() ? miara(z[*z.Naglowek()]) : 0;
+        for (std::size_t i = PierwszaDrukowana(z); i < z.size(); ++i) {
+            if (z_zawijanymi || !std::binary_search(z.Zawijane().begin(), z.Zawijane().end(), i)) {
+                najszersza = std::max(najszersza, miara(z[i]));
+            }
+        }
+        return najszersza;
     };
-    if (linie.Naglowek()) {
-        zmierz(*linie.Naglowek());
-    }
-    for (std::size_t i = PierwszaDrukowana(linie); i < linie.size(); ++i) {
-        zmierz(i);
-    }
+    UkladCzesci uklad;
+    uklad.linie = ZawinDoSzerokosci(linie, std::max(najszersza_z(linie, false), obszar.width()), miara);
     // Advances grow in proportion to the size, so the one measure gives the width at every size; the
     // size is rounded down to a tenth of a point, which leaves the rounding of advances room.
-    UkladCzesci uklad;
+    const qreal najszersza = najszersza_z(uklad.linie, true);
     qreal punkty = najwiekszy_rozmiar;
     if (najszersza > obszar.width()) {
         punkty = std::max(najmniejszy_rozmiar, std::floor(10 * najwiekszy_rozmiar * obszar.width() / najszersza) / 10);
@@ -56,7 +61,8 @@ UkladCzesci UlozCzesc(const LinieRaportu& linie, const QFont& wzor, const QPaint
     }
     uklad.czcionka = WRozmiarze(wzor, punkty, urzadzenie);
     const qreal wiersz = QFontMetricsF(uklad.czcionka, urzadzenie).lineSpacing() * uklad.skala;
-    uklad.strony = PodzielNaStrony(linie, std::max<std::size_t>(1, static_cast<std::size_t>(obszar.height() / wiersz)));
+    uklad.strony =
+        PodzielNaStrony(uklad.linie, std::max<std::size_t>(1, static_cast<std::size_t>(obszar.height() / wiersz)));
     return uklad;
 }
 
@@ -77,8 +83,8 @@ void RysujRamke(QPainter& malarz, const QRectF& strona, const QString& liga, con
                     stopka);
 }
 
-void RysujStrone(QPainter& malarz, const LinieRaportu& linie, const UkladCzesci& uklad, const StronaRaportu& strona,
-                 qreal gora) {
+void RysujStrone(QPainter& malarz, const UkladCzesci& uklad, const StronaRaportu& strona, qreal gora) {
+    const LinieRaportu& linie = uklad.linie;
     malarz.save();
     malarz.setFont(uklad.czcionka);
     malarz.translate(0, gora);
@@ -128,7 +134,7 @@ bool DrukujWydruk(const Wydruk& wydruk, const QFont& czcionka, QPrinter& drukark
                 return false;
             }
             RysujRamke(malarz, strona, liga, tytul, ++numer, stron);
-            RysujStrone(malarz, wydruk.czesci[c].linie, uklady[c], strona_czesci, pas);
+            RysujStrone(malarz, uklady[c], strona_czesci, pas);
         }
     }
     return malarz.end();
