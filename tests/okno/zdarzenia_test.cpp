@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <cstdlib>
 
 #include "tests/okno/pomoc_okna.hpp"
 #include "ui/kontroler/klucze.hpp"
@@ -267,6 +269,178 @@ private slots:
         } else {
             QCOMPARE(zapis_.Klucze(), QStringList{przycisk->objectName()});
         }
+    }
+
+    // Repeats no one marks, as a platform may send them: further presses with no release between, or
+    // (X11) a release and a press with one time. A row's events: a press at time t > 0, a release at
+    // -t, a mouse click at 0.
+    void nieoznaczonePowtorzenia_data() {
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<QList<int>>("przebieg");
+        QTest::addColumn<int>("klikniec");
+        struct Wiersz {
+            const char* nazwa;
+            QList<int> przebieg;
+            int klikniec;
+        };
+        const Wiersz wiersze[] = {
+            {"trzymany: naciśnięcia bez puszczeń", {1, 500, 533, 566, 600, 633, -650}, 1},
+            {"trzymany: pary puszczenia i naciśnięcia o jednym czasie", {1, -500, 500, -533, 533, -566, 566, -650}, 1},
+            {"trzymany: pary, potem naciśnięcia bez puszczeń", {1, -500, 500, 533, -566, 566, 600, -650}, 1},
+            {"dwa naciśnięcia", {1, -80, 200, -260}, 2},
+            {"trzymany, puszczony i naciśnięty znowu", {1, -500, 500, -533, 533, -700, 900, -933, 933, -990}, 2},
+            {"puszczenie i naciśnięcie w różnym czasie", {1, -80, 81, -120}, 2},
+            {"mysz po puszczeniu", {1, -80, 0}, 2},
+            {"mysz, potem klawisz", {0, 100, -150}, 2},
+        };
+        for (const Qt::Key klawisz : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            for (const Wiersz& w : wiersze) {
+                QTest::addRow("%s, %s", w.nazwa, qPrintable(QKeySequence(klawisz).toString()))
+                    << static_cast<int>(klawisz) << w.przebieg << w.klikniec;
+            }
+        }
+    }
+
+    void nieoznaczonePowtorzenia() {
+        QFETCH(int, klawisz);
+        QFETCH(QList<int>, przebieg);
+        QFETCH(int, klikniec);
+        QPushButton* przycisk = okno_->Elementy().Przycisk(klucz::losuj_terminarz);
+        PokazZakladkeZ(przycisk);
+        przycisk->setFocus();
+        zapis_.zdarzenia.clear();
+        QSignalSpy klikniecia(przycisk, &QAbstractButton::clicked);
+        for (const int czas : przebieg) {
+            if (czas == 0) {
+                Kliknij(przycisk);
+                continue;
+            }
+            QKeyEvent zdarzenie(czas > 0 ? QEvent::KeyPress : QEvent::KeyRelease, klawisz, Qt::NoModifier);
+            zdarzenie.setTimestamp(static_cast<quint64>(std::abs(czas)));
+            QApplication::sendEvent(przycisk, &zdarzenie);
+        }
+        // Space clicks when its last release reaches the button, which then comes up.
+        QTRY_COMPARE(klikniecia.count(), klikniec);
+        QTRY_VERIFY(!przycisk->isDown());
+        QCOMPARE(klikniecia.count(), klikniec);
+        QCOMPARE(zapis_.Klucze(), QStringList(klikniec, przycisk->objectName()));
+    }
+
+    void utrataFokusu_data() {
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<bool>("inne_okno");
+        for (const Qt::Key klawisz : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            const QString nazwa = QKeySequence(klawisz).toString();
+            QTest::addRow("inny element, %s", qPrintable(nazwa)) << static_cast<int>(klawisz) << false;
+            QTest::addRow("inne okno, %s", qPrintable(nazwa)) << static_cast<int>(klawisz) << true;
+        }
+    }
+
+    // A key whose release went to another element or window is not left down on the button: back on
+    // it, the next press presses it again.
+    void utrataFokusu() {
+        QFETCH(int, klawisz);
+        QFETCH(bool, inne_okno);
+        QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
+        QPushButton* przycisk = okno_->Elementy().Przycisk(klucz::losuj_terminarz);
+        PokazZakladkeZ(przycisk);
+        przycisk->setFocus();
+        QCOMPARE(QApplication::focusWidget(), przycisk);
+        const auto wyslij = [&](QEvent::Type rodzaj, quint64 czas) {
+            QKeyEvent zdarzenie(rodzaj, klawisz, Qt::NoModifier);
+            zdarzenie.setTimestamp(czas);
+            QApplication::sendEvent(przycisk, &zdarzenie);
+        };
+        wyslij(QEvent::KeyPress, 1);
+        wyslij(QEvent::KeyPress, 500);  // held
+        if (inne_okno) {
+            QWidget inne;
+            inne.show();
+            inne.activateWindow();
+            QTRY_VERIFY(inne.isActiveWindow());
+            QVERIFY(QApplication::focusWidget() != przycisk);
+            okno_->activateWindow();
+            QTRY_VERIFY(okno_->isActiveWindow());
+            QTRY_COMPARE(QApplication::focusWidget(), przycisk);
+        } else {
+            okno_->Elementy().Wejscie(klucz::liczba_rund)->setFocus();
+            QVERIFY(QApplication::focusWidget() != przycisk);
+            przycisk->setFocus();
+            QCOMPARE(QApplication::focusWidget(), przycisk);
+        }
+        QVERIFY(!przycisk->isDown());
+        zapis_.zdarzenia.clear();
+        QSignalSpy klikniecia(przycisk, &QAbstractButton::clicked);
+        wyslij(QEvent::KeyPress, 2000);
+        wyslij(QEvent::KeyRelease, 2080);
+        QTRY_VERIFY(!przycisk->isDown());
+        QTRY_COMPARE(klikniecia.count(), 1);
+        QCOMPARE(zapis_.Klucze(), QStringList{przycisk->objectName()});
+    }
+
+    // Only the pressing keys are held to one press: Tab held on a push button still moves the focus
+    // at every repeat, marked or not.
+    void powtarzanyTab_data() {
+        QTest::addColumn<bool>("oznaczone");
+        QTest::newRow("nieoznaczone") << false;
+        QTest::newRow("oznaczone") << true;
+    }
+
+    void powtarzanyTab() {
+        QFETCH(bool, oznaczone);
+        QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
+        QPushButton* pomoc = okno_->Elementy().Przycisk(klucz::url_pomoc);
+        PokazZakladkeZ(pomoc);
+        pomoc->setFocus();
+        QWidget* fokus = pomoc;
+        QList<QWidget*> odwiedzone{fokus};
+        for (int i = 1; i <= 3; ++i) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QString(), oznaczone && i > 1);
+            tab.setTimestamp(static_cast<quint64>(100 * i));
+            QApplication::sendEvent(fokus, &tab);
+            QVERIFY2(!odwiedzone.contains(QApplication::focusWidget()), qPrintable(QString::number(i)));
+            fokus = QApplication::focusWidget();
+            odwiedzone << fokus;
+        }
+        QCOMPARE(odwiedzone[1], okno_->Elementy().Przycisk(klucz::url_strona));  // the second Tab, too, was a button's
+    }
+
+    void dwaKlawiszeNaraz_data() {
+        QTest::addColumn<int>("pierwszy");
+        QTest::addColumn<int>("drugi");
+        const std::pair<Qt::Key, Qt::Key> pary[] = {
+            {Qt::Key_Space, Qt::Key_Return}, {Qt::Key_Return, Qt::Key_Space}, {Qt::Key_Enter, Qt::Key_Return}};
+        for (const auto& [pierwszy, drugi] : pary) {
+            QTest::addRow("%s, potem %s", qPrintable(QKeySequence(pierwszy).toString()),
+                          qPrintable(QKeySequence(drugi).toString()))
+                << static_cast<int>(pierwszy) << static_cast<int>(drugi);
+        }
+    }
+
+    // A second pressing key pressed while the first is held, and repeated, does not press the button
+    // again; each key is let go in turn.
+    void dwaKlawiszeNaraz() {
+        QFETCH(int, pierwszy);
+        QFETCH(int, drugi);
+        QPushButton* przycisk = okno_->Elementy().Przycisk(klucz::losuj_terminarz);
+        PokazZakladkeZ(przycisk);
+        przycisk->setFocus();
+        zapis_.zdarzenia.clear();
+        QSignalSpy klikniecia(przycisk, &QAbstractButton::clicked);
+        const auto wyslij = [&](QEvent::Type rodzaj, int klawisz, quint64 czas) {
+            QKeyEvent zdarzenie(rodzaj, klawisz, Qt::NoModifier);
+            zdarzenie.setTimestamp(czas);
+            QApplication::sendEvent(przycisk, &zdarzenie);
+        };
+        wyslij(QEvent::KeyPress, pierwszy, 1);
+        wyslij(QEvent::KeyPress, drugi, 100);
+        wyslij(QEvent::KeyRelease, drugi, 600);  // X11 repeats the key pressed last
+        wyslij(QEvent::KeyPress, drugi, 600);
+        wyslij(QEvent::KeyRelease, drugi, 700);
+        wyslij(QEvent::KeyRelease, pierwszy, 800);
+        QTRY_VERIFY(!przycisk->isDown());
+        QTRY_COMPARE(klikniecia.count(), 1);
+        QCOMPARE(zapis_.Klucze(), QStringList{przycisk->objectName()});
     }
 
     void zakladki() {
