@@ -1,6 +1,7 @@
 // Printing the results pane: printed to PDF and read back with pdftotext page by page, each report
 // begins a page under its running head, no matchday or team is split, the table's head row opens
 // every page of it, the pages are numbered, and the default prints only the last draw.
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -106,9 +107,10 @@ QList<QStringList> Jednostki(const LinieRaportu& linie) {
 
 class DrukowanieNaNiby final : public Drukowanie {
 public:
-    void Drukuj(QWidget& /*rodzic*/, const Wydruk& wydruk, const QFont& czcionka) override {
+    bool Drukuj(QWidget& /*rodzic*/, const Wydruk& wydruk, const QFont& czcionka) override {
         wydruki.push_back(wydruk);
         czcionki << czcionka;
+        return true;
     }
     std::vector<Wydruk> wydruki;
     QList<QFont> czcionki;
@@ -379,7 +381,7 @@ private slots:
         rodzic.show();
         QVERIFY(QTest::qWaitForWindowExposed(&rodzic));
         DrukowanieSystemowe drukowanie;
-        drukowanie.Drukuj(rodzic, WydrukTekstu(teksty::no_096, "Łódź"), CzcionkaOkienka());
+        QVERIFY(drukowanie.Drukuj(rodzic, WydrukTekstu(teksty::no_096, "Łódź"), CzcionkaOkienka()));
         auto* dialog = rodzic.findChild<QPrintDialog*>();
         QVERIFY(dialog != nullptr);
         QTRY_VERIFY(dialog->isVisible());
@@ -387,6 +389,62 @@ private slots:
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
         dialog->reject();
         QTRY_VERIFY(rodzic.findChild<QPrintDialog*>() == nullptr);  // deleted once closed
+    }
+
+    void bezDrukarki_data() {
+        QTest::addColumn<bool>("jest_drukarka");
+        QTest::addColumn<bool>("do_pliku");
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("bez drukarki, dialog bez pliku (Windows)") << false << false << false;
+        QTest::newRow("bez drukarki, dialog z plikiem (Linux)") << false << true << true;
+        QTest::newRow("z drukarką, dialog bez pliku") << true << false << true;
+        QTest::newRow("z drukarką, dialog z plikiem") << true << true << true;
+    }
+
+    // Every printing entry and Ctrl+P: where there is nothing to print to, no dialog and one line in
+    // the results pane per press, after what it held; otherwise the dialog and the pane unchanged.
+    // What the system has is the seam's to say, not this machine's printers.
+    void bezDrukarki() {
+        QFETCH(bool, jest_drukarka);
+        QFETCH(bool, do_pliku);
+        QFETCH(bool, dialog);
+        const std::filesystem::path folder_wynikow = std::filesystem::path(folder_.path().toStdString()) / "Terminarze";
+        Program program(folder_wynikow / "", std::make_unique<WyborPlikuNaNiby>(),
+                        std::make_unique<NotesPrzegladarki>(), std::make_unique<GeneratorStaly>(1),
+                        std::make_unique<DrukowanieSystemowe>(do_pliku, [jest_drukarka] { return jest_drukarka; }));
+        program.Okno().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Okno()));
+        program.Okno().Elementy().zakladki->setCurrentIndex(1);  // the pane's tab
+        WidokLinii* wyniki = program.Okno().Elementy().Okienko(klucz::okienko_wynikow);
+        wyniki->Dopisz(U("Łódź"));
+        wyniki->ZaznaczWszystko();  // so the selection's entry is enabled too
+        const QList<QAction*> wpisy = wyniki->actions().mid(0, 3);
+        QCOMPARE(wpisy.size(), 3);
+        QStringList oczekiwane{U("Łódź")};
+        const auto sprawdz = [&](const char* wpis) {
+            QPrintDialog* otwarty = program.Okno().findChild<QPrintDialog*>();
+            if (dialog) {
+                QVERIFY2(otwarty != nullptr, wpis);
+                QTRY_VERIFY(otwarty->isVisible());
+                otwarty->reject();
+                QTRY_VERIFY(program.Okno().findChild<QPrintDialog*>() == nullptr);
+            } else {
+                QVERIFY2(otwarty == nullptr, wpis);
+                oczekiwane << Tekst(teksty::nk_104);
+            }
+            QCOMPARE(wyniki->Tekst().split(u'\n'), oczekiwane);
+        };
+        for (QAction* wpis : wpisy) {
+            QVERIFY(wpis->isEnabled());
+            wpis->trigger();
+            sprawdz(qPrintable(wpis->text()));
+        }
+        program.Okno().activateWindow();  // back from the dialogs
+        QVERIFY(QTest::qWaitForWindowActive(&program.Okno()));
+        wyniki->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), wyniki);
+        QTest::keyClick(wyniki, Qt::Key_P, Qt::ControlModifier);
+        sprawdz("Ctrl+P");
     }
 };
 

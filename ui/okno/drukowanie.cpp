@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <memory>
 #include <utility>
 
@@ -13,7 +14,17 @@
 
 namespace ligomat {
 
-void DrukowanieSystemowe::Drukuj(QWidget& rodzic, const Wydruk& wydruk, const QFont& czcionka) {
+bool CzyJestDrukarka() {
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+DrukowanieSystemowe::DrukowanieSystemowe(bool do_pliku, std::function<bool()> jest_drukarka)
+    : do_pliku_(do_pliku), jest_drukarka_(std::move(jest_drukarka)) {}
+
+bool DrukowanieSystemowe::Drukuj(QWidget& rodzic, const Wydruk& wydruk, const QFont& czcionka) {
+    if (!do_pliku_ && !jest_drukarka_()) {
+        return false;
+    }
     auto drukarka = std::make_shared<QPrinter>(QPrinter::HighResolution);
     // A page handed out is punched or held: room at its edges (the dialog's page setup can change it).
     drukarka->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
@@ -25,6 +36,7 @@ void DrukowanieSystemowe::Drukuj(QWidget& rodzic, const Wydruk& wydruk, const QF
     QObject::connect(dialog, &QDialog::accepted, dialog,
                      [drukarka, wydruk, czcionka] { DrukujWydruk(wydruk, czcionka, *drukarka); });
     dialog->open();
+    return true;
 }
 
 Wydruk WydrukOkienka(const WidokLinii& okienko, bool zaznaczenie) {
@@ -34,12 +46,15 @@ Wydruk WydrukOkienka(const WidokLinii& okienko, bool zaznaczenie) {
     return WydrukTekstu(teksty::no_097, okienko.Zaznaczenie().toStdString());
 }
 
-void DodajDrukowanie(WidokLinii& okienko, Drukowanie& drukowanie, std::function<const Wydruk*()> ostatnie_losowanie) {
-    const auto dodaj = [&okienko, &drukowanie](std::string_view tekst, auto wydruk) {
+void DodajDrukowanie(WidokLinii& okienko, Drukowanie& drukowanie, std::function<const Wydruk*()> ostatnie_losowanie,
+                     std::function<void(std::string_view)> dopisz) {
+    const auto dodaj = [&okienko, &drukowanie, &dopisz](std::string_view tekst, auto wydruk) {
         auto* akcja = new QAction(Tekst(tekst), &okienko);
         okienko.addAction(akcja);
-        QObject::connect(akcja, &QAction::triggered, &okienko, [&okienko, &drukowanie, wydruk] {
-            drukowanie.Drukuj(*okienko.window(), wydruk(), okienko.font());
+        QObject::connect(akcja, &QAction::triggered, &okienko, [&okienko, &drukowanie, wydruk, dopisz] {
+            if (!drukowanie.Drukuj(*okienko.window(), wydruk(), okienko.font())) {
+                dopisz(teksty::nk_104);
+            }
         });
         return akcja;
     };

@@ -28,10 +28,17 @@ Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<Wy
         okienko_wynikow_.Dopisz(std::string_view(*blad_folderu_));
         okienko_wynikow_.Wyslij();
     }
-    DodajDrukowanie(*okno_.Elementy().Okienko(klucz::okienko_wynikow), *drukowanie_, [this]() -> const Wydruk* {
-        const std::optional<Wydruk>& ostatnie = kontroler_.OstatnieLosowanie();
-        return ostatnie ? &*ostatnie : nullptr;
-    });
+    DodajDrukowanie(
+        *okno_.Elementy().Okienko(klucz::okienko_wynikow), *drukowanie_,
+        [this]() -> const Wydruk* {
+            const std::optional<Wydruk>& ostatnie = kontroler_.OstatnieLosowanie();
+            return ostatnie ? &*ostatnie : nullptr;
+        },
+        [this](std::string_view linia) {
+            // Outside the controller's events, so the pane has nothing gathered to go with it.
+            okienko_wynikow_.Dopisz(linia);
+            okienko_wynikow_.Wyslij();
+        });
     okno_.PolaczZdarzenia([this](const Zdarzenie& zdarzenie) { Obsluz(zdarzenie); });
 }
 
