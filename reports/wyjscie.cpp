@@ -10,6 +10,33 @@
 #include "texts/teksty.hpp"
 
 namespace ligomat {
+namespace {
+
+// A Windows network path, \\serwer\liga\...: whole already, though libstdc++ sees no root name in
+// it (absolute() would put the current drive before it) and takes its two separators for a root
+// directory (lexically_normal would fold them into one, which names a folder on the current drive).
+bool CzySciezkaSieciowa([[maybe_unused]] const std::filesystem::path& sciezka) {
+#if defined(_WIN32)
+    const std::wstring& tekst = sciezka.native();
+    const auto separator = [](wchar_t znak) { return znak == L'\\' || znak == L'/'; };
+    return tekst.size() > 2 && separator(tekst[0]) && separator(tekst[1]) && !separator(tekst[2]);
+#else
+    return false;  // on Linux "//x" is "/x"
+#endif
+}
+
+// `sciezka` without "." and ".." pieces, in the system's separators; a network path keeps its two.
+std::filesystem::path Normalna(const std::filesystem::path& sciezka) {
+#if defined(_WIN32)
+    if (CzySciezkaSieciowa(sciezka)) {
+        return std::filesystem::path(L"\\\\" +
+                                     std::filesystem::path(sciezka.native().substr(2)).lexically_normal().native());
+    }
+#endif
+    return sciezka.lexically_normal();
+}
+
+}  // namespace
 
 std::string pad_right(std::string_view tekst, int szerokosc) {
     std::string wynik(tekst);
@@ -50,7 +77,8 @@ std::filesystem::path FolderDlaZapisuWyniku() {
 
 std::filesystem::path PelnaSciezkaFolderu(const std::filesystem::path& folder) {
     std::error_code blad;
-    std::filesystem::path pelna = std::filesystem::absolute(folder, blad).lexically_normal();
+    std::filesystem::path pelna =
+        Normalna(CzySciezkaSieciowa(folder) ? folder : std::filesystem::absolute(folder, blad));
     if (blad) {
         return folder;
     }
@@ -58,6 +86,10 @@ std::filesystem::path PelnaSciezkaFolderu(const std::filesystem::path& folder) {
         pelna = pelna.parent_path();  // "/home/ola/Terminarze/" names the folder as "/home/ola/Terminarze"
     }
     return pelna;
+}
+
+std::filesystem::path PelnyFolderWynikow(const std::filesystem::path& folder) {
+    return PelnaSciezkaFolderu(folder) / "";
 }
 
 std::optional<std::string> ZapewnijFolderWynikow(ZapisWynikow& zapis, const std::filesystem::path& folder) {

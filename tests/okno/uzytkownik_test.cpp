@@ -347,10 +347,39 @@ private slots:
         ZapisWynikowSystemowy zapis;
         const std::optional<std::string> komunikat = ZapewnijFolderWynikow(zapis, FolderDlaZapisuWyniku());
         QVERIFY(komunikat.has_value());
-        QCOMPARE(Wyniki(), QString::fromStdString(*komunikat));
-        QVERIFY(Wyniki().contains(U("Terminarze")));
+        // The same reason, the folder named whole.
+        const QString folder = QDir::toNativeSeparators(QDir::current().absoluteFilePath(U("Terminarze")) + u'/');
+        QCOMPARE(Wyniki(),
+                 Tekst(teksty::Wypelnij(teksty::nk_040, {folder.toStdString(), std::string(teksty::nk_041)})));
+        QVERIFY(QString::fromStdString(*komunikat).endsWith(Tekst(teksty::nk_041) + u'.'));
         Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));  // the program still works
         QCOMPARE(Druzyny(), Linie(ListingDruzyn("Klasa A", CzteryDruzyny())));
+    }
+
+    // A file of the set that cannot be written is named whole, in the folder the program started in,
+    // where the files still go when the working directory has changed since.
+    void nieudanyPlikNazwanyCalaSciezka() {
+        Zapisz(U("Klasa A.txt"), druzyny_utf8);
+        const QString plik = QDir::current().absoluteFilePath(U("Terminarze/Klasa A_tabela_kolejek.txt"));
+        QVERIFY(QDir().mkpath(plik));  // a folder where the file goes
+        Uruchom();
+        QVERIFY(QDir().mkdir(U("gdzie indziej")));
+        QVERIFY(QDir::setCurrent(U("gdzie indziej")));
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), QDir::toNativeSeparators(folder_->filePath(U("Klasa A.txt"))));
+        Zakladka(1);
+        Kliknij(E().Przycisk(klucz::losuj_terminarz));
+        QStringList linie = Wyniki().split(u'\n');
+        QVERIFY(linie.size() > 2);
+        QCOMPARE(linie.mid(linie.size() - 2),
+                 (QStringList{Tekst(teksty::Wypelnij(teksty::nk_030, {QDir::toNativeSeparators(plik).toStdString(),
+                                                                      std::string(teksty::nk_033)})),
+                              Tekst(teksty::nk_070)}));
+        QVERIFY(!QDir(U("Terminarze")).exists());  // nothing beside the working directory of now
+
+        QVERIFY(QDir().rmdir(plik));
+        Kliknij(E().Przycisk(klucz::losuj_terminarz));
+        QCOMPARE(QDir(folder_->filePath(U("Terminarze"))).entryList(QDir::Files).size(), 6);
+        QVERIFY(Wyniki().endsWith(Tekst(LiniaZapisu("6 plików", folder_->filePath(U("Terminarze")).toStdString()))));
     }
 
     // The lines of one event go in at the end in one edit; a leading empty line survives on an

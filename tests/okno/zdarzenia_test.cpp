@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
@@ -477,6 +478,18 @@ private slots:
         QTest::keyClick(szukaj, Qt::Key_Enter);
         QTest::keyClick(szukaj, Qt::Key_Space);
         QCOMPARE(wybor_.pokazany, 7);
+    }
+
+    // The path input shows a chosen file as the system names it: whole, with its own separators, also
+    // when the dialog answers with a path relative to the working folder.
+    void szukajDajePelnaSciezke() {
+        wybor_.odpowiedzi = {U("ligi/Klasa C.txt")};
+        Kliknij(okno_->Elementy().PrzyciskPliku(klucz::wybor_pliku_z_nazwami));
+        const QString pelna = QDir::toNativeSeparators(QDir::current().absoluteFilePath(U("ligi/Klasa C.txt")));
+        QVERIFY(QDir::isAbsolutePath(pelna));
+        QCOMPARE(okno_->Elementy().Wejscie(klucz::wybor_pliku_z_nazwami)->text(), pelna);
+        QCOMPARE(zapis_.Klucze(), QStringList{U("-WYBOR_PLIKU_Z_NAZWAMI-")});
+        QCOMPARE(zapis_.zdarzenia.front().wartosci.wybor_pliku_z_nazwami, pelna.toStdString());
     }
 
     // Enter and Return in an input change nothing: no event, the text as it was, no button pressed.

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPushButton>
 #include <QTabWidget>
@@ -110,7 +112,10 @@ void OknoLigomatu::PolaczZdarzenia(std::function<void(const Zdarzenie&)> obsluga
 }
 
 void OknoLigomatu::Szukaj(std::string_view cel) {
-    wybor_pliku_.Pokaz(*this, [this, cel](const QString& plik) {
+    wybor_pliku_.Pokaz(*this, [this, cel](const QString& wybrany) {
+        // Qt's dialogs give "/" on every system; the input shows the path whole and as the system
+        // writes it (C:\Users\ola\Liga.txt on Windows).
+        const QString plik = QDir::toNativeSeparators(QFileInfo(wybrany).absoluteFilePath());
         QLineEdit* wejscie = elementy_.Wejscie(cel);
         // setText with the text it already holds emits nothing, yet choosing the same file again is
         // how a user retries after picking another encoding.

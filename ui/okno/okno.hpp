@@ -31,7 +31,8 @@ protected:
 
 private:
     void Zglos(std::string_view klucz);
-    // Shows the file dialog; a chosen path goes into the input `cel`.
+    // Shows the file dialog; a chosen path goes into the input `cel`, whole and with the system's
+    // separators.
     void Szukaj(std::string_view cel);
 
     WyborPliku& wybor_pliku_;

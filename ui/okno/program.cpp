@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "reports/raporty.hpp"
+#include "reports/wyjscie.hpp"
 #include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 
@@ -18,12 +19,13 @@ Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<Wy
       drukowanie_(std::move(drukowanie)),
       pliki_druzyn_(std::move(pliki_druzyn)),
       zapis_wynikow_(std::move(zapis_wynikow)),
-      blad_folderu_(ZapewnijFolderWynikow(*zapis_wynikow_, folder_wynikow)),
+      folder_wynikow_(PelnyFolderWynikow(folder_wynikow)),
+      blad_folderu_(ZapewnijFolderWynikow(*zapis_wynikow_, folder_wynikow_)),
       okno_(Ustawienia{}, *wybor_pliku_),
       okienko_druzyn_(*okno_.Elementy().Okienko(klucz::okienko_druzyn)),
       okienko_wynikow_(*okno_.Elementy().Okienko(klucz::okienko_wynikow)),
       kontroler_({okienko_druzyn_, okienko_wynikow_, *przegladarka_, *generator_, *pliki_druzyn_, *zapis_wynikow_},
-                 folder_wynikow) {
+                 folder_wynikow_) {
     if (blad_folderu_) {
         okienko_wynikow_.Dopisz(std::string_view(*blad_folderu_));
         okienko_wynikow_.Wyslij();

@@ -24,7 +24,8 @@ namespace ligomat {
 class Program {
 public:
     // Makes sure `folder_wynikow` exists, builds the window (not shown) and connects it. When the
-    // folder cannot be made, the program still runs and the results pane's first line says so.
+    // folder cannot be made, the program still runs and the results pane's first line says so. A
+    // relative folder is taken from the working directory of this moment (PelnyFolderWynikow).
     // The results pane prints through `drukowanie`; team files are read from `pliki_druzyn` and
     // result files written through `zapis_wynikow`, the desktop's own unless a test says otherwise.
     Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<WyborPliku> wybor_pliku,
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<Drukowanie> drukowanie_;
     std::unique_ptr<PlikiDruzyn> pliki_druzyn_;
     std::unique_ptr<ZapisWynikow> zapis_wynikow_;
+    std::filesystem::path folder_wynikow_;     // whole, as every line names it
     std::optional<std::string> blad_folderu_;  // before the window: the folder comes first
     OknoLigomatu okno_;
     OkienkoTekstowe okienko_druzyn_;
