@@ -11,15 +11,10 @@ LiczbaCalkowita CzytajLiczbe(std::string_view tekst) {
     if (!CzyPoprawneUtf8(tekst)) {
         return {};
     }
-    const std::u32string znaki = NaZnaki(tekst);
+    const std::u32string wszystkie = NaZnaki(tekst);
+    const std::u32string_view znaki = BezBialychNaKoncach(wszystkie);
     std::size_t poczatek = 0;
-    std::size_t koniec = znaki.size();
-    while (poczatek < koniec && CzyBialyZnak(znaki[poczatek])) {
-        ++poczatek;
-    }
-    while (koniec > poczatek && CzyBialyZnak(znaki[koniec - 1])) {
-        --koniec;
-    }
+    const std::size_t koniec = znaki.size();
     bool ujemna = false;
     if (poczatek < koniec && (znaki[poczatek] == U'+' || znaki[poczatek] == U'-')) {
         ujemna = znaki[poczatek] == U'-';

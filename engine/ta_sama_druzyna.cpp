@@ -53,18 +53,10 @@ char32_t MalaLitera(char32_t znak) {
 }
 
 std::string KluczDruzyny(std::string_view nazwa) {
-    std::u32string znaki = NaZnaki(nazwa);
-    std::size_t poczatek = 0;
-    std::size_t koniec = znaki.size();
-    while (poczatek < koniec && CzyBialyZnak(znaki[poczatek])) {
-        ++poczatek;
-    }
-    while (koniec > poczatek && CzyBialyZnak(znaki[koniec - 1])) {
-        --koniec;
-    }
+    const std::u32string znaki = NaZnaki(nazwa);
     std::string klucz;
-    for (std::size_t i = poczatek; i < koniec; ++i) {
-        klucz += ZnakUtf8(MalaLitera(znaki[i]));
+    for (const char32_t znak : BezBialychNaKoncach(znaki)) {
+        klucz += ZnakUtf8(MalaLitera(znak));
     }
     return klucz;
 }

@@ -82,6 +82,16 @@ std::string ZnakUtf8(char32_t znak) {
     return std::string(bajty, ZapiszZnak(bajty, znak));
 }
 
+std::u32string_view BezBialychNaKoncach(std::u32string_view znaki) {
+    while (!znaki.empty() && CzyBialyZnak(znaki.front())) {
+        znaki.remove_prefix(1);
+    }
+    while (!znaki.empty() && CzyBialyZnak(znaki.back())) {
+        znaki.remove_suffix(1);
+    }
+    return znaki;
+}
+
 bool CzyBialyZnak(char32_t znak) {
     // The White_Space property of Unicode.
     switch (znak) {

@@ -49,6 +49,9 @@ inline char* ZapiszZnak(char* cel, char32_t znak) {
 // Unicode white space: blanks, tabs, line and paragraph separators, no-break space and the like.
 bool CzyBialyZnak(char32_t znak);
 
+// `znaki` without the white space at its ends.
+std::u32string_view BezBialychNaKoncach(std::u32string_view znaki);
+
 // A control character: below U+0020 but tab (a blank), U+007F, or a C1 control U+0080..U+009F. No
 // name holds one; a wrong single-byte table makes them out of UTF-8.
 bool CzyZnakSterujacy(char32_t znak);
