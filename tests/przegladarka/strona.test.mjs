@@ -60,8 +60,11 @@ zapiszDruzyny('Cztery.txt', 'Orzeł\nSokół\nStart\nPogoń\n');
 zapiszDruzyny('Powtórzona.txt', 'Orzeł Biały\nSokół\n\n orzeł biały\nStart\n');
 zapiszDruzyny('Za długa.txt', Array.from({ length: 33 }, (_, i) => `Klub ${i + 1}\n`).join(''));
 zapiszDruzyny('Wola.txt', 'Sokół Wola\nStart Wola\nStal Wola\nOrzeł Biały\nOsa Bytom\n');
-// Reports wider than a phone.
-zapiszDruzyny('Szeroka.txt', Array.from({ length: 20 }, (_, i) => `Klub Sportowy Drużyna ${i + 1}\n`).join(''));
+// Reports wider than a phone, with a head of its own for every column ("KA" to "KT").
+zapiszDruzyny(
+  'Szeroka.txt',
+  Array.from({ length: 20 }, (_, i) => `Klub ${String.fromCharCode(65 + i)} Sportowy Drużyna ${i + 1}\n`).join(''),
+);
 // Past the bound on a team file's size (64 KiB), by far.
 fs.writeFileSync(path.join(folder, 'Ogromny.txt'), 'Drużyna bez końca\n'.repeat(200_000));
 fs.writeFileSync(path.join(folder, 'Zepsuty.txt'), Buffer.from('Orze\xb3 Bia\xb3y\nSok\xf3\xb3 Wola\n', 'latin1'));
