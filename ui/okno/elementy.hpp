@@ -8,7 +8,6 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/kodowania_oferowane.hpp"
 #include "ui/kontroler/opis_okna.hpp"
 #include "ui/okno/widok_linii.hpp"
 
