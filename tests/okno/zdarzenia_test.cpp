@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "tests/okno/pomoc_okna.hpp"
+#include "tests/ui/opis_elementu.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/opis_okna.hpp"
 #include "ui/okno/okno.hpp"

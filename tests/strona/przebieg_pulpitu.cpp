@@ -50,7 +50,7 @@ int Uruchom(unsigned ziarno, const std::filesystem::path& folder_okienek,
         const std::string_view klucz = zdarzenie.substr(0, rowna);
         if (rowna == std::string_view::npos) {
             kontroler.Obsluz(okno.Nacisnij(klucz));
-        } else if (const OpisElementu* opis = ZnajdzOpis(klucz); opis != nullptr && opis->tekst == nullptr) {
+        } else if (const OpisElementu* opis = testy::ZnajdzOpis(klucz); opis != nullptr && opis->tekst == nullptr) {
             kontroler.Obsluz(okno.Zaznacz(klucz, zdarzenie.substr(rowna + 1) == "1"));
         } else {
             kontroler.Obsluz(okno.Wpisz(klucz, std::string(zdarzenie.substr(rowna + 1))));

@@ -15,6 +15,7 @@
 #include "reports/ujscie.hpp"
 #include "tests/pliki_testow.hpp"
 #include "tests/ui/atrapy.hpp"
+#include "tests/ui/opis_elementu.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/kontroler.hpp"
 #include "ui/kontroler/opis_okna.hpp"

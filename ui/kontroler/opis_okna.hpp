@@ -298,14 +298,4 @@ constexpr const OpisElementu* ZnajdzWUkladzie(std::string_view klucz) {
     return nullptr;
 }
 
-// The input or check box with `klucz`, or nullptr when the table has none.
-constexpr const OpisElementu* ZnajdzOpis(std::string_view klucz) {
-    for (const OpisElementu& opis : elementy_okna) {
-        if (opis.klucz == klucz) {
-            return &opis;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace ligomat
