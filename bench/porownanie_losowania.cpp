@@ -8,8 +8,8 @@
 #include <memory>
 #include <string_view>
 
-#include "bench/mediana_sezonu.hpp"
 #include "engine/generator.hpp"
+#include "ui/strona/mediana_sezonu.hpp"
 
 int main(int argc, char** argv) {
     const std::string_view rodzaj = argc > 1 ? argv[1] : "staly";

@@ -22,7 +22,7 @@
 #include "ui/strona/strona.hpp"
 
 #ifdef LIGOMAT_STRONA_TESTOWA
-#include "bench/mediana_sezonu.hpp"
+#include "ui/strona/mediana_sezonu.hpp"
 #endif
 
 // `ile` bytes from the browser's cryptographic source in one call.

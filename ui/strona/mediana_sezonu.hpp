@@ -1,5 +1,6 @@
-// Whole season draws with no requirements, timed in batches inside the process: the one measure
-// the native program and the page's test build share, so their figures compare.
+// Whole season draws with no requirements, timed in batches inside the process: the page's test
+// build reports it to bench/strona, and the native benchmark takes the same measure, so their
+// figures compare. It is the page's, not the engine's: it reads the clock, which the core does not.
 #pragma once
 
 #include <algorithm>
