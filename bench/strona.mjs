@@ -30,7 +30,7 @@ try {
   });
   const pomiary = { natywnie: [], wStronie: [], natywnieStaly: [], wStronieStaly: [] };
   const natywny = (rodzaj) =>
-    Number(execFileSync('build/release/bench/porownanie_losowania', [rodzaj, '2', '15'], { encoding: 'utf8' }));
+    Number(execFileSync('build/release/bench/mediana_sezonu', [rodzaj, '2', '15'], { encoding: 'utf8' }));
   const wStronie = (produkcyjny) =>
     strona.evaluate(async (p) => (await window.modul()).zmierzLosowanie(32, 2, 15, p), produkcyjny);
   for (let i = 0; i < tur; ++i) {

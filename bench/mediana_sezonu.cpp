@@ -1,6 +1,6 @@
 // Whole season draws for 32 teams, no requirements, timed in batches inside the process: a plain
 // program that a profiler runs as it is. Prints the median time of one season in microseconds.
-//   porownanie_losowania <staly|systemowy> [rounds, default 2] [batches, default 15]
+//   mediana_sezonu <staly|systemowy> [rounds, default 2] [batches, default 15]
 // "staly": one fixed seed for all seasons; "systemowy": the program's own generator, reseeded from
 // std::random_device for every assignment.
 #include <cstdio>
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     } else if (rodzaj == "systemowy") {
         generator = std::make_unique<GeneratorSystemowy>();
     } else {
-        std::fputs("porownanie_losowania <staly|systemowy> [rundy] [partie]\n", stderr);
+        std::fputs("mediana_sezonu <staly|systemowy> [rundy] [partie]\n", stderr);
         return 2;
     }
     std::printf("%.3f\n", MedianaSezonu(*generator, 32, liczba_rund, partii));
