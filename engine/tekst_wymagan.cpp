@@ -1,6 +1,7 @@
 #include "engine/tekst_wymagan.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -23,14 +24,25 @@ std::string BezSpacji(std::string_view tekst) {
     return wynik;
 }
 
-// What a word processor or spreadsheet makes of a typed "-": en dash, em dash, minus sign.
-std::string ZwyklymiMyslnikami(std::string tekst) {
-    for (const std::string_view kreska : {"\xE2\x80\x93", "\xE2\x80\x94", "\xE2\x88\x92"}) {
-        for (std::size_t i = tekst.find(kreska); i != std::string::npos; i = tekst.find(kreska, i + 1)) {
-            tekst.replace(i, kreska.size(), "-");
+// What a word processor or spreadsheet makes of a typed "-": en dash, em dash, minus sign. Copied in
+// one pass into a new text rather than replaced in place, which moves the rest of the text at every dash.
+std::string ZwyklymiMyslnikami(std::string_view tekst) {
+    constexpr std::array<std::string_view, 3> kreski = {"\xE2\x80\x93", "\xE2\x80\x94", "\xE2\x88\x92"};
+    std::string wynik;
+    wynik.reserve(tekst.size());
+    for (std::size_t i = 0; i < tekst.size();) {
+        const std::string_view reszta = tekst.substr(i);
+        const auto kreska = std::find_if(kreski.begin(), kreski.end(),
+                                         [&](std::string_view kandydat) { return reszta.starts_with(kandydat); });
+        if (kreska != kreski.end()) {
+            wynik += '-';
+            i += kreska->size();
+        } else {
+            wynik += tekst[i];
+            ++i;
         }
     }
-    return tekst;
+    return wynik;
 }
 
 std::vector<std::string_view> Podziel(std::string_view tekst, char separator) {
