@@ -18,6 +18,9 @@
 #include "ui/okno/wybor_pliku.hpp"
 
 namespace ligomat {
+
+// Only a system whose display is named in the environment (X11, Wayland) asks for one before start.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 namespace {
 
 bool CzyUstawiona(const char* nazwa) {
@@ -26,6 +29,7 @@ bool CzyUstawiona(const char* nazwa) {
 }
 
 }  // namespace
+#endif
 
 int UruchomLigomat(char* nazwa_programu, const std::function<void(QWidget&)>& po_pokazaniu) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
