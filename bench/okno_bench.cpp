@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@
 #include "reports/raporty.hpp"
 #include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
+#include "ui/okno/linie_widoku.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/program.hpp"
 #include "ui/okno/tekst_qt.hpp"
@@ -97,17 +99,23 @@ double CzasProcesora() {
     return static_cast<double>(czas.tv_sec) + static_cast<double>(czas.tv_nsec) * 1e-9;
 }
 
+// Every press is counted by the lines the pane received, not by its length: once the pane is at its
+// bound, each press drops about as many lines from its top as it adds. A press that drew nothing
+// would add a few message lines and fail the count.
 void NacisniecieLosuj32(benchmark::State& stan) {
     ProgramWFolderze program(static_cast<int>(stan.range(0)));
     const ElementyOkna& e = program.Elementy();
-    std::int64_t linie = 0;
+    const LinieWidoku& wyniki = e.Okienko(klucz::okienko_wynikow)->Linie();
+    std::int64_t linie = 0, najmniej = std::numeric_limits<std::int64_t>::max();
     for (auto _ : stan) {
-        const qsizetype przed = e.Okienko(klucz::okienko_wynikow)->LiczbaLinii();
+        const std::int64_t przed = wyniki.Dopisane();
         e.Przycisk(klucz::losuj_terminarz)->click();
         QCoreApplication::processEvents();  // the repaint of the pane's new end
-        linie += e.Okienko(klucz::okienko_wynikow)->LiczbaLinii() - przed;
+        const std::int64_t dopisane = wyniki.Dopisane() - przed;
+        linie += dopisane;
+        najmniej = std::min(najmniej, dopisane);
     }
-    if (!CzyUlozono(stan, linie / std::max<std::int64_t>(stan.iterations(), 1))) {
+    if (!CzyUlozono(stan, najmniej)) {
         return;
     }
     stan.counters["linie_na_losowanie"] =

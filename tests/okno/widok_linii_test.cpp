@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <utility>
 #include <vector>
@@ -65,6 +66,7 @@ private slots:
         std::mt19937 los(7);
         LinieWidoku linie;
         std::vector<QString> wzor;
+        std::int64_t dopisane = 0;
         const QString litery = U("aąbcćeęłńóśźż漢 ");
         for (int krok = 0; krok < 300; ++krok) {
             if (los() % 3 != 0 || wzor.size() < 2) {
@@ -77,6 +79,7 @@ private slots:
                 wzor.insert(wzor.end(), nowe.begin(), nowe.end());
                 if (!nowe.empty()) {
                     linie.Dopisz(Linie(nowe));
+                    dopisane += static_cast<std::int64_t>(nowe.size());
                 }
             } else {
                 const auto ile = static_cast<qsizetype>(los() % wzor.size());
@@ -95,6 +98,7 @@ private slots:
                 najdluzsza = std::max(najdluzsza, linia.size());
             }
             QCOMPARE(linie.Najdluzsza(), najdluzsza);
+            QCOMPARE(linie.Dopisane(), dopisane);
             for (int proba = 0; proba < 5 && !calosc.isEmpty(); ++proba) {
                 auto a = static_cast<qsizetype>(los() % static_cast<unsigned>(calosc.size() + 1));
                 auto b = static_cast<qsizetype>(los() % static_cast<unsigned>(calosc.size() + 1));
@@ -295,6 +299,24 @@ private slots:
         QCOMPARE(p.pole.Tekst(), U("uwaga\nStart Łomża"));
         QCOMPARE(kopiowanie.size(), 2);
         QCOMPARE(kopiowanie.last().at(0).toBool(), false);
+    }
+
+    // The lines appended count on past a dropped top, not the line put in its place, and start again
+    // from none when the lines are emptied.
+    void dopisaneLinie() {
+        LinieWidoku linie;
+        linie.ZastapPoczatek(0, U("uwaga"));
+        QCOMPARE(linie.Dopisane(), std::int64_t{0});
+        linie.Dopisz(U("a\nb\nc"));
+        QCOMPARE(linie.Dopisane(), std::int64_t{3});
+        linie.ZastapPoczatek(3, U("uwaga"));
+        linie.Dopisz(U("d"));
+        QCOMPARE(linie.Calosc(), U("uwaga\nc\nd"));
+        QCOMPARE(linie.Dopisane(), std::int64_t{4});
+        linie.Wyczysc();
+        QCOMPARE(linie.Dopisane(), std::int64_t{0});
+        linie.Dopisz(U(""));
+        QCOMPARE(linie.Dopisane(), std::int64_t{1});
     }
 
     // Tab reaches the pane and moves on from it.

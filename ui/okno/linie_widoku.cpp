@@ -33,6 +33,7 @@ void LinieWidoku::Dopisz(QString tekst) {
         }
         najdluzsze_.emplace_back(poczatek + od, dlugosc);
         poczatki_.push_back(poczatek + od);
+        ++dopisane_;
         if (znak_konca < 0) {
             break;
         }
@@ -44,7 +45,9 @@ void LinieWidoku::Dopisz(QString tekst) {
 
 void LinieWidoku::ZastapPoczatek(qsizetype ile, QString pierwsza) {
     if (poczatki_.empty()) {
+        const std::int64_t dopisane = dopisane_;
         Dopisz(std::move(pierwsza));
+        dopisane_ = dopisane;  // the line in place of those dropped was not appended
         return;
     }
     ile = std::clamp<qsizetype>(ile, 0, Liczba() - 1);
@@ -71,6 +74,7 @@ void LinieWidoku::Wyczysc() {
     poczatki_.clear();
     najdluzsze_.clear();
     koniec_ = 0;
+    dopisane_ = 0;
 }
 
 QString LinieWidoku::Tekst(PozycjaWTekscie od, PozycjaWTekscie do_) const {

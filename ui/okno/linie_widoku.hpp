@@ -29,6 +29,10 @@ public:
     qsizetype Znakow() const { return poczatki_.empty() ? 0 : static_cast<qsizetype>(koniec_ - poczatki_.front()); }
     // The longest line's code units.
     qsizetype Najdluzsza() const { return najdluzsze_.empty() ? 0 : najdluzsze_.front().second; }
+    // The lines appended (Dopisz) since the lines were last emptied, those dropped from the top
+    // included and the line put in their place not: what a pane at its bound received, which its
+    // count of lines no longer tells.
+    std::int64_t Dopisane() const { return dopisane_; }
 
     // Appends the lines of `tekst`, split at "\n": an empty text is one empty line.
     void Dopisz(QString tekst);
@@ -66,6 +70,7 @@ private:
     // The candidates for the longest line as (start, length): starts rising, lengths falling. A line
     // shorter than a later one can never be the longest again, as the later one outlives it.
     std::deque<std::pair<std::int64_t, qsizetype>> najdluzsze_;
+    std::int64_t dopisane_ = 0;
 };
 
 }  // namespace ligomat
