@@ -1,11 +1,11 @@
 #include "engine/lista_druzyn.hpp"
 
-#include <cerrno>
 #include <optional>
 
 #include "engine/granice.hpp"
 #include "engine/kodowanie.hpp"
 #include "engine/podpowiedz_kodowania.hpp"
+#include "engine/powod_bledu_pliku.hpp"
 #include "engine/utf8.hpp"
 #include "texts/teksty.hpp"
 
@@ -59,28 +59,6 @@ std::vector<std::string> PodzielNaLinie(std::string_view tekst) {
         linie.emplace_back(tekst.substr(poczatek));
     }
     return linie;
-}
-
-// The reason for a file whose bytes never arrived: no encoding hint, as none could help.
-std::string PowodBleduOdczytu(int kod_bledu) {
-    switch (kod_bledu) {
-        case EACCES:
-        case EPERM:
-            return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_061)});
-        case ENOENT:
-            return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_062)});
-        case EISDIR:
-            return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_033)});
-        case EINVAL:
-        case ENXIO:
-            return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_063)});
-        case EIO:
-            return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_064)});
-        case EBUSY:
-            return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_042)});
-        default:
-            return teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_065)});
-    }
 }
 
 WynikWczytania Odmowa(std::string powod) {
@@ -139,7 +117,9 @@ WynikWczytania WczytajNazwy(PlikiDruzyn& pliki, std::string_view plik_z_nazwami,
         return Odmowa(teksty::Wypelnij(teksty::nk_066, {std::to_string(granice::maks_bajtow_pliku_druzyn / 1024)}));
     }
     if (odczyt.blad != 0) {
-        return Odmowa(PowodBleduOdczytu(odczyt.blad));
+        // The reason for a file whose bytes never arrived: no encoding hint, as none could help.
+        return Odmowa(
+            teksty::Wypelnij(teksty::nk_060, {std::string(PowodBleduPliku(odczyt.blad, DzialanieNaPliku::odczyt))}));
     }
     return NazwyZBajtow(odczyt.bajty, kodowanie_znakow);
 }

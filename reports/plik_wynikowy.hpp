@@ -3,15 +3,10 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace ligomat {
 
-// The reason shown in the results pane for an errno of writing a file or making a folder; ENOLINK
-// stands for a link to a folder that is gone.
-std::string_view PowodBleduZapisu(int kod_bledu);
-
-// "Nie zapisano pliku <sciezka>: <reason>."
+// "Nie zapisano pliku <sciezka>: <reason>.", the reason by PowodBleduPliku.
 std::string KomunikatBleduZapisu(const std::filesystem::path& sciezka, int kod_bledu);
 
 }  // namespace ligomat

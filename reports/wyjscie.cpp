@@ -5,6 +5,7 @@
 
 #include "engine/kodowania_oferowane.hpp"
 #include "engine/kodowanie.hpp"
+#include "engine/powod_bledu_pliku.hpp"
 #include "engine/sciezka.hpp"
 #include "reports/plik_wynikowy.hpp"
 #include "texts/teksty.hpp"
@@ -97,7 +98,8 @@ std::optional<std::string> ZapewnijFolderWynikow(ZapisWynikow& zapis, const std:
     if (blad == 0) {
         return std::nullopt;
     }
-    return teksty::Wypelnij(teksty::nk_040, {TekstSciezki(folder), std::string(PowodBleduZapisu(blad))});
+    return teksty::Wypelnij(teksty::nk_040,
+                            {TekstSciezki(folder), std::string(PowodBleduPliku(blad, DzialanieNaPliku::zapis))});
 }
 
 std::filesystem::path SciezkaWyniku(const std::filesystem::path& folder, std::string_view liga,

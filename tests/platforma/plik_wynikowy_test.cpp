@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "engine/powod_bledu_pliku.hpp"
 #include "platforma/zestaw_plikow.hpp"
 #include "reports/plik_wynikowy.hpp"
 #include "tests/reports/pomoc_testow.hpp"
@@ -191,7 +192,7 @@ TEST_F(PlikWynikowy, ZapisPoKawalkuIPrzerwanyDochodziDoKonca) {
     EXPECT_EQ(CzytajPlik(plik), bajty);
 }
 
-TEST(PowodBleduZapisu, KazdyRodzajBleduMaSwojPowod) {
+TEST(PowodBleduPliku, KazdyRodzajBleduZapisuMaSwojPowod) {
     const std::pair<int, std::string_view> przypadki[] = {
         {ENOSPC, "brak miejsca na dysku"},
         {EDQUOT, "brak miejsca na dysku"},
@@ -209,7 +210,7 @@ TEST(PowodBleduZapisu, KazdyRodzajBleduMaSwojPowod) {
         {ETXTBSY, "błąd zapisu"},
     };
     for (const auto& [kod, powod] : przypadki) {
-        EXPECT_EQ(PowodBleduZapisu(kod), powod) << kod;
+        EXPECT_EQ(PowodBleduPliku(kod, DzialanieNaPliku::zapis), powod) << kod;
     }
     EXPECT_EQ(KomunikatBleduZapisu("./Terminarze/Liga A_tabela_kolejek.csv", ENOSPC),
               "Nie zapisano pliku ./Terminarze/Liga A_tabela_kolejek.csv: brak miejsca na dysku.");
