@@ -2,7 +2,8 @@
 # Fails, naming file and line, where a source or header of the Qt-free part under KORZEN includes a
 # window header (a path through an "okno/" folder) or a Qt header (<Q...>, <qt6/...>, <q....h>), or
 # where the core, which every front end builds, includes a system-call header (<unistd.h>,
-# <fcntl.h>, <dirent.h>, <sys/...>, <signal.h>, <malloc.h>, <windows.h>): those belong in platforma/.
+# <fcntl.h>, <dirent.h>, <sys/...>, <signal.h>, <malloc.h>, <windows.h>) or the system's converter
+# (<iconv.h>): those belong in platforma/.
 # It reads the text, not the compiler's search path, so it answers the same under GCC, Clang and
 # emscripten, and it also catches an include in a platform branch that this build does not compile.
 # The ctest test kod_bez_qt runs it on the tree; kod_bez_qt_wykrywa runs it on a planted fixture.
@@ -19,13 +20,13 @@ if(NOT DEFINED KORZEN)
 endif()
 
 # True when the name written in an include is a window or Qt header, or, in the core (`w_rdzeniu`),
-# a system-call header.
+# a system-call or converter header.
 function(zakazany_naglowek nazwa w_rdzeniu wynik)
   set(zakazany FALSE)
   if("/${nazwa}" MATCHES "/okno/" OR nazwa MATCHES "^Q" OR nazwa MATCHES "^qt6?/" OR nazwa MATCHES "^q[a-z0-9_]*\\.h$")
     set(zakazany TRUE)
   endif()
-  if(w_rdzeniu AND nazwa MATCHES "^(unistd|fcntl|dirent|signal|malloc|windows)\\.h$|^sys/")
+  if(w_rdzeniu AND nazwa MATCHES "^(unistd|fcntl|dirent|signal|malloc|windows|iconv)\\.h$|^sys/")
     set(zakazany TRUE)
   endif()
   set(${wynik} ${zakazany} PARENT_SCOPE)
@@ -42,7 +43,7 @@ foreach(folder IN LISTS foldery_bez_qt)
   foreach(plik IN LISTS pliki)
     file(READ ${plik} tekst)
     # Only a file with a suspect include is read line by line, for the line numbers.
-    if(NOT tekst MATCHES "#[ \t]*include[ \t]*[<\"]([Qq]|[^\n]*okno/|unistd|fcntl|dirent|signal|malloc|windows|sys/)")
+    if(NOT tekst MATCHES "#[ \t]*include[ \t]*[<\"]([Qq]|[^\n]*okno/|unistd|fcntl|dirent|signal|malloc|windows|iconv|sys/)")
       continue()
     endif()
     # One list element per line: the characters that CMake lists treat specially go first.
@@ -71,5 +72,5 @@ if(naruszenia)
   # Printed as they are, one to a line, where an error message would be rewrapped.
   list(JOIN naruszenia "\n" tekst_naruszen)
   message(NOTICE "${tekst_naruszen}")
-  message(FATAL_ERROR "Qt-free code includes a window or Qt header, or the core a system-call header: ${ile} lines above.")
+  message(FATAL_ERROR "Qt-free code includes a window or Qt header, or the core a system-call or converter header: ${ile} lines above.")
 endif()

@@ -4,7 +4,6 @@
 
 #include "engine/kodek_jednobajtowy.hpp"
 #include "engine/kodowania_oferowane.hpp"
-#include "engine/kodowanie_systemowe.hpp"
 #include "engine/utf8.hpp"
 
 namespace ligomat {
@@ -29,11 +28,12 @@ std::optional<std::string> NazwaIconv(std::string_view nazwa) {
     return std::string(nazwa);
 }
 
-std::optional<std::string> Dekoduj(std::string_view bajty, std::string_view kodowanie) {
+std::optional<std::string> Dekoduj(std::string_view bajty, std::string_view kodowanie,
+                                   const KonwerterSystemowy& konwerter) {
     const KodowanieOferowane* oferowane = RozpoznajKodowanie(kodowanie);
     if (oferowane == nullptr) {
         const auto zestaw = NazwaIconv(kodowanie);
-        return zestaw ? DekodujSystemowo(bajty, *zestaw) : std::nullopt;
+        return zestaw ? konwerter.Dekoduj(bajty, *zestaw) : std::nullopt;
     }
     if (oferowane->kodek == Kodek::jednobajtowy) {
         return DekodujTabela(bajty, TabelaDla(*oferowane));
@@ -44,11 +44,11 @@ std::optional<std::string> Dekoduj(std::string_view bajty, std::string_view kodo
     return CzyPoprawneUtf8(bajty) ? std::optional<std::string>(bajty) : std::nullopt;
 }
 
-Zakodowany Koduj(std::string_view tekst, std::string_view kodowanie) {
+Zakodowany Koduj(std::string_view tekst, std::string_view kodowanie, const KonwerterSystemowy& konwerter) {
     const KodowanieOferowane* oferowane = RozpoznajKodowanie(kodowanie);
     if (oferowane == nullptr) {
         const auto zestaw = NazwaIconv(kodowanie);
-        return zestaw ? KodujSystemowo(tekst, *zestaw) : Zakodowany{{}, Zakodowany::Blad::nieznane_kodowanie, {}};
+        return zestaw ? konwerter.Koduj(tekst, *zestaw) : Zakodowany{{}, Zakodowany::Blad::nieznane_kodowanie, {}};
     }
     if (oferowane->kodek == Kodek::jednobajtowy) {
         return KodujTabela(tekst, TabelaDla(*oferowane));
@@ -61,12 +61,12 @@ Zakodowany Koduj(std::string_view tekst, std::string_view kodowanie) {
     return Zakodowany{std::string(tekst), Zakodowany::Blad::brak, {}};
 }
 
-bool CzyZnaneKodowanie(std::string_view kodowanie) {
+bool CzyZnaneKodowanie(std::string_view kodowanie, const KonwerterSystemowy& konwerter) {
     if (RozpoznajKodowanie(kodowanie) != nullptr) {
         return true;
     }
     const auto zestaw = NazwaIconv(kodowanie);
-    return zestaw && CzyZnanySystemowi(*zestaw);
+    return zestaw && konwerter.CzyZna(*zestaw);
 }
 
 int DlugoscZnakow(std::string_view utf8) {

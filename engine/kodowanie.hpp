@@ -1,11 +1,13 @@
 // Character sets: strict conversion between the names users see and UTF-8. The offered encodings and
-// their aliases go through our own codecs, other names to the platform's converter.
+// their aliases go through our own codecs, other names to the platform's converter, which the caller
+// gives (brak_konwertera where only offered names can come).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/konwerter_systemowy.hpp"
 #include "engine/zakodowany.hpp"
 
 namespace ligomat {
@@ -18,14 +20,15 @@ std::optional<std::string> NazwaIconv(std::string_view nazwa);
 
 // Decodes `bajty` to UTF-8. Any byte the encoding leaves undefined, any invalid sequence and any
 // unknown name gives nullopt. "utf-8-sig" drops one leading byte-order mark.
-std::optional<std::string> Dekoduj(std::string_view bajty, std::string_view kodowanie);
+std::optional<std::string> Dekoduj(std::string_view bajty, std::string_view kodowanie,
+                                   const KonwerterSystemowy& konwerter);
 
 // Encodes UTF-8 `tekst` strictly. "utf-8-sig" and "utf-8" both give UTF-8 without a byte-order mark.
-Zakodowany Koduj(std::string_view tekst, std::string_view kodowanie);
+Zakodowany Koduj(std::string_view tekst, std::string_view kodowanie, const KonwerterSystemowy& konwerter);
 
-// Whether the encoding is offered, an alias of one, or known to the platform's converter (in the
-// direction UTF-8 to it).
-bool CzyZnaneKodowanie(std::string_view kodowanie);
+// Whether the encoding is offered, an alias of one, or known to `konwerter` (in the direction UTF-8
+// to it).
+bool CzyZnaneKodowanie(std::string_view kodowanie, const KonwerterSystemowy& konwerter);
 
 // Number of code points in valid UTF-8 text.
 int DlugoscZnakow(std::string_view utf8);

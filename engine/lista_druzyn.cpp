@@ -111,7 +111,8 @@ std::string NazwaLigi(std::string_view plik_z_nazwami, std::string_view separato
     return liga;
 }
 
-WynikWczytania WczytajNazwy(PlikiDruzyn& pliki, std::string_view plik_z_nazwami, std::string_view kodowanie_znakow) {
+WynikWczytania WczytajNazwy(PlikiDruzyn& pliki, std::string_view plik_z_nazwami, std::string_view kodowanie_znakow,
+                            const KonwerterSystemowy& konwerter) {
     const OdczytPliku odczyt = pliki.Czytaj(plik_z_nazwami, granice::maks_bajtow_pliku_druzyn);
     if (odczyt.za_duzy) {
         return Odmowa(teksty::Wypelnij(teksty::nk_066, {std::to_string(granice::maks_bajtow_pliku_druzyn / 1024)}));
@@ -121,11 +122,12 @@ WynikWczytania WczytajNazwy(PlikiDruzyn& pliki, std::string_view plik_z_nazwami,
         return Odmowa(
             teksty::Wypelnij(teksty::nk_060, {std::string(PowodBleduPliku(odczyt.blad, DzialanieNaPliku::odczyt))}));
     }
-    return NazwyZBajtow(odczyt.bajty, kodowanie_znakow);
+    return NazwyZBajtow(odczyt.bajty, kodowanie_znakow, konwerter);
 }
 
-WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_znakow) {
-    const auto tekst = Dekoduj(bajty, kodowanie_znakow);
+WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_znakow,
+                            const KonwerterSystemowy& konwerter) {
+    const auto tekst = Dekoduj(bajty, kodowanie_znakow, konwerter);
     if (!tekst) {
         WynikWczytania odmowa = Odmowa(std::string(teksty::nk_001));
         odmowa.podpowiedz = PodpowiedzDlaBledu(bajty);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/konwerter_systemowy.hpp"
 #include "engine/pliki_druzyn.hpp"
 #include "texts/teksty.hpp"
 
@@ -54,13 +55,15 @@ struct WynikWczytania {
 // Reads the whole file from `pliki` strictly in `kodowanie_znakow`. Any failure (the file cannot be
 // opened or read, is not a regular file, is over the size limit, holds a name over the length limit,
 // or its bytes are invalid in the encoding) gives no list and its reason, so the caller's list stays
-// untouched.
-WynikWczytania WczytajNazwy(PlikiDruzyn& pliki, std::string_view plik_z_nazwami, std::string_view kodowanie_znakow);
+// untouched. An encoding typed under "inne" is decoded by `konwerter`.
+WynikWczytania WczytajNazwy(PlikiDruzyn& pliki, std::string_view plik_z_nazwami, std::string_view kodowanie_znakow,
+                            const KonwerterSystemowy& konwerter);
 
 // The part of WczytajNazwy after the bytes arrived: decoding, lines, the name bounds, and the
 // encoding hint. Bytes that do not decode or give a control character are hinted the offered
 // encoding that reads them into Polish letters; UTF-8 read as something else gets a warning.
-WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_znakow);
+WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_znakow,
+                            const KonwerterSystemowy& konwerter);
 
 // Lines for the team pane after a successful load.
 std::vector<std::string> ListingDruzyn(std::string_view liga, const ListaDruzyn& druzyny);

@@ -21,9 +21,9 @@ bool CzySterujacyPozaKoncemLinii(char32_t znak) {
 }
 
 // The number of Polish letters in the text `bajty` decode to, or none when they do not decode
-// strictly or give a control character.
+// strictly or give a control character. Only offered encodings come here: no converter is needed.
 std::optional<int> PolskieLitery(std::string_view bajty, std::string_view kodowanie) {
-    const std::optional<std::string> tekst = Dekoduj(bajty, kodowanie);
+    const std::optional<std::string> tekst = Dekoduj(bajty, kodowanie, brak_konwertera);
     if (!tekst) {
         return std::nullopt;
     }

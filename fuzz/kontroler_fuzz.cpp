@@ -29,6 +29,7 @@
 #include "engine/granice.hpp"
 #include "engine/kodowanie.hpp"
 #include "fuzz/pomoc_fuzz.hpp"
+#include "platforma/konwerter_platformy.hpp"
 #include "platforma/odczyt_pliku.hpp"
 #include "platforma/zapis_systemowy.hpp"
 #include "reports/ujscie.hpp"
@@ -53,7 +54,7 @@ constexpr std::size_t maks_linii_zdarzenia = 100000;
 class Okienko final : public UjscieLinii {
 public:
     void Dopisz(std::string_view linia) override {
-        Wymagaj(Dekoduj(linia, "utf-8").has_value());
+        Wymagaj(Dekoduj(linia, "utf-8", brak_konwertera).has_value());
         ++linie;
         odmowy += linia == teksty::nk_002 ? 1 : 0;
     }
@@ -182,7 +183,8 @@ public:
         for (std::size_t i = 0; i < dlugosc && !Koniec(); ++i) {
             bajty += static_cast<char>(Bajt());
         }
-        return Dekoduj(bajty, "utf-8").value_or(Dekoduj(bajty, "iso-8859-2").value_or(""));
+        return Dekoduj(bajty, "utf-8", brak_konwertera)
+            .value_or(Dekoduj(bajty, "iso-8859-2", brak_konwertera).value_or(""));
     }
 
 private:
@@ -224,8 +226,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     GeneratorStaly generator(fuzz::Skrot(dane, rozmiar));
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
-    Kontroler kontroler({okienko_druzyn, okienko_wynikow, przegladarka, generator, pliki_druzyn, zapis_wynikow},
-                        pracownia.wyniki);
+    KonwerterPlatformy konwerter;
+    Kontroler kontroler(
+        {okienko_druzyn, okienko_wynikow, przegladarka, generator, pliki_druzyn, zapis_wynikow, konwerter},
+        pracownia.wyniki);
     WartosciOkna okno = WartosciPoczatkowe(Ustawienia{});
 
     static const std::vector<const OpisElementu*> wejscia = ElementyRodzaju(RodzajElementu::wejscie);

@@ -39,7 +39,7 @@ ListaDruzyn Druzyny(int liczba_nazw, std::string_view bajty) {
     std::vector<std::string> nazwy;
     for (int i = 0; i < liczba_nazw; ++i) {
         const std::size_t od = bajty.empty() ? 0 : static_cast<std::size_t>(i) % bajty.size();
-        nazwy.push_back(Dekoduj(bajty.substr(od, 1 + i % 7), "iso-8859-2").value_or(""));
+        nazwy.push_back(Dekoduj(bajty.substr(od, 1 + i % 7), "iso-8859-2", brak_konwertera).value_or(""));
     }
     return ListaZNazw(std::move(nazwy));
 }

@@ -72,24 +72,24 @@ void SprawdzNazwy(const ListaDruzyn& druzyny, std::string_view kodowanie) {
     Wymagaj(druzyny.n() % 2 == 0);
     for (int i = 0; i < druzyny.liczba_prawdziwych(); ++i) {
         const std::string& nazwa = druzyny.nazwa[static_cast<std::size_t>(i)];
-        Wymagaj(Dekoduj(nazwa, "utf-8") == nazwa);
+        Wymagaj(Dekoduj(nazwa, "utf-8", brak_konwertera) == nazwa);
         Wymagaj(DlugoscZnakow(nazwa) <= granice::maks_znakow_nazwy);
         Wymagaj(nazwa.find_first_of("\r\n") == std::string::npos);
-        const Zakodowany z_powrotem = Koduj(nazwa, kodowanie);
+        const Zakodowany z_powrotem = Koduj(nazwa, kodowanie, brak_konwertera);
         Wymagaj(z_powrotem.blad == Zakodowany::Blad::brak);
-        Wymagaj(Dekoduj(z_powrotem.bajty, KodowaniePowrotne(kodowanie)) == nazwa);
+        Wymagaj(Dekoduj(z_powrotem.bajty, KodowaniePowrotne(kodowanie), brak_konwertera) == nazwa);
     }
 }
 
 void SprawdzPlikWynikowy(const std::optional<std::string>& tekst, std::string_view kodowanie) {
     Wymagaj(tekst.has_value());
-    const Zakodowany zakodowany = Koduj(*tekst, kodowanie);
+    const Zakodowany zakodowany = Koduj(*tekst, kodowanie, brak_konwertera);
     Wymagaj(zakodowany.blad != Zakodowany::Blad::nieznane_kodowanie);
     if (zakodowany.blad == Zakodowany::Blad::znak_poza_kodowaniem) {
         Wymagaj(!zakodowany.znak.empty() && tekst->find(zakodowany.znak) != std::string::npos);
         return;
     }
-    Wymagaj(Dekoduj(zakodowany.bajty, KodowaniePowrotne(kodowanie)) == *tekst);
+    Wymagaj(Dekoduj(zakodowany.bajty, KodowaniePowrotne(kodowanie), brak_konwertera) == *tekst);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     const int takie_samo_kodowanie = (dane[1] >> 3) & 1;
     const std::string_view bajty(reinterpret_cast<const char*>(dane + 2), rozmiar - 2);
 
-    const WynikWczytania wynik = NazwyZBajtow(bajty, kodowanie);
+    const WynikWczytania wynik = NazwyZBajtow(bajty, kodowanie, brak_konwertera);
     if (!wynik.druzyny) {
         fuzz::Wymagaj(!wynik.powod.empty());
         return 0;
@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
             continue;
         }
         for (const std::string_view linia : tekst.panel) {
-            fuzz::Wymagaj(Dekoduj(linia, "utf-8") == linia);
+            fuzz::Wymagaj(Dekoduj(linia, "utf-8", brak_konwertera) == linia);
         }
         SprawdzPlikWynikowy(tekst.txt, wyjscie.kodowanie_znakow_wynikowe);
         SprawdzPlikWynikowy(tekst.csv, wyjscie.kodowanie_znakow_wynikowe);

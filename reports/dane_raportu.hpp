@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/konwerter_systemowy.hpp"
 #include "engine/lista_druzyn.hpp"
 #include "engine/terminarz.hpp"
 #include "reports/wyjscie.hpp"  // FolderDlaZapisuWyniku
@@ -28,6 +29,9 @@ struct UstawieniaWyjscia {
     std::string kodowanie_znakow_wynikowe = "utf-8";
     std::filesystem::path folder_dla_zapisu_wyniku = FolderDlaZapisuWyniku();
     std::chrono::milliseconds cierpliwosc_blokady = domyslna_cierpliwosc;  // waiting for another window's write
+    // The converter of an output encoding typed under "inne", given by the front end (the controller
+    // puts its Otoczenie's here); with none given, every such name is unknown.
+    const KonwerterSystemowy* konwerter = &brak_konwertera;
 
     bool operator==(const UstawieniaWyjscia&) const = default;
 };

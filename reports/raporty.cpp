@@ -12,7 +12,7 @@
 namespace ligomat {
 
 std::optional<std::string> SprawdzZapisWynikow(const UstawieniaWyjscia& wyjscie, ZapisWynikow& zapis) {
-    if (!CzyZnaneKodowanie(wyjscie.kodowanie_znakow_wynikowe)) {
+    if (!CzyZnaneKodowanie(wyjscie.kodowanie_znakow_wynikowe, *wyjscie.konwerter)) {
         return teksty::Wypelnij(teksty::nk_039, {wyjscie.kodowanie_znakow_wynikowe});
     }
     return ZapewnijFolderWynikow(zapis, wyjscie.folder_dla_zapisu_wyniku);

@@ -18,10 +18,12 @@ SlowaRaportu SlowaRaportu::Panelu() {
             std::string(teksty::nh_007), std::string(teksty::nh_004), std::string(teksty::nh_005)};
 }
 
-SlowaRaportu SlowaRaportu::Pliku(std::string_view kodowanie) {
-    return {TekstStalyWKodowaniu(teksty::nh_002, kodowanie), TekstStalyWKodowaniu(teksty::nh_003, kodowanie),
-            TekstStalyWKodowaniu(teksty::nh_006, kodowanie), TekstStalyWKodowaniu(teksty::nh_007, kodowanie),
-            TekstStalyWKodowaniu(teksty::nh_004, kodowanie), TekstStalyWKodowaniu(teksty::nh_005, kodowanie)};
+SlowaRaportu SlowaRaportu::Pliku(const UstawieniaWyjscia& wyjscie) {
+    const auto w_kodowaniu = [&wyjscie](std::string_view tekst) {
+        return TekstStalyWKodowaniu(tekst, wyjscie.kodowanie_znakow_wynikowe, *wyjscie.konwerter);
+    };
+    return {w_kodowaniu(teksty::nh_002), w_kodowaniu(teksty::nh_003), w_kodowaniu(teksty::nh_006),
+            w_kodowaniu(teksty::nh_007), w_kodowaniu(teksty::nh_004), w_kodowaniu(teksty::nh_005)};
 }
 
 }  // namespace ligomat

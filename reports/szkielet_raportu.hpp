@@ -35,7 +35,7 @@ struct SlowaRaportu {
     std::string na_wyjezdzie;  // "(w)"
 
     static SlowaRaportu Panelu();
-    static SlowaRaportu Pliku(std::string_view kodowanie);
+    static SlowaRaportu Pliku(const UstawieniaWyjscia& wyjscie);
 };
 
 // A list report from `linie(slowa)`, its lines, and `csv(slowa)`, its CSV text. The pane gets the
@@ -51,7 +51,7 @@ TekstRaportu UlozListe(const UstawieniaWyjscia& wyjscie, std::initializer_list<s
     if (!wyjscie.zapis_do_pliku_txt && !wyjscie.zapis_do_pliku_csv) {
         return raport;
     }
-    const SlowaRaportu slowa_pliku = SlowaRaportu::Pliku(wyjscie.kodowanie_znakow_wynikowe);
+    const SlowaRaportu slowa_pliku = SlowaRaportu::Pliku(wyjscie);
     if (wyjscie.zapis_do_pliku_txt) {
         bool te_same = true;
         for (const auto slowo : w_liniach) {

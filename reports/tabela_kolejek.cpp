@@ -267,7 +267,8 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
     panel.ZacznijNaglowek();
     panel.push_back(NaglowekTekstowy(druzyny, skroty, szerokosci, teksty::nh_008));
     const std::string kreska_pliku =
-        txt || csv ? TekstStalyWKodowaniu(teksty::nh_008, wyjscie.kodowanie_znakow_wynikowe) : std::string();
+        txt || csv ? TekstStalyWKodowaniu(teksty::nh_008, wyjscie.kodowanie_znakow_wynikowe, *wyjscie.konwerter)
+                   : std::string();
     std::string tekst_csv;
     if (csv) {
         tekst_csv = NaglowekCsv(dane, skroty, kreska_pliku);
@@ -317,7 +318,8 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
         panel.ZacznijZawijana();
         panel.push_back(teksty::Wypelnij(teksty::nh_009, {wspolne}));
         if (txt) {
-            const std::string wzor = TekstStalyWKodowaniu(teksty::nh_009, wyjscie.kodowanie_znakow_wynikowe);
+            const std::string wzor =
+                TekstStalyWKodowaniu(teksty::nh_009, wyjscie.kodowanie_znakow_wynikowe, *wyjscie.konwerter);
             DopiszZlozone(*raport.txt, {koniec_linii, teksty::Wypelnij(wzor, {wspolne}), koniec_linii}, "");
         }
     }

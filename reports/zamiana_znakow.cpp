@@ -36,9 +36,10 @@ bool CzyAscii(std::string_view tekst) {
 
 }  // namespace
 
-std::string TekstStalyWKodowaniu(std::string_view tekst, std::string_view kodowanie) {
+std::string TekstStalyWKodowaniu(std::string_view tekst, std::string_view kodowanie,
+                                 const KonwerterSystemowy& konwerter) {
     // Every encoding on offer holds ASCII, and the swaps lead to ASCII anyway.
-    if (CzyAscii(tekst) || Koduj(tekst, kodowanie).blad == Zakodowany::Blad::brak) {
+    if (CzyAscii(tekst) || Koduj(tekst, kodowanie, konwerter).blad == Zakodowany::Blad::brak) {
         return std::string(tekst);
     }
     std::string wynik;
@@ -46,7 +47,7 @@ std::string TekstStalyWKodowaniu(std::string_view tekst, std::string_view kodowa
     for (const char32_t znak : NaZnaki(tekst)) {
         const std::string utf8 = ZnakUtf8(znak);
         std::string_view dopisz = utf8;
-        if (Koduj(utf8, kodowanie).blad == Zakodowany::Blad::znak_poza_kodowaniem) {
+        if (Koduj(utf8, kodowanie, konwerter).blad == Zakodowany::Blad::znak_poza_kodowaniem) {
             for (const auto& zamiana : zamiany) {
                 if (zamiana.znak == znak) {
                     dopisz = zamiana.zastepstwo;

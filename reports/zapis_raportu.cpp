@@ -24,7 +24,7 @@ std::optional<std::vector<std::string>> Zakoduj(const std::vector<RaportDoOddani
                 continue;
             }
             auto sciezka = SciezkaWyniku(wyjscie.folder_dla_zapisu_wyniku, liga, raport.nazwa_raportu, rozszerzenie);
-            Zakodowany zakodowany = Koduj(**tekst, kodowanie);
+            Zakodowany zakodowany = Koduj(**tekst, kodowanie, *wyjscie.konwerter);
             if (zakodowany.blad == Zakodowany::Blad::nieznane_kodowanie) {
                 return std::vector<std::string>{teksty::Wypelnij(teksty::nk_039, {kodowanie})};
             }

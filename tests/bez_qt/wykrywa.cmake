@@ -1,7 +1,7 @@
 # cmake -DSPRAWDZENIE=<cmake/bez_qt.cmake> -DPRZYKLAD=<folder> -P wykrywa.cmake
 # Runs the Qt-free check on the planted fixture in PRZYKLAD: it must fail and name exactly the lines
 # below, and none of the clean file, nor of the window's folder, which may include Qt, nor of the
-# system calls in platforma/, which is where they belong.
+# system calls and the converter in platforma/, which is where they belong.
 cmake_minimum_required(VERSION 3.25)
 
 set(oczekiwane
@@ -13,6 +13,7 @@ set(oczekiwane
     engine/zly.cpp:8 # <qt6/QtCore/QString>
     engine/zly.cpp:9 # <sys/file.h> in the core
     engine/zly.cpp:10 # <dirent.h> in the core
+    engine/zly.cpp:11 # <iconv.h> in the core
     ui/kontroler/zly.hpp:5 # <unistd.h> in the core
     platforma/zly.hpp:3 # in a platform branch
     reports/zly.h:3

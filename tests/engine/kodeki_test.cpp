@@ -1,7 +1,7 @@
 // Our codecs against glibc's iconv, which the tables were generated from: every byte of every
 // single-byte set, every code point of the Basic Multilingual Plane through every offered target, and
 // UTF-8 sequences valid and invalid, success and failure alike. Whole sequences go through the
-// platform converter as the names typed under "inne" do, which is how the offered names went before.
+// platform's converter (platforma/'s) as the names typed under "inne" do, which is how the offered names went before.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@
 
 #include "engine/kodowania_oferowane.hpp"
 #include "engine/kodowanie.hpp"
-#include "engine/kodowanie_systemowe.hpp"
 #include "engine/utf8.hpp"
+#include "platforma/konwerter_platformy.hpp"
 
 namespace ligomat {
 
@@ -120,7 +120,7 @@ TEST(Kodeki, KazdyBajtDekodujeSieJakWIconv) {
         const Iconv do_utf8("UTF-8", std::string(kodowanie.zestaw));
         for (int bajt = 0; bajt < 256; ++bajt) {
             const std::string wejscie(1, static_cast<char>(bajt));
-            const auto nasze = Dekoduj(wejscie, kodowanie.nazwa);
+            const auto nasze = Dekoduj(wejscie, kodowanie.nazwa, brak_konwertera);
             const auto iconv = do_utf8.Konwertuj(wejscie);
             roznice.Porownaj(nasze == iconv, [&] {
                 return std::string(kodowanie.nazwa) + Bajty(wejscie) + ":" + Opis(nasze) + " zamiast" + Opis(iconv);
@@ -144,7 +144,7 @@ TEST_P(KodekiKazdyZnak, DoU_FFFFKodujeSieJakWIconv) {
             continue;  // surrogates are no characters: UTF-8 cannot hold them
         }
         const std::string tekst = ZnakUtf8(znak);
-        const Zakodowany nasze = Koduj(tekst, kodowanie.nazwa);
+        const Zakodowany nasze = Koduj(tekst, kodowanie.nazwa, brak_konwertera);
         const std::optional<std::string> bajty = z_utf8.Konwertuj(tekst);
         const Zakodowany iconv = bajty ? Zakodowany{*bajty, Zakodowany::Blad::brak, {}}
                                        : Zakodowany{{}, Zakodowany::Blad::znak_poza_kodowaniem, tekst};
@@ -200,23 +200,25 @@ const Ciag ciagi_utf8[] = {
 // clang-format on
 
 TEST(Kodeki, Utf8WObieStronyJakWIconvAleScisle) {
+    const KonwerterPlatformy konwerter_platformy;
     std::size_t porownan = 0;
     for (const Ciag& ciag : ciagi_utf8) {
         SCOPED_TRACE(ciag.opis);
-        const auto iconv = DekodujSystemowo(ciag.bajty, "UTF-8");
+        const auto iconv = konwerter_platformy.Dekoduj(ciag.bajty, "UTF-8");
         const bool poprawny = CzyPoprawneUtf8(ciag.bajty);
-        EXPECT_EQ(Dekoduj(ciag.bajty, nazwa_utf8), poprawny ? std::optional(ciag.bajty) : std::nullopt);
+        EXPECT_EQ(Dekoduj(ciag.bajty, nazwa_utf8, brak_konwertera),
+                  poprawny ? std::optional(ciag.bajty) : std::nullopt);
         if (ciag.luzniej_w_glibc) {
             EXPECT_FALSE(poprawny);
             EXPECT_EQ(iconv, ciag.bajty);
         } else {
-            EXPECT_EQ(iconv, Dekoduj(ciag.bajty, nazwa_utf8));
+            EXPECT_EQ(iconv, Dekoduj(ciag.bajty, nazwa_utf8, brak_konwertera));
         }
         ++porownan;
         for (const KodowanieOferowane& kodowanie : lista_kodowan_domyslnych) {
             SCOPED_TRACE(kodowanie.nazwa);
-            const Zakodowany nasze = Koduj(ciag.bajty, kodowanie.nazwa);
-            const Zakodowany iconv_koduje = KodujSystemowo(ciag.bajty, std::string(kodowanie.zestaw));
+            const Zakodowany nasze = Koduj(ciag.bajty, kodowanie.nazwa, brak_konwertera);
+            const Zakodowany iconv_koduje = konwerter_platformy.Koduj(ciag.bajty, std::string(kodowanie.zestaw));
             if (ciag.luzniej_w_glibc && kodowanie.kodek == Kodek::utf8) {
                 EXPECT_EQ(nasze.blad, Zakodowany::Blad::znak_poza_kodowaniem);
                 EXPECT_EQ(iconv_koduje.bajty, ciag.bajty);

@@ -62,11 +62,11 @@ const Probka probki[] = {
 TEST(Kodowanie, KodujIDekodujZgadzajaSieZBajtamiKazdegoKodowania) {
     for (const Probka& probka : probki) {
         SCOPED_TRACE(probka.kodowanie);
-        const Zakodowany zakodowany = Koduj(probka.tekst, probka.kodowanie);
+        const Zakodowany zakodowany = Koduj(probka.tekst, probka.kodowanie, brak_konwertera);
         EXPECT_EQ(zakodowany.blad, Zakodowany::Blad::brak);
         EXPECT_EQ(zakodowany.bajty, probka.bajty);
-        EXPECT_EQ(Dekoduj(probka.bajty, probka.kodowanie), probka.tekst);
-        EXPECT_TRUE(CzyZnaneKodowanie(probka.kodowanie));
+        EXPECT_EQ(Dekoduj(probka.bajty, probka.kodowanie, brak_konwertera), probka.tekst);
+        EXPECT_TRUE(CzyZnaneKodowanie(probka.kodowanie, brak_konwertera));
     }
 }
 
@@ -78,23 +78,23 @@ TEST(Kodowanie, DlugiTekstPrzechodziWCalosci) {
     }
     for (const char* kodowanie : {"windows-1250", "iso-8859-2", "utf-8"}) {
         SCOPED_TRACE(kodowanie);
-        const Zakodowany zakodowany = Koduj(tekst, kodowanie);
+        const Zakodowany zakodowany = Koduj(tekst, kodowanie, brak_konwertera);
         ASSERT_EQ(zakodowany.blad, Zakodowany::Blad::brak);
-        EXPECT_EQ(Dekoduj(zakodowany.bajty, kodowanie), tekst);
+        EXPECT_EQ(Dekoduj(zakodowany.bajty, kodowanie, brak_konwertera), tekst);
     }
     // A bad byte far past the first buffer still fails the whole text.
-    EXPECT_EQ(Dekoduj(std::string(10000, 'a') + "\x81", "windows-1250"), std::nullopt);
+    EXPECT_EQ(Dekoduj(std::string(10000, 'a') + "\x81", "windows-1250", brak_konwertera), std::nullopt);
 }
 
 TEST(Kodowanie, Utf8SigUsuwaJedenZnacznikKolejnosci) {
     const std::string bom = "\xEF\xBB\xBF";
-    EXPECT_EQ(Dekoduj(bom + "Lech", "utf-8-sig"), "Lech");
-    EXPECT_EQ(Dekoduj(bom + "Lech", "UTF_8_SIG"), "Lech");
-    EXPECT_EQ(Dekoduj("Lech", "utf-8-sig"), "Lech");
-    EXPECT_EQ(Dekoduj(bom + bom + "Lech", "utf-8-sig"), bom + "Lech");
-    EXPECT_EQ(Dekoduj("Le" + bom + "ch", "utf-8-sig"), "Le" + bom + "ch");
-    EXPECT_EQ(Dekoduj(bom + "Lech", "utf-8"), bom + "Lech");
-    EXPECT_EQ(Koduj("Lech", "utf-8-sig").bajty, "Lech");
+    EXPECT_EQ(Dekoduj(bom + "Lech", "utf-8-sig", brak_konwertera), "Lech");
+    EXPECT_EQ(Dekoduj(bom + "Lech", "UTF_8_SIG", brak_konwertera), "Lech");
+    EXPECT_EQ(Dekoduj("Lech", "utf-8-sig", brak_konwertera), "Lech");
+    EXPECT_EQ(Dekoduj(bom + bom + "Lech", "utf-8-sig", brak_konwertera), bom + "Lech");
+    EXPECT_EQ(Dekoduj("Le" + bom + "ch", "utf-8-sig", brak_konwertera), "Le" + bom + "ch");
+    EXPECT_EQ(Dekoduj(bom + "Lech", "utf-8", brak_konwertera), bom + "Lech");
+    EXPECT_EQ(Koduj("Lech", "utf-8-sig", brak_konwertera).bajty, "Lech");
 }
 
 TEST(Kodowanie, ZnakSpozaKodowaniaJestNazwany) {
@@ -114,7 +114,7 @@ TEST(Kodowanie, ZnakSpozaKodowaniaJestNazwany) {
     };
     for (const Wiersz& w : wiersze) {
         SCOPED_TRACE(std::string(w.kodowanie) + ": " + w.tekst.substr(0, 20));
-        const Zakodowany wynik = Koduj(w.tekst, w.kodowanie);
+        const Zakodowany wynik = Koduj(w.tekst, w.kodowanie, brak_konwertera);
         EXPECT_EQ(wynik.blad, Zakodowany::Blad::znak_poza_kodowaniem);
         EXPECT_EQ(wynik.znak, w.znak);
         EXPECT_TRUE(wynik.bajty.empty());
@@ -126,11 +126,11 @@ TEST(Kodowanie, NieznaneLubNiebezpieczneNazwySaBledem) {
     for (const char* nazwa :
          {"nie-ma-takiego-kodowania", "", "cp1250//IGNORE", "UTF-8//TRANSLIT", "/", "ąę", "???", "\xC1\xC1\xC1", "-"}) {
         SCOPED_TRACE(nazwa);
-        const Zakodowany wynik = Koduj("Lech", nazwa);
+        const Zakodowany wynik = Koduj("Lech", nazwa, brak_konwertera);
         EXPECT_EQ(wynik.blad, Zakodowany::Blad::nieznane_kodowanie);
         EXPECT_TRUE(wynik.bajty.empty());
-        EXPECT_EQ(Dekoduj("Lech", nazwa), std::nullopt);
-        EXPECT_FALSE(CzyZnaneKodowanie(nazwa));
+        EXPECT_EQ(Dekoduj("Lech", nazwa, brak_konwertera), std::nullopt);
+        EXPECT_FALSE(CzyZnaneKodowanie(nazwa, brak_konwertera));
     }
 }
 
@@ -149,18 +149,19 @@ TEST(Kodowanie, NiepoprawneUtf8JestBledem) {
     };
     for (const auto& [opis, bajty] : wiersze) {
         for (const char* kodowanie : {"utf-8-sig", "utf-8"}) {
-            EXPECT_EQ(Dekoduj(bajty, kodowanie), std::nullopt) << opis << ", " << kodowanie;
+            EXPECT_EQ(Dekoduj(bajty, kodowanie, brak_konwertera), std::nullopt) << opis << ", " << kodowanie;
         }
     }
 }
 
 TEST(Kodowanie, BajtyNiezdefiniowaneSaBledem) {
     for (const char bajt : {'\x81', '\x83', '\x88', '\x90', '\x98'}) {
-        EXPECT_EQ(Dekoduj(std::string("Lech") + bajt, "windows-1250"), std::nullopt)
+        EXPECT_EQ(Dekoduj(std::string("Lech") + bajt, "windows-1250", brak_konwertera), std::nullopt)
             << std::hex << (static_cast<int>(bajt) & 0xFF);
     }
     for (int bajt = 0x80; bajt <= 0xFF; ++bajt) {
-        EXPECT_EQ(Dekoduj(std::string("Lech") + static_cast<char>(bajt), "ascii"), std::nullopt) << std::hex << bajt;
+        EXPECT_EQ(Dekoduj(std::string("Lech") + static_cast<char>(bajt), "ascii", brak_konwertera), std::nullopt)
+            << std::hex << bajt;
     }
     // Encodings that define every byte never fail on decoding.
     std::string wszystkie;
@@ -168,7 +169,7 @@ TEST(Kodowanie, BajtyNiezdefiniowaneSaBledem) {
         wszystkie += static_cast<char>(bajt);
     }
     for (const char* kodowanie : {"iso-8859-2", "iso-8859-1", "mac_latin2"}) {
-        const auto tekst = Dekoduj(wszystkie, kodowanie);
+        const auto tekst = Dekoduj(wszystkie, kodowanie, brak_konwertera);
         ASSERT_TRUE(tekst.has_value()) << kodowanie;
         EXPECT_EQ(DlugoscZnakow(*tekst), 256) << kodowanie;
     }

@@ -64,7 +64,7 @@ protected:
         return nazwa;
     }
     WynikWczytania WczytajNazwy(const std::string& nazwa, std::string_view kodowanie) {
-        return ligomat::WczytajNazwy(pliki_, nazwa, kodowanie);
+        return ligomat::WczytajNazwy(pliki_, nazwa, kodowanie, brak_konwertera);
     }
 
     PlikiDruzynWPamieci pliki_;

@@ -18,7 +18,7 @@ constexpr std::string_view polskie_nazwy = "KS Błękitni\nŚląsk Wrocław\nŁ�
 constexpr std::string_view nazwy_czytelne_w_1250 = "KS Błękitni\nŚląsk Wrocław\nŻółw\n";
 
 std::string W(std::string_view kodowanie) {
-    const Zakodowany zakodowany = Koduj(polskie_nazwy, kodowanie);
+    const Zakodowany zakodowany = Koduj(polskie_nazwy, kodowanie, brak_konwertera);
     EXPECT_EQ(zakodowany.blad, Zakodowany::Blad::brak) << kodowanie;
     return zakodowany.bajty;
 }
@@ -41,7 +41,7 @@ TEST(PodpowiedzKodowania, NieudanyOdczytNazywaKodowanieZPolskimiLiterami) {
         {"bez polskich liter", "Caf\xE9\nR\xE9sum\xE9\n", "utf-8-sig", nullptr},
     };
     for (const auto& p : przypadki) {
-        ASSERT_FALSE(Dekoduj(p.bajty, p.wybrane)) << p.nazwa;
+        ASSERT_FALSE(Dekoduj(p.bajty, p.wybrane, brak_konwertera)) << p.nazwa;
         const KodowanieOferowane* podpowiedz = KodowanieZPolskimiLiterami(p.bajty);
         if (p.podpowiedziane == nullptr) {
             EXPECT_EQ(podpowiedz, nullptr) << p.nazwa;
@@ -72,7 +72,7 @@ TEST(PodpowiedzKodowania, NazwyUtf8OdczytaneInaczejSaOstrzezeniem) {
         {"ASCII jako ISO-8859-2", "Orzel\nSokol\n", "iso-8859-2", false},
     };
     for (const auto& p : przypadki) {
-        const std::optional<std::string> tekst = Dekoduj(p.bajty, p.kodowanie);
+        const std::optional<std::string> tekst = Dekoduj(p.bajty, p.kodowanie, brak_konwertera);
         ASSERT_TRUE(tekst) << p.nazwa;
         EXPECT_EQ(CzyWygladaNaUtf8(p.bajty, *tekst), p.ostrzezenie) << p.nazwa;
     }
@@ -109,7 +109,7 @@ TEST(PodpowiedzKodowania, WczytanieNiesiePodpowiedz) {
         {"bajt NUL w nazwie", std::string("A\0B\n", 4), "utf-8-sig", false, std::nullopt},
     };
     for (const auto& p : przypadki) {
-        const WynikWczytania wynik = NazwyZBajtow(p.bajty, p.kodowanie);
+        const WynikWczytania wynik = NazwyZBajtow(p.bajty, p.kodowanie, brak_konwertera);
         EXPECT_EQ(wynik.druzyny.has_value(), p.wczytana) << p.nazwa;
         EXPECT_EQ(wynik.podpowiedz, p.podpowiedz) << p.nazwa;
     }

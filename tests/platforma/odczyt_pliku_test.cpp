@@ -27,7 +27,7 @@ protected:
     fs::path Zapisz(const std::string& nazwa, std::string_view bajty) const { return tmp_.Zapisz(nazwa, bajty); }
     bool CzyIstniejacyPlik(const fs::path& sciezka) { return pliki_.CzyIstnieje(sciezka.string()); }
     WynikWczytania WczytajNazwy(const fs::path& sciezka, std::string_view kodowanie) {
-        return ligomat::WczytajNazwy(pliki_, sciezka.string(), kodowanie);
+        return ligomat::WczytajNazwy(pliki_, sciezka.string(), kodowanie, brak_konwertera);
     }
 
     const testy::FolderTymczasowy tmp_;

@@ -61,7 +61,8 @@ TEST(OdczytWindows, OdmowyMajaSwojePowody) {
     }
     // The user reads what to do about it.
     PlikiDruzynSystemowe pliki;
-    const WynikWczytania wczytanie = WczytajNazwy(pliki, TekstSciezki(tmp.Sciezka() / "zablokowany.txt"), "utf-8");
+    const WynikWczytania wczytanie =
+        WczytajNazwy(pliki, TekstSciezki(tmp.Sciezka() / "zablokowany.txt"), "utf-8", brak_konwertera);
     EXPECT_FALSE(wczytanie.druzyny);
     EXPECT_EQ(wczytanie.powod, teksty::Wypelnij(teksty::nk_060, {std::string(teksty::nk_042)}));
     ::CloseHandle(zamkniety_dla_innych);

@@ -200,7 +200,7 @@ TEST(TabelaKolejek, KreskaWNaglowkuPlikuPasujeDoKodowania) {
         const ListaDruzyn druzyny = Druzyny(przyklad.nazwy);
         const auto wynik =
             Uruchom({druzyny, przyklad.liga, 2, przyklad.terminarz}, testy::Wyjscie(tmp.Wyniki(), kodowanie));
-        const bool ma_kreske = Koduj("—", kodowanie).blad == Zakodowany::Blad::brak;
+        const bool ma_kreske = Koduj("—", kodowanie, brak_konwertera).blad == Zakodowany::Blad::brak;
         std::vector<std::string> txt = przyklad.panel;
         std::vector<std::string> csv = przyklad.csv;
         if (!ma_kreske) {
@@ -209,8 +209,8 @@ TEST(TabelaKolejek, KreskaWNaglowkuPlikuPasujeDoKodowania) {
         }
         EXPECT_EQ(wynik.panel.at(2), "            OD S2  W S3 IG     —") << kodowanie;
         ASSERT_TRUE(wynik.txt && wynik.csv) << kodowanie;
-        EXPECT_EQ(Dekoduj(*wynik.txt, kodowanie), Plik(txt)) << kodowanie;
-        EXPECT_EQ(Dekoduj(*wynik.csv, kodowanie), Plik(csv)) << kodowanie;
+        EXPECT_EQ(Dekoduj(*wynik.txt, kodowanie, brak_konwertera), Plik(txt)) << kodowanie;
+        EXPECT_EQ(Dekoduj(*wynik.csv, kodowanie, brak_konwertera), Plik(csv)) << kodowanie;
     }
 }
 
@@ -233,10 +233,12 @@ TEST(TabelaKolejek, LiniaWspolnychSkrotowWPlikuPasujeDoKodowania) {
         EXPECT_EQ(wynik.panel.at(7), w_panelu) << kodowanie;
         ASSERT_TRUE(wynik.txt && wynik.csv) << kodowanie;
         // The last row's end, the empty line, the line.
-        EXPECT_TRUE(
-            Dekoduj(*wynik.txt, kodowanie).value_or("").ends_with(std::string(koniec_linii) + Plik({"", w_pliku})))
+        EXPECT_TRUE(Dekoduj(*wynik.txt, kodowanie, brak_konwertera)
+                        .value_or("")
+                        .ends_with(std::string(koniec_linii) + Plik({"", w_pliku})))
             << kodowanie;
-        EXPECT_EQ(Dekoduj(*wynik.csv, kodowanie).value_or("").find("SW: "), std::string::npos) << kodowanie;
+        EXPECT_EQ(Dekoduj(*wynik.csv, kodowanie, brak_konwertera).value_or("").find("SW: "), std::string::npos)
+            << kodowanie;
     }
 }
 

@@ -53,7 +53,8 @@ TEST(ZamianaZnakow, ZamieniaTylkoZnakiKtorychKodowanieNieMa) {
         {"Gość", "nie-ma-takiego", "Gość"},
     };
     for (const auto& p : przypadki) {
-        EXPECT_EQ(TekstStalyWKodowaniu(p.tekst, p.kodowanie), p.wynik) << p.tekst << " / " << p.kodowanie;
+        EXPECT_EQ(TekstStalyWKodowaniu(p.tekst, p.kodowanie, brak_konwertera), p.wynik)
+            << p.tekst << " / " << p.kodowanie;
     }
 }
 
@@ -66,8 +67,9 @@ TEST(ZamianaZnakow, StaleTekstyRaportowMieszczaSieWKazdymOferowanymKodowaniu) {
     };
     for (const auto& kodowanie : OferowaneKodowaniaWynikowe()) {
         for (const auto tekst : stale) {
-            const std::string dopasowany = TekstStalyWKodowaniu(tekst, kodowanie);
-            EXPECT_EQ(Koduj(dopasowany, kodowanie).blad, Zakodowany::Blad::brak) << tekst << " / " << kodowanie;
+            const std::string dopasowany = TekstStalyWKodowaniu(tekst, kodowanie, brak_konwertera);
+            EXPECT_EQ(Koduj(dopasowany, kodowanie, brak_konwertera).blad, Zakodowany::Blad::brak)
+                << tekst << " / " << kodowanie;
             // A swap never changes the width of a column.
             EXPECT_EQ(DlugoscZnakow(dopasowany), DlugoscZnakow(tekst)) << tekst << " / " << kodowanie;
         }

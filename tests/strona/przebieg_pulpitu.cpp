@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platforma/konwerter_platformy.hpp"
 #include "reports/wyjscie.hpp"
 #include "tests/ui/symulacja.hpp"
 
@@ -42,8 +43,10 @@ int Uruchom(unsigned ziarno, const std::filesystem::path& folder_okienek,
     if (const auto blad = ZapewnijFolderWynikow(zapis_wynikow, folder_wynikow)) {
         okienko_wynikow.Dopisz(std::string_view(*blad));
     }
-    Kontroler kontroler({okienko_druzyn, okienko_wynikow, przegladarka, generator, pliki_druzyn, zapis_wynikow},
-                        folder_wynikow);
+    KonwerterPlatformy konwerter;
+    Kontroler kontroler(
+        {okienko_druzyn, okienko_wynikow, przegladarka, generator, pliki_druzyn, zapis_wynikow, konwerter},
+        folder_wynikow);
     testy::OknoNaNiby okno;
     for (const std::string_view zdarzenie : zdarzenia) {
         const std::size_t rowna = zdarzenie.find('=');

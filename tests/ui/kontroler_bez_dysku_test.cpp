@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platforma/konwerter_platformy.hpp"
 #include "tests/druzyny_testow.hpp"
 #include "tests/ui/symulacja.hpp"
 
@@ -22,8 +23,10 @@ struct StanowiskoBezDysku {
     GeneratorStaly generator{2023};
     PlikiDruzynWPamieci pliki_druzyn;
     ZapisWynikowWPamieci zapis_wynikow;
-    Kontroler kontroler{{okienko_druzyn, okienko_wynikow, przegladarka, generator, pliki_druzyn, zapis_wynikow},
-                        folder_wynikow};
+    KonwerterPlatformy konwerter;
+    Kontroler kontroler{
+        {okienko_druzyn, okienko_wynikow, przegladarka, generator, pliki_druzyn, zapis_wynikow, konwerter},
+        folder_wynikow};
     OknoNaNiby okno;
 
     // The result files by name, as Migawka gives those of a folder.

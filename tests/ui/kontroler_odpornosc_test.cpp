@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/granice.hpp"
+#include "platforma/konwerter_platformy.hpp"
 #include "tests/obietnice/obietnice.hpp"
 #include "tests/ui/symulacja.hpp"
 #include "texts/teksty.hpp"
@@ -47,7 +48,9 @@ TEST(KontrolerOdpornosc, NieprzewidzianyBladCofaZdarzenie) {
     PsujacyGenerator generator;
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
-    Kontroler kontroler({druzyny, wyniki, przegladarka, generator, pliki_druzyn, zapis_wynikow}, folder_wynikow);
+    KonwerterPlatformy konwerter;
+    Kontroler kontroler({druzyny, wyniki, przegladarka, generator, pliki_druzyn, zapis_wynikow, konwerter},
+                        folder_wynikow);
     OknoNaNiby okno;
     ASSERT_TRUE(kontroler.Obsluz(okno.Wpisz(klucz::wybor_pliku_z_nazwami, folder.Zapisz("Liga.txt", Nazwy(4)))));
     const StanPetli przed = kontroler.Stan();

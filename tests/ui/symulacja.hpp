@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/generator.hpp"
+#include "platforma/konwerter_platformy.hpp"
 #include "platforma/odczyt_pliku.hpp"
 #include "platforma/zapis_systemowy.hpp"
 #include "reports/ujscie.hpp"
@@ -96,8 +97,10 @@ struct Stanowisko {
     GeneratorStaly generator{2023};
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
-    Kontroler kontroler{{okienko_druzyn, okienko_wynikow, przegladarka, generator, pliki_druzyn, zapis_wynikow},
-                        folder_wynikow};
+    KonwerterPlatformy konwerter;
+    Kontroler kontroler{
+        {okienko_druzyn, okienko_wynikow, przegladarka, generator, pliki_druzyn, zapis_wynikow, konwerter},
+        folder_wynikow};
     OknoNaNiby okno;
 
     Stanowisko() { std::filesystem::create_directories(folder_wynikow); }

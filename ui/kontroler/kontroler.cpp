@@ -21,8 +21,10 @@ Kontroler::Kontroler(const Otoczenie& otoczenie, std::filesystem::path folder_wy
       przegladarka_(otoczenie.przegladarka),
       generator_(otoczenie.generator),
       pliki_druzyn_(otoczenie.pliki_druzyn),
-      zapis_wynikow_(otoczenie.zapis_wynikow) {
+      zapis_wynikow_(otoczenie.zapis_wynikow),
+      konwerter_(otoczenie.konwerter) {
     stan_.ustawienia.wyjscie.folder_dla_zapisu_wyniku = std::move(folder_wynikow);
+    stan_.ustawienia.wyjscie.konwerter = &konwerter_;
 }
 
 bool Kontroler::Obsluz(const Zdarzenie& zdarzenie) {
@@ -107,7 +109,7 @@ void Kontroler::WybierzPlik(const std::string& sciezka) {
     if (!pliki_druzyn_.CzyIstnieje(sciezka)) {
         return;  // a path that names no file yet: silence, the list stays
     }
-    WynikWczytania wczytane = WczytajNazwy(pliki_druzyn_, sciezka, stan_.ustawienia.kodowanie_znakow);
+    WynikWczytania wczytane = WczytajNazwy(pliki_druzyn_, sciezka, stan_.ustawienia.kodowanie_znakow, konwerter_);
     if (!wczytane.druzyny) {
         stan_.plik_niewczytany = true;
         okienko_druzyn_.Dopisz(RaportBleduOdczytu(stan_.liga, wczytane.powod));

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/generator.hpp"
+#include "engine/konwerter_systemowy.hpp"
 #include "engine/lista_druzyn.hpp"
 #include "engine/pliki_druzyn.hpp"
 #include "engine/wymagania.hpp"
@@ -32,7 +33,8 @@ struct StanPetli {
 };
 
 // Everything the loop reaches outside itself, given by the front end; all of it must outlive the
-// controller. The desktop's files are platforma/'s; a page's are held in memory.
+// controller. The desktop's files and converter are platforma/'s; a page's files are held in memory,
+// and it has no converter (brak_konwertera).
 struct Otoczenie {
     UjscieLinii& okienko_druzyn;
     UjscieLinii& okienko_wynikow;
@@ -40,6 +42,7 @@ struct Otoczenie {
     Generator& generator;
     PlikiDruzyn& pliki_druzyn;
     ZapisWynikow& zapis_wynikow;
+    const KonwerterSystemowy& konwerter;  // for the encodings typed under "inne", read and written
 };
 
 class Kontroler {
@@ -73,6 +76,7 @@ private:
     Generator& generator_;
     PlikiDruzyn& pliki_druzyn_;
     ZapisWynikow& zapis_wynikow_;
+    const KonwerterSystemowy& konwerter_;
     StanPetli stan_;
     // Apart from stan_, which is copied at every event: a season's reports can be megabytes.
     std::optional<Wydruk> ostatnie_losowanie_;

@@ -24,8 +24,9 @@ Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<Wy
       okno_(Ustawienia{}, *wybor_pliku_),
       okienko_druzyn_(*okno_.Elementy().Okienko(klucz::okienko_druzyn)),
       okienko_wynikow_(*okno_.Elementy().Okienko(klucz::okienko_wynikow)),
-      kontroler_({okienko_druzyn_, okienko_wynikow_, *przegladarka_, *generator_, *pliki_druzyn_, *zapis_wynikow_},
-                 folder_wynikow_) {
+      kontroler_(
+          {okienko_druzyn_, okienko_wynikow_, *przegladarka_, *generator_, *pliki_druzyn_, *zapis_wynikow_, konwerter_},
+          folder_wynikow_) {
     if (blad_folderu_) {
         okienko_wynikow_.Dopisz(std::string_view(*blad_folderu_));
         okienko_wynikow_.Wyslij();

@@ -9,6 +9,7 @@
 
 #include "engine/generator.hpp"
 #include "engine/pliki_druzyn.hpp"
+#include "platforma/konwerter_platformy.hpp"
 #include "platforma/odczyt_pliku.hpp"
 #include "platforma/zapis_systemowy.hpp"
 #include "reports/zapis_wynikow.hpp"
@@ -28,6 +29,7 @@ public:
     // relative folder is taken from the working directory of this moment (PelnyFolderWynikow).
     // The results pane prints through `drukowanie`; team files are read from `pliki_druzyn` and
     // result files written through `zapis_wynikow`, the desktop's own unless a test says otherwise.
+    // Encodings typed under "inne" go through the platform's converter.
     Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<WyborPliku> wybor_pliku,
             std::unique_ptr<Przegladarka> przegladarka, std::unique_ptr<Generator> generator,
             std::unique_ptr<Drukowanie> drukowanie = std::make_unique<DrukowanieSystemowe>(),
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<Drukowanie> drukowanie_;
     std::unique_ptr<PlikiDruzyn> pliki_druzyn_;
     std::unique_ptr<ZapisWynikow> zapis_wynikow_;
+    KonwerterPlatformy konwerter_;             // for the encodings typed under "inne"
     std::filesystem::path folder_wynikow_;     // whole, as every line names it
     std::optional<std::string> blad_folderu_;  // before the window: the folder comes first
     OknoLigomatu okno_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/konwerter_systemowy.hpp"
 #include "engine/sciezka.hpp"
 #include "reports/wyjscie.hpp"
 #include "texts/teksty.hpp"
@@ -16,8 +17,9 @@ WynikOtwarcia Strona::Adresy::Otworz(std::string_view adres) {
 
 Strona::Strona(std::unique_ptr<Generator> generator)
     : generator_(std::move(generator)),
-      kontroler_({okienko_druzyn_, okienko_wynikow_, adresy_, *generator_, pliki_druzyn_, zapis_wynikow_},
-                 FolderDlaZapisuWyniku()) {}
+      kontroler_(
+          {okienko_druzyn_, okienko_wynikow_, adresy_, *generator_, pliki_druzyn_, zapis_wynikow_, brak_konwertera},
+          FolderDlaZapisuWyniku()) {}
 
 void Strona::DodajPlik(std::string nazwa, std::string bajty) {
     pliki_druzyn_.Dodaj(std::move(nazwa), std::move(bajty));

@@ -8,3 +8,4 @@
 #include <qt6/QtCore/QString>
 #include <sys/file.h>
 #include <dirent.h>
+#include <iconv.h>

@@ -1,4 +1,5 @@
-#include "engine/kodowanie_systemowe.hpp"
+// glibc's iconv as the desktop's converter on POSIX.
+#include "platforma/konwerter_platformy.hpp"
 
 #include <iconv.h>
 
@@ -63,7 +64,7 @@ private:
 
 }  // namespace
 
-std::optional<std::string> DekodujSystemowo(std::string_view bajty, const std::string& zestaw) {
+std::optional<std::string> KonwerterPlatformy::Dekoduj(std::string_view bajty, const std::string& zestaw) const {
     const Konwerter konwerter(utf8, zestaw);
     if (!konwerter.Otwarty()) {
         return std::nullopt;
@@ -76,7 +77,7 @@ std::optional<std::string> DekodujSystemowo(std::string_view bajty, const std::s
     return std::move(tekst);
 }
 
-Zakodowany KodujSystemowo(std::string_view tekst, const std::string& zestaw) {
+Zakodowany KonwerterPlatformy::Koduj(std::string_view tekst, const std::string& zestaw) const {
     const Konwerter konwerter(zestaw, utf8);
     if (!konwerter.Otwarty()) {
         return Zakodowany{{}, Zakodowany::Blad::nieznane_kodowanie, {}};
@@ -89,7 +90,7 @@ Zakodowany KodujSystemowo(std::string_view tekst, const std::string& zestaw) {
     return Zakodowany{std::move(bajty), Zakodowany::Blad::brak, {}};
 }
 
-bool CzyZnanySystemowi(const std::string& zestaw) {
+bool KonwerterPlatformy::CzyZna(const std::string& zestaw) const {
     return Konwerter(zestaw, utf8).Otwarty();
 }
 
