@@ -4,8 +4,11 @@
 # where the core, which every front end builds, includes a system-call header (<unistd.h>,
 # <fcntl.h>, <dirent.h>, <sys/...>, <signal.h>, <malloc.h>, <windows.h>) or the system's converter
 # (<iconv.h>): those belong in platforma/.
-# It reads the text, not the compiler's search path, so it answers the same under GCC, Clang and
-# emscripten, and it also catches an include in a platform branch that this build does not compile.
+# The compiler already refuses a header of a library a target does not link (cmake/naglowki.cmake);
+# this scan stays for what include roots cannot stop: Qt's and the system's headers, which sit on the
+# compiler's own search path (<qt6/...>, <iconv.h>, <unistd.h>), and any include in a platform branch
+# that this build does not compile. It reads the text, not the compiler's search path, so it answers
+# the same under GCC, Clang and emscripten.
 # The ctest test kod_bez_qt runs it on the tree; kod_bez_qt_wykrywa runs it on a planted fixture.
 cmake_minimum_required(VERSION 3.25)
 
