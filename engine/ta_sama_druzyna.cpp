@@ -61,18 +61,26 @@ std::string KluczDruzyny(std::string_view nazwa) {
     return klucz;
 }
 
-std::vector<std::vector<int>> PowtorzoneDruzyny(const ListaDruzyn& druzyny) {
-    std::map<std::string, std::size_t> grupa_klucza;
+std::vector<std::vector<int>> PowtorzoneKlucze(const std::vector<std::string>& klucze) {
+    std::map<std::string_view, std::size_t> grupa_klucza;
     std::vector<std::vector<int>> grupy;
-    for (int i = 0; i < druzyny.liczba_prawdziwych(); ++i) {
-        const auto [miejsce, nowy] = grupa_klucza.try_emplace(KluczDruzyny(druzyny.nazwa[i]), grupy.size());
+    for (std::size_t i = 0; i < klucze.size(); ++i) {
+        const auto [miejsce, nowy] = grupa_klucza.try_emplace(klucze[i], grupy.size());
         if (nowy) {
             grupy.emplace_back();
         }
-        grupy[miejsce->second].push_back(i);
+        grupy[miejsce->second].push_back(static_cast<int>(i));
     }
     std::erase_if(grupy, [](const std::vector<int>& grupa) { return grupa.size() < 2; });
     return grupy;
+}
+
+std::vector<std::vector<int>> PowtorzoneDruzyny(const ListaDruzyn& druzyny) {
+    std::vector<std::string> klucze;
+    for (int i = 0; i < druzyny.liczba_prawdziwych(); ++i) {
+        klucze.push_back(KluczDruzyny(druzyny.nazwa[i]));
+    }
+    return PowtorzoneKlucze(klucze);
 }
 
 std::optional<std::string> OpisPowtorzen(const ListaDruzyn& druzyny) {

@@ -19,6 +19,10 @@ char32_t MalaLitera(char32_t znak);
 // What makes two names one team: the name without blanks at its ends, every letter in lower case.
 std::string KluczDruzyny(std::string_view nazwa);
 
+// The indices whose keys are equal: groups of two or more, each ascending, groups by their first
+// index. Teams named alike and columns headed alike are both found so.
+std::vector<std::vector<int>> PowtorzoneKlucze(const std::vector<std::string>& klucze);
+
 // The teams named more than once: groups of team indices (each ascending, groups by their first
 // index), only groups of two or more.
 std::vector<std::vector<int>> PowtorzoneDruzyny(const ListaDruzyn& druzyny);

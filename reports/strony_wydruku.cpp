@@ -57,32 +57,29 @@ LinieRaportu ZawinDoSzerokosci(const LinieRaportu& linie, double szerokosc,
             wynik.ZacznijNaglowek();
         }
         const std::string_view linia = linie[i];
-        if (!oznaczona(linie.Zawijane(), i) || miara(linia) <= szerokosc) {
-            if (oznaczona(linie.Zawijane(), i)) {
+        const bool zawijana = oznaczona(linie.Zawijane(), i);
+        if (!zawijana || miara(linia) <= szerokosc) {
+            if (zawijana) {
                 wynik.ZacznijZawijana();
             }
             wynik.push_back(linia);
             continue;
         }
-        // Greedy: each piece takes words while the piece still fits.
-        std::size_t poczatek = 0;
-        while (poczatek < linia.size()) {
-            std::size_t koniec = linia.find(' ', poczatek);
-            koniec = koniec == std::string_view::npos ? linia.size() : koniec;
-            for (std::size_t dalej = koniec; dalej < linia.size();) {
-                std::size_t nastepny = linia.find(' ', dalej + 1);
-                nastepny = nastepny == std::string_view::npos ? linia.size() : nastepny;
-                if (miara(linia.substr(poczatek, nastepny - poczatek)) > szerokosc) {
+        // Greedy: a piece is its first word and then each next word while the piece still fits. It
+        // ends at a word's end, so it never ends in blanks; the blanks between pieces are dropped.
+        const auto koniec_slowa = [linia](std::size_t od) { return std::min(linia.find(' ', od), linia.size()); };
+        for (std::size_t poczatek = 0; poczatek < linia.size();) {
+            std::size_t koniec = koniec_slowa(poczatek);
+            for (std::size_t nastepne = linia.find_first_not_of(' ', koniec); nastepne != std::string_view::npos;
+                 nastepne = linia.find_first_not_of(' ', koniec)) {
+                if (miara(linia.substr(poczatek, koniec_slowa(nastepne) - poczatek)) > szerokosc) {
                     break;
                 }
-                koniec = dalej = nastepny;
+                koniec = koniec_slowa(nastepne);
             }
-            std::string_view kawalek = linia.substr(poczatek, koniec - poczatek);
-            kawalek.remove_suffix(kawalek.size() - std::min(kawalek.size(), kawalek.find_last_not_of(' ') + 1));
             wynik.ZacznijZawijana();
-            wynik.push_back(kawalek);
-            poczatek = linia.find_first_not_of(' ', koniec);
-            poczatek = poczatek == std::string_view::npos ? linia.size() : poczatek;
+            wynik.push_back(linia.substr(poczatek, koniec - poczatek));
+            poczatek = std::min(linia.find_first_not_of(' ', koniec), linia.size());
         }
     }
     return wynik;

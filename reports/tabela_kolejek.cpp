@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
-#include <map>
 #include <span>
 #include <vector>
 
 #include "engine/kodowanie.hpp"
+#include "engine/ta_sama_druzyna.hpp"
 #include "engine/utf8.hpp"
 #include "reports/szkielet_raportu.hpp"
 #include "reports/wyjscie.hpp"
@@ -173,23 +173,10 @@ std::string WierszCsv(std::string_view nazwa, const std::vector<std::string>& ko
 // Heads follow the column of their first team, names their columns; the rest column's dash is the
 // table's own and never counts.
 std::string WspolneSkroty(const ListaDruzyn& druzyny, const std::vector<std::string>& skroty) {
-    std::vector<std::vector<int>> grupy;
-    std::map<std::string_view, std::size_t> grupa_skrotu;
-    for (int o = 0; o < druzyny.n(); ++o) {
-        if (druzyny.CzyPauza(o)) {
-            continue;
-        }
-        const auto [miejsce, nowa] = grupa_skrotu.try_emplace(skroty[o], grupy.size());
-        if (nowa) {
-            grupy.emplace_back();
-        }
-        grupy[miejsce->second].push_back(o);
-    }
+    // The rest column, when there is one, is the last: left out.
+    const std::vector<std::string> naglowki(skroty.begin(), skroty.begin() + druzyny.liczba_prawdziwych());
     std::string wspolne;
-    for (const auto& grupa : grupy) {
-        if (grupa.size() < 2) {
-            continue;
-        }
+    for (const auto& grupa : PowtorzoneKlucze(naglowki)) {
         std::string nazwy;
         for (const int o : grupa) {
             if (o != grupa.front()) {
