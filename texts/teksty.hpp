@@ -87,6 +87,27 @@ inline constexpr std::string_view no_096 = "Wyniki losowania";
 inline constexpr std::string_view no_097 = "Wyniki losowania, zaznaczony fragment";
 inline constexpr std::string_view no_098 = "strona {} z {}";
 inline constexpr std::string_view no_099 = "Komunikaty";
+// The "Kalendarz" tab: its frames, the labels of its elements (also their screen-reader names) and
+// the hints beside its inputs.
+inline constexpr std::string_view no_100 = "Kalendarz";
+inline constexpr std::string_view no_101 = "Daty kolejek";
+inline constexpr std::string_view no_102 = "ustal daty kolejek";
+inline constexpr std::string_view no_103 = "pierwsza kolejka";
+inline constexpr std::string_view no_104 = "termin kolejki";
+inline constexpr std::string_view no_105 = "weekend (sobota i niedziela)";
+inline constexpr std::string_view no_106 = "sobota";
+inline constexpr std::string_view no_107 = "niedziela";
+inline constexpr std::string_view no_108 = "bez meczów";
+inline constexpr std::string_view no_109 = "dodatkowe terminy";
+inline constexpr std::string_view no_110 = "pomijaj święta";
+inline constexpr std::string_view no_111 = "ostatni termin";
+inline constexpr std::string_view no_112 = "godzina meczów";
+inline constexpr std::string_view no_113 = "np. 9.08.2025 albo 2025-08-09";
+inline constexpr std::string_view no_114 = "daty i zakresy po przecinku, np. 11.11.2025, 22.11.2025-8.03.2026";
+inline constexpr std::string_view no_115 = "pojedyncze daty po przecinku, np. 1.10.2025, 1.05.2026";
+inline constexpr std::string_view no_116 = "najpóźniej, np. 14.06.2026; puste: bez granicy";
+inline constexpr std::string_view no_117 = "np. 15:00; puste: bez godziny";
+inline constexpr std::string_view no_118 = "Święta państwowe są domyślnie dniami meczowymi; terminy ze świętem raporty oznaczają „(święto)”.";
 
 // Program information shown in the "Informacje" frame; the version is the project's, set in CMake.
 extern const std::string_view wersja;
