@@ -24,27 +24,6 @@ std::string BezSpacji(std::string_view tekst) {
     return wynik;
 }
 
-// What a word processor or spreadsheet makes of a typed "-": en dash, em dash, minus sign. Copied in
-// one pass into a new text rather than replaced in place, which moves the rest of the text at every dash.
-std::string ZwyklymiMyslnikami(std::string_view tekst) {
-    constexpr std::array<std::string_view, 3> kreski = {"\xE2\x80\x93", "\xE2\x80\x94", "\xE2\x88\x92"};
-    std::string wynik;
-    wynik.reserve(tekst.size());
-    for (std::size_t i = 0; i < tekst.size();) {
-        const std::string_view reszta = tekst.substr(i);
-        const auto kreska = std::find_if(kreski.begin(), kreski.end(),
-                                         [&](std::string_view kandydat) { return reszta.starts_with(kandydat); });
-        if (kreska != kreski.end()) {
-            wynik += '-';
-            i += kreska->size();
-        } else {
-            wynik += tekst[i];
-            ++i;
-        }
-    }
-    return wynik;
-}
-
 std::vector<std::string_view> Podziel(std::string_view tekst, char separator) {
     std::vector<std::string_view> kawalki;
     std::size_t poczatek = 0;

@@ -1,5 +1,8 @@
 #include "engine/utf8.hpp"
 
+#include <algorithm>
+#include <array>
+
 namespace ligomat {
 
 std::size_t DlugoscPoprawnegoUtf8(std::string_view bajty) {
@@ -117,6 +120,25 @@ bool CzyBialyZnak(char32_t znak) {
 
 bool CzyZnakSterujacy(char32_t znak) {
     return (znak < 0x20 && znak != U'\t') || (znak >= 0x7F && znak <= 0x9F);
+}
+
+std::string ZwyklymiMyslnikami(std::string_view tekst) {
+    constexpr std::array<std::string_view, 3> kreski = {"\xE2\x80\x93", "\xE2\x80\x94", "\xE2\x88\x92"};
+    std::string wynik;
+    wynik.reserve(tekst.size());
+    for (std::size_t i = 0; i < tekst.size();) {
+        const std::string_view reszta = tekst.substr(i);
+        const auto kreska = std::find_if(kreski.begin(), kreski.end(),
+                                         [&](std::string_view kandydat) { return reszta.starts_with(kandydat); });
+        if (kreska != kreski.end()) {
+            wynik += '-';
+            i += kreska->size();
+        } else {
+            wynik += tekst[i];
+            ++i;
+        }
+    }
+    return wynik;
 }
 
 }  // namespace ligomat

@@ -56,4 +56,8 @@ std::u32string_view BezBialychNaKoncach(std::u32string_view znaki);
 // name holds one; a wrong single-byte table makes them out of UTF-8.
 bool CzyZnakSterujacy(char32_t znak);
 
+// What a word processor or spreadsheet makes of a typed "-": en dash, em dash, minus sign. Copied in
+// one pass into a new text rather than replaced in place, which moves the rest of the text at every dash.
+std::string ZwyklymiMyslnikami(std::string_view tekst);
+
 }  // namespace ligomat
