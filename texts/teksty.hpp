@@ -107,7 +107,8 @@ inline constexpr std::string_view no_114 = "daty i zakresy po przecinku, np. 11.
 inline constexpr std::string_view no_115 = "pojedyncze daty po przecinku, np. 1.10.2025, 1.05.2026";
 inline constexpr std::string_view no_116 = "najpóźniej, np. 14.06.2026; puste: bez granicy";
 inline constexpr std::string_view no_117 = "np. 15:00; puste: bez godziny";
-inline constexpr std::string_view no_118 = "Święta państwowe są domyślnie dniami meczowymi; terminy ze świętem raporty oznaczają „(święto)”.";
+inline constexpr std::string_view no_118 =
+    "Święta państwowe są domyślnie dniami meczowymi; terminy ze świętem raporty oznaczają „(święto)”.";
 
 // Program information shown in the "Informacje" frame; the version is the project's, set in CMake.
 extern const std::string_view wersja;
@@ -137,6 +138,29 @@ inline constexpr std::string_view nh_008 = "—";  // head of the rest column of
 // the table's order ("SW: Sokół Wola, Start Wola, Stal Wola"), heads joined by "; ".
 inline constexpr std::string_view nh_009 = "Ten sam skrót w nagłówku tabeli: {}.";
 inline constexpr std::string_view nh_010 = "{}: {}";
+// The weekdays as a one-day term names them ("sob. 9.08.2025"), Monday first.
+inline constexpr std::string_view nh_011 = "pon.";
+inline constexpr std::string_view nh_012 = "wt.";
+inline constexpr std::string_view nh_013 = "śr.";
+inline constexpr std::string_view nh_014 = "czw.";
+inline constexpr std::string_view nh_015 = "pt.";
+inline constexpr std::string_view nh_016 = "sob.";
+inline constexpr std::string_view nh_017 = "niedz.";
+// The Polish public holidays, in their order through the year.
+inline constexpr std::string_view nh_018 = "Nowy Rok";
+inline constexpr std::string_view nh_019 = "Trzech Króli";
+inline constexpr std::string_view nh_020 = "Wielkanoc";
+inline constexpr std::string_view nh_021 = "Poniedziałek Wielkanocny";
+inline constexpr std::string_view nh_022 = "Święto Pracy";
+inline constexpr std::string_view nh_023 = "Święto Konstytucji 3 Maja";
+inline constexpr std::string_view nh_024 = "Zielone Świątki";
+inline constexpr std::string_view nh_025 = "Boże Ciało";
+inline constexpr std::string_view nh_026 = "Wniebowzięcie Najświętszej Maryi Panny";
+inline constexpr std::string_view nh_027 = "Wszystkich Świętych";
+inline constexpr std::string_view nh_028 = "Narodowe Święto Niepodległości";
+inline constexpr std::string_view nh_029 = "Wigilia Bożego Narodzenia";
+inline constexpr std::string_view nh_030 = "Boże Narodzenie (pierwszy dzień)";
+inline constexpr std::string_view nh_031 = "Boże Narodzenie (drugi dzień)";
 
 inline constexpr std::string_view nazwa_pauzy = "(pauza)";
 
@@ -253,6 +277,70 @@ inline constexpr std::string_view nk_102 = "„{}” w wierszach {}";
 inline constexpr std::string_view nk_103 =
     "Nie wybrano żadnego raportu w ramce „{}”, więc nie losowano i żaden plik nie został zmieniony.";
 inline constexpr std::string_view nk_104 = "Nie można drukować: w systemie nie ma żadnej drukarki.";
+
+// Messages: the calendar of terms, refused one line per input at fault, or, when every input reads
+// well, the one line that says the season does not fit. The first "{}" of nk_110 to nk_128 is the
+// input's label; dates are written as 9.08.2025.
+inline constexpr std::string_view nk_110 = "{}: wpisz datę pierwszej kolejki, {}.";
+inline constexpr std::string_view nk_111 = "{}: „{}” nie jest datą; wpisz ją {}.";
+inline constexpr std::string_view nk_112 = "{}: „{}” nie jest datą ani zakresem dat; wpisz {}.";
+inline constexpr std::string_view nk_113 = "{}: „{}” nie jest datą; wpisz {}.";
+inline constexpr std::string_view nk_114 = "{}: w „{}” brakuje daty między przecinkami albo po ostatnim; wpisz {}.";
+inline constexpr std::string_view nk_115 =
+    "{}: zakres „{}” kończy się przed swoim początkiem; wpisz najpierw wcześniejszą datę.";
+inline constexpr std::string_view nk_116 =
+    "{}: „{}” to zakres dat, a dodatkowy termin jest jednym dniem; wpisz każdy dzień osobno, po przecinku.";
+// The first date on a day the form does not play: the date, its weekday (nk_120 to nk_126), the
+// label of the extra dates.
+inline constexpr std::string_view nk_117 =
+    "{}: {} to {}, a kolejki są grane w weekendy; wpisz sobotę albo niedzielę, a dzień w środku tygodnia dodaj w "
+    "„{}”.";
+inline constexpr std::string_view nk_118 =
+    "{}: {} to {}, a kolejki są grane w soboty; wpisz sobotę, a inny dzień tygodnia dodaj w „{}”.";
+inline constexpr std::string_view nk_119 =
+    "{}: {} to {}, a kolejki są grane w niedziele; wpisz niedzielę, a inny dzień tygodnia dodaj w „{}”.";
+// The weekdays in full, Monday first.
+inline constexpr std::string_view nk_120 = "poniedziałek";
+inline constexpr std::string_view nk_121 = "wtorek";
+inline constexpr std::string_view nk_122 = "środa";
+inline constexpr std::string_view nk_123 = "czwartek";
+inline constexpr std::string_view nk_124 = "piątek";
+inline constexpr std::string_view nk_125 = "sobota";
+inline constexpr std::string_view nk_126 = "niedziela";
+// A date excluded by "bez meczów" (the date, that label twice) or as a skipped holiday (the date,
+// the holiday's name, the label of the check box).
+inline constexpr std::string_view nk_127 =
+    "{}: {} jest w „{}”, więc tego dnia nie ma meczów; wpisz inną datę albo zmień „{}”.";
+inline constexpr std::string_view nk_128 =
+    "{}: {} to święto ({}), a święta są pomijane; wpisz inną datę albo odznacz „{}”.";
+inline constexpr std::string_view nk_129 =
+    "{}: {} jest przed pierwszą kolejką ({}); dodatkowy termin musi być po niej.";
+inline constexpr std::string_view nk_130 =
+    "{}: {} jest po ostatnim terminie ({}); usuń tę datę albo przesuń ostatni termin.";
+inline constexpr std::string_view nk_131 = "{}: {} jest wpisana dwa razy; wpisz każdą datę raz.";
+// An extra date on a day the form already plays: the date and its weekday.
+inline constexpr std::string_view nk_132 =
+    "{}: {} to {}, a w ten dzień i tak jest termin kolejki; dodatkowy termin wpisz na inny dzień.";
+inline constexpr std::string_view nk_133 =
+    "{}: {} jest przed pierwszą kolejką ({}); wpisz późniejszą datę albo zostaw puste pole.";
+inline constexpr std::string_view nk_134 = "{}: „{}” nie jest godziną; wpisz ją np. 15:00 albo 9:30.";
+// The season does not fit: the terms it needs (with nk_138 to nk_140), the last date, the terms free
+// by it, the extra dates missing (with nk_141 to nk_143) and, in nk_135, the last matchday's term as
+// it would fall without the bound; nk_137 when no last date was typed (the year searched to).
+inline constexpr std::string_view nk_135 =
+    "Sezon potrzebuje {}, a do {} wolnych jest {}. Dodaj {}, skróć przerwę albo przesuń ostatni termin: bez tej "
+    "granicy ostatnia kolejka wypadłaby {}.";
+inline constexpr std::string_view nk_136 =
+    "Sezon potrzebuje {}, a do {} wolnych jest {}. Dodaj {} albo skróć przerwę; nawet bez tej granicy terminów nie "
+    "starczy do końca {} roku.";
+inline constexpr std::string_view nk_137 =
+    "Sezon potrzebuje {}, a do końca {} roku wolnych jest {}. Dodaj {} albo skróć przerwę.";
+inline constexpr std::string_view nk_138 = "termin";
+inline constexpr std::string_view nk_139 = "terminy";
+inline constexpr std::string_view nk_140 = "terminów";
+inline constexpr std::string_view nk_141 = "dodatkowy termin";
+inline constexpr std::string_view nk_142 = "dodatkowe terminy";
+inline constexpr std::string_view nk_143 = "dodatkowych terminów";
 
 // The page in the browser: what it shows beside the window's own texts once it has started.
 inline constexpr std::string_view ns_001 = "Pliki wynikowe ostatniego losowania";
