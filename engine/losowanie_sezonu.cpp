@@ -23,7 +23,8 @@ std::optional<OdmowaListy> SprawdzLiczbeDruzyn(const ListaDruzyn& druzyny) {
 }
 
 WynikLosowania LosujSezon(const ListaDruzyn& druzyny, std::string_view liga, int liczba_rund,
-                          bool wszystkie_rundy_symetrycznie, const Wymagania& jak_wpisane, Generator& generator) {
+                          bool wszystkie_rundy_symetrycznie, const Wymagania& jak_wpisane, Generator& generator,
+                          const OpisKalendarza* kalendarz) {
     WynikLosowania wynik;
     const auto odmow = [&](int kod, std::vector<std::string> komunikaty) {
         wynik.kod = kod;
@@ -52,6 +53,13 @@ WynikLosowania LosujSezon(const ListaDruzyn& druzyny, std::string_view liga, int
     const int kod = CzyNieMozliwe(kopia, druzyny.k(), druzyny.nieparzysta_liczba_druzyn, wszystkie_rundy_symetrycznie);
     if (kod != kod::mozliwe) {
         return odmow(kod, KomunikatyNiemoznosci(kod, kopia));
+    }
+    if (kalendarz != nullptr) {
+        WynikKalendarza daty = UlozKalendarz(*kalendarz, liczba_rund * (n - 1));
+        if (!daty.kalendarz) {
+            return odmow(kod::bez_terminow, std::move(daty.odmowa));
+        }
+        wynik.kalendarz = std::move(daty.kalendarz);
     }
     auto sezon = UlozTerminarz(druzyny, liczba_rund, wszystkie_rundy_symetrycznie, kopia, generator);
     if (!sezon) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/generator.hpp"
+#include "engine/kalendarz.hpp"
 #include "engine/lista_druzyn.hpp"
 #include "engine/losowanie.hpp"
 #include "engine/wymagania.hpp"
@@ -17,6 +18,7 @@ struct WynikLosowania {
     int kod = kod::mozliwe;           // 0: `sezon` holds the schedule
     std::vector<std::string> odmowa;  // the failure report's lines when kod is not 0
     Sezon sezon;
+    std::optional<Kalendarz> kalendarz;  // the terms, when the draw was given a calendar
 };
 
 // A team count no draw takes: no team, or more than n_max; its code and the line that says so.
@@ -27,9 +29,11 @@ struct OdmowaListy {
 std::optional<OdmowaListy> SprawdzLiczbeDruzyn(const ListaDruzyn& druzyny);
 
 // The draw on a working copy of `jak_wpisane`, which is never changed. The refusal order is the
-// team count, then the number of rounds, then the check of the requirements.
+// team count, then the number of rounds, then the check of the requirements, then the calendar when
+// one is given (its terms for the season's matchdays): a season that cannot be dated is not drawn.
 WynikLosowania LosujSezon(const ListaDruzyn& druzyny, std::string_view liga, int liczba_rund,
-                          bool wszystkie_rundy_symetrycznie, const Wymagania& jak_wpisane, Generator& generator);
+                          bool wszystkie_rundy_symetrycznie, const Wymagania& jak_wpisane, Generator& generator,
+                          const OpisKalendarza* kalendarz = nullptr);
 
 // Failure report: an empty line, the league's file name, nk_002, then the message lines.
 std::vector<std::string> RaportNiemoznosci(std::string_view liga, const std::vector<std::string>& komunikaty);

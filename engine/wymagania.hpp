@@ -31,7 +31,8 @@ int ZapotrzebowanieStartuUSiebie(const Wymagania& kopia);
 // Codes of a refused draw. The numbers are part of what a refusal reports, so they never change;
 // 1 to 9 are not tested in the order of their numbers (see CzyNieMozliwe). 10 to 12 cover sets the
 // placement could not honour, 13 to 17 limits of the team list and the season, 18 to 20 requirement
-// texts a draw would not apply as shown, 21 a draw after the chosen file failed to load.
+// texts a draw would not apply as shown, 21 a draw after the chosen file failed to load, 22 a season
+// the calendar cannot date.
 namespace kod {
 inline constexpr int mozliwe = 0;
 inline constexpr int za_duzo_naprzemiennych = 1;             // more than two alternating teams
@@ -55,7 +56,8 @@ inline constexpr int nieczytelne_wymaganie = 18;   // a requirement text, or a p
 inline constexpr int numer_spoza_listy = 19;       // a typed number names no team of the list
 inline constexpr int pary_poprzedniej_listy = 20;  // derby pairs shown were typed for an earlier list
 inline constexpr int plik_niewczytany = 21;        // the chosen team file did not load
-inline constexpr int ostatni = plik_niewczytany;
+inline constexpr int bez_terminow = 22;            // a calendar input is at fault, or the season does not fit
+inline constexpr int ostatni = bez_terminow;
 }  // namespace kod
 
 // First obstacle of a prepared copy, or 0. Changes nothing.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/kalendarz.hpp"
 #include "engine/konwerter_systemowy.hpp"
 #include "engine/lista_druzyn.hpp"
 #include "engine/terminarz.hpp"
@@ -21,6 +22,8 @@ struct DaneRaportu {
     std::string_view liga;
     int liczba_rund;
     const Terminarz& rzeczywista_kolejka;
+    // The terms of the matchdays, one each, when the calendar is on; none: the reports show no date.
+    const Kalendarz* kalendarz = nullptr;
 };
 
 struct UstawieniaWyjscia {

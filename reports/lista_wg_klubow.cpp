@@ -10,7 +10,7 @@
 namespace ligomat {
 namespace {
 
-constexpr char srednik = ';';
+constexpr std::string_view srednik = ";";
 
 // What one team does on one matchday.
 struct Wpis {
@@ -66,10 +66,22 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const Sezon& sezon, const Slow
     const ListaDruzyn& druzyny = dane.druzyny;
     const int szerokosc = SzerokoscNumeru(sezon.liczba_kolejek);
     const std::string pauza = pad_left(slowa.pauza, DlugoscZnakow(slowa.pauza) + 4);
-    // Every team's block repeats the same filled numbers: make them once.
+    // Every team's block repeats the same filled numbers: make them once. In a dated season each is
+    // followed by its term, filled to the longest, so that "(d)", "(w)" and "pauza" still line up.
     std::vector<std::string> numery(static_cast<std::size_t>(sezon.liczba_kolejek) + 1);
+    std::vector<std::string> terminy(numery.size());
+    int szerokosc_terminu = 0;
+    for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
+        if (const Termin* termin = TerminKolejki(dane, m)) {
+            terminy[m] = TekstTerminuRaportu(*termin, slowa);
+            szerokosc_terminu = std::max(szerokosc_terminu, DlugoscZnakow(terminy[m]));
+        }
+    }
     for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
         numery[m] = pad_left(std::to_string(m), szerokosc);
+        if (dane.kalendarz != nullptr) {
+            DopiszZlozone(numery[m], {"", pad_right(terminy[m], szerokosc_terminu)});
+        }
     }
     std::size_t najdluzsza_nazwa = 0;
     for (const auto& nazwa : druzyny.nazwa) {
@@ -81,7 +93,7 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const Sezon& sezon, const Slow
     linie.reserve(2 + static_cast<std::size_t>(druzyny.n()) * na_druzyne,
                   dane.liga.size() + 2 +
                       static_cast<std::size_t>(druzyny.n()) * na_druzyne *
-                          (static_cast<std::size_t>(szerokosc) + najdluzsza_nazwa + 8));
+                          (static_cast<std::size_t>(szerokosc + szerokosc_terminu) + najdluzsza_nazwa + 9));
     linie.emplace_back();
     linie.push_back(dane.liga);
     for (int t = 0; t < druzyny.n(); ++t) {
@@ -113,10 +125,15 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const Sezon& sezon, const Slow
 }
 
 // The grid row by row: "Kolejka" and the real teams' names, then per matchday its plain number and
-// per real team ";" and its cell. The placeholder has no column; nothing is quoted.
+// per real team ";" and its cell. The placeholder has no column; nothing is quoted. A dated season
+// has the term's first and last day after the number: "Kolejka;Data od;Data do;...",
+// "1;2025-08-09;2025-08-10;...".
 std::string TekstCsv(const DaneRaportu& dane, const Sezon& sezon, const SlowaRaportu& slowa) {
     const ListaDruzyn& druzyny = dane.druzyny;
     std::string csv = slowa.kolejka;
+    if (dane.kalendarz != nullptr) {
+        DopiszZlozone(csv, {"", slowa.data_od, slowa.data_do}, srednik);
+    }
     for (int t = 0; t < druzyny.n(); ++t) {
         if (!druzyny.CzyPauza(t)) {
             csv += srednik;
@@ -126,6 +143,10 @@ std::string TekstCsv(const DaneRaportu& dane, const Sezon& sezon, const SlowaRap
     csv += koniec_linii;
     for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
         csv += std::to_string(m);
+        if (const Termin* termin = TerminKolejki(dane, m)) {
+            csv += srednik;
+            csv += DniTerminuCsv(*termin, srednik);
+        }
         for (int t = 0; t < druzyny.n(); ++t) {
             const Wpis& wpis = sezon.Dla(m, t);
             if (druzyny.CzyPauza(t) || wpis.rodzaj == Wpis::Rodzaj::brak) {
@@ -151,7 +172,7 @@ TekstRaportu UlozListeWgKlubow(const DaneRaportu& dane, const UstawieniaWyjscia&
     const Sezon sezon = CzytajSezon(dane);
     // The .txt lines show "pauza", "(d)" and "(w)"; "Kolejka" stands only in the CSV head.
     return UlozListe(
-        wyjscie, {&SlowaRaportu::pauza, &SlowaRaportu::u_siebie, &SlowaRaportu::na_wyjezdzie},
+        dane, wyjscie, {&SlowaRaportu::pauza, &SlowaRaportu::u_siebie, &SlowaRaportu::na_wyjezdzie},
         [&](const SlowaRaportu& slowa) { return LiniePanelu(dane, sezon, slowa); },
         [&](const SlowaRaportu& slowa) { return TekstCsv(dane, sezon, slowa); });
 }

@@ -51,7 +51,11 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const SlowaRaportu& slowa) {
     for (int d = 1; d <= liczba_kolejek; ++d) {
         linie.ZacznijBlok();  // a matchday: its empty line, heading, rest line and pairs
         linie.emplace_back();
-        linie.Dodaj({slowa.kolejka, std::to_string(d)});
+        if (const Termin* termin = TerminKolejki(dane, d)) {
+            linie.Dodaj({slowa.kolejka, std::to_string(d) + ",", TekstTerminuRaportu(*termin, slowa)});
+        } else {
+            linie.Dodaj({slowa.kolejka, std::to_string(d)});
+        }
         PrzejdzKolejke(
             druzyny, dane.rzeczywista_kolejka.at(d - 1),
             [&](int druzyna) {
@@ -65,15 +69,24 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const SlowaRaportu& slowa) {
 }
 
 // Head "Kolejka;Gospodarz;Gość" with bare separators, then one row per rest and per match whose
-// pieces are joined by blanks like every line: "1 ; Orły ; Wilki".
+// pieces are joined by blanks like every line: "1 ; Orły ; Wilki". A dated season has the term's
+// first and last day after the number: "Kolejka;Data od;Data do;...", "1 ; 2025-08-09 ; 2025-08-10 ; ...".
 std::string TekstCsv(const DaneRaportu& dane, const SlowaRaportu& slowa) {
     const ListaDruzyn& druzyny = dane.druzyny;
-    std::string csv = slowa.kolejka + std::string(srednik) + slowa.gospodarz + std::string(srednik) + slowa.gosc;
+    std::string csv = slowa.kolejka;
+    if (dane.kalendarz != nullptr) {
+        DopiszZlozone(csv, {"", slowa.data_od, slowa.data_do}, srednik);
+    }
+    DopiszZlozone(csv, {"", slowa.gospodarz, slowa.gosc}, srednik);
     csv += koniec_linii;
+    const std::string separator_dni = " " + std::string(srednik) + " ";
     const std::string pauza_w_nawiasie = "(" + slowa.pauza + ")";
     const int liczba_kolejek = LiczbaKolejek(dane);
     for (int d = 1; d <= liczba_kolejek; ++d) {
-        const std::string numer = std::to_string(d);
+        std::string numer = std::to_string(d);
+        if (const Termin* termin = TerminKolejki(dane, d)) {
+            DopiszZlozone(numer, {"", srednik, DniTerminuCsv(*termin, separator_dni)});
+        }
         const auto wiersz = [&](std::string_view gospodarz, std::string_view gosc) {
             DopiszZlozone(csv, {numer, srednik, gospodarz, srednik, gosc});
             csv += koniec_linii;
@@ -94,7 +107,7 @@ TekstRaportu UlozListeWgKolejek(const DaneRaportu& dane, const UstawieniaWyjscia
     }
     // The .txt lines show "Kolejka" and "pauza"; "Gospodarz" and "Gość" stand only in the CSV head.
     return UlozListe(
-        wyjscie, {&SlowaRaportu::kolejka, &SlowaRaportu::pauza},
+        dane, wyjscie, {&SlowaRaportu::kolejka, &SlowaRaportu::pauza},
         [&](const SlowaRaportu& slowa) { return LiniePanelu(dane, slowa); },
         [&](const SlowaRaportu& slowa) { return TekstCsv(dane, slowa); });
 }

@@ -2,11 +2,13 @@
 // two lists also their fixed words and the way their pane, .txt and .csv texts are put together.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "engine/kalendarz.hpp"
 #include "engine/lista_druzyn.hpp"
 #include "reports/dane_raportu.hpp"
 #include "reports/wyjscie.hpp"
@@ -33,18 +35,42 @@ struct SlowaRaportu {
     std::string gosc;          // "Gość"
     std::string u_siebie;      // "(d)"
     std::string na_wyjezdzie;  // "(w)"
+    // A dated season's: the holiday mark, the CSV heads of a term's days, the weekday abbreviations
+    // indexed by std::chrono::weekday::c_encoding() (Sunday 0).
+    std::string swieto;   // "(święto)"
+    std::string data_od;  // "Data od"
+    std::string data_do;  // "Data do"
+    std::array<std::string, 7> dni_tygodnia;
+
+    // The words a season's terms are written with are the same in both.
+    bool TeSameTerminy(const SlowaRaportu& inne) const {
+        return swieto == inne.swieto && dni_tygodnia == inne.dni_tygodnia;
+    }
 
     static SlowaRaportu Panelu();
     static SlowaRaportu Pliku(const UstawieniaWyjscia& wyjscie);
 };
 
+// A matchday's term as the reports write it: "20/21.09.2025" or "sob. 20.09.2025", and the holiday
+// mark after a blank when a holiday falls on it.
+std::string TekstTerminuRaportu(const Termin& termin, const SlowaRaportu& slowa);
+
+// The term of matchday `m` (from 1), or none when the season is not dated.
+inline const Termin* TerminKolejki(const DaneRaportu& dane, int m) {
+    return dane.kalendarz != nullptr ? &dane.kalendarz->terminy.at(static_cast<std::size_t>(m - 1)) : nullptr;
+}
+
+// A term's first and last day in ISO 8601, as the CSV columns "Data od" and "Data do" hold them.
+std::string DniTerminuCsv(const Termin& termin, std::string_view separator);
+
 // A list report from `linie(slowa)`, its lines, and `csv(slowa)`, its CSV text. The pane gets the
 // lines with the pane's words; the .txt the same lines less the first two (the empty line and the
-// league), built again with the file's words only when a word of `w_liniach` was swapped; the .csv
-// with the file's words. A file whose switch is off has no text, and with both off no word is fitted.
+// league), built again with the file's words only when a word of `w_liniach` (or, in a dated season,
+// of its terms) was swapped; the .csv with the file's words. A file whose switch is off has no text,
+// and with both off no word is fitted.
 template <typename Linie, typename Csv>
-TekstRaportu UlozListe(const UstawieniaWyjscia& wyjscie, std::initializer_list<std::string SlowaRaportu::*> w_liniach,
-                       Linie linie, Csv csv) {
+TekstRaportu UlozListe(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie,
+                       std::initializer_list<std::string SlowaRaportu::*> w_liniach, Linie linie, Csv csv) {
     TekstRaportu raport;
     const SlowaRaportu slowa_panelu = SlowaRaportu::Panelu();
     raport.panel = linie(slowa_panelu);
@@ -57,6 +83,7 @@ TekstRaportu UlozListe(const UstawieniaWyjscia& wyjscie, std::initializer_list<s
         for (const auto slowo : w_liniach) {
             te_same = te_same && slowa_pliku.*slowo == slowa_panelu.*slowo;
         }
+        te_same = te_same && (dane.kalendarz == nullptr || slowa_pliku.TeSameTerminy(slowa_panelu));
         raport.txt = te_same ? TekstPliku(raport.panel, 2) : TekstPliku(linie(slowa_pliku), 2);
     }
     if (wyjscie.zapis_do_pliku_csv) {

@@ -192,6 +192,32 @@ std::string WspolneSkroty(const ListaDruzyn& druzyny, const std::vector<std::str
     return wspolne;
 }
 
+// Under a dated season's table: its head, then per matchday its number, filled as in the cells, and
+// its term.
+std::vector<std::string> LegendaTerminow(const DaneRaportu& dane, int liczba_kolejek, const Szerokosci& szerokosci,
+                                         const SlowaRaportu& slowa) {
+    std::vector<std::string> linie = {std::string(teksty::nh_035)};
+    for (int m = 1; m <= liczba_kolejek; ++m) {
+        std::string linia = pad_left(std::to_string(m), szerokosci.numer);
+        DopiszZlozone(linia, {"", TekstTerminuRaportu(*TerminKolejki(dane, m), slowa)});
+        linie.push_back(std::move(linia));
+    }
+    return linie;
+}
+
+// The same terms for the .csv, after an empty row: "Kolejka;Data od;Data do", then "1;2025-08-09;2025-08-10".
+std::string LegendaCsv(const DaneRaportu& dane, int liczba_kolejek, const SlowaRaportu& slowa) {
+    const std::string_view separator(&srednik, 1);
+    std::string csv(koniec_linii);
+    DopiszZlozone(csv, {slowa.kolejka, slowa.data_od, slowa.data_do}, separator);
+    csv += koniec_linii;
+    for (int m = 1; m <= liczba_kolejek; ++m) {
+        DopiszZlozone(csv, {std::to_string(m), DniTerminuCsv(*TerminKolejki(dane, m), separator)}, separator);
+        csv += koniec_linii;
+    }
+    return csv;
+}
+
 }  // namespace
 
 std::string SkrotNazwy(std::string_view nazwa) {
@@ -299,7 +325,7 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
     }
 
     // After an empty line, as every paragraph of the reports, and in the last row's block, so that a
-    // printout never parts it from the table. The .csv is the table alone.
+    // printout never parts it from the table. The .csv is the table alone, and a dated season's terms.
     if (const std::string wspolne = WspolneSkroty(druzyny, skroty); !wspolne.empty()) {
         panel.emplace_back();
         panel.ZacznijZawijana();
@@ -308,6 +334,26 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
             const std::string wzor =
                 TekstStalyWKodowaniu(teksty::nh_009, wyjscie.kodowanie_znakow_wynikowe, *wyjscie.konwerter);
             DopiszZlozone(*raport.txt, {koniec_linii, teksty::Wypelnij(wzor, {wspolne}), koniec_linii}, "");
+        }
+    }
+    // A dated season's terms, after an empty line and as one block: the table's numbers are read with it.
+    if (dane.kalendarz != nullptr && liczba_kolejek > 0) {
+        panel.ZacznijBlok();
+        panel.emplace_back();
+        for (const std::string& linia : LegendaTerminow(dane, liczba_kolejek, szerokosci, SlowaRaportu::Panelu())) {
+            panel.push_back(linia);
+        }
+        if (txt || csv) {
+            const SlowaRaportu slowa_pliku = SlowaRaportu::Pliku(wyjscie);
+            if (txt) {
+                *raport.txt += koniec_linii;
+                for (const std::string& linia : LegendaTerminow(dane, liczba_kolejek, szerokosci, slowa_pliku)) {
+                    DopiszZlozone(*raport.txt, {linia, koniec_linii}, "");
+                }
+            }
+            if (csv) {
+                *raport.csv += LegendaCsv(dane, liczba_kolejek, slowa_pliku);
+            }
         }
     }
     return raport;

@@ -161,6 +161,12 @@ inline constexpr std::string_view nh_028 = "Narodowe Święto Niepodległości";
 inline constexpr std::string_view nh_029 = "Wigilia Bożego Narodzenia";
 inline constexpr std::string_view nh_030 = "Boże Narodzenie (pierwszy dzień)";
 inline constexpr std::string_view nh_031 = "Boże Narodzenie (drugi dzień)";
+// With the calendar on: the mark of a term that holds a public holiday, the CSV heads of a term's
+// first and last day, and the head of the list of terms under the matchday table.
+inline constexpr std::string_view nh_032 = "(święto)";
+inline constexpr std::string_view nh_033 = "Data od";
+inline constexpr std::string_view nh_034 = "Data do";
+inline constexpr std::string_view nh_035 = "Terminy kolejek:";
 
 inline constexpr std::string_view nazwa_pauzy = "(pauza)";
 

@@ -1,0 +1,189 @@
+// A dated season in the three reports: the matchday headings, the team lines, the list of terms under
+// the table, the CSV columns, and the terms' fixed words in an output encoding that lacks them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "reports/raporty.hpp"
+#include "tests/reports/pomoc_testow.hpp"
+#include "texts/teksty.hpp"
+
+namespace ligomat {
+namespace {
+
+using namespace std::chrono;
+using testy::Druzyny;
+using testy::ZOpisu;
+using testy::ZRewanzem;
+
+Termin Weekend(year_month_day sobota, bool swieto = false) {
+    return {sys_days(sobota), sys_days(sobota) + days(1), swieto, false};
+}
+Termin Dzien(year_month_day dzien, bool swieto = false, bool dodatkowy = false) {
+    return {sys_days(dzien), sys_days(dzien), swieto, dodatkowy};
+}
+
+// Six matchdays with every shape of term: a weekend, an extra Wednesday, a weekend holding a holiday,
+// a weekend's Sunday alone, a weekend across two months, a Saturday.
+const Kalendarz& KalendarzSzesciuKolejek() {
+    static const Kalendarz kalendarz{{
+        Weekend(2025y / 8 / 9),
+        Dzien(2025y / 10 / 1, false, true),
+        Weekend(2025y / 11 / 1, true),
+        Dzien(2025y / 11 / 30),
+        Weekend(2026y / 1 / 31),
+        Dzien(2026y / 3 / 7),
+    }, std::nullopt};
+    return kalendarz;
+}
+
+struct Sezon {
+    ListaDruzyn druzyny = Druzyny({"Orły", "Sokoły", "Wilki"});
+    // clang-format off
+    Terminarz terminarz = ZRewanzem(ZOpisu(druzyny, {
+        "(pauza) v Sokoły, Orły v Wilki",
+        "Sokoły v Orły, (pauza) v Wilki",
+        "Wilki v Sokoły, Orły v (pauza)",
+    }));
+    // clang-format on
+    DaneRaportu Dane() const { return {druzyny, "Klasa A", 2, terminarz, &KalendarzSzesciuKolejek()}; }
+};
+
+struct Przypadek {
+    const char* opis;
+    testy::Raport raport;
+    std::string_view nazwa_raportu;
+    std::vector<std::string> panel_bez_naglowka;
+    std::vector<std::string> csv;
+    friend void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.opis; }
+};
+
+class TerminyRaportow : public ::testing::TestWithParam<Przypadek> {};
+
+TEST_P(TerminyRaportow, ZapisanyJakWzorzec) {
+    const Przypadek& p = GetParam();
+    const testy::FolderTymczasowy tmp;
+    const Sezon sezon;
+    const auto wynik = testy::Uruchom(p.raport, p.nazwa_raportu, sezon.Dane(), testy::Wyjscie(tmp.Wyniki()));
+    testy::SprawdzWynik(wynik, "Klasa A", p.panel_bez_naglowka, p.csv, p.opis);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Wzorce, TerminyRaportow, ::testing::Values(
+    Przypadek{"wg kolejek", &WlaczoneRaporty::wynik_jako_lista_wg_kolejek, teksty::np_001,
+        {
+            "", "Kolejka 1, 9/10.08.2025", "pauza: Sokoły", "Orły - Wilki",
+            "", "Kolejka 2, śr. 1.10.2025", "pauza: Wilki", "Sokoły - Orły",
+            "", "Kolejka 3, 1/2.11.2025 (święto)", "pauza: Orły", "Wilki - Sokoły",
+            "", "Kolejka 4, niedz. 30.11.2025", "pauza: Sokoły", "Wilki - Orły",
+            "", "Kolejka 5, 31.01/1.02.2026", "pauza: Wilki", "Orły - Sokoły",
+            "", "Kolejka 6, sob. 7.03.2026", "pauza: Orły", "Sokoły - Wilki",
+        },
+        {
+            "Kolejka;Data od;Data do;Gospodarz;Gość",
+            "1 ; 2025-08-09 ; 2025-08-10 ; (pauza) ; Sokoły", "1 ; 2025-08-09 ; 2025-08-10 ; Orły ; Wilki",
+            "2 ; 2025-10-01 ; 2025-10-01 ; (pauza) ; Wilki", "2 ; 2025-10-01 ; 2025-10-01 ; Sokoły ; Orły",
+            "3 ; 2025-11-01 ; 2025-11-02 ; (pauza) ; Orły", "3 ; 2025-11-01 ; 2025-11-02 ; Wilki ; Sokoły",
+            "4 ; 2025-11-30 ; 2025-11-30 ; (pauza) ; Sokoły", "4 ; 2025-11-30 ; 2025-11-30 ; Wilki ; Orły",
+            "5 ; 2026-01-31 ; 2026-02-01 ; (pauza) ; Wilki", "5 ; 2026-01-31 ; 2026-02-01 ; Orły ; Sokoły",
+            "6 ; 2026-03-07 ; 2026-03-07 ; (pauza) ; Orły", "6 ; 2026-03-07 ; 2026-03-07 ; Sokoły ; Wilki",
+        }},
+    // The terms are filled to the longest, so that "(d)", "(w)" and "pauza" keep their columns.
+    Przypadek{"wg druzyn", &WlaczoneRaporty::wynik_jako_lista_wg_klubow, teksty::np_002,
+        {
+            "", "Orły",
+            "1 9/10.08.2025         (d) Wilki",
+            "2 śr. 1.10.2025        (w) Sokoły",
+            "3 1/2.11.2025 (święto)     pauza",
+            "4 niedz. 30.11.2025    (w) Wilki",
+            "5 31.01/1.02.2026      (d) Sokoły",
+            "6 sob. 7.03.2026           pauza",
+            "", "Sokoły",
+            "1 9/10.08.2025             pauza",
+            "2 śr. 1.10.2025        (d) Orły",
+            "3 1/2.11.2025 (święto) (w) Wilki",
+            "4 niedz. 30.11.2025        pauza",
+            "5 31.01/1.02.2026      (w) Orły",
+            "6 sob. 7.03.2026       (d) Wilki",
+            "", "Wilki",
+            "1 9/10.08.2025         (w) Orły",
+            "2 śr. 1.10.2025            pauza",
+            "3 1/2.11.2025 (święto) (d) Sokoły",
+            "4 niedz. 30.11.2025    (d) Orły",
+            "5 31.01/1.02.2026          pauza",
+            "6 sob. 7.03.2026       (w) Sokoły",
+        },
+        {
+            "Kolejka;Data od;Data do;Orły;Sokoły;Wilki",
+            "1;2025-08-09;2025-08-10;(d) Wilki;pauza;(w) Orły",
+            "2;2025-10-01;2025-10-01;(w) Sokoły;(d) Orły;pauza",
+            "3;2025-11-01;2025-11-02;pauza;(w) Wilki;(d) Sokoły",
+            "4;2025-11-30;2025-11-30;(w) Wilki;pauza;(d) Orły",
+            "5;2026-01-31;2026-02-01;(d) Sokoły;(w) Orły;pauza",
+            "6;2026-03-07;2026-03-07;pauza;(d) Wilki;(w) Sokoły",
+        }},
+    // Under the table, after an empty line: the numbers filled as in its cells, and their terms.
+    Przypadek{"tabela", &WlaczoneRaporty::wynik_jako_tabela_kolejek, teksty::np_003,
+        {
+            "         O  S  W     —",
+            "Orły        5  1  3, 6",
+            "Sokoły   2     6  1, 4",
+            "Wilki    4  3     2, 5",
+            "",
+            "Terminy kolejek:",
+            " 1 9/10.08.2025",
+            " 2 śr. 1.10.2025",
+            " 3 1/2.11.2025 (święto)",
+            " 4 niedz. 30.11.2025",
+            " 5 31.01/1.02.2026",
+            " 6 sob. 7.03.2026",
+        },
+        {
+            "Klasa A;O;S;W;—",
+            "Orły;;5;1;3, 6",
+            "Sokoły;2;;6;1, 4",
+            "Wilki;4;3;;2, 5",
+            "",
+            "Kolejka;Data od;Data do",
+            "1;2025-08-09;2025-08-10",
+            "2;2025-10-01;2025-10-01",
+            "3;2025-11-01;2025-11-02",
+            "4;2025-11-30;2025-11-30",
+            "5;2026-01-31;2026-02-01",
+            "6;2026-03-07;2026-03-07",
+        }}),
+    [](const auto& info) { return std::to_string(info.index); });
+// clang-format on
+
+// "śr." and "(święto)" follow the output encoding as our other fixed words do; the pane keeps them.
+// (The files are read back as bytes: the swapped words are ASCII, the kept ones UTF-8.)
+TEST(TerminyRaportow, SlowaTerminowWKodowaniuWyniku) {
+    struct Kodowanie {
+        std::string nazwa;
+        std::string sroda;
+        std::string swieto;
+    };
+    const ListaDruzyn druzyny = Druzyny({"Orly", "Sokoly", "Wilki"});
+    const Terminarz terminarz = ZRewanzem(ZOpisu(druzyny, {
+                                                              "(pauza) v Sokoly, Orly v Wilki",
+                                                              "Sokoly v Orly, (pauza) v Wilki",
+                                                              "Wilki v Sokoly, Orly v (pauza)",
+                                                          }));
+    const DaneRaportu dane{druzyny, "Klasa A", 2, terminarz, &KalendarzSzesciuKolejek()};
+    for (const Kodowanie& k : std::vector<Kodowanie>{{"utf-8", "śr.", "(święto)"},
+                                                     {"windows-1252", "sr.", "(swieto)"},
+                                                     {"ascii", "sr.", "(swieto)"}}) {
+        const testy::FolderTymczasowy tmp;
+        const auto wynik = testy::Uruchom(&WlaczoneRaporty::wynik_jako_lista_wg_kolejek, teksty::np_001, dane,
+                                          testy::Wyjscie(tmp.Wyniki(), k.nazwa));
+        ASSERT_TRUE(wynik.txt) << k.nazwa;
+        EXPECT_NE(wynik.txt->find("Kolejka 2, " + k.sroda + " 1.10.2025"), std::string::npos) << k.nazwa;
+        EXPECT_NE(wynik.txt->find("Kolejka 3, 1/2.11.2025 " + k.swieto), std::string::npos) << k.nazwa;
+        EXPECT_NE(std::find(wynik.panel.begin(), wynik.panel.end(), "Kolejka 3, 1/2.11.2025 (święto)"),
+                  wynik.panel.end())
+            << k.nazwa;
+    }
+}
+
+}  // namespace
+}  // namespace ligomat
