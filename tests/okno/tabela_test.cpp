@@ -144,7 +144,6 @@ private slots:
     void elementy() {
         auto* zakladki = okno_->findChild<QTabWidget*>(Tekst(klucz_zakladek));
         const WartosciOkna poczatek = WartosciPoczatkowe(Ustawienia{});
-        const std::string wybrany = KluczWybranegoKodowania(Ustawienia{});
         int numer_zakladki = -1;
         QWidget* ramka = nullptr;       // the frame of the row being walked, if it is one
         std::optional<Uklad> uklad;     // and how it lays out its elements
@@ -225,7 +224,7 @@ private slots:
                     QCOMPARE(przycisk->isChecked(), poczatek.*opis.zaznaczone);
                 }
                 if (auto* wyboru = qobject_cast<QRadioButton*>(w)) {
-                    QCOMPARE(wyboru->isChecked(), opis.klucz == wybrany);
+                    QCOMPARE(wyboru->isChecked(), CzyWybranyNaPoczatku(opis.klucz, Ustawienia{}));
                     QVERIFY(wyboru->group() != nullptr);
                     QCOMPARE(wyboru->group()->objectName(), Tekst(opis.grupa));
                     QVERIFY(wyboru->width() > Szerokosc(*wyboru, opis.znaki));

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "engine/kodowania_oferowane.hpp"
 #include "tests/okno/pomoc_okna.hpp"
 #include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
@@ -65,20 +66,30 @@ private slots:
         wiersz("-ZAPIS_DO_PLIKU_CSV-", "QCheckBox", "jako plik *.csv", true, 1);
         wiersz("-LOSUJ-TERMINARZ-", "QPushButton", "Losuj terminarz", false, 1);
         wiersz("-DUZE-OKIENKO_NOTATNIKA-", "ligomat::WidokLinii", "", false, 1);
-        wiersz("KOD-utf-8-sig", "QRadioButton", "Unicode (UTF-8)", true, 2);
-        wiersz("KOD-windows-1250", "QRadioButton", "Windows-1250", false, 2);
-        wiersz("KOD-mac_latin2", "QRadioButton", "Mac OS CE", false, 2);
-        wiersz("KOD-iso-8859-2", "QRadioButton", "ISO-8859-2", false, 2);
-        wiersz("KOD-windows-1251", "QRadioButton", "Windows-1251", false, 2);
-        wiersz("KOD-windows-1252", "QRadioButton", "Windows-1252", false, 2);
-        wiersz("KOD-windows-1257", "QRadioButton", "Windows-1257", false, 2);
-        wiersz("KOD-iso-8859-1", "QRadioButton", "ISO-8859-1", false, 2);
-        wiersz("KOD-ascii", "QRadioButton", "ASCII", false, 2);
-        wiersz("-INNY-KOD-", "QRadioButton", "inne", false, 2);
-        wiersz("-INNY_KOD-WARTOSC-", "QLineEdit", "", false, 2);
-        wiersz("-WYNIKOWE_KODOWANIE-", "QCheckBox", "zastosuj także w plikach wynikowych", false, 2);
-        wiersz("-URL_POMOC-", "QPushButton", "pomoc", false, 2);
-        wiersz("-URL_STRONA-", "QPushButton", "strona www", false, 2);
+        wiersz("-DATY_KOLEJEK-", "QCheckBox", "ustal daty kolejek", false, 2);
+        wiersz("-PIERWSZA_KOLEJKA-", "QLineEdit", "", false, 2);
+        wiersz("-TERMIN_WEEKEND-", "QRadioButton", "weekend (sobota i niedziela)", true, 2);
+        wiersz("-TERMIN_SOBOTA-", "QRadioButton", "sobota", false, 2);
+        wiersz("-TERMIN_NIEDZIELA-", "QRadioButton", "niedziela", false, 2);
+        wiersz("-BEZ_MECZOW-", "QLineEdit", "", false, 2);
+        wiersz("-DODATKOWE_TERMINY-", "QLineEdit", "", false, 2);
+        wiersz("-POMIJAJ_SWIETA-", "QCheckBox", "pomijaj święta", false, 2);
+        wiersz("-OSTATNI_TERMIN-", "QLineEdit", "", false, 2);
+        wiersz("-GODZINA-", "QLineEdit", "", false, 2);
+        wiersz("KOD-utf-8-sig", "QRadioButton", "Unicode (UTF-8)", true, 3);
+        wiersz("KOD-windows-1250", "QRadioButton", "Windows-1250", false, 3);
+        wiersz("KOD-mac_latin2", "QRadioButton", "Mac OS CE", false, 3);
+        wiersz("KOD-iso-8859-2", "QRadioButton", "ISO-8859-2", false, 3);
+        wiersz("KOD-windows-1251", "QRadioButton", "Windows-1251", false, 3);
+        wiersz("KOD-windows-1252", "QRadioButton", "Windows-1252", false, 3);
+        wiersz("KOD-windows-1257", "QRadioButton", "Windows-1257", false, 3);
+        wiersz("KOD-iso-8859-1", "QRadioButton", "ISO-8859-1", false, 3);
+        wiersz("KOD-ascii", "QRadioButton", "ASCII", false, 3);
+        wiersz("-INNY-KOD-", "QRadioButton", "inne", false, 3);
+        wiersz("-INNY_KOD-WARTOSC-", "QLineEdit", "", false, 3);
+        wiersz("-WYNIKOWE_KODOWANIE-", "QCheckBox", "zastosuj także w plikach wynikowych", false, 3);
+        wiersz("-URL_POMOC-", "QPushButton", "pomoc", false, 3);
+        wiersz("-URL_STRONA-", "QPushButton", "strona www", false, 3);
     }
 
     void elementy() {
@@ -115,26 +126,44 @@ private slots:
         QCOMPARE(okno_->windowTitle(), U("Ligomat"));
         QTabWidget* zakladki = Znajdz<QTabWidget>(*okno_, klucz::grupa_zakladek);
         QVERIFY(zakladki != nullptr);
-        QCOMPARE(zakladki->count(), 3);
-        const QStringList napisy = {U("Zespoły"), U("Terminarz"), U("Ustawienia")};
-        const QStringList klucze = {U("-TAB1-"), U("-TAB2-"), U("-TAB3-")};
-        for (int i = 0; i < 3; ++i) {
+        QCOMPARE(zakladki->count(), 4);
+        const QStringList napisy = {U("Zespoły"), U("Terminarz"), U("Kalendarz"), U("Ustawienia")};
+        const QStringList klucze = {U("-TAB1-"), U("-TAB2-"), U("-TAB4-"), U("-TAB3-")};
+        for (int i = 0; i < 4; ++i) {
             QCOMPARE(zakladki->tabText(i), napisy[i]);
             QCOMPARE(zakladki->widget(i)->objectName(), klucze[i]);
         }
         QCOMPARE(zakladki->currentIndex(), 0);
     }
 
-    void jedenWybranyPrzyciskKodowania() {
-        const auto przyciski = okno_->findChildren<QRadioButton*>();
-        QCOMPARE(przyciski.size(), 10);
-        int wybrane = 0;
-        for (QRadioButton* przycisk : przyciski) {
-            wybrane += przycisk->isChecked() ? 1 : 0;
-            QVERIFY(przycisk->group() != nullptr && przycisk->group() == przyciski.front()->group());
+    // Each group of radio buttons has exactly one selected at start: the reading encoding, and the
+    // term form's weekend.
+    void jedenWybranyPrzyciskWGrupie_data() {
+        QTest::addColumn<QStringList>("klucze");
+        QTest::addColumn<QString>("wybrany");
+        QStringList kodowania;
+        for (const KodowanieOferowane& k : lista_kodowan_domyslnych) {
+            kodowania << U("KOD-") + QString::fromUtf8(k.nazwa.data(), static_cast<qsizetype>(k.nazwa.size()));
         }
-        QCOMPARE(wybrane, 1);
-        QVERIFY(przyciski.front()->group()->exclusive());
+        kodowania << U("-INNY-KOD-");
+        QTest::newRow("kodowanie") << kodowania << U("KOD-utf-8-sig");
+        QTest::newRow("termin") << QStringList{U("-TERMIN_WEEKEND-"), U("-TERMIN_SOBOTA-"), U("-TERMIN_NIEDZIELA-")}
+                                << U("-TERMIN_WEEKEND-");
+    }
+    void jedenWybranyPrzyciskWGrupie() {
+        QFETCH(QStringList, klucze);
+        QFETCH(QString, wybrany);
+        QCOMPARE(okno_->findChildren<QRadioButton*>().size(), 13);
+        QButtonGroup* grupa = nullptr;
+        for (const QString& klucz : klucze) {
+            auto* przycisk = okno_->findChild<QRadioButton*>(klucz);
+            QVERIFY2(przycisk != nullptr, qPrintable(klucz));
+            QCOMPARE(przycisk->isChecked(), klucz == wybrany);
+            QVERIFY(przycisk->group() != nullptr && przycisk->group()->exclusive());
+            QVERIFY(grupa == nullptr || przycisk->group() == grupa);
+            grupa = przycisk->group();
+        }
+        QCOMPARE(grupa->buttons().size(), klucze.size());
     }
 
     // Frame titles, labels with their justification, and the information lines as single texts.
@@ -156,6 +185,18 @@ private slots:
             {"np. 2-3, 6-9 (nigdy obie nie będą grać u siebie w tej samej kolejce)", lewo},
             {"Preferowany terminarz", 0},
             {"Zapisz rezultat do pliku w podfolderze Terminarze", 0},
+            {"Daty kolejek", 0},
+            {"pierwsza kolejka", prawo},
+            {"np. 9.08.2025 albo 2025-08-09", lewo},
+            {"termin kolejki", prawo},
+            {"bez meczów", prawo},
+            {"daty i zakresy po przecinku, np. 11.11.2025, 22.11.2025-8.03.2026", lewo},
+            {"dodatkowe terminy", prawo},
+            {"pojedyncze daty po przecinku, np. 1.10.2025, 1.05.2026", lewo},
+            {"ostatni termin", prawo},
+            {"najpóźniej, np. 14.06.2026; puste: bez granicy", lewo},
+            {"godzina meczów", prawo},
+            {"np. 15:00; puste: bez godziny", lewo},
             {"Kodowanie znaków", 0},
             {"polskie", prawo},
             {"europejskie", prawo},
@@ -352,6 +393,16 @@ private slots:
                                         U("-ZAPIS_DO_PLIKU_CSV-"),
                                         U("-LOSUJ-TERMINARZ-"),
                                         U("-DUZE-OKIENKO_NOTATNIKA-"),
+                                        U("-DATY_KOLEJEK-"),
+                                        U("-PIERWSZA_KOLEJKA-"),
+                                        U("-TERMIN_WEEKEND-"),
+                                        U("-TERMIN_SOBOTA-"),
+                                        U("-TERMIN_NIEDZIELA-"),
+                                        U("-BEZ_MECZOW-"),
+                                        U("-DODATKOWE_TERMINY-"),
+                                        U("-POMIJAJ_SWIETA-"),
+                                        U("-OSTATNI_TERMIN-"),
+                                        U("-GODZINA-"),
                                         U("KOD-utf-8-sig"),
                                         U("KOD-windows-1250"),
                                         U("KOD-mac_latin2"),

@@ -184,9 +184,9 @@ private slots:
     void przyciskiKodowania() {
         QFETCH(QString, klucz);
         QFETCH(Sposob, sposob);
-        okno_->Elementy().zakladki->setCurrentIndex(2);
-        zapis_.zdarzenia.clear();
         auto* przycisk = okno_->findChild<QRadioButton*>(klucz);
+        PokazZakladkeZ(przycisk);
+        zapis_.zdarzenia.clear();
         Dzialaj(przycisk, sposob);
         QCOMPARE(zapis_.Klucze(), QStringList{klucz});
         QVERIFY(przycisk->isChecked());
@@ -198,8 +198,8 @@ private slots:
 
     // Arrow keys move the selection within the group: one event for the button reached.
     void strzalkiWGrupie() {
-        okno_->Elementy().zakladki->setCurrentIndex(2);
         auto* pierwszy = okno_->findChild<QRadioButton*>(U("KOD-utf-8-sig"));
+        PokazZakladkeZ(pierwszy);
         pierwszy->setFocus();
         zapis_.zdarzenia.clear();
         QTest::keyClick(pierwszy, Qt::Key_Right);

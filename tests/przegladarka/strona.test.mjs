@@ -175,6 +175,38 @@ describe('the same panes and files as the desktop', () => {
       { zPlikami: true },
     ));
 
+  it('dates every matchday: a weekend season with a break, reserve dates and a holiday', () =>
+    porownaj(
+      [
+        { plik: 'Klasa A.txt' },
+        { zaznacz: [klucz.datyKolejek, true] },
+        { wpisz: [klucz.pierwszaKolejka, '25.10.2025'] },
+        { wpisz: [klucz.bezMeczow, '22.11.2025–13.03.2026'] },
+        { wpisz: [klucz.dodatkoweTerminy, '5.11.2025, 18.03.2026'] },
+        { wpisz: [klucz.ostatniTermin, '2026-06-14'] },
+        { zaznacz: [klucz.wynikoweKodowanie, true] },
+        { nacisnij: klucz.kodowanie('windows-1250') },
+        { nacisnij: klucz.losuj },
+      ],
+      { zPlikami: true },
+    ));
+
+  it('dates Saturdays without holidays, then refuses a season past its last date', () =>
+    porownaj(
+      [
+        { plik: 'Klasa A.txt' },
+        { zaznacz: [klucz.datyKolejek, true] },
+        { nacisnij: klucz.terminSobota },
+        { zaznacz: [klucz.pomijajSwieta, true] },
+        { wpisz: [klucz.pierwszaKolejka, '28.03.2026'] },
+        { wpisz: [klucz.godzina, '17:30'] },
+        { nacisnij: klucz.losuj },
+        { wpisz: [klucz.ostatniTermin, '30.04.2026'] },
+        { nacisnij: klucz.losuj },
+      ],
+      { zPlikami: false },
+    ));
+
   it('refuses a pair outside the list and then offers no file, not even the last draw\'s', () =>
     porownaj(
       [

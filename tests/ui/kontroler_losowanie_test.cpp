@@ -18,19 +18,23 @@ const std::string losuj = std::string(klucz::losuj_terminarz);
 // What one press must append, worked out from the engine and the reports directly with a generator
 // in the same state as the controller's. Writes its own files into `folder`; the line that says
 // where the files went names the controller's folder, `folder_kontrolera`.
+// The calendar, when it is on, is the one the window's inputs and the settings describe.
 std::vector<std::string> OczekiwaneLinie(const ListaDruzyn& druzyny, std::string_view liga, const Ustawienia& u,
-                                         const Wymagania& wymagania, Generator& generator,
+                                         const Wymagania& wymagania, const WartosciOkna& okno, Generator& generator,
                                          const std::filesystem::path& folder,
                                          const std::filesystem::path& folder_kontrolera) {
     ZbiorLinii linie;
-    const WynikLosowania wynik =
-        LosujSezon(druzyny, liga, u.liczba_rund, u.wszystkie_rundy_symetrycznie, wymagania, generator);
+    const OpisKalendarza kalendarz{okno.pierwsza_kolejka, u.forma_terminu,     okno.bez_meczow, okno.dodatkowe_terminy,
+                                   u.pomijaj_swieta,      okno.ostatni_termin, okno.godzina};
+    const WynikLosowania wynik = LosujSezon(druzyny, liga, u.liczba_rund, u.wszystkie_rundy_symetrycznie, wymagania,
+                                            generator, u.daty_kolejek ? &kalendarz : nullptr);
     if (wynik.kod != kod::mozliwe) {
         return wynik.odmowa;
     }
     std::filesystem::create_directories(folder);
     ZapisWynikowSystemowy zapis;
-    WypiszRaporty(DaneRaportu{druzyny, liga, u.liczba_rund, wynik.sezon.rzeczywista_kolejka},
+    WypiszRaporty(DaneRaportu{druzyny, liga, u.liczba_rund, wynik.sezon.rzeczywista_kolejka,
+                              wynik.kalendarz ? &*wynik.kalendarz : nullptr},
                   UstawieniaWyjscia{u.wyjscie.zapis_do_pliku_txt, u.wyjscie.zapis_do_pliku_csv,
                                     u.wyjscie.kodowanie_znakow_wynikowe, folder},
                   u.raporty, linie, zapis);
@@ -76,7 +80,7 @@ TEST_P(Losowanie, DopisujeRaportyJakSilnikIRaporty) {
             folder_wzorca = wzorzec.Sciezka() / std::to_string(++losowania);
             const StanPetli& stan = s.kontroler.Stan();
             const auto linie = OczekiwaneLinie(*stan.druzyny, stan.liga, stan.ustawienia, stan.wymagania,
-                                               generator_wzorca, folder_wzorca, s.folder_wynikow);
+                                               s.okno.wartosci, generator_wzorca, folder_wzorca, s.folder_wynikow);
             oczekiwane.insert(oczekiwane.end(), linie.begin(), linie.end());
         }
     }
@@ -115,7 +119,30 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekLosowania{
             "OdmowaOgromnejLiczbyRund", {Wpisz(klucz::liczba_rund, "99999999999"), Nacisnij(losuj)}, 1, true},
         PrzypadekLosowania{
-            "OdmowaZbytWieluStartowUSiebie", {Wpisz(klucz::start_w_domu, "1,2,3"), Nacisnij(losuj)}, 1, true}),
+            "OdmowaZbytWieluStartowUSiebie", {Wpisz(klucz::start_w_domu, "1,2,3"), Nacisnij(losuj)}, 1, true},
+        PrzypadekLosowania{
+            "KalendarzWeekendow",
+            {Zaznacz(klucz::daty_kolejek, true), Wpisz(klucz::pierwsza_kolejka, "9.08.2025"),
+             Wpisz(klucz::bez_meczow, "23.08.2025"), Wpisz(klucz::dodatkowe_terminy, "3.09.2025"), Nacisnij(losuj)},
+            1},
+        PrzypadekLosowania{"KalendarzNiedzielBezSwiat",
+                           {Zaznacz(klucz::daty_kolejek, true), Nacisnij(klucz::termin_niedziela),
+                            Zaznacz(klucz::pomijaj_swieta, true), Wpisz(klucz::pierwsza_kolejka, "2026-03-29"),
+                            Wpisz(klucz::godzina, "15:00"), Wpisz(klucz::liczba_rund, "4"), Nacisnij(losuj)},
+                           1},
+        // The inputs count only while the calendar is on.
+        PrzypadekLosowania{
+            "KalendarzWylaczonyNieCzytaPol", {Wpisz(klucz::pierwsza_kolejka, "31.02.2026"), Nacisnij(losuj)}, 1},
+        PrzypadekLosowania{
+            "OdmowaNieczytelnejDaty",
+            {Zaznacz(klucz::daty_kolejek, true), Wpisz(klucz::pierwsza_kolejka, "31.02.2026"), Nacisnij(losuj)},
+            1,
+            true},
+        PrzypadekLosowania{"OdmowaSezonuPoOstatnimTerminie",
+                           {Zaznacz(klucz::daty_kolejek, true), Wpisz(klucz::pierwsza_kolejka, "9.08.2025"),
+                            Wpisz(klucz::ostatni_termin, "31.08.2025"), Nacisnij(losuj)},
+                           1,
+                           true}),
     [](const auto& info) { return info.param.nazwa; });
 
 // The check boxes count as they are at the press: the press event itself carries them.
@@ -130,6 +157,26 @@ TEST(Losowanie, WidziPolaWyboruZChwiliNacisniecia) {
     EXPECT_EQ(s.okienko_wynikow.linie,
               std::vector<std::string>{teksty::Wypelnij(teksty::nk_103, {std::string(teksty::no_019)})});
     EXPECT_TRUE(PlikiWFolderze(s.folder_wynikow).empty());
+}
+
+// The check box alone decides: ticked, the headings carry the terms; unticked again, the same inputs
+// give the reports without a date, as before the calendar existed.
+TEST(Losowanie, DatyKolejekTylkoPrzyZaznaczonymPolu) {
+    Stanowisko s;
+    s.Wykonaj({WczytajLige(s), Wpisz(klucz::pierwsza_kolejka, "9.08.2025"), Zaznacz(klucz::daty_kolejek, true),
+               Nacisnij(losuj)});
+    const auto ma_linie = [&s](std::string_view linia) {
+        return std::find(s.okienko_wynikow.linie.begin(), s.okienko_wynikow.linie.end(), linia) !=
+               s.okienko_wynikow.linie.end();
+    };
+    EXPECT_TRUE(ma_linie("Kolejka 1, 9/10.08.2025"));
+    EXPECT_TRUE(ma_linie("Kolejka 6, 13/14.09.2025"));
+    EXPECT_FALSE(ma_linie("Kolejka 1"));
+
+    s.okienko_wynikow.linie.clear();
+    s.Wykonaj({Zaznacz(klucz::daty_kolejek, false), Nacisnij(losuj)});
+    EXPECT_TRUE(ma_linie("Kolejka 1"));
+    EXPECT_FALSE(ma_linie("Kolejka 1, 9/10.08.2025"));
 }
 
 TEST(Losowanie, OdmowaPokazujeRaportINieRuszaPlikow) {

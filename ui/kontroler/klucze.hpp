@@ -9,6 +9,7 @@ namespace ligomat::klucz {
 inline constexpr std::string_view grupa_zakladek = "-TABGROUP-";
 inline constexpr std::string_view zakladka_zespoly = "-TAB1-";
 inline constexpr std::string_view zakladka_terminarz = "-TAB2-";
+inline constexpr std::string_view zakladka_kalendarz = "-TAB4-";
 inline constexpr std::string_view zakladka_ustawienia = "-TAB3-";
 
 inline constexpr std::string_view wybor_pliku_z_nazwami = "-WYBOR_PLIKU_Z_NAZWAMI-";
@@ -26,6 +27,17 @@ inline constexpr std::string_view zapis_do_pliku_txt = "-ZAPIS_DO_PLIKU_TXT-";
 inline constexpr std::string_view zapis_do_pliku_csv = "-ZAPIS_DO_PLIKU_CSV-";
 inline constexpr std::string_view losuj_terminarz = "-LOSUJ-TERMINARZ-";
 inline constexpr std::string_view okienko_wynikow = "-DUZE-OKIENKO_NOTATNIKA-";
+
+inline constexpr std::string_view daty_kolejek = "-DATY_KOLEJEK-";
+inline constexpr std::string_view pierwsza_kolejka = "-PIERWSZA_KOLEJKA-";
+inline constexpr std::string_view termin_weekend = "-TERMIN_WEEKEND-";
+inline constexpr std::string_view termin_sobota = "-TERMIN_SOBOTA-";
+inline constexpr std::string_view termin_niedziela = "-TERMIN_NIEDZIELA-";
+inline constexpr std::string_view bez_meczow = "-BEZ_MECZOW-";
+inline constexpr std::string_view dodatkowe_terminy = "-DODATKOWE_TERMINY-";
+inline constexpr std::string_view pomijaj_swieta = "-POMIJAJ_SWIETA-";
+inline constexpr std::string_view ostatni_termin = "-OSTATNI_TERMIN-";
+inline constexpr std::string_view godzina = "-GODZINA-";
 // The results pane's context menu entry that opens the output folder.
 inline constexpr std::string_view otworz_folder_wynikow = "-OTWORZ_FOLDER_WYNIKOW-";
 

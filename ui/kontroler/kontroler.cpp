@@ -67,6 +67,9 @@ bool Kontroler::ObsluzKroki(const Zdarzenie& zdarzenie) {
         ustawienia.kodowanie_znakow = wartosci.inny_kod_wartosc;
         std::replace(ustawienia.kodowanie_znakow.begin(), ustawienia.kodowanie_znakow.end(), ' ', '-');
     }
+    if (const auto forma = FormaZKlucza(klucz)) {  // 5, for the term form: its radio buttons
+        ustawienia.forma_terminu = *forma;
+    }
     for (const OpisElementu& opis : elementy_okna) {  // 6: every check box into its setting
         if (opis.rodzaj == RodzajElementu::pole_wyboru) {
             opis.ustawienie(ustawienia) = wartosci.*opis.zaznaczone;
@@ -169,14 +172,24 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
         okienko_wynikow_.Dopisz(RaportNiemoznosci(stan_.liga, odmowa.komunikaty));
         return;
     }
+    // The calendar inputs are read as shown, like the requirement texts, and only when it is on.
+    const OpisKalendarza kalendarz{.pierwsza_kolejka = wartosci.pierwsza_kolejka,
+                                   .forma = ustawienia.forma_terminu,
+                                   .bez_meczow = wartosci.bez_meczow,
+                                   .dodatkowe_terminy = wartosci.dodatkowe_terminy,
+                                   .pomijaj_swieta = ustawienia.pomijaj_swieta,
+                                   .ostatni_termin = wartosci.ostatni_termin,
+                                   .godzina = wartosci.godzina};
     // LosujSezon works on its own copy of the requirements; the set as entered stays for the next press.
-    const WynikLosowania wynik = LosujSezon(*stan_.druzyny, stan_.liga, ustawienia.liczba_rund,
-                                            ustawienia.wszystkie_rundy_symetrycznie, stan_.wymagania, generator_);
+    const WynikLosowania wynik =
+        LosujSezon(*stan_.druzyny, stan_.liga, ustawienia.liczba_rund, ustawienia.wszystkie_rundy_symetrycznie,
+                   stan_.wymagania, generator_, ustawienia.daty_kolejek ? &kalendarz : nullptr);
     if (wynik.kod != kod::mozliwe) {
         okienko_wynikow_.Dopisz(wynik.odmowa);
         return;
     }
-    const DaneRaportu dane{*stan_.druzyny, stan_.liga, ustawienia.liczba_rund, wynik.sezon.rzeczywista_kolejka};
+    const DaneRaportu dane{*stan_.druzyny, stan_.liga, ustawienia.liczba_rund, wynik.sezon.rzeczywista_kolejka,
+                           wynik.kalendarz ? &*wynik.kalendarz : nullptr};
     // The enabled reports in their fixed order; the output encoding and folder are checked once.
     Wydruk wydruk{stan_.liga, {}};
     UjscieZWydrukiem wyniki(okienko_wynikow_, wydruk);

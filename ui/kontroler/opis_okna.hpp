@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/kalendarz.hpp"
 #include "engine/kodowania_oferowane.hpp"
 #include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
@@ -102,7 +104,7 @@ struct OpisElementu {
     std::string_view cel = {};    // a file-browse button's input
     // Where it starts and what it feeds: an input's text and a check box's state are these fields of
     // WartosciPoczatkowe and of every event; a check box also feeds its setting. A radio button starts
-    // selected when its key is KluczWybranegoKodowania.
+    // selected as CzyWybranyNaPoczatku says.
     std::string WartosciOkna::*tekst = nullptr;
     bool WartosciOkna::*zaznaczone = nullptr;
     bool& (*ustawienie)(Ustawienia&) = nullptr;
@@ -166,6 +168,18 @@ constexpr std::array<OpisElementu, lista_kodowan_domyslnych.size()> PrzyciskiKod
     }
     return przyciski;
 }
+
+// The term form's radio buttons and the form each selects.
+inline constexpr std::string_view grupa_terminow = "radio_termin";
+struct KluczFormy {
+    std::string_view klucz;
+    FormaTerminu forma;
+};
+inline constexpr std::array klucze_form = {
+    KluczFormy{klucz::termin_weekend, FormaTerminu::weekend},
+    KluczFormy{klucz::termin_sobota, FormaTerminu::sobota},
+    KluczFormy{klucz::termin_niedziela, FormaTerminu::niedziela},
+};
 
 template <std::size_t... N>
 constexpr auto Polacz(const std::array<OpisElementu, N>&... czesci) {
@@ -232,6 +246,44 @@ inline constexpr auto przed_kodowaniami = std::to_array<OpisElementu>({
      .czcionka = czcionka_okienek},
     {.rodzaj = R::akcja_okienka, .klucz = klucz::otworz_folder_wynikow, .etykieta = teksty::no_082},
 
+    {.rodzaj = R::zakladka, .klucz = klucz::zakladka_kalendarz, .etykieta = teksty::no_100},
+    {.rodzaj = R::ramka, .etykieta = teksty::no_101, .uklad = Uklad::siatka, .rozciagana_kolumna = 2},
+    {.rodzaj = R::pole_wyboru, .klucz = klucz::daty_kolejek, .etykieta = teksty::no_102, .linia = 0, .kolumna = 1,
+     .rozpiecie = 2, .zaznaczone = &WartosciOkna::daty_kolejek,
+     .ustawienie = [](Ustawienia& u) -> bool& { return u.daty_kolejek; }},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_103, .linia = 1, .kolumna = 0, .wyrownanie = W::prawo},
+    {.rodzaj = R::wejscie, .klucz = klucz::pierwsza_kolejka, .linia = 1, .kolumna = 1,
+     .wyrownanie = W::lewo, .znaki = 12, .tekst = &WartosciOkna::pierwsza_kolejka},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_113, .linia = 1, .kolumna = 2, .wyrownanie = W::lewo},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_104, .linia = 2, .kolumna = 0, .wyrownanie = W::prawo},
+    {.rodzaj = R::przycisk_wyboru, .klucz = klucz::termin_weekend, .etykieta = teksty::no_105, .linia = 2,
+     .kolumna = 1, .rozpiecie = 2, .grupa = grupa_terminow},
+    {.rodzaj = R::przycisk_wyboru, .klucz = klucz::termin_sobota, .etykieta = teksty::no_106, .linia = 2,
+     .kolumna = 1, .rozpiecie = 2, .grupa = grupa_terminow},
+    {.rodzaj = R::przycisk_wyboru, .klucz = klucz::termin_niedziela, .etykieta = teksty::no_107, .linia = 2,
+     .kolumna = 1, .rozpiecie = 2, .grupa = grupa_terminow},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_108, .linia = 3, .kolumna = 0, .wyrownanie = W::prawo},
+    {.rodzaj = R::wejscie, .klucz = klucz::bez_meczow, .linia = 3, .kolumna = 1,
+     .wyrownanie = W::lewo, .znaki = 30, .tekst = &WartosciOkna::bez_meczow},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_114, .linia = 3, .kolumna = 2, .wyrownanie = W::lewo},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_109, .linia = 4, .kolumna = 0, .wyrownanie = W::prawo},
+    {.rodzaj = R::wejscie, .klucz = klucz::dodatkowe_terminy, .linia = 4, .kolumna = 1,
+     .wyrownanie = W::lewo, .znaki = 30, .tekst = &WartosciOkna::dodatkowe_terminy},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_115, .linia = 4, .kolumna = 2, .wyrownanie = W::lewo},
+    {.rodzaj = R::pole_wyboru, .klucz = klucz::pomijaj_swieta, .etykieta = teksty::no_110, .linia = 5, .kolumna = 1,
+     .rozpiecie = 2, .zaznaczone = &WartosciOkna::pomijaj_swieta,
+     .ustawienie = [](Ustawienia& u) -> bool& { return u.pomijaj_swieta; }},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_111, .linia = 6, .kolumna = 0, .wyrownanie = W::prawo},
+    {.rodzaj = R::wejscie, .klucz = klucz::ostatni_termin, .linia = 6, .kolumna = 1,
+     .wyrownanie = W::lewo, .znaki = 12, .tekst = &WartosciOkna::ostatni_termin},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_116, .linia = 6, .kolumna = 2, .wyrownanie = W::lewo},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_112, .linia = 7, .kolumna = 0, .wyrownanie = W::prawo},
+    {.rodzaj = R::wejscie, .klucz = klucz::godzina, .linia = 7, .kolumna = 1,
+     .wyrownanie = W::lewo, .znaki = 12, .tekst = &WartosciOkna::godzina},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_117, .linia = 7, .kolumna = 2, .wyrownanie = W::lewo},
+    {.rodzaj = R::kolumna},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_118},
+
     {.rodzaj = R::zakladka, .klucz = klucz::zakladka_ustawienia, .etykieta = teksty::no_010},
     {.rodzaj = R::ramka, .etykieta = teksty::no_048, .uklad = Uklad::siatka, .rozciagana_kolumna = 1 + kolumny_kodowan},
     {.rodzaj = R::etykieta, .etykieta = teksty::no_049, .linia = 0, .wyrownanie = W::prawo, .znaki = znaki_kodowan},
@@ -267,6 +319,16 @@ inline constexpr auto po_kodowaniach = std::to_array<OpisElementu>({
 // clang-format on
 
 }  // namespace opis
+
+// The term form a radio button of the "Kalendarz" tab selects; none for any other key.
+constexpr std::optional<FormaTerminu> FormaZKlucza(std::string_view klucz) {
+    for (const opis::KluczFormy& k : opis::klucze_form) {
+        if (k.klucz == klucz) {
+            return k.forma;
+        }
+    }
+    return std::nullopt;
+}
 
 // The window itself: its title and its one content, the group of the tabs.
 inline constexpr std::string_view tytul_okna = teksty::no_070;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/kalendarz.hpp"
 #include "reports/raporty.hpp"
 
 namespace ligomat {
@@ -13,6 +14,10 @@ struct Ustawienia {
     bool wszystkie_rundy_symetrycznie = false;
     std::string kodowanie_znakow = "utf-8-sig";
     bool takie_samo_kodowanie_wynikowe = false;
+    // The "Kalendarz" tab: off, no draw reads its inputs and every report stays without dates.
+    bool daty_kolejek = false;
+    bool pomijaj_swieta = false;
+    FormaTerminu forma_terminu = FormaTerminu::weekend;
     // Handed to the reports as they are: the result files (with the output encoding derived from
     // the two above) and the report switches.
     UstawieniaWyjscia wyjscie;

@@ -28,4 +28,11 @@ std::string KluczWybranegoKodowania(const Ustawienia& ustawienia) {
     return std::string(klucz::inny_kod);
 }
 
+bool CzyWybranyNaPoczatku(std::string_view klucz, const Ustawienia& ustawienia) {
+    if (const auto forma = FormaZKlucza(klucz)) {
+        return *forma == ustawienia.forma_terminu;
+    }
+    return klucz == KluczWybranegoKodowania(ustawienia);
+}
+
 }  // namespace ligomat

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ui/kontroler/ustawienia.hpp"
 
 namespace ligomat {
 
-// Texts of the six inputs and states of the seven check boxes. The panes and the radio buttons are
-// not part of it: the loop never reads the panes and acts on the radio buttons' own events.
+// Texts of the inputs and states of the check boxes. The panes and the radio buttons are not part
+// of it: the loop never reads the panes and acts on the radio buttons' own events.
 struct WartosciOkna {
     std::string wybor_pliku_z_nazwami;
     std::string liczba_rund;
@@ -17,6 +18,11 @@ struct WartosciOkna {
     std::string start_w_domu;
     std::string pary_derbowe;
     std::string inny_kod_wartosc;
+    std::string pierwsza_kolejka;
+    std::string bez_meczow;
+    std::string dodatkowe_terminy;
+    std::string ostatni_termin;
+    std::string godzina;
     bool wszystkie_rundy_symetrycznie = false;
     bool wynikowe_kodowanie = false;
     bool zapis_do_pliku_txt = false;
@@ -24,6 +30,8 @@ struct WartosciOkna {
     bool lista_wg_kolejek = false;
     bool lista_wg_klubow = false;
     bool tabela_kolejek = false;
+    bool daty_kolejek = false;
+    bool pomijaj_swieta = false;
 };
 
 struct Zdarzenie {
@@ -39,5 +47,8 @@ WartosciOkna WartosciPoczatkowe(const Ustawienia& ustawienia);
 // Key of the one radio button selected at start: "KOD-" and the encoding when it is one of the
 // nine offered (compared exactly), otherwise "inne".
 std::string KluczWybranegoKodowania(const Ustawienia& ustawienia);
+
+// Whether the radio button `klucz` starts selected: the reading encoding's and the term form's.
+bool CzyWybranyNaPoczatku(std::string_view klucz, const Ustawienia& ustawienia);
 
 }  // namespace ligomat

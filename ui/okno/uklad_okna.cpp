@@ -105,7 +105,7 @@ WidokLinii* Okienko(const OpisElementu& opis) {
 struct Budowa {
     ElementyOkna& e;
     const WartosciOkna& poczatek;
-    std::string wybrany;  // the key of the radio button selected at start
+    const Ustawienia& ustawienia;  // which radio buttons start selected
     std::vector<QWidget*> kolejnosc;
     std::map<std::string_view, QButtonGroup*> grupy;
 
@@ -147,7 +147,7 @@ struct Budowa {
             case R::przycisk_wyboru: {
                 PrzyciskKodowania* przycisk = PrzyciskWyboru(opis);
                 Grupa(opis.grupa)->addButton(przycisk);
-                przycisk->setChecked(opis.klucz == wybrany);
+                przycisk->setChecked(CzyWybranyNaPoczatku(opis.klucz, ustawienia));
                 element = przycisk;
                 break;
             }
@@ -280,7 +280,7 @@ ElementyOkna ZbudujUklad(QWidget& okno, const Ustawienia& ustawienia) {
     okno.setWindowTitle(Tekst(tytul_okna));
     e.zakladki = new QTabWidget;
     Nazwij(*e.zakladki, klucz_zakladek);
-    Budowa budowa{e, poczatek, KluczWybranegoKodowania(ustawienia), {}, {}};
+    Budowa budowa{e, poczatek, ustawienia, {}, {}};
     for (std::size_t i = 0; i < uklad_okna.size(); i = KoniecCzesci(i)) {
         QWidget* strona = budowa.Zakladka(i);
         e.zakladki->addTab(strona, Tekst(uklad_okna[i].etykieta));

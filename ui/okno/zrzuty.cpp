@@ -1,5 +1,5 @@
-// Screenshots of the three tabs for the README: loads "Klasa A.txt" from the working directory,
-// draws once with a fixed seed and saves zakladka_1.png to zakladka_3.png there. Takes no options;
+// Screenshots of the tabs for the README: loads "Klasa A.txt" from the working directory, draws a
+// dated season once with a fixed seed and saves zakladka_1.png, zakladka_2.png, ... there. Takes no options;
 // scripts/zrzuty runs it under Xvfb in a scratch folder.
 #include <QApplication>
 #include <QPushButton>
@@ -24,6 +24,12 @@ int main(int argc, char** argv) {
     e.Wejscie(ligomat::klucz::wybor_pliku_z_nazwami)->setText(QStringLiteral("Klasa A.txt"));
     e.Wejscie(ligomat::klucz::start_w_domu)->setText(QStringLiteral("1"));
     e.Wejscie(ligomat::klucz::pary_derbowe)->setText(QStringLiteral("2-3"));
+    // The season of the help page's example: autumn from 9/10 August, a winter break, reserve dates.
+    e.Pole(ligomat::klucz::daty_kolejek)->setChecked(true);
+    e.Wejscie(ligomat::klucz::pierwsza_kolejka)->setText(QStringLiteral("9.08.2025"));
+    e.Wejscie(ligomat::klucz::bez_meczow)->setText(QStringLiteral("22.11.2025-13.03.2026"));
+    e.Wejscie(ligomat::klucz::dodatkowe_terminy)->setText(QStringLiteral("1.10.2025, 11.11.2025, 6.05.2026"));
+    e.Wejscie(ligomat::klucz::ostatni_termin)->setText(QStringLiteral("14.06.2026"));
     e.Przycisk(ligomat::klucz::losuj_terminarz)->click();
     program.Okno().show();
 

@@ -131,7 +131,6 @@ const char* NazwaWyrownania(Wyrownanie wyrownanie) {
 val OpisOkna() {
     const Ustawienia ustawienia;
     const WartosciOkna poczatkowe = WartosciPoczatkowe(ustawienia);
-    const std::string wybrany = KluczWybranegoKodowania(ustawienia);
     val wpisy = val::array();
     for (const OpisElementu& opis : uklad_okna) {
         val wpis = val::object();
@@ -158,7 +157,7 @@ val OpisOkna() {
             wpis.set("wartosc", poczatkowe.*opis.zaznaczone);
         }
         if (opis.rodzaj == RodzajElementu::przycisk_wyboru) {
-            wpis.set("wartosc", opis.klucz == wybrany);
+            wpis.set("wartosc", CzyWybranyNaPoczatku(opis.klucz, ustawienia));
         }
         wpisy.call<void>("push", wpis);
     }

@@ -1,0 +1,94 @@
+// What the calendar adds to the largest press the bounds accept (32 teams, 10 rounds: 310 matchdays):
+// the draw and the three reports into the pane, undated and dated, timed alternately in one process so
+// that both meet the same machine. Prints the median of each in milliseconds and their ratio, and the
+// calendar's own share (working out the 310 terms alone). The six result files are made in memory.
+//   bench_kalendarz [batches, default 15]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/generator.hpp"
+#include "engine/losowanie_sezonu.hpp"
+#include "reports/raporty.hpp"
+
+namespace {
+
+using namespace ligomat;
+using Zegar = std::chrono::steady_clock;
+
+// The pane's sink, counting what it is given without keeping it.
+class LicznikLinii : public UjscieLinii {
+public:
+    using UjscieLinii::Dopisz;
+    void Dopisz(std::string_view linia) override { bajty += linia.size() + 1; }
+    std::size_t bajty = 0;
+};
+
+constexpr int liczba_rund = 10;
+
+// A full season with every kind of term: weekends, a winter break, reserve midweek dates, holidays.
+const OpisKalendarza opis_kalendarza{.pierwsza_kolejka = "9.08.2025",
+                                     .bez_meczow = "22.11.2025-13.03.2026, 21.11.2026-12.03.2027",
+                                     .dodatkowe_terminy = "1.10.2025, 11.11.2025, 6.05.2026",
+                                     .godzina = "15:00"};
+
+double Nacisniecie(const ListaDruzyn& druzyny, const OpisKalendarza* kalendarz, std::size_t& bajty) {
+    GeneratorStaly generator(20250809);
+    const auto poczatek = Zegar::now();
+    const WynikLosowania wynik = LosujSezon(druzyny, "Liga", liczba_rund, false, Wymagania{}, generator, kalendarz);
+    if (wynik.kod != kod::mozliwe) {
+        std::fputs("the press was refused\n", stderr);
+        std::exit(1);
+    }
+    const DaneRaportu dane{druzyny, "Liga", liczba_rund, wynik.sezon.rzeczywista_kolejka,
+                           wynik.kalendarz ? &*wynik.kalendarz : nullptr};
+    UstawieniaWyjscia wyjscie;
+    LicznikLinii panel;
+    // The six files are encoded and kept in memory: a disk's noise would drown the difference.
+    ZapisWynikowWPamieci zapis;
+    WypiszRaporty(dane, wyjscie, WlaczoneRaporty{}, panel, zapis);
+    bajty += panel.bajty;
+    return std::chrono::duration<double, std::milli>(Zegar::now() - poczatek).count();
+}
+
+double Mediana(std::vector<double> czasy) {
+    std::sort(czasy.begin(), czasy.end());
+    return czasy[czasy.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int partii = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    ListaDruzyn druzyny;
+    for (int i = 1; i <= 32; ++i) {
+        druzyny.nazwa.push_back("Klub Sportowy Górnik " + std::to_string(i));
+    }
+    std::vector<double> bez;
+    std::vector<double> z;
+    std::vector<double> sam_kalendarz;
+    std::size_t bajty = 0;
+    for (int p = 0; p < partii; ++p) {
+        bez.push_back(Nacisniecie(druzyny, nullptr, bajty));
+        z.push_back(Nacisniecie(druzyny, &opis_kalendarza, bajty));
+        const auto poczatek = Zegar::now();
+        const WynikKalendarza daty = UlozKalendarz(opis_kalendarza, liczba_rund * 31);
+        sam_kalendarz.push_back(std::chrono::duration<double, std::milli>(Zegar::now() - poczatek).count());
+        if (!daty.kalendarz) {
+            std::fputs("the calendar was refused\n", stderr);
+            return 1;
+        }
+    }
+    const double m_bez = Mediana(bez);
+    const double m_z = Mediana(z);
+    const double m_kalendarz = Mediana(sam_kalendarz);
+    std::printf("press without dates: %.3f ms\npress with dates:    %.3f ms\nratio:               %.4f\n", m_bez,
+                m_z, m_z / m_bez);
+    std::printf("terms alone:         %.4f ms (%.2f %% of the undated press)\n", m_kalendarz,
+                100.0 * m_kalendarz / m_bez);
+    std::printf("(pane bytes seen: %zu)\n", bajty);
+    return 0;
+}
