@@ -70,10 +70,11 @@ int main(int argc, char** argv) {
     std::vector<double> bez;
     std::vector<double> z;
     std::vector<double> sam_kalendarz;
-    std::size_t bajty = 0;
+    std::size_t bajty_bez = 0;
+    std::size_t bajty_z = 0;
     for (int p = 0; p < partii; ++p) {
-        bez.push_back(Nacisniecie(druzyny, nullptr, bajty));
-        z.push_back(Nacisniecie(druzyny, &opis_kalendarza, bajty));
+        bez.push_back(Nacisniecie(druzyny, nullptr, bajty_bez));
+        z.push_back(Nacisniecie(druzyny, &opis_kalendarza, bajty_z));
         const auto poczatek = Zegar::now();
         const WynikKalendarza daty = UlozKalendarz(opis_kalendarza, liczba_rund * 31);
         sam_kalendarz.push_back(std::chrono::duration<double, std::milli>(Zegar::now() - poczatek).count());
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
                 m_z, m_z / m_bez);
     std::printf("terms alone:         %.4f ms (%.2f %% of the undated press)\n", m_kalendarz,
                 100.0 * m_kalendarz / m_bez);
-    std::printf("(pane bytes seen: %zu)\n", bajty);
+    // The dated reports are longer (a term on every team line): their cost follows their size.
+    std::printf("pane bytes, dated / undated: %.4f\n", static_cast<double>(bajty_z) / static_cast<double>(bajty_bez));
     return 0;
 }

@@ -2,6 +2,7 @@
 // dated season once with a fixed seed and saves zakladka_1.png, zakladka_2.png, ... there. Takes no options;
 // scripts/zrzuty runs it under Xvfb in a scratch folder.
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
