@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
     const double m_bez = Mediana(bez);
     const double m_z = Mediana(z);
     const double m_kalendarz = Mediana(sam_kalendarz);
-    std::printf("press without dates: %.3f ms\npress with dates:    %.3f ms\nratio:               %.4f\n", m_bez,
-                m_z, m_z / m_bez);
+    std::printf("press without dates: %.3f ms\npress with dates:    %.3f ms\nratio:               %.4f\n", m_bez, m_z,
+                m_z / m_bez);
     std::printf("terms alone:         %.4f ms (%.2f %% of the undated press)\n", m_kalendarz,
                 100.0 * m_kalendarz / m_bez);
     // The dated reports are longer (a term on every team line): their cost follows their size.

@@ -27,13 +27,14 @@ Termin Dzien(year_month_day dzien, bool swieto = false, bool dodatkowy = false) 
 // a weekend's Sunday alone, a weekend across two months, a Saturday.
 const Kalendarz& KalendarzSzesciuKolejek() {
     static const Kalendarz kalendarz{{
-        Weekend(2025y / 8 / 9),
-        Dzien(2025y / 10 / 1, false, true),
-        Weekend(2025y / 11 / 1, true),
-        Dzien(2025y / 11 / 30),
-        Weekend(2026y / 1 / 31),
-        Dzien(2026y / 3 / 7),
-    }, std::nullopt};
+                                         Weekend(2025y / 8 / 9),
+                                         Dzien(2025y / 10 / 1, false, true),
+                                         Weekend(2025y / 11 / 1, true),
+                                         Dzien(2025y / 11 / 30),
+                                         Weekend(2026y / 1 / 31),
+                                         Dzien(2026y / 3 / 7),
+                                     },
+                                     std::nullopt};
     return kalendarz;
 }
 
@@ -170,9 +171,8 @@ TEST(TerminyRaportow, SlowaTerminowWKodowaniuWyniku) {
                                                               "Wilki v Sokoly, Orly v (pauza)",
                                                           }));
     const DaneRaportu dane{druzyny, "Klasa A", 2, terminarz, &KalendarzSzesciuKolejek()};
-    for (const Kodowanie& k : std::vector<Kodowanie>{{"utf-8", "śr.", "(święto)"},
-                                                     {"windows-1252", "sr.", "(swieto)"},
-                                                     {"ascii", "sr.", "(swieto)"}}) {
+    for (const Kodowanie& k : std::vector<Kodowanie>{
+             {"utf-8", "śr.", "(święto)"}, {"windows-1252", "sr.", "(swieto)"}, {"ascii", "sr.", "(swieto)"}}) {
         const testy::FolderTymczasowy tmp;
         const auto wynik = testy::Uruchom(&WlaczoneRaporty::wynik_jako_lista_wg_kolejek, teksty::np_001, dane,
                                           testy::Wyjscie(tmp.Wyniki(), k.nazwa));
