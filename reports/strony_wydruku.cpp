@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "texts/teksty.hpp"
+
 namespace ligomat {
 
 std::size_t PierwszaDrukowana(const LinieRaportu& linie) {
@@ -16,17 +18,29 @@ std::vector<StronaRaportu> PodzielNaStrony(const LinieRaportu& linie, std::size_
     const std::size_t miejsce = linii_na_stronie > glowa ? linii_na_stronie - glowa : 1;
     const std::vector<std::size_t>& bloki = linie.Bloki();
     std::vector<StronaRaportu> strony;
-    StronaRaportu strona{PierwszaDrukowana(linie), PierwszaDrukowana(linie)};
+    StronaRaportu strona{PierwszaDrukowana(linie), PierwszaDrukowana(linie), {}};
+    const auto zajete = [&] { return strona.koniec - strona.od + (strona.ciag_dalszy ? 1 : 0); };
     const auto dodaj = [&](std::size_t od, std::size_t koniec) {
-        if (strona.koniec > strona.od && strona.koniec - strona.od + (koniec - od) > miejsce) {
+        if (zajete() > 0 && zajete() + (koniec - od) > miejsce) {
             strony.push_back(strona);
-            strona = {od, od};
+            strona = {od, od, {}};
         }
-        // Only on an empty page can a block still be too long: it fills whole pages of its own.
-        while (koniec - od > miejsce) {
-            strony.push_back({od, od + miejsce});
-            od += miejsce;
-            strona = {od, od};
+        std::optional<std::size_t> glowa_bloku;
+        for (std::size_t i = od; i < koniec && !glowa_bloku; ++i) {
+            if (linie[i].find_first_not_of(' ') != std::string_view::npos) {
+                glowa_bloku = i;
+            }
+        }
+        // Only a block that starts a page can still be too long: it fills whole pages of its own, each
+        // after the first under its head, which takes a line only where one of the block's stays.
+        while (zajete() + (koniec - od) > miejsce) {
+            od += miejsce - zajete();
+            strona.koniec = od;
+            strony.push_back(strona);
+            strona = {od, od, {}};
+            if (glowa_bloku && *glowa_bloku < od && miejsce > 1) {
+                strona.ciag_dalszy = glowa_bloku;
+            }
         }
         strona.koniec = koniec;
     };
@@ -41,6 +55,25 @@ std::vector<StronaRaportu> PodzielNaStrony(const LinieRaportu& linie, std::size_
     }
     strony.push_back(strona);
     return strony;
+}
+
+std::vector<std::string> LinieStrony(const LinieRaportu& linie, const StronaRaportu& strona) {
+    std::vector<std::string> wynik;
+    wynik.reserve(strona.koniec - strona.od + 2);
+    if (linie.Naglowek()) {
+        wynik.emplace_back(linie[*linie.Naglowek()]);
+    }
+    if (strona.ciag_dalszy) {
+        std::string_view glowa = linie[*strona.ciag_dalszy];
+        glowa.remove_suffix(glowa.size() - (glowa.find_last_not_of(' ') + 1));
+        std::string ciag;
+        DopiszZlozone(ciag, {glowa, teksty::nh_036});
+        wynik.push_back(std::move(ciag));
+    }
+    for (std::size_t i = strona.od; i < strona.koniec; ++i) {
+        wynik.emplace_back(linie[i]);
+    }
+    return wynik;
 }
 
 LinieRaportu ZawinDoSzerokosci(const LinieRaportu& linie, double szerokosc,

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,10 +12,15 @@
 
 namespace ligomat {
 
-// One printed page of a report: its head line, when the report has one, then lines [od, koniec).
+// One printed page of a report: its head line, when the report has one, then the head of a block
+// that runs on from the page before, when one does, then lines [od, koniec).
 struct StronaRaportu {
+    StronaRaportu(std::size_t od_linii, std::size_t do_linii, std::optional<std::size_t> glowa_bloku = {})
+        : od(od_linii), koniec(do_linii), ciag_dalszy(glowa_bloku) {}
+
     std::size_t od = 0;
     std::size_t koniec = 0;
+    std::optional<std::size_t> ciag_dalszy;  // the continued block's head line
 
     bool operator==(const StronaRaportu&) const = default;
 };
@@ -25,9 +32,15 @@ std::size_t PierwszaDrukowana(const LinieRaportu& linie);
 
 // Splits the lines from PierwszaDrukowana on into pages of at most `linii_na_stronie` lines, the head
 // line counted on each page. A block that does not fit in what is left of a page starts the next one;
-// only a block longer than a page alone is split, across pages of its own. Without blocks every line
-// stands alone. Always at least one page, and at least one line besides the head on every page.
+// only a block longer than a page alone is split, across pages of its own, and each page it runs on
+// to repeats the block's head (its first line that is not blank) when there is room for it besides a
+// line of the block. Without blocks every line stands alone. Always at least one page, and at least
+// one line besides the head on every page.
 std::vector<StronaRaportu> PodzielNaStrony(const LinieRaportu& linie, std::size_t linii_na_stronie);
+
+// What `strona` shows, top to bottom: the report's head line, the continued block's head followed by
+// nh_036, then the page's own lines. Both front ends print these lines.
+std::vector<std::string> LinieStrony(const LinieRaportu& linie, const StronaRaportu& strona);
 
 // The lines as a printout lays them out: each line marked to wrap that is wider than `szerokosc`
 // (as `miara` measures it) is broken at its blanks into lines that fit, a word wider than that alone

@@ -167,6 +167,8 @@ inline constexpr std::string_view nh_032 = "(święto)";
 inline constexpr std::string_view nh_033 = "Data od";
 inline constexpr std::string_view nh_034 = "Data do";
 inline constexpr std::string_view nh_035 = "Terminy kolejek:";
+// After a block's head repeated on the printed page its block runs on to ("Orzeł Biały (cd.)").
+inline constexpr std::string_view nh_036 = "(cd.)";
 
 inline constexpr std::string_view nazwa_pauzy = "(pauza)";
 

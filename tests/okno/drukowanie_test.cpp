@@ -142,8 +142,9 @@ private:
     }
 
     // Every page: the league and its part's name at the head, "strona N z M" at the foot; each part
-    // from a new page and in order; its blocks whole unless one starts a page and overflows it; a
-    // part's head line first on each of its pages; nothing left out, nothing added.
+    // from a new page and in order; its blocks whole unless one starts a page and overflows it, and
+    // then its head with "(cd.)" opening each page it runs on to; a part's head line first on each of
+    // its pages; nothing left out, nothing added.
     static void SprawdzStrony(const QList<QStringList>& strony, const Wydruk& wydruk) {
         QVERIFY(!strony.isEmpty());
         qsizetype s = 0;
@@ -173,11 +174,17 @@ private:
                 bool od_gory = false;
                 for (qsizetype l = 0; l < jednostka.size(); ++l) {
                     if (w == tresc.size()) {
-                        // Only a unit that began at the top of a page may go on to the next one.
+                        // Only a unit that began at the top of a page may go on to the next one, where
+                        // its head comes first again, marked as continued.
                         QVERIFY2(l == 0 || od_gory,
                                  qPrintable(QStringLiteral("blok rozdzielony: ") + jednostka.front()));
                         ++s;
                         otworz();
+                        if (l > 0) {
+                            QVERIFY(w < tresc.size());
+                            QCOMPARE(tresc[w], jednostka.front() + u' ' + Tekst(teksty::nh_036));
+                            ++w;
+                        }
                     }
                     od_gory = od_gory || (l == 0 && w == gora);
                     QCOMPARE(tresc[w], jednostka[l]);
@@ -196,6 +203,7 @@ private slots:
         QTest::addColumn<int>("rund");
         QTest::newRow("5 drużyn, 2 rundy") << 5 << 2;
         QTest::newRow("14 drużyn, 2 rundy") << 14 << 2;
+        QTest::newRow("32 drużyny, 2 rundy") << 32 << 2;
         QTest::newRow("32 drużyny, 10 rund") << 32 << 10;
     }
 

@@ -57,10 +57,11 @@ TEST(PodzielNaStrony, BlokiCaleNaglowekNaKazdejStronie) {
          6,
          {{2, 5}, {5, 9}}},
         {"blok równy stronie", Ulozone(0, false, {2, 4, 2}), 4, {{0, 2}, {2, 6}, {6, 8}}},
-        {"tylko blok dłuższy niż strona się dzieli, od nowej strony",
+        {"tylko blok dłuższy niż strona się dzieli, od nowej strony, pod swoją głową",
          Ulozone(2, false, {2, 7, 1}),
          3,
-         {{2, 4}, {4, 7}, {7, 10}, {10, 12}}},
+         {{2, 4}, {4, 7}, {7, 9, 4}, {9, 11, 4}, {11, 12}}},
+        {"strona na jeden wiersz nie ma miejsca na głowę bloku", Ulozone(0, false, {3}), 1, {{0, 1}, {1, 2}, {2, 3}}},
         {"nagłówek zajmuje wiersz każdej strony", Ulozone(2, true, {1, 1, 1, 1, 1}), 3, {{3, 5}, {5, 7}, {7, 8}}},
         {"strona na sam nagłówek mieści jeszcze jeden wiersz", Ulozone(2, true, {1, 1}), 1, {{3, 4}, {4, 5}}},
         {"bez bloków każda linia osobno, od pierwszej", Ulozone(0, false, {}, 5), 2, {{0, 2}, {2, 4}, {4, 5}}},
@@ -71,6 +72,82 @@ TEST(PodzielNaStrony, BlokiCaleNaglowekNaKazdejStronie) {
     for (const PrzypadekStron& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         EXPECT_EQ(PodzielNaStrony(p.linie, p.linii_na_stronie), p.strony);
+    }
+}
+
+// A team's block as the list by teams makes it: its empty line, its name, then a line per matchday.
+void DodajDruzyne(LinieRaportu& linie, const std::string& nazwa, int kolejek) {
+    linie.ZacznijBlok();
+    linie.emplace_back();
+    linie.push_back(nazwa);
+    for (int m = 1; m <= kolejek; ++m) {
+        linie.push_back(std::to_string(m) + " (d) Rywal " + std::to_string(m));
+    }
+}
+
+struct PrzypadekLiniiStron {
+    const char* nazwa;
+    LinieRaportu linie;
+    std::size_t linii_na_stronie;
+    std::vector<std::vector<std::string>> strony;  // LinieStrony of every page
+};
+
+// Every page as it prints: a block that runs on to a new page opens it with its head and "(cd.)",
+// under the table's head row where there is one, and the page holds no more lines for that.
+TEST(LinieStrony, BlokNaNowejStronieZaczynaSieOdSwojejGlowy) {
+    LinieRaportu dwie_druzyny{"", "Liga"};
+    DodajDruzyne(dwie_druzyny, "Orzeł", 2);
+    DodajDruzyne(dwie_druzyny, "Sokół  ", 2);
+    LinieRaportu dluga{"", "Liga"};
+    DodajDruzyne(dluga, "Orzeł", 7);
+    LinieRaportu bardzo_dluga{"", "Liga"};
+    DodajDruzyne(bardzo_dluga, "Orzeł", 9);
+    DodajDruzyne(bardzo_dluga, "Sokół", 1);
+    LinieRaportu tabela{"", "Liga"};
+    tabela.ZacznijNaglowek();
+    tabela.push_back("      K1 K2");
+    tabela.ZacznijBlok();
+    tabela.push_back("Wiersz 1");
+    tabela.push_back("Wiersz 2");
+    tabela.push_back("Wiersz 3");
+    tabela.push_back("Wiersz 4");
+    const PrzypadekLiniiStron przypadki[] = {
+        {"bloki się mieszczą",
+         dwie_druzyny,
+         8,
+         {{"", "Orzeł", "1 (d) Rywal 1", "2 (d) Rywal 2", "", "Sokół  ", "1 (d) Rywal 1", "2 (d) Rywal 2"}}},
+        {"blok przechodzi raz, głowa bez odstępów na końcu",
+         dwie_druzyny,
+         6,
+         {{"", "Orzeł", "1 (d) Rywal 1", "2 (d) Rywal 2"}, {"", "Sokół  ", "1 (d) Rywal 1", "2 (d) Rywal 2"}}},
+        {"blok przechodzi na jedną stronę",
+         dluga,
+         6,
+         {{"", "Orzeł", "1 (d) Rywal 1", "2 (d) Rywal 2", "3 (d) Rywal 3", "4 (d) Rywal 4"},
+          {"Orzeł (cd.)", "5 (d) Rywal 5", "6 (d) Rywal 6", "7 (d) Rywal 7"}}},
+        {"blok dłuższy niż dwie strony, następny od nowej strony",
+         bardzo_dluga,
+         4,
+         {{"", "Orzeł", "1 (d) Rywal 1", "2 (d) Rywal 2"},
+          {"Orzeł (cd.)", "3 (d) Rywal 3", "4 (d) Rywal 4", "5 (d) Rywal 5"},
+          {"Orzeł (cd.)", "6 (d) Rywal 6", "7 (d) Rywal 7", "8 (d) Rywal 8"},
+          {"Orzeł (cd.)", "9 (d) Rywal 9"},
+          {"", "Sokół", "1 (d) Rywal 1"}}},
+        {"tabela: wiersz nagłówka na każdej stronie, nad głową bloku",
+         tabela,
+         3,
+         {{"      K1 K2", "Wiersz 1", "Wiersz 2"},
+          {"      K1 K2", "Wiersz 1 (cd.)", "Wiersz 3"},
+          {"      K1 K2", "Wiersz 1 (cd.)", "Wiersz 4"}}},
+    };
+    for (const PrzypadekLiniiStron& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        std::vector<std::vector<std::string>> strony;
+        for (const StronaRaportu& strona : PodzielNaStrony(p.linie, p.linii_na_stronie)) {
+            strony.push_back(LinieStrony(p.linie, strona));
+            EXPECT_LE(strony.back().size(), p.linii_na_stronie);
+        }
+        EXPECT_EQ(strony, p.strony);
     }
 }
 

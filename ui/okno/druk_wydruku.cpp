@@ -84,22 +84,15 @@ void RysujRamke(QPainter& malarz, const QRectF& strona, const QString& liga, con
 }
 
 void RysujStrone(QPainter& malarz, const UkladCzesci& uklad, const StronaRaportu& strona, qreal gora) {
-    const LinieRaportu& linie = uklad.linie;
     malarz.save();
     malarz.setFont(uklad.czcionka);
     malarz.translate(0, gora);
     malarz.scale(uklad.skala, uklad.skala);
     const QFontMetricsF miary(uklad.czcionka, malarz.device());
     qreal linia_bazowa = miary.ascent();
-    const auto rysuj = [&](std::size_t i) {
-        malarz.drawText(QPointF(0, linia_bazowa), Tekst(linie[i]));
+    for (const std::string& linia : LinieStrony(uklad.linie, strona)) {
+        malarz.drawText(QPointF(0, linia_bazowa), Tekst(linia));
         linia_bazowa += miary.lineSpacing();
-    };
-    if (linie.Naglowek()) {
-        rysuj(*linie.Naglowek());
-    }
-    for (std::size_t i = strona.od; i < strona.koniec; ++i) {
-        rysuj(i);
     }
     malarz.restore();
 }
