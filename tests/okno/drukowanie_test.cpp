@@ -5,6 +5,8 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -383,18 +385,36 @@ private slots:
         QCOMPARE(menu_okienka().back(), QStringLiteral("inna"));
     }
 
+    void dialogNieBlokuje_data() {
+        QTest::addColumn<QString>("liga");
+        QTest::addColumn<QString>("nazwa");
+        QTest::newRow("losowanie ligi") << U("Klasa Okręgowa Łódź") << U("Klasa Okręgowa Łódź");
+        QTest::newRow("liga z kropką") << U("Liga 2.5") << U("Liga 2.5");
+        QTest::newRow("okno bez ligi") << QString() << Tekst(teksty::no_070);
+    }
+
     // The system's print dialog opens window-modal and returns at once; cancelling prints nothing.
+    // The document is named for the league, and so is the file the dialog offers to print to.
     void dialogNieBlokuje() {
+        QFETCH(QString, liga);
+        QFETCH(QString, nazwa);
         QWidget rodzic;
         rodzic.show();
         QVERIFY(QTest::qWaitForWindowExposed(&rodzic));
         DrukowanieSystemowe drukowanie;
-        QVERIFY(drukowanie.Drukuj(rodzic, WydrukTekstu(teksty::no_096, "Łódź"), CzcionkaOkienka()));
+        Wydruk wydruk = WydrukTekstu(teksty::no_096, "Łódź");
+        wydruk.liga = liga.toStdString();
+        QVERIFY(drukowanie.Drukuj(rodzic, wydruk, CzcionkaOkienka()));
         auto* dialog = rodzic.findChild<QPrintDialog*>();
         QVERIFY(dialog != nullptr);
         QTRY_VERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
+        QCOMPARE(dialog->printer()->docName(), nazwa);
+        const auto* plik = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(plik != nullptr);
+        QCOMPARE(QFileInfo(plik->text()).fileName(), nazwa + QStringLiteral(".pdf"));
+        QVERIFY(QFileInfo(plik->text()).isAbsolute());
         dialog->reject();
         QTRY_VERIFY(rodzic.findChild<QPrintDialog*>() == nullptr);  // deleted once closed
     }

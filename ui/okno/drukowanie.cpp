@@ -1,6 +1,9 @@
 #include "ui/okno/drukowanie.hpp"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -28,8 +31,18 @@ bool DrukowanieSystemowe::Drukuj(QWidget& rodzic, const Wydruk& wydruk, const QF
     auto drukarka = std::make_shared<QPrinter>(QPrinter::HighResolution);
     // A page handed out is punched or held: room at its edges (the dialog's page setup can change it).
     drukarka->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    // The PDF's title and the file a printout to a file goes to by default are the league's; the
+    // pane's text without a draw has no league and takes the program's name.
+    const QString nazwa = Tekst(wydruk.liga.empty() ? teksty::no_070 : std::string_view(wydruk.liga));
+    drukarka->setDocName(nazwa);
     auto* dialog = new QPrintDialog(drukarka.get(), &rodzic);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's own dialog takes its file name from the title on X11 alone, and elsewhere offers
+    // "print.pdf"; its file input keeps the folder it chose. System dialogs have no such input and
+    // take the title themselves.
+    if (auto* plik = dialog->findChild<QLineEdit*>(QStringLiteral("filename")); plik != nullptr) {
+        plik->setText(QDir(QFileInfo(plik->text()).path()).filePath(nazwa + QStringLiteral(".pdf")));
+    }
     // What to print is already chosen in the pane's menu; page ranges and the selection do not apply.
     dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
