@@ -59,6 +59,8 @@ zapiszDruzyny('Cztery.txt', 'Orzeł\nSokół\nStart\nPogoń\n');
 // One team twice (case and blanks apart), a list too long to draw, and heads the cross table shares.
 zapiszDruzyny('Powtórzona.txt', 'Orzeł Biały\nSokół\n\n orzeł biały\nStart\n');
 zapiszDruzyny('Za długa.txt', Array.from({ length: 33 }, (_, i) => `Klub ${i + 1}\n`).join(''));
+// A team's 63 lines over two rounds run on to a second printed page.
+zapiszDruzyny('Trzydzieści dwie.txt', Array.from({ length: 32 }, (_, i) => `Klub ${i + 1} Bytom\n`).join(''));
 zapiszDruzyny('Wola.txt', 'Sokół Wola\nStart Wola\nStal Wola\nOrzeł Biały\nOsa Bytom\n');
 // Reports wider than a phone, with a head of its own for every column ("KA" to "KT").
 zapiszDruzyny(
@@ -436,24 +438,74 @@ describe('a page for every organiser', () => {
     }
   });
 
-  it('prints the results pane alone, in a fixed-width font, under the league', async () => {
+  // As the desktop prints by default: the last draw alone, each report from a new A4 page under the
+  // league and its name, pages numbered, a team that runs on to a page under its name, the table's
+  // head row on each of its pages, no refusal and none of the page's own sentences; in a fixed-width
+  // font, every page's lines within it, and the PDF as many pages as the printout.
+  it('prints the last draw page by page, as the desktop does', async () => {
     const { strona, kontekst } = await otworzStrone(chromium, serwer.adres, { ziarno });
     try {
-      await wykonajNaStronie(strona, { plik: 'Klasa A.txt' }, folder);
+      await wykonajNaStronie(strona, { plik: 'Trzydzieści dwie.txt' }, folder);
+      await wykonajNaStronie(strona, { wpisz: [klucz.rundy, '-1'] }, folder);
+      const przed = (await wartosc(strona, klucz.okienkoWynikow)).split('\n').length;
+      await wykonajNaStronie(strona, { nacisnij: klucz.losuj }, folder);
+      const odmowa = (await wartosc(strona, klucz.okienkoWynikow)).split('\n').slice(przed).filter((l) => l !== '');
+      assert.ok(odmowa.length > 0);
+      await wykonajNaStronie(strona, { wpisz: [klucz.rundy, '2'] }, folder);
       await wykonajNaStronie(strona, { nacisnij: klucz.losuj }, folder);
       await strona.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
       await strona.emulateMedia({ media: 'print' });
       const wydruk = await strona.evaluate(() => ({
-        tytul: document.getElementById('tytul-wydruku').textContent,
-        tekst: document.getElementById('tekst-wydruku').textContent,
-        czcionka: getComputedStyle(document.getElementById('tekst-wydruku')).fontFamily,
         widoczne: [...document.body.children].filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.id),
+        strony: [...document.querySelectorAll('#wydruk > .strona-wydruku')].map((s) => {
+          const linie = s.querySelector('pre');
+          return {
+            glowa: [...s.querySelector('.glowa-wydruku').children].map((e) => e.textContent),
+            stopka: s.querySelector('.stopka-wydruku').textContent,
+            linie: linie.textContent.split('\n'),
+            czcionka: getComputedStyle(linie).fontFamily,
+            miesci: linie.scrollHeight <= linie.clientHeight,
+          };
+        }),
       }));
-      assert.equal(wydruk.tytul, 'Klasa A');
-      assert.equal(wydruk.tekst, await wartosc(strona, klucz.okienkoWynikow));
-      assert.match(wydruk.czcionka, /Courier New/);
       assert.deepEqual(wydruk.widoczne, ['wydruk']);
-      await strona.pdf({ path: path.join(zrzuty, 'wydruk.pdf') });
+      const n = wydruk.strony.length;
+      assert.ok(n > 3);
+      const tytuly = [];
+      let ciagow = 0;
+      for (const [i, s] of wydruk.strony.entries()) {
+        assert.equal(s.glowa[0], 'Trzydzieści dwie');
+        assert.equal(s.stopka, `strona ${i + 1} z ${n}`);
+        assert.match(s.czcionka, /Courier New/);
+        assert.ok(s.miesci, `strona ${i + 1}`);
+        if (tytuly.at(-1) !== s.glowa[1]) {
+          tytuly.push(s.glowa[1]);
+        }
+        for (const linia of s.linie) {
+          assert.ok(!odmowa.includes(linia), linia);
+          assert.ok(!linia.includes('Gotowe do pobrania'), linia);
+        }
+        if (s.glowa[1] === 'Terminarz wg drużyn' && s.linie[0] !== '') {
+          assert.match(s.linie[0], /^Klub \d+ Bytom \(cd\.\)$/);
+          ++ciagow;
+        }
+        if (s.glowa[1] === 'Tabela kolejek') {
+          assert.equal(s.linie[0], wydruk.strony.at(-1).linie[0]);
+        }
+      }
+      assert.deepEqual(tytuly, ['Terminarz wg kolejek', 'Terminarz wg drużyn', 'Tabela kolejek']);
+      assert.equal(ciagow, 32);
+
+      const plik = path.join(zrzuty, 'wydruk.pdf');
+      await strona.pdf({ path: plik, preferCSSPageSize: true });
+      const strony = execFileSync('pdftotext', ['-layout', '-enc', 'UTF-8', plik, '-'], { encoding: 'utf8' }).split('\f');
+      strony.pop(); // after the last page's form feed
+      assert.equal(strony.length, n);
+      for (const [i, tekst] of strony.entries()) {
+        assert.match(tekst, new RegExp(`strona ${i + 1} z ${n}\\s*$`));
+        assert.ok(tekst.trimStart().startsWith('Trzydzieści dwie'), `strona ${i + 1}`);
+        assert.ok(!tekst.includes('Gotowe do pobrania'));
+      }
     } finally {
       await kontekst.close();
     }

@@ -175,5 +175,61 @@ TEST(Strona, OfertaZmieniaSieTylkoPrzyLosowaniu) {
     EXPECT_FALSE(o[4].linie_wynikow.empty());  // the refusal says why
 }
 
+// The page prints what the desktop prints by default: the last draw alone, each report on pages of
+// its own under the league and its name, numbered, no line of a refusal or of the page's own note,
+// a team that runs on to a page under its name, the table's head row on every page of it; before any
+// draw the pane's text. No page holds more lines than fit at its size.
+TEST(Strona, DrukujeOstatnieLosowanieStronamiPulpitu) {
+    StronaObokPulpitu obok;
+    std::string trzydziesci_dwie;
+    for (int d = 1; d <= 32; ++d) {
+        trzydziesci_dwie += "Klub " + std::to_string(d) + " Bytom\n";
+    }
+    obok.Plik("Liga.txt", trzydziesci_dwie);
+    obok.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, "{folder}/Liga.txt")});
+    const std::vector<StronaA4> przed = obok.strona.StronyWydruku("Łódź\nŚląsk");
+    ASSERT_EQ(przed.size(), 1U);
+    EXPECT_EQ(przed[0].tytul, teksty::no_096);
+    EXPECT_EQ(przed[0].linie, (std::vector<std::string>{"Łódź", "Śląsk"}));
+
+    obok.Wykonaj({Wpisz(klucz::liczba_rund, "-1"), Nacisnij(klucz::losuj_terminarz), Wpisz(klucz::liczba_rund, "2"),
+                  Nacisnij(klucz::losuj_terminarz)});
+    std::vector<std::string> odmowa = obok.odpowiedzi[2].linie_wynikow;
+    std::erase(odmowa, "");
+    ASSERT_FALSE(odmowa.empty());
+    const std::vector<StronaA4> strony = obok.strona.StronyWydruku("");
+    ASSERT_GT(strony.size(), 3U);
+    std::vector<std::string> tytuly;
+    int ciagow = 0;
+    for (std::size_t s = 0; s < strony.size(); ++s) {
+        const StronaA4& strona = strony[s];
+        SCOPED_TRACE(s);
+        EXPECT_EQ(strona.liga, "Liga");
+        EXPECT_EQ(strona.stopka, "strona " + std::to_string(s + 1) + " z " + std::to_string(strony.size()));
+        EXPECT_LE(static_cast<double>(strona.linie.size()) * strona.punkty * a4::interlinia,
+                  a4::wysokosc - 4 * a4::rozmiar_glowy * a4::interlinia);
+        EXPECT_LE(strona.punkty, a4::najwiekszy_rozmiar);
+        if (tytuly.empty() || tytuly.back() != strona.tytul) {
+            tytuly.push_back(strona.tytul);
+        }
+        for (const std::string& linia : strona.linie) {
+            EXPECT_EQ(std::find(odmowa.begin(), odmowa.end(), linia), odmowa.end()) << linia;
+            EXPECT_EQ(linia.find("Gotowe do pobrania"), std::string::npos);
+        }
+        ASSERT_FALSE(strona.linie.empty());
+        if (strona.tytul == teksty::no_094 && !strona.linie[0].empty()) {
+            EXPECT_TRUE(strona.linie[0].starts_with("Klub ") && strona.linie[0].ends_with(" Bytom (cd.)"))
+                << strona.linie[0];
+            ++ciagow;
+        }
+        if (strona.tytul == teksty::no_095) {
+            EXPECT_EQ(strona.linie[0], strony.back().linie[0]);
+        }
+    }
+    EXPECT_EQ(tytuly, (std::vector<std::string>{std::string(teksty::no_093), std::string(teksty::no_094),
+                                                std::string(teksty::no_095)}));
+    EXPECT_EQ(ciagow, 32);  // each team's 63 lines run on to a second page
+}
+
 }  // namespace
 }  // namespace ligomat::testy

@@ -51,4 +51,9 @@ OdpowiedzStrony Strona::Obsluz(const Zdarzenie& zdarzenie) {
     return odpowiedz;
 }
 
+std::vector<StronaA4> Strona::StronyWydruku(std::string_view okienko) const {
+    const std::optional<Wydruk>& ostatnie = kontroler_.OstatnieLosowanie();
+    return UlozWydrukA4(ostatnie ? *ostatnie : WydrukTekstu(teksty::no_096, okienko));
+}
+
 }  // namespace ligomat

@@ -16,6 +16,7 @@
 #include "ui/kontroler/przegladarka.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
 #include "ui/strona/archiwum_zip.hpp"
+#include "ui/strona/wydruk_a4.hpp"
 
 namespace ligomat {
 
@@ -38,6 +39,10 @@ public:
     void DodajPlik(std::string nazwa, std::string bajty);
 
     OdpowiedzStrony Obsluz(const Zdarzenie& zdarzenie);
+
+    // What the page prints, as the desktop's default does: the last draw's reports, or before any
+    // draw the results pane's text `okienko`.
+    std::vector<StronaA4> StronyWydruku(std::string_view okienko) const;
 
 private:
     // Lines kept until the event ends. The line on where the desktop saved its files is left out:

@@ -421,10 +421,17 @@
       };
     }
 
-    // Paper gets the results pane whole, under the league's name.
+    // Paper gets what the desktop prints by default, laid out into A4 pages by the module: the last
+    // draw, each report from a new page, the league and the report's name at each page's head and
+    // its number at the foot. The pages are built at every print (Ctrl+P or the button).
     window.addEventListener('beforeprint', () => {
-      document.getElementById('tytul-wydruku').textContent = liga === '' ? teksty.tytul : liga;
-      document.getElementById('tekst-wydruku').textContent = okienka.get(teksty.kluczOkienkaWynikow).tekst();
+      const strony = strona.wydruk(okienka.get(teksty.kluczOkienkaWynikow).tekst()).map((opis) => {
+        const glowa = element('div', { className: 'glowa-wydruku' }, element('span', {}, opis.liga), element('span', {}, opis.tytul));
+        const linie = element('pre', { className: 'linie-wydruku' }, opis.linie.join('\n'));
+        linie.style.fontSize = `${opis.punkty}pt`;
+        return element('div', { className: 'strona-wydruku' }, glowa, linie, element('div', { className: 'stopka-wydruku' }, opis.stopka));
+      });
+      document.getElementById('wydruk').replaceChildren(...strony);
     });
   }
 

@@ -170,7 +170,7 @@ val TekstyStrony() {
     teksty.set("kluczZakladek", std::string(klucz_zakladek));
     teksty.set("plikiDoPobrania", std::string(teksty::ns_001));
     teksty.set("pobierzWszystkie", std::string(teksty::ns_002));
-    teksty.set("drukuj", std::string(teksty::no_092));
+    teksty.set("drukuj", std::string(teksty::no_090));
     teksty.set("usunieteLinie", std::string(teksty::nk_091));
     teksty.set("maksZnakowOkienka", static_cast<double>(maks_znakow_okienka));
     teksty.set("maksBajtowPliku", static_cast<double>(granice::maks_bajtow_pliku_druzyn));
@@ -218,6 +218,22 @@ public:
         return wynik;
     }
 
+    // The pages the page prints now, each with its running head, foot, type size and lines; `okienko`
+    // is the results pane's text, printed before any draw.
+    val Wydruk(const std::string& okienko) const {
+        val strony = val::array();
+        for (const StronaA4& strona : strona_.StronyWydruku(okienko)) {
+            val opis = val::object();
+            opis.set("liga", strona.liga);
+            opis.set("tytul", strona.tytul);
+            opis.set("stopka", strona.stopka);
+            opis.set("punkty", strona.punkty);
+            opis.set("linie", Tablica(strona.linie));
+            strony.call<void>("push", opis);
+        }
+        return strony;
+    }
+
     // The files of the last event's set in one .zip, stamped with the computer's local time.
     val Archiwum() const {
         const std::time_t teraz = std::time(nullptr);
@@ -262,7 +278,8 @@ EMSCRIPTEN_BINDINGS(ligomat) {
     emscripten::class_<StronaModulu>("Strona")
         .function("dodajPlik", &StronaModulu::DodajPlik)
         .function("obsluz", &StronaModulu::Obsluz)
-        .function("archiwum", &StronaModulu::Archiwum);
+        .function("archiwum", &StronaModulu::Archiwum)
+        .function("wydruk", &StronaModulu::Wydruk);
     emscripten::function("utworzStrone", &UtworzStrone);
 #ifdef LIGOMAT_STRONA_TESTOWA
     emscripten::function("utworzStroneTestowa", &UtworzStroneTestowa);
