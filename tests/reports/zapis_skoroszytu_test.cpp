@@ -1,0 +1,89 @@
+#include "reports/zapis_skoroszytu.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "tests/pliki_testow.hpp"
+#include "tests/reports/skoroszyt_testowy.hpp"
+
+namespace ligomat {
+namespace {
+
+using testy::FolderTymczasowy;
+using testy::kCzasSkoroszytu;
+using testy::SkoroszytTestowy;
+
+bool CzyPusty(const std::filesystem::path& folder) {
+    return std::filesystem::is_empty(folder);
+}
+
+// A zip written in one go: the first local header at the start, the end of the central directory
+// (no comment) in its last 22 bytes, and each part's name in the directory.
+TEST(ZapisSkoroszytu, DajeZipZCzesciamiSkoroszytu) {
+    FolderTymczasowy folder;
+    const auto bajty = ZapiszSkoroszyt(SkoroszytTestowy(), kCzasSkoroszytu, folder.Sciezka());
+    ASSERT_TRUE(bajty.has_value());
+    ASSERT_GT(bajty->size(), 22u);
+    EXPECT_EQ(bajty->substr(0, 4), std::string("PK\x03\x04", 4));
+    EXPECT_EQ(bajty->substr(bajty->size() - 22, 4), std::string("PK\x05\x06", 4));
+    for (const char* czesc : {"[Content_Types].xml", "docProps/core.xml", "xl/workbook.xml", "xl/styles.xml",
+                              "xl/sharedStrings.xml", "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml"}) {
+        EXPECT_NE(bajty->find(czesc), std::string::npos) << czesc;
+    }
+    EXPECT_EQ(bajty->find("xl/worksheets/sheet3.xml"), std::string::npos);
+    // The workbook and the library's scratch files are gone.
+    EXPECT_TRUE(CzyPusty(folder.Sciezka()));
+}
+
+// The same sheets and time give the same bytes, from any folder; another time gives other bytes
+// (the document's dates), so the time given is the one written.
+TEST(ZapisSkoroszytu, TeSameDaneICzasDajaTeSameBajty) {
+    FolderTymczasowy pierwszy;
+    FolderTymczasowy drugi;
+    const auto raz = ZapiszSkoroszyt(SkoroszytTestowy(), kCzasSkoroszytu, pierwszy.Sciezka());
+    const auto dwa = ZapiszSkoroszyt(SkoroszytTestowy(), kCzasSkoroszytu, drugi.Sciezka());
+    const auto pozniej = ZapiszSkoroszyt(SkoroszytTestowy(), kCzasSkoroszytu + std::chrono::hours{24}, drugi.Sciezka());
+    ASSERT_TRUE(raz.has_value());
+    ASSERT_TRUE(dwa.has_value());
+    ASSERT_TRUE(pozniej.has_value());
+    EXPECT_EQ(*raz, *dwa);
+    EXPECT_NE(*raz, *pozniej);
+}
+
+struct OdmowaSkoroszytu {
+    const char* nazwa;
+    std::vector<ArkuszSkoroszytu> arkusze;
+};
+
+void PrintTo(const OdmowaSkoroszytu& odmowa, std::ostream* wyjscie) {
+    *wyjscie << odmowa.nazwa;
+}
+
+class ZapisSkoroszytuOdmawia : public testing::TestWithParam<OdmowaSkoroszytu> {};
+
+// What the library refuses ends as nothing, with no file left behind.
+TEST_P(ZapisSkoroszytuOdmawia, BezBajtowIBezPlikow) {
+    FolderTymczasowy folder;
+    EXPECT_FALSE(ZapiszSkoroszyt(GetParam().arkusze, kCzasSkoroszytu, folder.Sciezka()).has_value());
+    EXPECT_TRUE(CzyPusty(folder.Sciezka()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, ZapisSkoroszytuOdmawia,
+    testing::Values(OdmowaSkoroszytu{"ZnakZakazany", {{"Runda 1/2", "", {"A"}, {}}}},
+                    OdmowaSkoroszytu{"NazwaZbytDluga", {{std::string(32, 'a'), "", {"A"}, {}}}},
+                    OdmowaSkoroszytu{"NazwaPowtorzona", {{"Liga", "", {"A"}, {}}, {"Liga", "", {"B"}, {}}}},
+                    OdmowaSkoroszytu{"TekstZbytDlugi", {{"Liga", "", {"A"}, {{std::string(32768, 'x')}}}}}),
+    [](const testing::TestParamInfo<OdmowaSkoroszytu>& info) { return std::string(info.param.nazwa); });
+
+// A folder that is not there: nothing, not a crash.
+TEST(ZapisSkoroszytu, FolderKtoregoNieMa) {
+    FolderTymczasowy folder;
+    EXPECT_FALSE(ZapiszSkoroszyt(SkoroszytTestowy(), kCzasSkoroszytu, folder.Sciezka() / "nie_ma").has_value());
+}
+
+}  // namespace
+}  // namespace ligomat
