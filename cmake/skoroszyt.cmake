@@ -37,25 +37,14 @@ set(ligomat_skoroszyt_cmake
 if(CMAKE_TOOLCHAIN_FILE)
   list(APPEND ligomat_skoroszyt_cmake -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE})
 endif()
-if(EMSCRIPTEN)
-  # emcc's JavaScript optimiser is not run on a static library, but CMake's probe of the compiler
-  # links a program.
-  list(APPEND ligomat_skoroszyt_cmake -DCMAKE_C_FLAGS=-fexceptions)
-endif()
-
 set(ligomat_zaleznosci_xlsxwriter)
 if(EMSCRIPTEN)
   list(GET ligomat_foldery_zrodel 1 ligomat_zrodlo_zlib)
   set(ligomat_libz ${ligomat_skoroszyt_prefiks}/lib/libz.a)
   ExternalProject_Add(ligomat_zlib_zewn
-    SOURCE_DIR ${ligomat_zrodlo_zlib}
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}/cmake/zlib
     BINARY_DIR ${CMAKE_BINARY_DIR}/skoroszyt-budowa/zlib
-    CMAKE_ARGS ${ligomat_skoroszyt_cmake}
-    # Only the static library: its shared one and examples are of no use in the module.
-    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target zlibstatic
-    INSTALL_COMMAND ${CMAKE_COMMAND} -E make_directory ${ligomat_skoroszyt_prefiks}/lib ${ligomat_skoroszyt_prefiks}/include
-    COMMAND ${CMAKE_COMMAND} -E copy <BINARY_DIR>/libz.a ${ligomat_libz}
-    COMMAND ${CMAKE_COMMAND} -E copy <SOURCE_DIR>/zlib.h <BINARY_DIR>/zconf.h ${ligomat_skoroszyt_prefiks}/include
+    CMAKE_ARGS ${ligomat_skoroszyt_cmake} -DZRODLO=${ligomat_zrodlo_zlib}
     BUILD_BYPRODUCTS ${ligomat_libz})
   set(ligomat_zaleznosci_xlsxwriter DEPENDS ligomat_zlib_zewn)
   list(APPEND ligomat_skoroszyt_cmake -DZLIB_LIBRARY=${ligomat_libz} -DZLIB_INCLUDE_DIR=${ligomat_skoroszyt_prefiks}/include)

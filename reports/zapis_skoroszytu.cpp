@@ -3,8 +3,8 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -34,9 +34,11 @@ std::size_t ZnakiTekstu(const std::string& tekst) {
 
 std::size_t SzerokoscKomorki(const KomorkaSkoroszytu& komorka) {
     if (const auto* liczba = std::get_if<double>(&komorka)) {
+        // Only the length is used, and no locale changes it: the decimal mark is one character in
+        // every locale, and %g groups no thousands. (Emscripten's libc++ has no to_chars for double.)
         char bufor[32];
-        const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, *liczba);
-        return static_cast<std::size_t>(wynik.ptr - bufor);
+        const int dlugosc = std::snprintf(bufor, sizeof bufor, "%.15g", *liczba);
+        return dlugosc > 0 ? static_cast<std::size_t>(dlugosc) : 0;
     }
     if (const auto* tekst = std::get_if<std::string>(&komorka)) {
         return ZnakiTekstu(*tekst);
