@@ -1,5 +1,6 @@
-// The .zip of a draw's files: its checksum against published values, and the archive as Info-ZIP's
-// unzip reads it, names with Polish letters included.
+// The .zip of a draw's files: its checksum against published values, its bytes a function of the
+// files and the moment given, and the archive as Info-ZIP's unzip reads it, names with Polish
+// letters included.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -26,6 +27,18 @@ TEST(ArchiwumZip, Crc32ZnanychTekstow) {
     for (const auto& p : przypadki) {
         EXPECT_EQ(Crc32(p.tekst), p.crc) << p.tekst;
     }
+}
+
+// The entries' time is the one given, never the clock's: the same files and moment give the same
+// bytes, and another moment other bytes.
+TEST(ArchiwumZip, TeSamePlikiIChwilaDajaTeSameBajty) {
+    const std::vector<PlikArchiwum> pliki = {{"Włókniarz.txt", "Kolejka 1\r\n"}, {"b.csv", std::string(5000, 'a')}};
+    const ChwilaArchiwum chwila{2027, 1, 2, 12, 0, 0};
+    const std::string raz = ZlozArchiwum(pliki, chwila);
+    EXPECT_EQ(raz, ZlozArchiwum(pliki, chwila));
+    EXPECT_NE(raz, ZlozArchiwum(pliki, {2027, 1, 2, 12, 0, 2}));
+    // Deflated: the repeated letter takes far less room than its 5000 bytes.
+    EXPECT_LT(raz.size(), 1000u);
 }
 
 #ifndef __EMSCRIPTEN__

@@ -1,106 +1,103 @@
 #include "ui/strona/archiwum_zip.hpp"
 
+#include <xlsxwriter/third_party/zip.h>
+#include <zlib.h>
+
 #include <algorithm>
-#include <array>
+#include <cstring>
 
 namespace ligomat {
 namespace {
 
-constexpr std::array<std::uint32_t, 256> tablica_crc = [] {
-    std::array<std::uint32_t, 256> tablica{};
-    for (std::uint32_t i = 0; i < tablica.size(); ++i) {
-        std::uint32_t c = i;
-        for (int bit = 0; bit < 8; ++bit) {
-            c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
-        }
-        tablica[i] = c;
+// The archive grows in memory: minizip writes through these in place of a file, and goes back to
+// fill each local header's sizes and checksum once its entry is written.
+struct ArchiwumWPamieci {
+    std::string bajty;
+    std::size_t pozycja = 0;
+};
+
+ArchiwumWPamieci& Archiwum(voidpf opaque) {
+    return *static_cast<ArchiwumWPamieci*>(opaque);
+}
+
+voidpf Otworz(voidpf opaque, const void*, int) {
+    return opaque;
+}
+
+uLong Czytaj(voidpf, voidpf, void*, uLong) {
+    return 0;
+}
+
+uLong Pisz(voidpf opaque, voidpf, const void* dane, uLong ile) {
+    ArchiwumWPamieci& archiwum = Archiwum(opaque);
+    if (archiwum.bajty.size() < archiwum.pozycja + ile) {
+        archiwum.bajty.resize(archiwum.pozycja + ile);
     }
-    return tablica;
-}();
-
-// The format's numbers are little-endian whatever the machine.
-void Dopisz16(std::string& wynik, std::uint32_t liczba) {
-    wynik.push_back(static_cast<char>(liczba & 0xFFU));
-    wynik.push_back(static_cast<char>((liczba >> 8) & 0xFFU));
+    std::memcpy(archiwum.bajty.data() + archiwum.pozycja, dane, ile);
+    archiwum.pozycja += ile;
+    return ile;
 }
 
-void Dopisz32(std::string& wynik, std::uint32_t liczba) {
-    Dopisz16(wynik, liczba & 0xFFFFU);
-    Dopisz16(wynik, liczba >> 16);
+ZPOS64_T Gdzie(voidpf opaque, voidpf) {
+    return Archiwum(opaque).pozycja;
 }
 
-std::uint32_t CzasDos(const ChwilaArchiwum& c) {
-    return static_cast<std::uint32_t>((c.godzina << 11) | (c.minuta << 5) | (c.sekunda / 2));
+long Przesun(voidpf opaque, voidpf, ZPOS64_T przesuniecie, int skad) {
+    ArchiwumWPamieci& archiwum = Archiwum(opaque);
+    const ZPOS64_T od = skad == ZLIB_FILEFUNC_SEEK_CUR   ? archiwum.pozycja
+                        : skad == ZLIB_FILEFUNC_SEEK_END ? archiwum.bajty.size()
+                                                         : 0;
+    archiwum.pozycja = static_cast<std::size_t>(od + przesuniecie);
+    return 0;
 }
 
-std::uint32_t DataDos(const ChwilaArchiwum& c) {
-    const int rok = std::clamp(c.rok, 1980, 2107);
-    return static_cast<std::uint32_t>(((rok - 1980) << 9) | (c.miesiac << 5) | c.dzien);
+int Zamknij(voidpf, voidpf) {
+    return 0;
 }
 
-constexpr std::uint32_t wersja_20 = 20;         // 2.0: what stored entries and folders need
-constexpr std::uint32_t flaga_utf8 = 1U << 11;  // the names are UTF-8
-
-// The fields a local header and its central directory entry share, from "version needed" on.
-void DopiszWspolne(std::string& wynik, const PlikArchiwum& plik, std::uint32_t crc, std::uint32_t czas,
-                   std::uint32_t data) {
-    Dopisz16(wynik, wersja_20);
-    Dopisz16(wynik, flaga_utf8);
-    Dopisz16(wynik, 0);  // stored
-    Dopisz16(wynik, czas);
-    Dopisz16(wynik, data);
-    Dopisz32(wynik, crc);
-    Dopisz32(wynik, static_cast<std::uint32_t>(plik.bajty.size()));  // compressed
-    Dopisz32(wynik, static_cast<std::uint32_t>(plik.bajty.size()));  // uncompressed
-    Dopisz16(wynik, static_cast<std::uint32_t>(plik.nazwa.size()));
-    Dopisz16(wynik, 0);  // no extra field
+int Blad(voidpf, voidpf) {
+    return 0;
 }
+
+tm_zip ChwilaMinizip(const ChwilaArchiwum& c) {
+    tm_zip chwila{};
+    chwila.tm_year = static_cast<uInt>(std::clamp(c.rok, 1980, 2107));
+    chwila.tm_mon = static_cast<uInt>(c.miesiac - 1);
+    chwila.tm_mday = static_cast<uInt>(c.dzien);
+    chwila.tm_hour = static_cast<uInt>(c.godzina);
+    chwila.tm_min = static_cast<uInt>(c.minuta);
+    chwila.tm_sec = static_cast<uInt>(c.sekunda);
+    return chwila;
+}
+
+constexpr uLong wersja_20 = 20;         // 2.0: what deflated entries need
+constexpr uLong flaga_utf8 = 1U << 11;  // the names are UTF-8
 
 }  // namespace
 
 std::uint32_t Crc32(std::string_view bajty) {
-    std::uint32_t crc = 0xFFFFFFFFU;
-    for (const char znak : bajty) {
-        crc = tablica_crc[(crc ^ static_cast<unsigned char>(znak)) & 0xFFU] ^ (crc >> 8);
-    }
-    return crc ^ 0xFFFFFFFFU;
+    return static_cast<std::uint32_t>(
+        crc32_z(0, reinterpret_cast<const Bytef*>(bajty.data()), static_cast<z_size_t>(bajty.size())));
 }
 
 std::string ZlozArchiwum(const std::vector<PlikArchiwum>& pliki, const ChwilaArchiwum& chwila) {
-    const std::uint32_t czas = CzasDos(chwila);
-    const std::uint32_t data = DataDos(chwila);
-    std::string wynik;
-    std::string katalog;
+    ArchiwumWPamieci archiwum;
+    zlib_filefunc64_def funkcje{Otworz, Czytaj, Pisz, Gdzie, Przesun, Zamknij, Blad, &archiwum};
+    zipFile zip = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &funkcje);
+    zip_fileinfo opis{};
+    opis.tmz_date = ChwilaMinizip(chwila);
+    opis.external_fa = 0100644UL << 16;  // a regular file, rw-r--r--
     for (const PlikArchiwum& plik : pliki) {
-        const std::uint32_t crc = Crc32(plik.bajty);
-        const auto poczatek = static_cast<std::uint32_t>(wynik.size());
-        Dopisz32(wynik, 0x04034B50U);  // local file header
-        DopiszWspolne(wynik, plik, crc, czas, data);
-        wynik.append(plik.nazwa).append(plik.bajty);
-
-        Dopisz32(katalog, 0x02014B50U);  // central directory entry
         // Made by Unix, version 2.0: unzip programs read an MS-DOS entry's name as an old code page
         // whatever its UTF-8 flag says, and a Unix entry's as it stands.
-        Dopisz16(katalog, (3U << 8) | wersja_20);
-        DopiszWspolne(katalog, plik, crc, czas, data);
-        Dopisz16(katalog, 0);               // no comment
-        Dopisz16(katalog, 0);               // disk 0
-        Dopisz16(katalog, 0);               // internal attributes
-        Dopisz32(katalog, 0100644U << 16);  // external attributes: a regular file, rw-r--r--
-        Dopisz32(katalog, poczatek);
-        katalog.append(plik.nazwa);
+        zipOpenNewFileInZip4_64(zip, plik.nazwa.c_str(), &opis, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                Z_BEST_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
+                                (3U << 8) | wersja_20, flaga_utf8, 0);
+        zipWriteInFileInZip(zip, plik.bajty.data(), static_cast<unsigned>(plik.bajty.size()));
+        zipCloseFileInZip(zip);
     }
-    const auto poczatek_katalogu = static_cast<std::uint32_t>(wynik.size());
-    wynik.append(katalog);
-    Dopisz32(wynik, 0x06054B50U);  // end of central directory
-    Dopisz16(wynik, 0);            // this disk
-    Dopisz16(wynik, 0);            // the directory's disk
-    Dopisz16(wynik, static_cast<std::uint32_t>(pliki.size()));
-    Dopisz16(wynik, static_cast<std::uint32_t>(pliki.size()));
-    Dopisz32(wynik, static_cast<std::uint32_t>(katalog.size()));
-    Dopisz32(wynik, poczatek_katalogu);
-    Dopisz16(wynik, 0);  // no comment
-    return wynik;
+    zipClose(zip, nullptr);
+    return std::move(archiwum.bajty);
 }
 
 }  // namespace ligomat

@@ -1,6 +1,7 @@
-// The result files of one draw packed into one .zip for a single download. The entries are stored
-// as they are: they are a few kilobytes of text each, and a stored entry is read by every unzip
-// program there is. Names are UTF-8 and flagged so, which keeps Polish letters intact.
+// The result files of one draw packed into one .zip for a single download, by the minizip that
+// libxlsxwriter bundles and zips its workbooks with: the tree's one zip writer. The entries are
+// deflated, which every unzip program reads. Names are UTF-8 and flagged so, which keeps Polish
+// letters intact.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,7 @@ struct ChwilaArchiwum {
     int sekunda = 0;
 };
 
-// CRC-32 as .zip, gzip and PNG compute it (polynomial 0xEDB88320, reflected).
+// CRC-32 as .zip, gzip and PNG compute it (polynomial 0xEDB88320, reflected): zlib's.
 std::uint32_t Crc32(std::string_view bajty);
 
 // The whole .zip of `pliki`, in their order. Its parts' sizes fit its 32-bit fields: a draw's set
