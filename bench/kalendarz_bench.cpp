@@ -31,8 +31,11 @@ constexpr int liczba_rund = 10;
 
 // A full season with every kind of term: weekends, a winter break, reserve midweek dates, holidays.
 const OpisKalendarza opis_kalendarza{.pierwsza_kolejka = "9.08.2025",
+                                     .forma = FormaTerminu::weekend,
                                      .bez_meczow = "22.11.2025-13.03.2026, 21.11.2026-12.03.2027",
                                      .dodatkowe_terminy = "1.10.2025, 11.11.2025, 6.05.2026",
+                                     .pomijaj_swieta = false,
+                                     .ostatni_termin = "",
                                      .godzina = "15:00"};
 
 double Nacisniecie(const ListaDruzyn& druzyny, const OpisKalendarza* kalendarz, std::size_t& bajty) {
