@@ -373,7 +373,7 @@ describe('a page for every organiser', () => {
       try {
         await wykonajNaStronie(strona, { plik: 'Szeroka.txt' }, folder);
         await wykonajNaStronie(strona, { nacisnij: klucz.losuj }, folder);
-        for (const zakladka of ['-TAB1-', '-TAB2-', '-TAB3-']) {
+        for (const zakladka of ['-TAB1-', '-TAB2-', '-TAB4-', '-TAB3-']) {
           await strona.click(poId(zakladka));
           await strona.screenshot({ path: path.join(zrzuty, `strona_${szerokosc}x${wysokosc}${zakladka}.png`) });
           const miara = await strona.evaluate(() => {
