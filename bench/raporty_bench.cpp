@@ -48,8 +48,8 @@ void TrzyRaporty(benchmark::State& stan) {
     const testy::FolderTymczasowy tmp;
     UstawieniaWyjscia wyjscie;
     wyjscie.folder_dla_zapisu_wyniku = tmp.Wyniki();
-    wyjscie.zapis_do_pliku_txt = pliki;
-    wyjscie.zapis_do_pliku_csv = pliki;
+    wyjscie.formaty[format_txt] = pliki;
+    wyjscie.formaty[format_csv] = pliki;
 
     std::int64_t bajty = 0;
     ZapisWynikowSystemowy zapis;
@@ -77,8 +77,8 @@ void JedenRaport(benchmark::State& stan) {
     const Terminarz terminarz = testy::Kolowy(32, liczba_rund);
     const DaneRaportu dane{druzyny, "Liga Okręgowa", liczba_rund, terminarz};
     UstawieniaWyjscia wyjscie;
-    wyjscie.zapis_do_pliku_txt = false;
-    wyjscie.zapis_do_pliku_csv = false;
+    wyjscie.formaty[format_txt] = false;
+    wyjscie.formaty[format_csv] = false;
     WlaczoneRaporty jeden{false, false, false};
     jeden.*Raport = true;
     std::int64_t bajty = 0;

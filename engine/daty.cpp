@@ -130,4 +130,14 @@ std::string TekstGodziny(Godzina godzina) {
     return ZZerem(static_cast<unsigned>(godzina.godziny)) + ":" + ZZerem(static_cast<unsigned>(godzina.minuty));
 }
 
+std::chrono::local_seconds CzasPolski(std::chrono::sys_seconds chwila) {
+    using namespace std::chrono;
+    const year rok = year_month_day(floor<days>(chwila)).year();
+    const auto ostatnia_niedziela = [rok](month miesiac) {
+        return sys_days(year_month_weekday_last(rok, miesiac, weekday_last(Sunday))) + hours(1);
+    };
+    const bool letni = chwila >= ostatnia_niedziela(March) && chwila < ostatnia_niedziela(October);
+    return local_seconds(chwila.time_since_epoch() + hours(letni ? 2 : 1));
+}
+
 }  // namespace ligomat

@@ -41,4 +41,8 @@ std::optional<Godzina> CzytajGodzine(std::string_view tekst);
 // "15:00", "09:30".
 std::string TekstGodziny(Godzina godzina);
 
+// The time in Poland at `chwila`: UTC+1, and UTC+2 from the last Sunday of March 1:00 UTC to the last
+// Sunday of October 1:00 UTC, the rule of the European Union that Poland keeps.
+std::chrono::local_seconds CzasPolski(std::chrono::sys_seconds chwila);
+
 }  // namespace ligomat

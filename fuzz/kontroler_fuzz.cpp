@@ -145,7 +145,7 @@ std::set<std::string> ZestawLosowania(const StanPetli& stan, const fs::path& fol
     };
     for (const auto& [wlaczony, nazwa] : raporty) {
         for (const auto& [zapis, rozszerzenie] :
-             {std::pair{u.wyjscie.zapis_do_pliku_txt, ".txt"}, std::pair{u.wyjscie.zapis_do_pliku_csv, ".csv"}}) {
+             {std::pair{u.wyjscie.formaty[format_txt], ".txt"}, std::pair{u.wyjscie.formaty[format_csv], ".csv"}}) {
             if (wlaczony && zapis) {
                 zestaw.insert(SciezkaWyniku(folder, stan.liga, nazwa, rozszerzenie).filename().string());
             }
@@ -224,11 +224,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     Okienko okienko_wynikow;
     BezPrzegladarki przegladarka;
     GeneratorStaly generator(fuzz::Skrot(dane, rozmiar));
+    ZegarStaly zegar{chwila_testowa};
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
     KonwerterPlatformy konwerter;
     Kontroler kontroler(
-        {okienko_druzyn, okienko_wynikow, przegladarka, generator, pliki_druzyn, zapis_wynikow, konwerter},
+        {okienko_druzyn, okienko_wynikow, przegladarka, generator, zegar, pliki_druzyn, zapis_wynikow, konwerter},
         pracownia.wyniki);
     WartosciOkna okno = WartosciPoczatkowe(Ustawienia{});
 
@@ -255,7 +256,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
             }
             case 2: {
                 const OpisElementu& opis = *pola_wyboru[czytnik.Bajt() % pola_wyboru.size()];
-                okno.*opis.zaznaczone = !(okno.*opis.zaznaczone);
+                Zaznaczenie(okno, opis) = !Zaznaczenie(okno, opis);
                 zdarzenie.klucz = opis.klucz;
                 break;
             }

@@ -133,14 +133,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     for (const auto uloz : {&UlozListeWgKolejek, &UlozListeWgKlubow, &UlozTabeleKolejek}) {
         const TekstRaportu tekst = uloz(raport, wyjscie);
         if (tekst.panel.empty()) {
-            fuzz::Wymagaj(liczba_rund == 0 && !tekst.txt && !tekst.csv);  // no matchday, no report
+            fuzz::Wymagaj(liczba_rund == 0 && !tekst.txt() && !tekst.csv());  // no matchday, no report
             continue;
         }
         for (const std::string_view linia : tekst.panel) {
             fuzz::Wymagaj(Dekoduj(linia, "utf-8", brak_konwertera) == linia);
         }
-        SprawdzPlikWynikowy(tekst.txt, wyjscie.kodowanie_znakow_wynikowe);
-        SprawdzPlikWynikowy(tekst.csv, wyjscie.kodowanie_znakow_wynikowe);
+        SprawdzPlikWynikowy(tekst.txt(), wyjscie.kodowanie_znakow_wynikowe);
+        SprawdzPlikWynikowy(tekst.csv(), wyjscie.kodowanie_znakow_wynikowe);
     }
     return 0;
 }

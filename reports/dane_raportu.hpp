@@ -10,6 +10,7 @@
 #include "engine/konwerter_systemowy.hpp"
 #include "engine/lista_druzyn.hpp"
 #include "engine/terminarz.hpp"
+#include "reports/formaty_wynikow.hpp"
 #include "reports/wyjscie.hpp"  // FolderDlaZapisuWyniku
 #include "reports/zapis_wynikow.hpp"
 
@@ -24,11 +25,12 @@ struct DaneRaportu {
     const Terminarz& rzeczywista_kolejka;
     // The terms of the matchdays, one each, when the calendar is on; none: the reports show no date.
     const Kalendarz* kalendarz = nullptr;
+    // The moment the files are made, from the front end's clock: the calendars' DTSTAMP.
+    std::chrono::sys_seconds chwila{};
 };
 
 struct UstawieniaWyjscia {
-    bool zapis_do_pliku_txt = true;
-    bool zapis_do_pliku_csv = true;
+    WlaczoneFormaty formaty = FormatyNaPoczatku();  // by formaty_wynikow's order
     std::string kodowanie_znakow_wynikowe = "utf-8";
     std::filesystem::path folder_dla_zapisu_wyniku = FolderDlaZapisuWyniku();
     std::chrono::milliseconds cierpliwosc_blokady = domyslna_cierpliwosc;  // waiting for another window's write

@@ -23,14 +23,29 @@ void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, co
     // The matchday list of a season without matchdays touches no file.
     const bool raport_z_plikami = wlaczone.wynik_jako_lista_wg_klubow || wlaczone.wynik_jako_tabela_kolejek ||
                                   (wlaczone.wynik_jako_lista_wg_kolejek && dane.liczba_rund >= 1);
-    const bool pliki = wyjscie.zapis_do_pliku_txt || wyjscie.zapis_do_pliku_csv;
+    // The season's own formats, written once each from the same data.
+    std::vector<PlikFormatuSezonu> sezonu;
+    std::vector<std::string> uwagi;
+    for (std::size_t f = 0; f < liczba_formatow; ++f) {
+        if (!wyjscie.formaty[f] || formaty_wynikow[f].pisz == nullptr) {
+            continue;
+        }
+        PlikiSezonu pliki = formaty_wynikow[f].pisz(dane, wyjscie);
+        for (PlikSezonu& plik : pliki.pliki) {
+            sezonu.push_back({f, std::move(plik)});
+        }
+        if (!pliki.uwaga.empty()) {
+            uwagi.push_back(std::move(pliki.uwaga));
+        }
+    }
+    const bool pliki = (raport_z_plikami && CzyZakres(wyjscie.formaty, ZakresFormatu::raport)) || !sezonu.empty();
     std::optional<std::string> komunikat;
     UstawieniaWyjscia dla_raportow = wyjscie;
-    if (raport_z_plikami && pliki) {
+    if (pliki) {
         komunikat = SprawdzZapisWynikow(wyjscie, zapis);
         if (komunikat) {
-            dla_raportow.zapis_do_pliku_txt = false;
-            dla_raportow.zapis_do_pliku_csv = false;
+            dla_raportow.formaty.fill(false);
+            sezonu.clear();
         }
     }
     // Every report is built before any file is touched, so the draw's files form one set.
@@ -45,7 +60,10 @@ void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, co
     dodaj(wlaczone.wynik_jako_lista_wg_kolejek, UlozListeWgKolejek, teksty::np_001, teksty::no_093);
     dodaj(wlaczone.wynik_jako_lista_wg_klubow, UlozListeWgKlubow, teksty::np_002, teksty::no_094);
     dodaj(wlaczone.wynik_jako_tabela_kolejek, UlozTabeleKolejek, teksty::np_003, teksty::no_095);
-    OddajRaporty(raporty, dane.liga, dla_raportow, wyniki, zapis);
+    OddajRaporty(raporty, std::move(sezonu), dane.liga, dla_raportow, wyniki, zapis);
+    for (const std::string& uwaga : uwagi) {
+        wyniki.Dopisz(uwaga);
+    }
     if (komunikat) {
         wyniki.Dopisz(*komunikat);
     }

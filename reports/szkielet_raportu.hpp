@@ -74,20 +74,20 @@ TekstRaportu UlozListe(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie
     TekstRaportu raport;
     const SlowaRaportu slowa_panelu = SlowaRaportu::Panelu();
     raport.panel = linie(slowa_panelu);
-    if (!wyjscie.zapis_do_pliku_txt && !wyjscie.zapis_do_pliku_csv) {
+    if (!wyjscie.formaty[format_txt] && !wyjscie.formaty[format_csv]) {
         return raport;
     }
     const SlowaRaportu slowa_pliku = SlowaRaportu::Pliku(wyjscie);
-    if (wyjscie.zapis_do_pliku_txt) {
+    if (wyjscie.formaty[format_txt]) {
         bool te_same = true;
         for (const auto slowo : w_liniach) {
             te_same = te_same && slowa_pliku.*slowo == slowa_panelu.*slowo;
         }
         te_same = te_same && (dane.kalendarz == nullptr || slowa_pliku.TeSameTerminy(slowa_panelu));
-        raport.txt = te_same ? TekstPliku(raport.panel, 2) : TekstPliku(linie(slowa_pliku), 2);
+        raport.txt() = te_same ? TekstPliku(raport.panel, 2) : TekstPliku(linie(slowa_pliku), 2);
     }
-    if (wyjscie.zapis_do_pliku_csv) {
-        raport.csv = csv(slowa_pliku);
+    if (wyjscie.formaty[format_csv]) {
+        raport.csv() = csv(slowa_pliku);
     }
     return raport;
 }

@@ -272,8 +272,8 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
     const int liczba_wierszy = druzyny.liczba_prawdziwych();
 
     TekstRaportu raport;
-    const bool txt = wyjscie.zapis_do_pliku_txt;
-    const bool csv = wyjscie.zapis_do_pliku_csv;
+    const bool txt = wyjscie.formaty[format_txt];
+    const bool csv = wyjscie.formaty[format_csv];
     LinieRaportu& panel = raport.panel;
     panel.emplace_back();
     panel.push_back(dane.liga);
@@ -318,10 +318,10 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
             tekst = NaglowekTekstowy(druzyny, skroty, szerokosci, kreska_pliku) + std::string(koniec_linii) +
                     TekstPliku(panel, 3);
         }
-        raport.txt = std::move(tekst);
+        raport.txt() = std::move(tekst);
     }
     if (csv) {
-        raport.csv = std::move(tekst_csv);
+        raport.csv() = std::move(tekst_csv);
     }
 
     // After an empty line, as every paragraph of the reports, and in the last row's block, so that a
@@ -333,7 +333,7 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
         if (txt) {
             const std::string wzor =
                 TekstStalyWKodowaniu(teksty::nh_009, wyjscie.kodowanie_znakow_wynikowe, *wyjscie.konwerter);
-            DopiszZlozone(*raport.txt, {koniec_linii, teksty::Wypelnij(wzor, {wspolne}), koniec_linii}, "");
+            DopiszZlozone(*raport.txt(), {koniec_linii, teksty::Wypelnij(wzor, {wspolne}), koniec_linii}, "");
         }
     }
     // A dated season's terms, after an empty line and as one block: the table's numbers are read with it.
@@ -346,13 +346,13 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
         if (txt || csv) {
             const SlowaRaportu slowa_pliku = SlowaRaportu::Pliku(wyjscie);
             if (txt) {
-                *raport.txt += koniec_linii;
+                *raport.txt() += koniec_linii;
                 for (const std::string& linia : LegendaTerminow(dane, liczba_kolejek, szerokosci, slowa_pliku)) {
-                    DopiszZlozone(*raport.txt, {linia, koniec_linii}, "");
+                    DopiszZlozone(*raport.txt(), {linia, koniec_linii}, "");
                 }
             }
             if (csv) {
-                *raport.csv += LegendaCsv(dane, liczba_kolejek, slowa_pliku);
+                *raport.csv() += LegendaCsv(dane, liczba_kolejek, slowa_pliku);
             }
         }
     }

@@ -15,16 +15,18 @@ std::optional<std::vector<std::string>> Zakoduj(const std::vector<RaportDoOddani
                                                 const UstawieniaWyjscia& wyjscie, std::vector<PlikZestawu>& pliki) {
     const std::string& kodowanie = wyjscie.kodowanie_znakow_wynikowe;
     for (const RaportDoOddania& raport : raporty) {
-        const std::pair<const std::optional<std::string>*, std::string_view> teksty_plikow[] = {
-            {&raport.tekst.txt, ".txt"},
-            {&raport.tekst.csv, ".csv"},
-        };
-        for (const auto& [tekst, rozszerzenie] : teksty_plikow) {
-            if (!tekst->has_value()) {
+        for (std::size_t f = 0; f < liczba_formatow; ++f) {
+            const std::optional<std::string>& tekst = raport.tekst.pliki[f];
+            if (!tekst.has_value()) {
                 continue;
             }
-            auto sciezka = SciezkaWyniku(wyjscie.folder_dla_zapisu_wyniku, liga, raport.nazwa_raportu, rozszerzenie);
-            Zakodowany zakodowany = Koduj(**tekst, kodowanie, *wyjscie.konwerter);
+            auto sciezka = SciezkaWyniku(wyjscie.folder_dla_zapisu_wyniku, liga, raport.nazwa_raportu,
+                                         formaty_wynikow[f].rozszerzenie);
+            if (!formaty_wynikow[f].w_kodowaniu_wynikowym) {
+                pliki.push_back({std::move(sciezka), *tekst});
+                continue;
+            }
+            Zakodowany zakodowany = Koduj(*tekst, kodowanie, *wyjscie.konwerter);
             if (zakodowany.blad == Zakodowany::Blad::nieznane_kodowanie) {
                 return std::vector<std::string>{teksty::Wypelnij(teksty::nk_039, {kodowanie})};
             }
@@ -41,8 +43,8 @@ std::optional<std::vector<std::string>> Zakoduj(const std::vector<RaportDoOddani
 
 }  // namespace
 
-void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::string_view liga, const UstawieniaWyjscia& wyjscie,
-                  UjscieLinii& wyniki, ZapisWynikow& zapis) {
+void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::vector<PlikFormatuSezonu> sezonu,
+                  std::string_view liga, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki, ZapisWynikow& zapis) {
     for (const RaportDoOddania& raport : raporty) {
         wyniki.DopiszRaport(raport.tekst.panel, raport.tytul);
     }
@@ -50,6 +52,12 @@ void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::string_view 
     if (const auto blad_kodowania = Zakoduj(raporty, liga, wyjscie, pliki)) {
         wyniki.Dopisz(*blad_kodowania);
         return;
+    }
+    // The season's own files are UTF-8 or binary inside: they go into the set as they are.
+    for (PlikFormatuSezonu& plik : sezonu) {
+        pliki.push_back({SciezkaWyniku(wyjscie.folder_dla_zapisu_wyniku, liga, plik.plik.nazwa_raportu,
+                                       formaty_wynikow[plik.format].rozszerzenie),
+                         std::move(plik.plik.bajty)});
     }
     if (pliki.empty()) {
         return;

@@ -2,6 +2,7 @@
 // files, all files of the draw as one set.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,11 +16,16 @@
 namespace ligomat {
 
 // One report, built whole before anything is written. The file texts are UTF-8, their fixed texts
-// already fitted to the output encoding; a file whose switch is off has no text.
+// already fitted to the output encoding; a file whose switch is off has no text. Indexed like
+// formaty_wynikow; a season format's place stays empty.
 struct TekstRaportu {
     LinieRaportu panel;
-    std::optional<std::string> txt;
-    std::optional<std::string> csv;
+    std::array<std::optional<std::string>, liczba_formatow> pliki;
+
+    std::optional<std::string>& txt() { return pliki[format_txt]; }
+    std::optional<std::string>& csv() { return pliki[format_csv]; }
+    const std::optional<std::string>& txt() const { return pliki[format_txt]; }
+    const std::optional<std::string>& csv() const { return pliki[format_csv]; }
 };
 
 struct RaportDoOddania {
@@ -29,11 +35,15 @@ struct RaportDoOddania {
 };
 
 // Every report's lines to `wyniki`, in the given order; then every file they carry, encoded whole in
-// the output encoding and saved as one set. When any file cannot be encoded or written, no file of
-// the set is saved: one line says which file and why (the reason by errno, the user's character the
-// encoding cannot hold, an unknown encoding, a folder held by another window), and one more that
-// nothing of this draw was saved.
-void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::string_view liga, const UstawieniaWyjscia& wyjscie,
-                  UjscieLinii& wyniki, ZapisWynikow& zapis);
+// the output encoding, and the season's files `sezonu` as they are, saved as one set. When any file cannot be encoded
+// or written, no file of the set is saved: one line says which file and why (the reason by errno, the user's character
+// the encoding cannot hold, an unknown encoding, a folder held by another window), and one more that nothing of this
+// draw was saved. A season file's extension goes with it: `sezonu` holds (format index, file) pairs.
+struct PlikFormatuSezonu {
+    std::size_t format;
+    PlikSezonu plik;
+};
+void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::vector<PlikFormatuSezonu> sezonu,
+                  std::string_view liga, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki, ZapisWynikow& zapis);
 
 }  // namespace ligomat

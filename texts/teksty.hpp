@@ -107,6 +107,9 @@ inline constexpr std::string_view no_114 = "daty i zakresy po przecinku, np. 11.
 inline constexpr std::string_view no_115 = "pojedyncze daty po przecinku, np. 1.10.2025, 1.05.2026";
 inline constexpr std::string_view no_116 = "najpóźniej, np. 14.06.2026; puste: bez granicy";
 inline constexpr std::string_view no_117 = "np. 15:00; puste: bez godziny";
+// The check boxes of the result formats past .txt and .csv, on "Terminarz".
+inline constexpr std::string_view no_119 = "jako skoroszyt *.xlsx";
+inline constexpr std::string_view no_120 = "jako kalendarz *.ics";
 inline constexpr std::string_view no_118 =
     "Święta państwowe są domyślnie dniami meczowymi; terminy ze świętem raporty oznaczają „(święto)”.";
 
@@ -349,6 +352,11 @@ inline constexpr std::string_view nk_140 = "terminów";
 inline constexpr std::string_view nk_141 = "dodatkowy termin";
 inline constexpr std::string_view nk_142 = "dodatkowe terminy";
 inline constexpr std::string_view nk_143 = "dodatkowych terminów";
+
+// Messages: a season format that the season cannot give.
+inline constexpr std::string_view nk_144 =
+    "Nie zapisano kalendarzy *.ics: powstają tylko z datami kolejek. Zaznacz „ustal daty kolejek” na karcie "
+    "„Kalendarz”.";
 
 // The page in the browser: what it shows beside the window's own texts once it has started.
 inline constexpr std::string_view ns_001 = "Pliki wynikowe ostatniego losowania";

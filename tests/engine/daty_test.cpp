@@ -131,5 +131,31 @@ TEST(Daty, CzytajGodzine) {
     }
 }
 
+// Polish time: +1 in winter, +2 from the last Sunday of March 1:00 UTC to the last Sunday of October
+// 1:00 UTC; the seconds on both sides of each change, in a year whose Sundays fall late (2025) and one
+// whose fall early (2026).
+TEST(CzasPolski, ZimaLatoIZmianyCzasu) {
+    using namespace std::chrono;
+    struct Przypadek {
+        sys_seconds utc;
+        hours przesuniecie;
+    };
+    const auto o = [](year_month_day dzien, int godzina, int minuta, int sekunda) {
+        return sys_seconds(sys_days(dzien)) + hours(godzina) + minutes(minuta) + seconds(sekunda);
+    };
+    const Przypadek przypadki[] = {
+        {o(2025y / 1 / 15, 12, 0, 0), hours(1)},   {o(2025y / 7 / 1, 10, 15, 30), hours(2)},
+        {o(2025y / 3 / 30, 0, 59, 59), hours(1)},  {o(2025y / 3 / 30, 1, 0, 0), hours(2)},
+        {o(2025y / 10 / 26, 0, 59, 59), hours(2)}, {o(2025y / 10 / 26, 1, 0, 0), hours(1)},
+        {o(2026y / 3 / 29, 0, 59, 59), hours(1)},  {o(2026y / 3 / 29, 1, 0, 0), hours(2)},
+        {o(2026y / 10 / 25, 0, 59, 59), hours(2)}, {o(2026y / 10 / 25, 1, 0, 0), hours(1)},
+        {o(2025y / 12 / 31, 23, 30, 0), hours(1)},
+    };
+    for (const Przypadek& p : przypadki) {
+        EXPECT_EQ(CzasPolski(p.utc), local_seconds(p.utc.time_since_epoch() + p.przesuniecie))
+            << p.utc.time_since_epoch().count();
+    }
+}
+
 }  // namespace
 }  // namespace ligomat

@@ -57,8 +57,8 @@ Wydruk Losowanie(const std::string& liga, int n, int rund) {
     UjscieZWydrukiem ujscie(okienko, wydruk);
     ZapisWynikowWPamieci bez_plikow;
     WypiszRaporty(DaneRaportu{druzyny, liga, rund, wynik.sezon.rzeczywista_kolejka},
-                  UstawieniaWyjscia{false, false, "utf-8", QDir::tempPath().toStdString()}, WlaczoneRaporty{}, ujscie,
-                  bez_plikow);
+                  UstawieniaWyjscia{.formaty = {}, .folder_dla_zapisu_wyniku = QDir::tempPath().toStdString()},
+                  WlaczoneRaporty{}, ujscie, bez_plikow);
     return wydruk;
 }
 

@@ -221,7 +221,7 @@ private slots:
             } else if (auto* przycisk = qobject_cast<QAbstractButton*>(w)) {
                 QCOMPARE(przycisk->text(), Tekst(opis.etykieta));
                 if (opis.rodzaj == R::pole_wyboru) {
-                    QCOMPARE(przycisk->isChecked(), poczatek.*opis.zaznaczone);
+                    QCOMPARE(przycisk->isChecked(), Zaznaczenie(poczatek, opis));
                 }
                 if (auto* wyboru = qobject_cast<QRadioButton*>(w)) {
                     QCOMPARE(wyboru->isChecked(), CzyWybranyNaPoczatku(opis.klucz, Ustawienia{}));

@@ -170,8 +170,8 @@ private slots:
         ZbiorLinii oczekiwane;
         ZapisWynikowWPamieci bez_plikow;
         WypiszRaporty(DaneRaportu{druzyny, "Klasa A", 2, wynik.sezon.rzeczywista_kolejka},
-                      UstawieniaWyjscia{0, 0, "utf-8", FolderDlaZapisuWyniku()}, WlaczoneRaporty{}, oczekiwane,
-                      bez_plikow);
+                      UstawieniaWyjscia{.formaty = {}, .folder_dla_zapisu_wyniku = FolderDlaZapisuWyniku()},
+                      WlaczoneRaporty{}, oczekiwane, bez_plikow);
         oczekiwane.Dopisz(LiniaZapisu("6 plików", FolderWynikow()));
         QCOMPARE(Wyniki(), Linie(oczekiwane.linie));
         QScrollBar* pasek = E().Okienko(klucz::okienko_wynikow)->verticalScrollBar();

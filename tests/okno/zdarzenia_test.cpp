@@ -159,7 +159,7 @@ private slots:
         int zmienione = 0;
         for (const OpisElementu& opis : elementy_okna) {
             if (opis.rodzaj == RodzajElementu::pole_wyboru) {
-                zmienione += pierwsze.wartosci.*opis.zaznaczone != domyslne.*opis.zaznaczone;
+                zmienione += Zaznaczenie(pierwsze.wartosci, opis) != Zaznaczenie(domyslne, opis);
             }
         }
         QCOMPARE(zmienione, 1);  // the event carries the box already changed, and only that box

@@ -97,6 +97,7 @@ export const klucz = {
   tabela: '-TABELA_KOLEJEK-',
   txt: '-ZAPIS_DO_PLIKU_TXT-',
   csv: '-ZAPIS_DO_PLIKU_CSV-',
+  ics: '-ZAPIS_ICS-',
   wynikoweKodowanie: '-WYNIKOWE_KODOWANIE-',
   innyKod: '-INNY-KOD-',
   innyKodWartosc: '-INNY_KOD-WARTOSC-',

@@ -177,7 +177,7 @@ describe('the same panes and files as the desktop', () => {
       { zPlikami: true },
     ));
 
-  it('dates every matchday: a weekend season with a break, reserve dates and a holiday', () =>
+  it('dates every matchday: a weekend season with a break, reserve dates, a holiday and its calendars', () =>
     porownaj(
       [
         { plik: 'Klasa A.txt' },
@@ -186,6 +186,8 @@ describe('the same panes and files as the desktop', () => {
         { wpisz: [klucz.bezMeczow, '22.11.2025–13.03.2026'] },
         { wpisz: [klucz.dodatkoweTerminy, '5.11.2025, 18.03.2026'] },
         { wpisz: [klucz.ostatniTermin, '2026-06-14'] },
+        { wpisz: [klucz.godzina, '15:30'] },
+        { zaznacz: [klucz.ics, true] },
         { zaznacz: [klucz.wynikoweKodowanie, true] },
         { nacisnij: klucz.kodowanie('windows-1250') },
         { nacisnij: klucz.losuj },
@@ -277,7 +279,8 @@ describe('a page for every organiser', () => {
       assert.equal(await strona.evaluate(() => document.activeElement.id), klucz.plik);
       await strona.keyboard.press('Tab');
       assert.equal(await strona.evaluate(() => document.activeElement.textContent), 'Szukaj');
-      assert.deepEqual(kolejnosc.slice(3, 6), [klucz.plik, 'Szukaj', klucz.okienkoDruzyn]);
+      const zakladek = kolejnosc.filter((id) => id.startsWith('-TAB')).length;
+      assert.deepEqual(kolejnosc.slice(zakladek, zakladek + 3), [klucz.plik, 'Szukaj', klucz.okienkoDruzyn]);
 
       // Listening turns on the browser's interception of the dialog; one round trip to the page makes
       // sure it is on before a key press, which reaches the page sooner than a mouse click does.
@@ -298,7 +301,7 @@ describe('a page for every organiser', () => {
       await strona.keyboard.press('Control+A');
       await strona.keyboard.type('3');
       const doPrzycisku = [klucz.symetrycznie, klucz.naprzemienni, klucz.startWDomu, klucz.pary, klucz.wgKolejek,
-        klucz.wgKlubow, klucz.tabela, klucz.txt, klucz.csv, klucz.losuj];
+        klucz.wgKlubow, klucz.tabela, klucz.txt, klucz.csv, klucz.ics, klucz.losuj];
       for (const id of doPrzycisku) {
         await strona.keyboard.press('Tab');
         assert.equal(await strona.evaluate(() => document.activeElement.id), id);

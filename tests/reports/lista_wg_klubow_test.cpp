@@ -129,8 +129,8 @@ TEST(ListaWgKlubow, SzerokoscNumeruZOstatniejKolejkiSezonu) {
         const int liczba_kolejek = p.liczba_rund * (druzyny.n() - 1);
         testy::ZbiorLinii panel;
         UstawieniaWyjscia bez_plikow;
-        bez_plikow.zapis_do_pliku_txt = false;
-        bez_plikow.zapis_do_pliku_csv = false;
+        bez_plikow.formaty[format_txt] = false;
+        bez_plikow.formaty[format_csv] = false;
         ZapisWynikowWPamieci zapis;
         WypiszRaporty({druzyny, "L", p.liczba_rund, terminarz}, bez_plikow,
                       testy::Tylko(&WlaczoneRaporty::wynik_jako_lista_wg_klubow), panel, zapis);

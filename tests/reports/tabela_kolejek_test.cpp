@@ -302,16 +302,16 @@ TEST(TabelaKolejek, WlasnoscKazdaDruzynaWspolnegoSkrotuRazWLinii) {
         const TekstRaportu raport = UlozTabeleKolejek({druzyny, "L", 1, terminarz}, UstawieniaWyjscia{});
         const LinieRaportu& panel = raport.panel;
         const std::size_t po_tabeli = 3 + static_cast<std::size_t>(liczba);
-        ASSERT_TRUE(raport.txt && raport.csv);
-        EXPECT_EQ(raport.csv->find(": "), std::string::npos);
+        ASSERT_TRUE(raport.txt() && raport.csv());
+        EXPECT_EQ(raport.csv()->find(": "), std::string::npos);
         if (wspolne.empty()) {
             EXPECT_EQ(panel.size(), po_tabeli);
-            EXPECT_EQ(*raport.txt, TekstPliku(panel, 2));
+            EXPECT_EQ(*raport.txt(), TekstPliku(panel, 2));
             continue;
         }
         ASSERT_EQ(panel.size(), po_tabeli + 2);
         EXPECT_EQ(panel[po_tabeli], "");
-        EXPECT_TRUE(raport.txt->ends_with(TekstPliku(panel, po_tabeli)));
+        EXPECT_TRUE(raport.txt()->ends_with(TekstPliku(panel, po_tabeli)));
         std::map<std::string, int> nazwane;
         int poprzednia_grupa = -1;
         for (const auto& [skrot, w_grupie] : CzytajLinieWspolnych(panel[po_tabeli + 1])) {
@@ -341,8 +341,8 @@ TEST(TabelaKolejek, SezonPonadStuKolejek) {
     const int liczba_rund = 34;
     testy::ZbiorLinii panel;
     UstawieniaWyjscia bez_plikow;
-    bez_plikow.zapis_do_pliku_txt = false;
-    bez_plikow.zapis_do_pliku_csv = false;
+    bez_plikow.formaty[format_txt] = false;
+    bez_plikow.formaty[format_csv] = false;
     ZapisWynikowWPamieci zapis;
     WypiszRaporty({druzyny, "L", liczba_rund, testy::Kolowy(4, liczba_rund)}, bez_plikow,
                   testy::Tylko(&WlaczoneRaporty::wynik_jako_tabela_kolejek), panel, zapis);

@@ -157,7 +157,7 @@ TEST(StrukturaRaportow, BlokiINaglowekTamGdzieZaczynaSieKolejkaDruzynaIWiersz) {
     const ListaDruzyn druzyny = testy::Druzyny(testy::NazwyLigiA());
     const Terminarz terminarz = testy::ZRewanzem(testy::RundaLigiA());
     const DaneRaportu dane{druzyny, "Liga A", 2, terminarz};
-    const UstawieniaWyjscia bez_plikow{false, false, "utf-8", {}};
+    const UstawieniaWyjscia bez_plikow{.formaty = {}, .folder_dla_zapisu_wyniku = {}};
     const LinieRaportu kolejki = UlozListeWgKolejek(dane, bez_plikow).panel;
     const LinieRaportu kluby = UlozListeWgKlubow(dane, bez_plikow).panel;
     const LinieRaportu tabela = UlozTabeleKolejek(dane, bez_plikow).panel;
@@ -190,7 +190,7 @@ TEST(StrukturaRaportow, LiniaWspolnychSkrotowNaStronieOstatniegoWiersza) {
     Wydruk wydruk{"L", {}};
     UjscieZWydrukiem ujscie(okienko, wydruk);
     ZapisWynikowWPamieci zapis;
-    WypiszRaporty({druzyny, "L", 1, terminarz}, UstawieniaWyjscia{false, false, "utf-8", {}},
+    WypiszRaporty({druzyny, "L", 1, terminarz}, UstawieniaWyjscia{.formaty = {}, .folder_dla_zapisu_wyniku = {}},
                   testy::Tylko(&WlaczoneRaporty::wynik_jako_tabela_kolejek), ujscie, zapis);
 
     ASSERT_EQ(wydruk.czesci.size(), 1u);

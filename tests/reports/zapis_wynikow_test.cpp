@@ -36,8 +36,8 @@ std::vector<std::string> PlikiLigi(std::string_view liga, bool txt = true, bool 
 TEST(ZapisWynikowBezDruzyn, UjemnaLiczbaRundJakZadna) {
     const ListaDruzyn bez_druzyn;
     UstawieniaWyjscia bez_plikow;
-    bez_plikow.zapis_do_pliku_txt = false;
-    bez_plikow.zapis_do_pliku_csv = false;
+    bez_plikow.formaty[format_txt] = false;
+    bez_plikow.formaty[format_csv] = false;
     testy::ZbiorLinii ujemna, zadna;
     ZapisWynikowWPamieci zapis;
     WypiszRaporty({bez_druzyn, "L", -3, Terminarz{}}, bez_plikow, WlaczoneRaporty{}, ujemna, zapis);
@@ -60,7 +60,7 @@ protected:
             raporty.push_back({tabela, teksty::np_003});
         }
         testy::ZbiorLinii panel;
-        OddajRaporty(raporty, "L", wyjscie, panel, zapis_);
+        OddajRaporty(raporty, {}, "L", wyjscie, panel, zapis_);
         return panel.linie;
     }
 
@@ -72,8 +72,8 @@ protected:
     }
     std::vector<std::string> PanelBezPlikow(const Terminarz& ktory, std::string_view liga = "L") {
         UstawieniaWyjscia bez_plikow;
-        bez_plikow.zapis_do_pliku_txt = false;
-        bez_plikow.zapis_do_pliku_csv = false;
+        bez_plikow.formaty[format_txt] = false;
+        bez_plikow.formaty[format_csv] = false;
         return Rysuj(bez_plikow, ktory, liga);
     }
     void PrzygotujStarePliki(std::string_view liga = "L") {
@@ -97,8 +97,8 @@ TEST_F(ZapisNaDysku, PrzelacznikiPlikowDecydujaKtorePlikiSaZastepowane) {
         for (const int csv : {0, 1}) {
             PrzygotujStarePliki();
             auto wyjscie = testy::Wyjscie(folder);
-            wyjscie.zapis_do_pliku_txt = txt;
-            wyjscie.zapis_do_pliku_csv = csv;
+            wyjscie.formaty[format_txt] = txt;
+            wyjscie.formaty[format_csv] = csv;
             // The pane ends by saying how many files were saved and where; nothing when none was due.
             auto oczekiwany = PanelBezPlikow(terminarz);
             if (txt + csv > 0) {

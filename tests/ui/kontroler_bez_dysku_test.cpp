@@ -21,11 +21,12 @@ struct StanowiskoBezDysku {
     ZbiorLinii okienko_wynikow;
     NotesPrzegladarki przegladarka;
     GeneratorStaly generator{2023};
+    ZegarStaly zegar{chwila_testowa};
     PlikiDruzynWPamieci pliki_druzyn;
     ZapisWynikowWPamieci zapis_wynikow;
     KonwerterPlatformy konwerter;
     Kontroler kontroler{
-        {okienko_druzyn, okienko_wynikow, przegladarka, generator, pliki_druzyn, zapis_wynikow, konwerter},
+        {okienko_druzyn, okienko_wynikow, przegladarka, generator, zegar, pliki_druzyn, zapis_wynikow, konwerter},
         folder_wynikow};
     OknoNaNiby okno;
 

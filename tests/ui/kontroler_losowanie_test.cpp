@@ -34,15 +34,20 @@ std::vector<std::string> OczekiwaneLinie(const ListaDruzyn& druzyny, std::string
     std::filesystem::create_directories(folder);
     ZapisWynikowSystemowy zapis;
     WypiszRaporty(DaneRaportu{druzyny, liga, u.liczba_rund, wynik.sezon.rzeczywista_kolejka,
-                              wynik.kalendarz ? &*wynik.kalendarz : nullptr},
-                  UstawieniaWyjscia{u.wyjscie.zapis_do_pliku_txt, u.wyjscie.zapis_do_pliku_csv,
-                                    u.wyjscie.kodowanie_znakow_wynikowe, folder},
+                              wynik.kalendarz ? &*wynik.kalendarz : nullptr, chwila_testowa},
+                  UstawieniaWyjscia{.formaty = u.wyjscie.formaty,
+                                    .kodowanie_znakow_wynikowe = u.wyjscie.kodowanie_znakow_wynikowe,
+                                    .folder_dla_zapisu_wyniku = folder},
                   u.raporty, linie, zapis);
     const auto plikow = static_cast<long long>(PlikiWFolderze(folder).size());
     if (plikow > 0) {
         const std::string ile = teksty::Liczebnik(plikow, teksty::nk_083, teksty::nk_084, teksty::nk_085);
-        EXPECT_EQ(linie.linie.back(), LiniaZapisu(ile, folder));
-        linie.linie.back() = LiniaZapisu(ile, folder_kontrolera);
+        // Past the reports, before any line on a format the season could not give.
+        const auto zapisano = std::find(linie.linie.begin(), linie.linie.end(), LiniaZapisu(ile, folder));
+        EXPECT_NE(zapisano, linie.linie.end());
+        if (zapisano != linie.linie.end()) {
+            *zapisano = LiniaZapisu(ile, folder_kontrolera);
+        }
     }
     return linie.linie;
 }
@@ -130,6 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                             Zaznacz(klucz::pomijaj_swieta, true), Wpisz(klucz::pierwsza_kolejka, "2026-03-29"),
                             Wpisz(klucz::godzina, "15:00"), Wpisz(klucz::liczba_rund, "4"), Nacisnij(losuj)},
                            1},
+        PrzypadekLosowania{"KalendarzeIcsLigiIDruzyn",
+                           {Zaznacz(klucz::daty_kolejek, true), Wpisz(klucz::pierwsza_kolejka, "9.08.2025"),
+                            Wpisz(klucz::godzina, "17:00"), Wpisz(klucz::dodatkowe_terminy, "3.09.2025"),
+                            Zaznacz(klucz::zapis_ics, true), Nacisnij(losuj)},
+                           1},
+        // Calendars need dates: the other files are written, and a line says why there is no .ics.
+        PrzypadekLosowania{"KalendarzeIcsBezDat", {Zaznacz(klucz::zapis_ics, true), Nacisnij(losuj)}, 1},
         // The inputs count only while the calendar is on.
         PrzypadekLosowania{
             "KalendarzWylaczonyNieCzytaPol", {Wpisz(klucz::pierwsza_kolejka, "31.02.2026"), Nacisnij(losuj)}, 1},
@@ -152,7 +164,7 @@ TEST(Losowanie, WidziPolaWyboruZChwiliNacisniecia) {
     s.okno.wartosci.lista_wg_kolejek = false;
     s.okno.wartosci.lista_wg_klubow = false;
     s.okno.wartosci.tabela_kolejek = false;
-    s.okno.wartosci.zapis_do_pliku_txt = false;
+    s.okno.wartosci.formaty[format_txt] = false;
     s.Wykonaj({Nacisnij(losuj)});
     EXPECT_EQ(s.okienko_wynikow.linie,
               std::vector<std::string>{teksty::Wypelnij(teksty::nk_103, {std::string(teksty::no_019)})});
@@ -161,6 +173,29 @@ TEST(Losowanie, WidziPolaWyboruZChwiliNacisniecia) {
 
 // The check box alone decides: ticked, the headings carry the terms; unticked again, the same inputs
 // give the reports without a date, as before the calendar existed.
+// The calendars join the draw's one set: the league's and one per team beside the six report files,
+// counted in the line that says where they went; without dates the set is the six, and a line says why.
+TEST(Losowanie, KalendarzeIcsWZestawieWynikow) {
+    Stanowisko s;
+    s.Wykonaj({WczytajLige(s), Zaznacz(klucz::zapis_ics, true), Nacisnij(losuj)});
+    EXPECT_EQ(PlikiWFolderze(s.folder_wynikow).size(), 6u);
+    EXPECT_EQ(s.okienko_wynikow.linie.back(), teksty::nk_144);
+
+    s.Wykonaj({Zaznacz(klucz::daty_kolejek, true), Wpisz(klucz::pierwsza_kolejka, "9.08.2025"), Nacisnij(losuj)});
+    const auto pliki = PlikiWFolderze(s.folder_wynikow);
+    std::vector<std::string> kalendarze;
+    for (const auto& [nazwa, bajty] : pliki) {
+        if (nazwa.ends_with(".ics")) {
+            kalendarze.push_back(nazwa);
+            EXPECT_TRUE(bajty.starts_with("BEGIN:VCALENDAR\r\n")) << nazwa;
+        }
+    }
+    EXPECT_EQ(kalendarze,
+              (std::vector<std::string>{"Liga_kalendarz.ics", "Liga_kalendarz_1.ics", "Liga_kalendarz_2.ics",
+                                        "Liga_kalendarz_3.ics", "Liga_kalendarz_4.ics"}));
+    EXPECT_EQ(s.okienko_wynikow.linie.back(), LiniaZapisu("11 plików", s.folder_wynikow));
+}
+
 TEST(Losowanie, DatyKolejekTylkoPrzyZaznaczonymPolu) {
     Stanowisko s;
     s.Wykonaj({WczytajLige(s), Wpisz(klucz::pierwsza_kolejka, "9.08.2025"), Zaznacz(klucz::daty_kolejek, true),

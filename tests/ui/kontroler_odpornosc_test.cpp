@@ -46,10 +46,11 @@ TEST(KontrolerOdpornosc, NieprzewidzianyBladCofaZdarzenie) {
     ZbiorLinii wyniki;
     NotesPrzegladarki przegladarka;
     PsujacyGenerator generator;
+    ZegarStaly zegar{chwila_testowa};
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
     KonwerterPlatformy konwerter;
-    Kontroler kontroler({druzyny, wyniki, przegladarka, generator, pliki_druzyn, zapis_wynikow, konwerter},
+    Kontroler kontroler({druzyny, wyniki, przegladarka, generator, zegar, pliki_druzyn, zapis_wynikow, konwerter},
                         folder_wynikow);
     OknoNaNiby okno;
     ASSERT_TRUE(kontroler.Obsluz(okno.Wpisz(klucz::wybor_pliku_z_nazwami, folder.Zapisz("Liga.txt", Nazwy(4)))));
@@ -71,7 +72,7 @@ TEST(KontrolerOdpornosc, NieprzewidzianyBladCofaZdarzenie) {
 
     generator.psuj = false;
     EXPECT_TRUE(kontroler.Obsluz(okno.Nacisnij(losuj)));
-    EXPECT_FALSE(kontroler.Stan().ustawienia.wyjscie.zapis_do_pliku_csv);
+    EXPECT_FALSE(kontroler.Stan().ustawienia.wyjscie.formaty[format_csv]);
     EXPECT_EQ(PlikiWFolderze(folder_wynikow).size(), 3u);
 }
 

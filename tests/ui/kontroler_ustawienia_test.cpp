@@ -113,8 +113,8 @@ TEST(InneZdarzenia, OdswiezajaTylkoPolaWyboru) {
         w.inny_kod_wartosc = "cp1250";
         w.wszystkie_rundy_symetrycznie = true;
         w.wynikowe_kodowanie = true;
-        w.zapis_do_pliku_txt = false;
-        w.zapis_do_pliku_csv = false;
+        w.formaty[format_txt] = false;
+        w.formaty[format_csv] = false;
         w.lista_wg_kolejek = false;
         w.lista_wg_klubow = false;
         w.tabela_kolejek = false;
@@ -127,8 +127,8 @@ TEST(InneZdarzenia, OdswiezajaTylkoPolaWyboru) {
         EXPECT_TRUE(u.wszystkie_rundy_symetrycznie);
         EXPECT_TRUE(u.takie_samo_kodowanie_wynikowe);
         EXPECT_EQ(u.wyjscie.kodowanie_znakow_wynikowe, "utf-8");
-        EXPECT_FALSE(u.wyjscie.zapis_do_pliku_txt);
-        EXPECT_FALSE(u.wyjscie.zapis_do_pliku_csv);
+        EXPECT_FALSE(u.wyjscie.formaty[format_txt]);
+        EXPECT_FALSE(u.wyjscie.formaty[format_csv]);
         EXPECT_FALSE(u.raporty.wynik_jako_lista_wg_kolejek);
         EXPECT_FALSE(u.raporty.wynik_jako_lista_wg_klubow);
         EXPECT_FALSE(u.raporty.wynik_jako_tabela_kolejek);
@@ -189,7 +189,7 @@ TEST(Zamkniecie, KonczyPetleBezOdswiezania) {
     EXPECT_FALSE(s.Wykonaj({Zamknij()}));
     // A closed window carries no values: were it refreshed, every box would read as unticked.
     EXPECT_EQ(s.Ustaw().wyjscie.kodowanie_znakow_wynikowe, przed.wyjscie.kodowanie_znakow_wynikowe);
-    EXPECT_TRUE(s.Ustaw().wyjscie.zapis_do_pliku_txt);
+    EXPECT_TRUE(s.Ustaw().wyjscie.formaty[format_txt]);
     EXPECT_TRUE(s.Ustaw().raporty.wynik_jako_tabela_kolejek);
 }
 

@@ -21,8 +21,8 @@ TEST(StanPoczatkowy, ZDomyslnychUstawien) {
     EXPECT_EQ(w.pary_derbowe, "");
     EXPECT_FALSE(w.wszystkie_rundy_symetrycznie);
     EXPECT_FALSE(w.wynikowe_kodowanie);
-    EXPECT_TRUE(w.zapis_do_pliku_txt);
-    EXPECT_TRUE(w.zapis_do_pliku_csv);
+    EXPECT_TRUE(w.formaty[format_txt]);
+    EXPECT_TRUE(w.formaty[format_csv]);
     EXPECT_TRUE(w.lista_wg_kolejek);
     EXPECT_TRUE(w.lista_wg_klubow);
     EXPECT_TRUE(w.tabela_kolejek);
@@ -58,14 +58,14 @@ TEST(StanPoczatkowy, PolaWyboruIRundyWgUstawien) {
     u.liczba_rund = 4;
     u.wszystkie_rundy_symetrycznie = true;
     u.takie_samo_kodowanie_wynikowe = true;
-    u.wyjscie.zapis_do_pliku_csv = false;
+    u.wyjscie.formaty[format_csv] = false;
     u.raporty.wynik_jako_lista_wg_klubow = false;
     const WartosciOkna w = WartosciPoczatkowe(u);
     EXPECT_EQ(w.liczba_rund, "4");
     EXPECT_TRUE(w.wszystkie_rundy_symetrycznie);
     EXPECT_TRUE(w.wynikowe_kodowanie);
-    EXPECT_TRUE(w.zapis_do_pliku_txt);
-    EXPECT_FALSE(w.zapis_do_pliku_csv);
+    EXPECT_TRUE(w.formaty[format_txt]);
+    EXPECT_FALSE(w.formaty[format_csv]);
     EXPECT_TRUE(w.lista_wg_kolejek);
     EXPECT_FALSE(w.lista_wg_klubow);
 }

@@ -49,7 +49,7 @@ public:
     static Zdarzenie Zamknij() { return Zdarzenie{true, {}, {}}; }
 
     std::string* Tekst(std::string_view klucz) { return &(wartosci.*Opis(klucz, RodzajElementu::wejscie).tekst); }
-    bool* Pole(std::string_view klucz) { return &(wartosci.*Opis(klucz, RodzajElementu::pole_wyboru).zaznaczone); }
+    bool* Pole(std::string_view klucz) { return &Zaznaczenie(wartosci, Opis(klucz, RodzajElementu::pole_wyboru)); }
 
 private:
     static const OpisElementu& Opis(std::string_view klucz, RodzajElementu rodzaj) {
@@ -95,11 +95,12 @@ struct Stanowisko {
     ZbiorLinii okienko_wynikow;
     NotesPrzegladarki przegladarka;
     GeneratorStaly generator{2023};
+    ZegarStaly zegar{chwila_testowa};
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
     KonwerterPlatformy konwerter;
     Kontroler kontroler{
-        {okienko_druzyn, okienko_wynikow, przegladarka, generator, pliki_druzyn, zapis_wynikow, konwerter},
+        {okienko_druzyn, okienko_wynikow, przegladarka, generator, zegar, pliki_druzyn, zapis_wynikow, konwerter},
         folder_wynikow};
     OknoNaNiby okno;
 

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "reports/formaty_wynikow.hpp"
+
 namespace ligomat::klucz {
 
 inline constexpr std::string_view grupa_zakladek = "-TABGROUP-";
@@ -23,8 +25,10 @@ inline constexpr std::string_view pary_derbowe = "-PARY_DERBOWE-";
 inline constexpr std::string_view lista_wg_kolejek = "-LISTA_WG_KOLEJEK-";
 inline constexpr std::string_view lista_wg_klubow = "-LISTA_WG_KLUBOW-";
 inline constexpr std::string_view tabela_kolejek = "-TABELA_KOLEJEK-";
-inline constexpr std::string_view zapis_do_pliku_txt = "-ZAPIS_DO_PLIKU_TXT-";
-inline constexpr std::string_view zapis_do_pliku_csv = "-ZAPIS_DO_PLIKU_CSV-";
+// The result formats' check boxes carry the keys of their table.
+inline constexpr std::string_view zapis_do_pliku_txt = formaty_wynikow[format_txt].klucz;
+inline constexpr std::string_view zapis_do_pliku_csv = formaty_wynikow[format_csv].klucz;
+inline constexpr std::string_view zapis_ics = formaty_wynikow[IndeksFormatu(".ics")].klucz;
 inline constexpr std::string_view losuj_terminarz = "-LOSUJ-TERMINARZ-";
 inline constexpr std::string_view okienko_wynikow = "-DUZE-OKIENKO_NOTATNIKA-";
 

@@ -20,6 +20,7 @@ Kontroler::Kontroler(const Otoczenie& otoczenie, std::filesystem::path folder_wy
       okienko_wynikow_(otoczenie.okienko_wynikow),
       przegladarka_(otoczenie.przegladarka),
       generator_(otoczenie.generator),
+      zegar_(otoczenie.zegar),
       pliki_druzyn_(otoczenie.pliki_druzyn),
       zapis_wynikow_(otoczenie.zapis_wynikow),
       konwerter_(otoczenie.konwerter) {
@@ -72,7 +73,7 @@ bool Kontroler::ObsluzKroki(const Zdarzenie& zdarzenie) {
     }
     for (const OpisElementu& opis : elementy_okna) {  // 6: every check box into its setting
         if (opis.rodzaj == RodzajElementu::pole_wyboru) {
-            opis.ustawienie(ustawienia) = wartosci.*opis.zaznaczone;
+            UstawieniePola(ustawienia, opis) = Zaznaczenie(wartosci, opis);
         }
     }
     ustawienia.wyjscie.kodowanie_znakow_wynikowe =
@@ -188,8 +189,12 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
         okienko_wynikow_.Dopisz(wynik.odmowa);
         return;
     }
-    const DaneRaportu dane{*stan_.druzyny, stan_.liga, ustawienia.liczba_rund, wynik.sezon.rzeczywista_kolejka,
-                           wynik.kalendarz ? &*wynik.kalendarz : nullptr};
+    const DaneRaportu dane{*stan_.druzyny,
+                           stan_.liga,
+                           ustawienia.liczba_rund,
+                           wynik.sezon.rzeczywista_kolejka,
+                           wynik.kalendarz ? &*wynik.kalendarz : nullptr,
+                           zegar_.Teraz()};
     // The enabled reports in their fixed order; the output encoding and folder are checked once.
     Wydruk wydruk{stan_.liga, {}};
     UjscieZWydrukiem wyniki(okienko_wynikow_, wydruk);

@@ -14,6 +14,7 @@
 #include "engine/lista_druzyn.hpp"
 #include "engine/pliki_druzyn.hpp"
 #include "engine/wymagania.hpp"
+#include "engine/zegar.hpp"
 #include "reports/ujscie.hpp"
 #include "reports/wydruk.hpp"
 #include "reports/zapis_wynikow.hpp"
@@ -40,6 +41,7 @@ struct Otoczenie {
     UjscieLinii& okienko_wynikow;
     Przegladarka& przegladarka;
     Generator& generator;
+    const Zegar& zegar;  // the moment a draw's files are stamped with
     PlikiDruzyn& pliki_druzyn;
     ZapisWynikow& zapis_wynikow;
     const KonwerterSystemowy& konwerter;  // for the encodings typed under "inne", read and written
@@ -74,6 +76,7 @@ private:
     UjscieLinii& okienko_wynikow_;
     Przegladarka& przegladarka_;
     Generator& generator_;
+    const Zegar& zegar_;
     PlikiDruzyn& pliki_druzyn_;
     ZapisWynikow& zapis_wynikow_;
     const KonwerterSystemowy& konwerter_;

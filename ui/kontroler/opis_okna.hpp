@@ -108,7 +108,22 @@ struct OpisElementu {
     std::string WartosciOkna::*tekst = nullptr;
     bool WartosciOkna::*zaznaczone = nullptr;
     bool& (*ustawienie)(Ustawienia&) = nullptr;
+    // A result format's check box: its place in formaty_wynikow, which stands for the three above
+    // (WartosciOkna::formaty and UstawieniaWyjscia::formaty); -1 for every other element.
+    int format = -1;
 };
+
+// What a check box shows in `wartosci`, and the setting it feeds.
+inline bool& Zaznaczenie(WartosciOkna& wartosci, const OpisElementu& opis) {
+    return opis.format >= 0 ? wartosci.formaty[static_cast<std::size_t>(opis.format)] : wartosci.*opis.zaznaczone;
+}
+inline bool Zaznaczenie(const WartosciOkna& wartosci, const OpisElementu& opis) {
+    return opis.format >= 0 ? wartosci.formaty[static_cast<std::size_t>(opis.format)] : wartosci.*opis.zaznaczone;
+}
+inline bool& UstawieniePola(Ustawienia& ustawienia, const OpisElementu& opis) {
+    return opis.format >= 0 ? ustawienia.wyjscie.formaty[static_cast<std::size_t>(opis.format)]
+                            : opis.ustawienie(ustawienia);
+}
 
 // The text a label shows: its own, and the build setting that goes on from it.
 inline std::string TekstElementu(const OpisElementu& opis) {
@@ -193,7 +208,7 @@ using R = RodzajElementu;
 using W = Wyrownanie;
 
 // clang-format off
-inline constexpr auto przed_kodowaniami = std::to_array<OpisElementu>({
+inline constexpr auto przed_formatami = std::to_array<OpisElementu>({
     {.rodzaj = R::zakladka, .klucz = klucz::zakladka_zespoly, .etykieta = teksty::no_008},
     {.rodzaj = R::ramka, .etykieta = teksty::no_004, .uklad = Uklad::linia, .rozciagana_kolumna = 1},
     {.rodzaj = R::etykieta, .etykieta = teksty::no_001, .kolumna = 0, .wyrownanie = W::prawo, .znaki = 15},
@@ -234,12 +249,23 @@ inline constexpr auto przed_kodowaniami = std::to_array<OpisElementu>({
      .zaznaczone = &WartosciOkna::tabela_kolejek,
      .ustawienie = [](Ustawienia& u) -> bool& { return u.raporty.wynik_jako_tabela_kolejek; }},
     {.rodzaj = R::ramka, .etykieta = teksty::no_005},
-    {.rodzaj = R::pole_wyboru, .klucz = klucz::zapis_do_pliku_txt, .etykieta = teksty::no_006,
-     .zaznaczone = &WartosciOkna::zapis_do_pliku_txt,
-     .ustawienie = [](Ustawienia& u) -> bool& { return u.wyjscie.zapis_do_pliku_txt; }},
-    {.rodzaj = R::pole_wyboru, .klucz = klucz::zapis_do_pliku_csv, .etykieta = teksty::no_064,
-     .zaznaczone = &WartosciOkna::zapis_do_pliku_csv,
-     .ustawienie = [](Ustawienia& u) -> bool& { return u.wyjscie.zapis_do_pliku_csv; }},
+});
+// clang-format on
+
+// The result formats' frame: a check box per row of formaty_wynikow.
+inline constexpr auto pola_formatow = [] {
+    std::array<OpisElementu, liczba_formatow> pola{};
+    for (std::size_t i = 0; i < liczba_formatow; ++i) {
+        pola[i] = {.rodzaj = RodzajElementu::pole_wyboru,
+                   .klucz = formaty_wynikow[i].klucz,
+                   .etykieta = formaty_wynikow[i].etykieta,
+                   .format = static_cast<int>(i)};
+    }
+    return pola;
+}();
+
+// clang-format off
+inline constexpr auto po_formatach = std::to_array<OpisElementu>({
     {.rodzaj = R::kolumna},
     {.rodzaj = R::przycisk, .klucz = klucz::losuj_terminarz, .etykieta = teksty::no_007, .wyrownanie = W::srodek},
     {.rodzaj = R::okienko, .klucz = klucz::okienko_wynikow, .etykieta = teksty::no_068, .znaki = 90, .linie = 22,
@@ -334,8 +360,8 @@ constexpr std::optional<FormaTerminu> FormaZKlucza(std::string_view klucz) {
 inline constexpr std::string_view tytul_okna = teksty::no_070;
 inline constexpr std::string_view klucz_zakladek = klucz::grupa_zakladek;
 
-inline constexpr auto uklad_okna =
-    opis::Polacz(opis::przed_kodowaniami, opis::PrzyciskiKodowan(), opis::po_kodowaniach);
+inline constexpr auto uklad_okna = opis::Polacz(opis::przed_formatami, opis::pola_formatow, opis::po_formatach,
+                                                opis::PrzyciskiKodowan(), opis::po_kodowaniach);
 
 // The entries that carry values in every event, the inputs and check boxes, in the table's order.
 inline constexpr auto elementy_okna = [] {

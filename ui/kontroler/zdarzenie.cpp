@@ -15,7 +15,7 @@ WartosciOkna WartosciPoczatkowe(const Ustawienia& ustawienia) {
     Ustawienia poczatkowe = ustawienia;  // the table's accessors reach a setting through a mutable one
     for (const OpisElementu& opis : elementy_okna) {
         if (opis.rodzaj == RodzajElementu::pole_wyboru) {
-            wartosci.*opis.zaznaczone = opis.ustawienie(poczatkowe);
+            Zaznaczenie(wartosci, opis) = UstawieniePola(poczatkowe, opis);
         }
     }
     return wartosci;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "reports/formaty_wynikow.hpp"
 #include "ui/kontroler/ustawienia.hpp"
 
 namespace ligomat {
@@ -25,13 +26,12 @@ struct WartosciOkna {
     std::string godzina;
     bool wszystkie_rundy_symetrycznie = false;
     bool wynikowe_kodowanie = false;
-    bool zapis_do_pliku_txt = false;
-    bool zapis_do_pliku_csv = false;
     bool lista_wg_kolejek = false;
     bool lista_wg_klubow = false;
     bool tabela_kolejek = false;
     bool daty_kolejek = false;
     bool pomijaj_swieta = false;
+    WlaczoneFormaty formaty{};  // the result formats' check boxes, by formaty_wynikow's order
 };
 
 struct Zdarzenie {

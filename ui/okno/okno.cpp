@@ -42,7 +42,7 @@ WartosciOkna OknoLigomatu::Wartosci() const {
         if (opis.rodzaj == RodzajElementu::wejscie) {
             w.*opis.tekst = static_cast<QLineEdit*>(elementy_.obiekty[i])->text().toStdString();
         } else if (opis.rodzaj == RodzajElementu::pole_wyboru) {
-            w.*opis.zaznaczone = static_cast<QCheckBox*>(elementy_.obiekty[i])->isChecked();
+            Zaznaczenie(w, opis) = static_cast<QCheckBox*>(elementy_.obiekty[i])->isChecked();
         }
     }
     return w;

@@ -9,6 +9,7 @@
 
 #include "engine/generator.hpp"
 #include "engine/pliki_druzyn.hpp"
+#include "engine/zegar.hpp"
 #include "platforma/konwerter_platformy.hpp"
 #include "platforma/odczyt_pliku.hpp"
 #include "platforma/zapis_systemowy.hpp"
@@ -29,12 +30,13 @@ public:
     // relative folder is taken from the working directory of this moment (PelnyFolderWynikow).
     // The results pane prints through `drukowanie`; team files are read from `pliki_druzyn` and
     // result files written through `zapis_wynikow`, the desktop's own unless a test says otherwise.
-    // Encodings typed under "inne" go through the platform's converter.
+    // Encodings typed under "inne" go through the platform's converter; files are stamped by `zegar`.
     Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<WyborPliku> wybor_pliku,
             std::unique_ptr<Przegladarka> przegladarka, std::unique_ptr<Generator> generator,
             std::unique_ptr<Drukowanie> drukowanie = std::make_unique<DrukowanieSystemowe>(),
             std::unique_ptr<PlikiDruzyn> pliki_druzyn = std::make_unique<PlikiDruzynSystemowe>(),
-            std::unique_ptr<ZapisWynikow> zapis_wynikow = std::make_unique<ZapisWynikowSystemowy>());
+            std::unique_ptr<ZapisWynikow> zapis_wynikow = std::make_unique<ZapisWynikowSystemowy>(),
+            std::unique_ptr<Zegar> zegar = std::make_unique<ZegarSystemowy>());
 
     OknoLigomatu& Okno() { return okno_; }
     const Kontroler& Petla() const { return kontroler_; }
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<Drukowanie> drukowanie_;
     std::unique_ptr<PlikiDruzyn> pliki_druzyn_;
     std::unique_ptr<ZapisWynikow> zapis_wynikow_;
+    std::unique_ptr<Zegar> zegar_;
     KonwerterPlatformy konwerter_;             // for the encodings typed under "inne"
     std::filesystem::path folder_wynikow_;     // whole, as every line names it
     std::optional<std::string> blad_folderu_;  // before the window: the folder comes first

@@ -140,7 +140,7 @@ struct Budowa {
             }
             case R::pole_wyboru: {
                 auto* pole = new QCheckBox(Tekst(opis.etykieta));
-                pole->setChecked(poczatek.*opis.zaznaczone);
+                pole->setChecked(Zaznaczenie(poczatek, opis));
                 element = pole;
                 break;
             }

@@ -15,11 +15,12 @@ WynikOtwarcia Strona::Adresy::Otworz(std::string_view adres) {
     return {true, std::string(adres)};
 }
 
-Strona::Strona(std::unique_ptr<Generator> generator)
+Strona::Strona(std::unique_ptr<Generator> generator, std::unique_ptr<Zegar> zegar)
     : generator_(std::move(generator)),
-      kontroler_(
-          {okienko_druzyn_, okienko_wynikow_, adresy_, *generator_, pliki_druzyn_, zapis_wynikow_, brak_konwertera},
-          FolderDlaZapisuWyniku()) {}
+      zegar_(std::move(zegar)),
+      kontroler_({okienko_druzyn_, okienko_wynikow_, adresy_, *generator_, *zegar_, pliki_druzyn_, zapis_wynikow_,
+                  brak_konwertera},
+                 FolderDlaZapisuWyniku()) {}
 
 void Strona::DodajPlik(std::string nazwa, std::string bajty) {
     pliki_druzyn_.Dodaj(std::move(nazwa), std::move(bajty));

@@ -4,12 +4,14 @@
 // of files it offers in place of the previous one. No browser call here, so it runs in the tests.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/generator.hpp"
 #include "engine/pliki_druzyn.hpp"
+#include "engine/zegar.hpp"
 #include "reports/ujscie.hpp"
 #include "reports/zapis_wynikow.hpp"
 #include "ui/kontroler/kontroler.hpp"
@@ -33,7 +35,11 @@ struct OdpowiedzStrony {
 
 class Strona {
 public:
-    explicit Strona(std::unique_ptr<Generator> generator);
+    // Files are stamped by `zegar`: the page's test build fixes it as it fixes the generator.
+    Strona(std::unique_ptr<Generator> generator, std::unique_ptr<Zegar> zegar);
+
+    // The moment the result files were made, for the .zip's entries.
+    std::chrono::sys_seconds Teraz() const { return zegar_->Teraz(); }
 
     // A chosen or dropped file, under the name the path input then shows.
     void DodajPlik(std::string nazwa, std::string bajty);
@@ -62,6 +68,7 @@ private:
     };
 
     std::unique_ptr<Generator> generator_;
+    std::unique_ptr<Zegar> zegar_;
     Linie okienko_druzyn_;
     Linie okienko_wynikow_;
     Adresy adresy_;

@@ -6,15 +6,17 @@
 #include <emscripten/val.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/daty.hpp"
 #include "engine/generator.hpp"
 #include "engine/granice.hpp"
+#include "engine/zegar.hpp"
 #include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/opis_okna.hpp"
@@ -153,8 +155,8 @@ val OpisOkna() {
         if (opis.tekst != nullptr) {
             wpis.set("wartosc", poczatkowe.*opis.tekst);
         }
-        if (opis.zaznaczone != nullptr) {
-            wpis.set("wartosc", poczatkowe.*opis.zaznaczone);
+        if (opis.rodzaj == RodzajElementu::pole_wyboru) {
+            wpis.set("wartosc", Zaznaczenie(poczatkowe, opis));
         }
         if (opis.rodzaj == RodzajElementu::przycisk_wyboru) {
             wpis.set("wartosc", CzyWybranyNaPoczatku(opis.klucz, ustawienia));
@@ -182,7 +184,8 @@ val TekstyStrony() {
 // The page on the module's side, as the script holds it.
 class StronaModulu {
 public:
-    explicit StronaModulu(std::unique_ptr<Generator> generator) : strona_(std::move(generator)) {}
+    StronaModulu(std::unique_ptr<Generator> generator, std::unique_ptr<Zegar> zegar)
+        : strona_(std::move(generator), std::move(zegar)) {}
 
     void DodajPlik(const std::string& nazwa, const val& bajty) { strona_.DodajPlik(nazwa, ZBajtow(bajty)); }
 
@@ -195,7 +198,7 @@ public:
             if (opis.tekst != nullptr) {
                 zdarzenie.wartosci.*opis.tekst = wartosc.as<std::string>();
             } else {
-                zdarzenie.wartosci.*opis.zaznaczone = wartosc.as<bool>();
+                Zaznaczenie(zdarzenie.wartosci, opis) = wartosc.as<bool>();
             }
         }
         OdpowiedzStrony odpowiedz = strona_.Obsluz(zdarzenie);
@@ -234,13 +237,20 @@ public:
         return strony;
     }
 
-    // The files of the last event's set in one .zip, stamped with the computer's local time.
+    // The files of the last event's set in one .zip, stamped by the page's clock in Polish time, which
+    // the archive's local-time fields hold.
     val Archiwum() const {
-        const std::time_t teraz = std::time(nullptr);
-        std::tm czas{};
-        localtime_r(&teraz, &czas);
-        const ChwilaArchiwum chwila{czas.tm_year + 1900, czas.tm_mon + 1, czas.tm_mday,
-                                    czas.tm_hour,        czas.tm_min,     czas.tm_sec};
+        using namespace std::chrono;
+        const local_seconds polski = CzasPolski(strona_.Teraz());
+        const local_days dzien = floor<days>(polski);
+        const year_month_day data(dzien);
+        const hh_mm_ss godzina(polski - dzien);
+        const ChwilaArchiwum chwila{static_cast<int>(data.year()),
+                                    static_cast<int>(unsigned(data.month())),
+                                    static_cast<int>(unsigned(data.day())),
+                                    static_cast<int>(godzina.hours().count()),
+                                    static_cast<int>(godzina.minutes().count()),
+                                    static_cast<int>(godzina.seconds().count())};
         return Bajty(ZlozArchiwum(ostatnie_pliki_, chwila));
     }
 
@@ -250,12 +260,14 @@ private:
 };
 
 std::unique_ptr<StronaModulu> UtworzStrone() {
-    return std::make_unique<StronaModulu>(std::make_unique<GeneratorPrzegladarki>());
+    return std::make_unique<StronaModulu>(std::make_unique<GeneratorPrzegladarki>(),
+                                          std::make_unique<ZegarSystemowy>());
 }
 
 #ifdef LIGOMAT_STRONA_TESTOWA
 std::unique_ptr<StronaModulu> UtworzStroneTestowa(unsigned ziarno) {
-    return std::make_unique<StronaModulu>(std::make_unique<GeneratorStaly>(ziarno));
+    return std::make_unique<StronaModulu>(std::make_unique<GeneratorStaly>(ziarno),
+                                          std::make_unique<ZegarStaly>(chwila_testowa));
 }
 
 // The median time of one season draw in microseconds: on the page's production generator, or on a
