@@ -11,7 +11,7 @@
 #include "engine/lista_druzyn.hpp"
 #include "engine/terminarz.hpp"
 #include "reports/formaty_wynikow.hpp"
-#include "reports/wyjscie.hpp"  // FolderDlaZapisuWyniku
+#include "reports/wyjscie.hpp"  // FolderDlaZapisuWyniku, FolderRoboczySystemu
 #include "reports/zapis_wynikow.hpp"
 
 namespace ligomat {
@@ -37,6 +37,9 @@ struct UstawieniaWyjscia {
     // The converter of an output encoding typed under "inne", given by the front end (the controller
     // puts its Otoczenie's here); with none given, every such name is unknown.
     const KonwerterSystemowy* konwerter = &brak_konwertera;
+    // Where a workbook passes through on its way to bytes (ZapiszSkoroszyt), given by the front end:
+    // the system's temporary folder on a desktop, the page's folder in its memory file system.
+    std::filesystem::path folder_roboczy = FolderRoboczySystemu();
 
     bool operator==(const UstawieniaWyjscia&) const = default;
 };

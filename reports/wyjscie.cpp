@@ -76,6 +76,12 @@ std::filesystem::path FolderDlaZapisuWyniku() {
     return std::filesystem::path(".") / std::string(teksty::na_003) / "";
 }
 
+std::filesystem::path FolderRoboczySystemu() {
+    std::error_code blad;
+    std::filesystem::path folder = std::filesystem::temp_directory_path(blad);
+    return blad ? std::filesystem::path() : folder;
+}
+
 std::filesystem::path PelnaSciezkaFolderu(const std::filesystem::path& folder) {
     std::error_code blad;
     std::filesystem::path pelna =

@@ -33,6 +33,10 @@ std::string TekstPliku(const LinieRaportu& linie, std::size_t od = 0);
 // "./Terminarze/" with the system's separator, relative to the working directory.
 std::filesystem::path FolderDlaZapisuWyniku();
 
+// Where the workbook's writer keeps its scratch files on a desktop: the system's temporary folder
+// (TMPDIR or /tmp on POSIX, GetTempPath's on Windows). Empty when the system names none that exists.
+std::filesystem::path FolderRoboczySystemu();
+
 // The output folder as a file manager shows it: a full path without "." pieces or a closing
 // separator. The folder as given when the working directory cannot be known.
 std::filesystem::path PelnaSciezkaFolderu(const std::filesystem::path& folder);

@@ -139,6 +139,10 @@ std::optional<std::string> CzytajIUsun(const std::filesystem::path& sciezka) {
 
 std::optional<std::string> ZapiszSkoroszyt(const std::vector<ArkuszSkoroszytu>& arkusze, sys_seconds czas,
                                            const std::filesystem::path& folder_roboczy) {
+    // No folder at all would put the files in the working directory.
+    if (folder_roboczy.empty()) {
+        return std::nullopt;
+    }
     // A name no other writer in the folder takes: the random part as the test folders' names have it.
     std::random_device los;
     const auto sciezka =

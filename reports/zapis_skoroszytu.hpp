@@ -28,7 +28,7 @@ struct ArkuszSkoroszytu {
 // bytes on every system and under every locale. libxlsxwriter 1.1.4 writes only to a named file, so
 // the workbook and the library's own scratch files pass through `folder_roboczy` and are removed.
 // Nothing when the library refuses the sheets (a bad or repeated name, a text past 32767 characters,
-// too many rows) or the folder cannot be written.
+// too many rows) or the folder is empty or cannot be written.
 std::optional<std::string> ZapiszSkoroszyt(const std::vector<ArkuszSkoroszytu>& arkusze, std::chrono::sys_seconds czas,
                                            const std::filesystem::path& folder_roboczy);
 

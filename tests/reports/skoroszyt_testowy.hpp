@@ -3,6 +3,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "reports/zapis_skoroszytu.hpp"
@@ -28,5 +30,22 @@ inline std::vector<ArkuszSkoroszytu> SkoroszytTestowy() {
         {"Drużyny", "Drużyny ligi", {"Drużyna", "Miasto"}, {{std::string("Włókniarz"), std::string("Łódź")}}},
     };
 }
+
+// A fingerprint of bytes (64-bit FNV-1a), for comparing a workbook written by one build with what
+// another wrote: each preset is a build of its own, so what they share is this recorded value.
+inline std::uint64_t Odcisk(std::string_view bajty) {
+    std::uint64_t odcisk = 0xcbf29ce484222325u;
+    for (const char bajt : bajty) {
+        odcisk = (odcisk ^ static_cast<unsigned char>(bajt)) * 0x100000001b3u;
+    }
+    return odcisk;
+}
+
+// SkoroszytTestowy at kCzasSkoroszytu as the desktop's build writes it; every toolchain (the desktop,
+// Windows, WebAssembly through a real folder and through the page's memory file system) must write
+// these very bytes. A change to the writer or its library changes them: take the new values from
+// the failing case's message, once the desktop's workbook has been read back (skoroszyt_openpyxl).
+inline constexpr std::size_t kRozmiarSkoroszytu = 6710;
+inline constexpr std::uint64_t kOdciskSkoroszytu = 7277010727532845541u;
 
 }  // namespace ligomat::testy

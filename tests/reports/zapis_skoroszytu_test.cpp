@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "reports/wyjscie.hpp"
 #include "tests/pliki_testow.hpp"
 #include "tests/reports/skoroszyt_testowy.hpp"
 
@@ -53,6 +54,20 @@ TEST(ZapisSkoroszytu, TeSameDaneICzasDajaTeSameBajty) {
     EXPECT_NE(*raz, *pozniej);
 }
 
+// The bytes every build writes, here through a folder of the tests and through the system's
+// temporary folder, which a desktop gives as its work folder.
+TEST(ZapisSkoroszytu, BajtyJakNaPulpicie) {
+    FolderTymczasowy folder;
+    const auto systemowy = FolderRoboczySystemu();
+    ASSERT_TRUE(std::filesystem::is_directory(systemowy)) << systemowy;
+    for (const auto& roboczy : {folder.Sciezka(), systemowy}) {
+        const auto bajty = ZapiszSkoroszyt(SkoroszytTestowy(), kCzasSkoroszytu, roboczy);
+        ASSERT_TRUE(bajty.has_value()) << roboczy;
+        EXPECT_EQ(bajty->size(), testy::kRozmiarSkoroszytu) << roboczy;
+        EXPECT_EQ(testy::Odcisk(*bajty), testy::kOdciskSkoroszytu) << roboczy;
+    }
+}
+
 struct OdmowaSkoroszytu {
     const char* nazwa;
     std::vector<ArkuszSkoroszytu> arkusze;
@@ -79,10 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                     OdmowaSkoroszytu{"TekstZbytDlugi", {{"Liga", "", {"A"}, {{std::string(32768, 'x')}}}}}),
     [](const testing::TestParamInfo<OdmowaSkoroszytu>& info) { return std::string(info.param.nazwa); });
 
-// A folder that is not there: nothing, not a crash.
+// A folder that is not there, or none given: nothing, not a crash, and no file in the working
+// directory.
 TEST(ZapisSkoroszytu, FolderKtoregoNieMa) {
     FolderTymczasowy folder;
     EXPECT_FALSE(ZapiszSkoroszyt(SkoroszytTestowy(), kCzasSkoroszytu, folder.Sciezka() / "nie_ma").has_value());
+    EXPECT_FALSE(ZapiszSkoroszyt(SkoroszytTestowy(), kCzasSkoroszytu, {}).has_value());
 }
 
 }  // namespace
