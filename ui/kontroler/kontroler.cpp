@@ -15,7 +15,8 @@
 
 namespace ligomat {
 
-Kontroler::Kontroler(const Otoczenie& otoczenie, std::filesystem::path folder_wynikow)
+Kontroler::Kontroler(const Otoczenie& otoczenie, std::filesystem::path folder_wynikow,
+                     std::filesystem::path folder_roboczy)
     : okienko_druzyn_(otoczenie.okienko_druzyn),
       okienko_wynikow_(otoczenie.okienko_wynikow),
       przegladarka_(otoczenie.przegladarka),
@@ -25,6 +26,7 @@ Kontroler::Kontroler(const Otoczenie& otoczenie, std::filesystem::path folder_wy
       zapis_wynikow_(otoczenie.zapis_wynikow),
       konwerter_(otoczenie.konwerter) {
     stan_.ustawienia.wyjscie.folder_dla_zapisu_wyniku = std::move(folder_wynikow);
+    stan_.ustawienia.wyjscie.folder_roboczy = std::move(folder_roboczy);
     stan_.ustawienia.wyjscie.konwerter = &konwerter_;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/zegar.hpp"
 #include "reports/ujscie.hpp"
 #include "reports/wydruk.hpp"
+#include "reports/wyjscie.hpp"  // FolderRoboczySystemu
 #include "reports/zapis_wynikow.hpp"
 #include "ui/kontroler/przegladarka.hpp"
 #include "ui/kontroler/ustawienia.hpp"
@@ -50,8 +51,9 @@ struct Otoczenie {
 class Kontroler {
 public:
     // Result files go into folder_wynikow, which start-up has already made sure of
-    // (ZapewnijFolderWynikow).
-    Kontroler(const Otoczenie& otoczenie, std::filesystem::path folder_wynikow);
+    // (ZapewnijFolderWynikow); a workbook passes through folder_roboczy on its way to bytes.
+    Kontroler(const Otoczenie& otoczenie, std::filesystem::path folder_wynikow,
+              std::filesystem::path folder_roboczy = FolderRoboczySystemu());
 
     // Handles one event to its end. Gives false for the closed window: the loop ends there. No
     // exception leaves it: an unforeseen one restores the state held before the event.

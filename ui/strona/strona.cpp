@@ -20,7 +20,7 @@ Strona::Strona(std::unique_ptr<Generator> generator, std::unique_ptr<Zegar> zega
       zegar_(std::move(zegar)),
       kontroler_({okienko_druzyn_, okienko_wynikow_, adresy_, *generator_, *zegar_, pliki_druzyn_, zapis_wynikow_,
                   brak_konwertera},
-                 FolderDlaZapisuWyniku()) {}
+                 FolderDlaZapisuWyniku(), kFolderRoboczyStrony) {}
 
 void Strona::DodajPlik(std::string nazwa, std::string bajty) {
     pliki_druzyn_.Dodaj(std::move(nazwa), std::move(bajty));

@@ -22,6 +22,10 @@
 
 namespace ligomat {
 
+// Where the page's workbook passes through: emscripten's memory file system makes /tmp at start-up,
+// and nothing in it reaches a disk.
+inline constexpr const char* kFolderRoboczyStrony = "/tmp";
+
 struct OdpowiedzStrony {
     std::vector<std::string> linie_druzyn;  // appended to the teams pane by this event
     std::vector<std::string> linie_wynikow;
