@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platforma/konwerter_platformy.hpp"
+#include "reports/wyjscie.hpp"
 #include "tests/druzyny_testow.hpp"
 #include "tests/ui/symulacja.hpp"
 
@@ -40,6 +41,19 @@ struct StanowiskoBezDysku {
         return pliki;
     }
 };
+
+// The work folder is the front end's to give, as a page gives its memory's; a desktop left to the
+// default has the system's temporary folder.
+TEST(KontrolerBezDysku, FolderRoboczyOdFrontu) {
+    StanowiskoBezDysku domyslny(FolderDlaZapisuWyniku());
+    EXPECT_EQ(domyslny.kontroler.Stan().ustawienia.wyjscie.folder_roboczy, FolderRoboczySystemu());
+    StanowiskoBezDysku s(FolderDlaZapisuWyniku());
+    const Kontroler podany({s.okienko_druzyn, s.okienko_wynikow, s.przegladarka, s.generator, s.pliki_druzyn,
+                            s.zapis_wynikow, s.konwerter},
+                           s.folder_wynikow, "/pamiec/robocze");
+    EXPECT_EQ(podany.Stan().ustawienia.wyjscie.folder_roboczy, std::filesystem::path("/pamiec/robocze"));
+    EXPECT_EQ(podany.Stan().ustawienia.wyjscie.folder_dla_zapisu_wyniku, s.folder_wynikow);
+}
 
 // Loads, refusals, a draw and its files: pane by pane and byte by byte what the desktop gives.
 TEST(KontrolerBezDysku, BajtyPodanePodNazwaDajaToSamoCoPlikNaDysku) {
