@@ -1,0 +1,30 @@
+// The workbook in the page's module: written through the page's work folder in emscripten's memory
+// file system, as the page links it, not through Node's real one as the other WebAssembly tests are.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "reports/zapis_skoroszytu.hpp"
+#include "tests/reports/skoroszyt_testowy.hpp"
+#include "ui/strona/strona.hpp"
+
+namespace ligomat {
+namespace {
+
+// The desktop's very bytes, and the folder left as it was found: empty, which also shows that it is
+// the module's own /tmp and not the machine's.
+TEST(SkoroszytStrony, WPamieciBajtyJakNaPulpicie) {
+    const std::filesystem::path folder = kFolderRoboczyStrony;
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    ASSERT_TRUE(std::filesystem::is_empty(folder));
+    for (int raz = 0; raz < 2; ++raz) {
+        const auto bajty = ZapiszSkoroszyt(testy::SkoroszytTestowy(), testy::kCzasSkoroszytu, folder);
+        ASSERT_TRUE(bajty.has_value());
+        EXPECT_EQ(bajty->size(), testy::kRozmiarSkoroszytu);
+        EXPECT_EQ(testy::Odcisk(*bajty), testy::kOdciskSkoroszytu);
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
+}
+
+}  // namespace
+}  // namespace ligomat
