@@ -48,7 +48,7 @@ TEST(KontrolerBezDysku, FolderRoboczyOdFrontu) {
     StanowiskoBezDysku domyslny(FolderDlaZapisuWyniku());
     EXPECT_EQ(domyslny.kontroler.Stan().ustawienia.wyjscie.folder_roboczy, FolderRoboczySystemu());
     StanowiskoBezDysku s(FolderDlaZapisuWyniku());
-    const Kontroler podany({s.okienko_druzyn, s.okienko_wynikow, s.przegladarka, s.generator, s.pliki_druzyn,
+    const Kontroler podany({s.okienko_druzyn, s.okienko_wynikow, s.przegladarka, s.generator, s.zegar, s.pliki_druzyn,
                             s.zapis_wynikow, s.konwerter},
                            s.folder_wynikow, "/pamiec/robocze");
     EXPECT_EQ(podany.Stan().ustawienia.wyjscie.folder_roboczy, std::filesystem::path("/pamiec/robocze"));
