@@ -1,6 +1,7 @@
 // What the browser tests and the page's benchmark share: a static server for the site, Debian's
 // Chromium under playwright-core, the page opened and driven as a user drives it, and the desktop's
 // run of the same events.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -182,16 +183,25 @@ export function przebiegPulpitu(kroki, folder, ziarno) {
   };
 }
 
-// Every file the page offers now, downloaded through its own link, by name.
+// Chromium lets one page start ten downloads and then leaves the next ones unanswered, and the
+// page's policy forbids reading its links' bytes any other way.
+const najwiecejPobran = 10;
+
+// The files the page offers now: the names its links download under, in their order, and the bytes
+// of each link downloaded, the .zip's always, the others' as long as Chromium lets the page start
+// downloads (a season's calendars, one per team, are more; the .zip holds them all).
 export async function pobierzWszystko(strona) {
-  const pliki = new Map();
+  const nazwy = await strona.$$eval('#pobieranie a[download]', (a) => a.map((e) => e.download));
   const linki = await strona.$$('#pobieranie a[download]');
-  for (const link of linki) {
-    const [pobrany] = await Promise.all([strona.waitForEvent('download'), link.click()]);
-    const sciezka = await pobrany.path();
-    pliki.set(pobrany.suggestedFilename(), fs.readFileSync(sciezka));
+  const zip = linki.length - 1;
+  const pobierane = linki.length <= najwiecejPobran ? [...linki.keys()] : [zip, ...[...linki.keys()].slice(0, najwiecejPobran - 1)];
+  const pliki = new Map();
+  for (const i of pobierane) {
+    const [pobrany] = await Promise.all([strona.waitForEvent('download'), linki[i].click()]);
+    assert.equal(pobrany.suggestedFilename(), nazwy[i]);
+    pliki.set(nazwy[i], fs.readFileSync(await pobrany.path()));
   }
-  return pliki;
+  return { nazwy, pliki };
 }
 
 // An input's text, or a pane's: its blocks' texts, a line end between two.

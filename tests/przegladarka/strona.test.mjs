@@ -115,21 +115,21 @@ async function porownaj(kroki, { zPlikami }) {
     assert.equal(await wartosc(strona, klucz.okienkoDruzyn), pulpit.druzyny);
     assert.equal(await wartosc(strona, klucz.okienkoWynikow), jakNaStronie(pulpit.wyniki, pulpit.folderWynikow));
 
-    const pobrane = await pobierzWszystko(strona);
+    const { nazwy, pliki: pobrane } = await pobierzWszystko(strona);
     assert.equal(await strona.isVisible('#pobieranie'), zPlikami);
     if (!zPlikami) {
-      assert.equal(pobrane.size, 0);
+      assert.equal(nazwy.length, 0);
       return { strona, pulpit };
     }
-    const zip = [...pobrane.keys()].find((n) => n.endsWith('.zip'));
+    const zip = nazwy.pop();
+    assert.ok(zip.endsWith('.zip'), zip);
     const archiwum = rozpakuj(pobrane.get(zip));
-    pobrane.delete(zip);
-    assert.deepEqual([...pobrane.keys()].sort(), [...pulpit.pliki.keys()]);
+    assert.deepEqual([...nazwy].sort(), [...pulpit.pliki.keys()]);
     for (const [nazwa, bajty] of pulpit.pliki) {
-      assert.ok(bajty.equals(pobrane.get(nazwa)), `${nazwa}: the download differs from the desktop's file`);
+      assert.ok(!pobrane.has(nazwa) || bajty.equals(pobrane.get(nazwa)), `${nazwa}: the download differs from the desktop's file`);
       assert.ok(bajty.equals(archiwum.get(nazwa)), `${nazwa}: the .zip's entry differs from the desktop's file`);
     }
-    assert.deepEqual([...archiwum.keys()], [...pobrane.keys()]);
+    assert.deepEqual([...archiwum.keys()], nazwy);
     assert.deepEqual(bledy, []);
     return { strona, pulpit };
   } finally {
@@ -279,8 +279,8 @@ describe('a page for every organiser', () => {
       assert.equal(await strona.evaluate(() => document.activeElement.id), klucz.plik);
       await strona.keyboard.press('Tab');
       assert.equal(await strona.evaluate(() => document.activeElement.textContent), 'Szukaj');
-      const zakladek = kolejnosc.filter((id) => id.startsWith('-TAB')).length;
-      assert.deepEqual(kolejnosc.slice(zakladek, zakladek + 3), [klucz.plik, 'Szukaj', klucz.okienkoDruzyn]);
+      const plik = kolejnosc.indexOf(klucz.plik);
+      assert.deepEqual(kolejnosc.slice(plik, plik + 3), [klucz.plik, 'Szukaj', klucz.okienkoDruzyn]);
 
       // Listening turns on the browser's interception of the dialog; one round trip to the page makes
       // sure it is on before a key press, which reaches the page sooner than a mouse click does.
@@ -573,7 +573,7 @@ describe('the site as it is hosted', () => {
       await wykonajNaStronie(strona, { nacisnij: klucz.losuj }, folder);
       const wyniki = await wartosc(strona, klucz.okienkoWynikow);
       assert.match(wyniki, /Gotowe do pobrania pod okienkiem wyników: 6 plików\.$/);
-      assert.equal((await pobierzWszystko(strona)).size, 7);
+      assert.equal((await pobierzWszystko(strona)).pliki.size, 7);
       assert.deepEqual(zadania.filter((z) => !z.startsWith('blob:')), []);
       const wlasne = ['/', '/ligomat.js', '/ligomat.wasm', '/strona.js', '/strona.css', '/ligomat.svg', '/manifest.webmanifest'];
       assert.deepEqual(produkcyjny.zadania.filter((z) => !wlasne.includes(z)), []);
