@@ -12,49 +12,6 @@ namespace {
 
 constexpr std::string_view srednik = ";";
 
-// What one team does on one matchday.
-struct Wpis {
-    enum class Rodzaj : char { brak, u_siebie, na_wyjezdzie, pauza };
-    Rodzaj rodzaj = Rodzaj::brak;
-    int przeciwnik = -1;
-};
-
-// wpisy[(m - 1) * n + t]: team t on matchday m, read in one pass over the schedule. Every entry stands
-// in exactly one pair of a matchday, so one Wpis per team and matchday holds all there is.
-struct Sezon {
-    int n = 0;
-    int liczba_kolejek = 0;
-    std::vector<Wpis> wpisy;
-
-    const Wpis& Dla(int m, int t) const { return wpisy[static_cast<std::size_t>(m - 1) * n + t]; }
-};
-
-Sezon CzytajSezon(const DaneRaportu& dane) {
-    const ListaDruzyn& druzyny = dane.druzyny;
-    Sezon sezon;
-    sezon.n = druzyny.n();
-    sezon.liczba_kolejek = LiczbaKolejek(dane);
-    sezon.wpisy.resize(static_cast<std::size_t>(sezon.liczba_kolejek) * static_cast<std::size_t>(sezon.n));
-    const auto wpis = [&](int m, int t) -> Wpis& {
-        SprawdzIndeksDruzyny(t, druzyny);
-        return sezon.wpisy[static_cast<std::size_t>(m - 1) * sezon.n + t];
-    };
-    for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
-        for (const Para& para : dane.rzeczywista_kolejka.at(m - 1)) {
-            Wpis& gospodarz = wpis(m, para.gospodarz);
-            Wpis& gosc = wpis(m, para.gosc);
-            if (druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc)) {
-                gospodarz = {Wpis::Rodzaj::pauza, para.gosc};
-                gosc = {Wpis::Rodzaj::pauza, para.gospodarz};
-            } else {
-                gospodarz = {Wpis::Rodzaj::u_siebie, para.gosc};
-                gosc = {Wpis::Rodzaj::na_wyjezdzie, para.gospodarz};
-            }
-        }
-    }
-    return sezon;
-}
-
 // Digits of the last matchday number; no minimum, unlike the matchday table.
 int SzerokoscNumeru(int liczba_kolejek) {
     return static_cast<int>(std::to_string(liczba_kolejek).size());
@@ -62,7 +19,7 @@ int SzerokoscNumeru(int liczba_kolejek) {
 
 // Pane lines: an empty line, the league, then per real team an empty line, its name and one line per
 // matchday. "pauza" is filled to its own length plus 4 so that it starts where the opponents' names do.
-LinieRaportu LiniePanelu(const DaneRaportu& dane, const Sezon& sezon, const SlowaRaportu& slowa) {
+LinieRaportu LiniePanelu(const DaneRaportu& dane, const SezonDruzyn& sezon, const SlowaRaportu& slowa) {
     const ListaDruzyn& druzyny = dane.druzyny;
     const int szerokosc = SzerokoscNumeru(sezon.liczba_kolejek);
     const std::string pauza = pad_left(slowa.pauza, DlugoscZnakow(slowa.pauza) + 4);
@@ -104,18 +61,18 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const Sezon& sezon, const Slow
         linie.emplace_back();
         linie.push_back(druzyny.nazwa[t]);
         for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
-            const Wpis& wpis = sezon.Dla(m, t);
+            const WpisDruzyny& wpis = sezon.Dla(m, t);
             const std::string& numer = numery[m];
             switch (wpis.rodzaj) {
-                case Wpis::Rodzaj::brak:
+                case WpisDruzyny::Rodzaj::brak:
                     break;
-                case Wpis::Rodzaj::pauza:
+                case WpisDruzyny::Rodzaj::pauza:
                     linie.Dodaj({numer, pauza});
                     break;
-                case Wpis::Rodzaj::u_siebie:
+                case WpisDruzyny::Rodzaj::u_siebie:
                     linie.Dodaj({numer, slowa.u_siebie, druzyny.nazwa.at(wpis.przeciwnik)});
                     break;
-                case Wpis::Rodzaj::na_wyjezdzie:
+                case WpisDruzyny::Rodzaj::na_wyjezdzie:
                     linie.Dodaj({numer, slowa.na_wyjezdzie, druzyny.nazwa.at(wpis.przeciwnik)});
                     break;
             }
@@ -128,7 +85,7 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const Sezon& sezon, const Slow
 // per real team ";" and its cell. The placeholder has no column; nothing is quoted. A dated season
 // has the term's first and last day after the number: "Kolejka;Data od;Data do;...",
 // "1;2025-08-09;2025-08-10;...".
-std::string TekstCsv(const DaneRaportu& dane, const Sezon& sezon, const SlowaRaportu& slowa) {
+std::string TekstCsv(const DaneRaportu& dane, const SezonDruzyn& sezon, const SlowaRaportu& slowa) {
     const ListaDruzyn& druzyny = dane.druzyny;
     std::string csv = slowa.kolejka;
     if (dane.kalendarz != nullptr) {
@@ -148,16 +105,16 @@ std::string TekstCsv(const DaneRaportu& dane, const Sezon& sezon, const SlowaRap
             csv += DniTerminuCsv(*termin, srednik);
         }
         for (int t = 0; t < druzyny.n(); ++t) {
-            const Wpis& wpis = sezon.Dla(m, t);
-            if (druzyny.CzyPauza(t) || wpis.rodzaj == Wpis::Rodzaj::brak) {
+            const WpisDruzyny& wpis = sezon.Dla(m, t);
+            if (druzyny.CzyPauza(t) || wpis.rodzaj == WpisDruzyny::Rodzaj::brak) {
                 continue;
             }
             csv += srednik;
-            if (wpis.rodzaj == Wpis::Rodzaj::pauza) {
+            if (wpis.rodzaj == WpisDruzyny::Rodzaj::pauza) {
                 csv += slowa.pauza;
                 continue;
             }
-            csv += wpis.rodzaj == Wpis::Rodzaj::u_siebie ? slowa.u_siebie : slowa.na_wyjezdzie;
+            csv += wpis.rodzaj == WpisDruzyny::Rodzaj::u_siebie ? slowa.u_siebie : slowa.na_wyjezdzie;
             csv += ' ';
             csv += druzyny.nazwa.at(wpis.przeciwnik);
         }
@@ -168,8 +125,34 @@ std::string TekstCsv(const DaneRaportu& dane, const Sezon& sezon, const SlowaRap
 
 }  // namespace
 
+SezonDruzyn CzytajSezonDruzyn(const DaneRaportu& dane) {
+    const ListaDruzyn& druzyny = dane.druzyny;
+    SezonDruzyn sezon;
+    sezon.n = druzyny.n();
+    sezon.liczba_kolejek = LiczbaKolejek(dane);
+    sezon.wpisy.resize(static_cast<std::size_t>(sezon.liczba_kolejek) * static_cast<std::size_t>(sezon.n));
+    const auto wpis = [&](int m, int t) -> WpisDruzyny& {
+        SprawdzIndeksDruzyny(t, druzyny);
+        return sezon.wpisy[static_cast<std::size_t>(m - 1) * sezon.n + t];
+    };
+    for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
+        for (const Para& para : dane.rzeczywista_kolejka.at(m - 1)) {
+            WpisDruzyny& gospodarz = wpis(m, para.gospodarz);
+            WpisDruzyny& gosc = wpis(m, para.gosc);
+            if (druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc)) {
+                gospodarz = {WpisDruzyny::Rodzaj::pauza, para.gosc};
+                gosc = {WpisDruzyny::Rodzaj::pauza, para.gospodarz};
+            } else {
+                gospodarz = {WpisDruzyny::Rodzaj::u_siebie, para.gosc};
+                gosc = {WpisDruzyny::Rodzaj::na_wyjezdzie, para.gospodarz};
+            }
+        }
+    }
+    return sezon;
+}
+
 TekstRaportu UlozListeWgKlubow(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
-    const Sezon sezon = CzytajSezon(dane);
+    const SezonDruzyn sezon = CzytajSezonDruzyn(dane);
     // The .txt lines show "pauza", "(d)" and "(w)"; "Kolejka" stands only in the CSV head.
     return UlozListe(
         dane, wyjscie, {&SlowaRaportu::pauza, &SlowaRaportu::u_siebie, &SlowaRaportu::na_wyjezdzie},

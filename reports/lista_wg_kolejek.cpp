@@ -12,25 +12,6 @@ namespace {
 constexpr std::string_view myslnik_meczu = "-";
 constexpr std::string_view srednik = ";";
 
-// Calls `pauza(druzyna)` for the pair with the rest placeholder (known by its place, never by its
-// name), then `mecz(para)` for the other pairs, in schedule order.
-template <typename PoPauzie, typename PoMeczu>
-void PrzejdzKolejke(const ListaDruzyn& druzyny, WidokKolejki kolejka, PoPauzie pauza, PoMeczu mecz) {
-    const auto z_pauza = [&](const Para& para) {
-        return druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc);
-    };
-    for (const Para& para : kolejka) {
-        if (z_pauza(para)) {
-            pauza(druzyny.CzyPauza(para.gospodarz) ? para.gosc : para.gospodarz);
-        }
-    }
-    for (const Para& para : kolejka) {
-        if (!z_pauza(para)) {
-            mecz(para);
-        }
-    }
-}
-
 // Pane lines: an empty line, the league, then per matchday an empty line, its heading and its pairs.
 LinieRaportu LiniePanelu(const DaneRaportu& dane, const SlowaRaportu& slowa) {
     const ListaDruzyn& druzyny = dane.druzyny;

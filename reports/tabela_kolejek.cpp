@@ -17,7 +17,7 @@
 namespace ligomat {
 namespace {
 
-constexpr std::string_view bez_meczu = "-";
+constexpr std::string_view bez_meczu = bez_meczu_w_tabeli;
 constexpr char przecinek = ',';
 constexpr char srednik = ';';
 
@@ -28,73 +28,6 @@ struct Szerokosci {
     int kolumna_pauz = -1;  // (numer + 1) * rounds - 1: one rest per round
     int nazwa = 0;          // the longest entry, the placeholder included
 };
-
-// The matchdays on which h hosts a, ascending, for every ordered pair, in one array: a table of any
-// size is a few allocations, where a list per cell would make n * n of them.
-struct Tabela {
-    int n = 0;
-    std::vector<int> numery;
-    std::vector<std::size_t> poczatki;  // cell h * n + a is numery[poczatki[c] .. poczatki[c + 1])
-    std::span<const int> Komorka(int h, int a) const {
-        const std::size_t c = static_cast<std::size_t>(h) * n + a;
-        return std::span<const int>(numery).subspan(poczatki[c], poczatki[c + 1] - poczatki[c]);
-    }
-};
-
-Tabela UlozKomorki(const DaneRaportu& dane, int liczba_kolejek) {
-    const ListaDruzyn& druzyny = dane.druzyny;
-    const int n = druzyny.n();
-    const std::size_t komorek = static_cast<std::size_t>(n) * n;
-    const auto komorka = [n](const Para& para) { return static_cast<std::size_t>(para.gospodarz) * n + para.gosc; };
-    // Rounds 1 and 2 hold every ordered pair exactly once, so their matchday is set; later rounds add.
-    const int dwie_rundy = 2 * std::max(0, n - 1);
-    std::vector<int> z_dwoch_rund(komorek, 0);  // 0: none
-    std::vector<std::size_t> pozniejszych(komorek, 0);
-    for (int d = 0; d < liczba_kolejek; ++d) {
-        for (const Para& para : dane.rzeczywista_kolejka.at(d)) {
-            SprawdzIndeksDruzyny(para.gospodarz, druzyny);
-            SprawdzIndeksDruzyny(para.gosc, druzyny);
-            if (d < dwie_rundy) {
-                z_dwoch_rund[komorka(para)] = d + 1;
-            } else {
-                ++pozniejszych[komorka(para)];
-            }
-        }
-    }
-    const auto wlasnych = [&](std::size_t c) { return (z_dwoch_rund[c] != 0 ? 1 : 0) + pozniejszych[c]; };
-    // The rest column: the matchdays on which t rests, whichever side the placeholder took, so its
-    // cell (t, p) makes room for those of (p, t) as well.
-    const bool z_pauza = druzyny.nieparzysta_liczba_druzyn;
-    const int p = n - 1;
-    Tabela tabela{n, {}, std::vector<std::size_t>(komorek + 1, 0)};
-    for (std::size_t c = 0; c < komorek; ++c) {
-        const bool pauzy = z_pauza && static_cast<int>(c % n) == p && static_cast<int>(c / n) < p;
-        const std::size_t rozmiar = wlasnych(c) + (pauzy ? wlasnych(static_cast<std::size_t>(p) * n + c / n) : 0);
-        tabela.poczatki[c + 1] = tabela.poczatki[c] + rozmiar;
-    }
-    tabela.numery.resize(tabela.poczatki[komorek]);
-    std::vector<std::size_t> nastepny(tabela.poczatki.begin(), tabela.poczatki.end() - 1);
-    for (std::size_t c = 0; c < komorek; ++c) {
-        if (z_dwoch_rund[c] != 0) {
-            tabela.numery[nastepny[c]++] = z_dwoch_rund[c];
-        }
-    }
-    for (int d = dwie_rundy; d < liczba_kolejek; ++d) {
-        for (const Para& para : dane.rzeczywista_kolejka[d]) {
-            tabela.numery[nastepny[komorka(para)]++] = d + 1;
-        }
-    }
-    if (z_pauza) {
-        for (int t = 0; t < p; ++t) {
-            const std::size_t c = static_cast<std::size_t>(t) * n + p;
-            const std::span<const int> odwrotne = tabela.Komorka(p, t);
-            const auto poczatek = tabela.numery.begin() + static_cast<std::ptrdiff_t>(tabela.poczatki[c]);
-            const std::vector<int> wlasne(poczatek, poczatek + static_cast<std::ptrdiff_t>(wlasnych(c)));
-            std::merge(wlasne.begin(), wlasne.end(), odwrotne.begin(), odwrotne.end(), poczatek);
-        }
-    }
-    return tabela;
-}
 
 // "-" for no match, else the numbers filled to the number width and joined by ","; the whole filled
 // on the left to the cell width (never cut: the rest column is wider). Written into `komorka`, whose
@@ -220,6 +153,62 @@ std::string LegendaCsv(const DaneRaportu& dane, int liczba_kolejek, const SlowaR
 
 }  // namespace
 
+KomorkiTabeli UlozKomorkiTabeli(const DaneRaportu& dane) {
+    const int liczba_kolejek = LiczbaKolejek(dane);
+    const ListaDruzyn& druzyny = dane.druzyny;
+    const int n = druzyny.n();
+    const std::size_t komorek = static_cast<std::size_t>(n) * n;
+    const auto komorka = [n](const Para& para) { return static_cast<std::size_t>(para.gospodarz) * n + para.gosc; };
+    // Rounds 1 and 2 hold every ordered pair exactly once, so their matchday is set; later rounds add.
+    const int dwie_rundy = 2 * std::max(0, n - 1);
+    std::vector<int> z_dwoch_rund(komorek, 0);  // 0: none
+    std::vector<std::size_t> pozniejszych(komorek, 0);
+    for (int d = 0; d < liczba_kolejek; ++d) {
+        for (const Para& para : dane.rzeczywista_kolejka.at(d)) {
+            SprawdzIndeksDruzyny(para.gospodarz, druzyny);
+            SprawdzIndeksDruzyny(para.gosc, druzyny);
+            if (d < dwie_rundy) {
+                z_dwoch_rund[komorka(para)] = d + 1;
+            } else {
+                ++pozniejszych[komorka(para)];
+            }
+        }
+    }
+    const auto wlasnych = [&](std::size_t c) { return (z_dwoch_rund[c] != 0 ? 1 : 0) + pozniejszych[c]; };
+    // The rest column: the matchdays on which t rests, whichever side the placeholder took, so its
+    // cell (t, p) makes room for those of (p, t) as well.
+    const bool z_pauza = druzyny.nieparzysta_liczba_druzyn;
+    const int p = n - 1;
+    KomorkiTabeli tabela{n, {}, std::vector<std::size_t>(komorek + 1, 0)};
+    for (std::size_t c = 0; c < komorek; ++c) {
+        const bool pauzy = z_pauza && static_cast<int>(c % n) == p && static_cast<int>(c / n) < p;
+        const std::size_t rozmiar = wlasnych(c) + (pauzy ? wlasnych(static_cast<std::size_t>(p) * n + c / n) : 0);
+        tabela.poczatki[c + 1] = tabela.poczatki[c] + rozmiar;
+    }
+    tabela.numery.resize(tabela.poczatki[komorek]);
+    std::vector<std::size_t> nastepny(tabela.poczatki.begin(), tabela.poczatki.end() - 1);
+    for (std::size_t c = 0; c < komorek; ++c) {
+        if (z_dwoch_rund[c] != 0) {
+            tabela.numery[nastepny[c]++] = z_dwoch_rund[c];
+        }
+    }
+    for (int d = dwie_rundy; d < liczba_kolejek; ++d) {
+        for (const Para& para : dane.rzeczywista_kolejka[d]) {
+            tabela.numery[nastepny[komorka(para)]++] = d + 1;
+        }
+    }
+    if (z_pauza) {
+        for (int t = 0; t < p; ++t) {
+            const std::size_t c = static_cast<std::size_t>(t) * n + p;
+            const std::span<const int> odwrotne = tabela.Komorka(p, t);
+            const auto poczatek = tabela.numery.begin() + static_cast<std::ptrdiff_t>(tabela.poczatki[c]);
+            const std::vector<int> wlasne(poczatek, poczatek + static_cast<std::ptrdiff_t>(wlasnych(c)));
+            std::merge(wlasne.begin(), wlasne.end(), odwrotne.begin(), odwrotne.end(), poczatek);
+        }
+    }
+    return tabela;
+}
+
 std::string SkrotNazwy(std::string_view nazwa) {
     std::u32string znaki = NaZnaki(nazwa);
     const auto zamien = [&znaki](std::u32string_view co, char32_t na) {
@@ -263,7 +252,7 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
         szerokosci.nazwa = std::max(szerokosci.nazwa, DlugoscZnakow(nazwa));
     }
 
-    const Tabela tabela = UlozKomorki(dane, liczba_kolejek);
+    const KomorkiTabeli tabela = UlozKomorkiTabeli(dane);
     std::vector<std::string> skroty(static_cast<std::size_t>(n));
     for (int o = 0; o < n; ++o) {
         skroty[o] = SkrotNazwy(druzyny.nazwa[o]);
