@@ -172,6 +172,17 @@ inline constexpr std::string_view nh_034 = "Data do";
 inline constexpr std::string_view nh_035 = "Terminy kolejek:";
 // After a block's head repeated on the printed page its block runs on to ("Orzeł Biały (cd.)").
 inline constexpr std::string_view nh_036 = "(cd.)";
+// The season's workbook: its sheets' names, the heads of the team sheet's columns, where a team plays,
+// and each page's header ("Klasa A — Kolejki").
+inline constexpr std::string_view nh_037 = "Kolejki";
+inline constexpr std::string_view nh_038 = "Drużyny";
+inline constexpr std::string_view nh_039 = "Tabela";
+inline constexpr std::string_view nh_040 = "Drużyna";
+inline constexpr std::string_view nh_041 = "Przeciwnik";
+inline constexpr std::string_view nh_042 = "Miejsce";
+inline constexpr std::string_view nh_043 = "u siebie";
+inline constexpr std::string_view nh_044 = "na wyjeździe";
+inline constexpr std::string_view nh_045 = "{} — {}";
 
 inline constexpr std::string_view nazwa_pauzy = "(pauza)";
 
