@@ -151,6 +151,20 @@ std::set<std::string> ZestawLosowania(const StanPetli& stan, const fs::path& fol
             }
         }
     }
+    // The season's own files: the workbook always, the calendars of a dated season with a match.
+    const auto dopisz = [&](std::string_view nazwa, std::string_view rozszerzenie) {
+        zestaw.insert(SciezkaWyniku(folder, stan.liga, nazwa, rozszerzenie).filename().string());
+    };
+    if (u.wyjscie.formaty[IndeksFormatu(".xlsx")]) {
+        dopisz(teksty::np_004, ".xlsx");
+    }
+    const int druzyn = stan.druzyny ? stan.druzyny->liczba_prawdziwych() : 0;
+    if (u.wyjscie.formaty[IndeksFormatu(".ics")] && u.daty_kolejek && u.liczba_rund >= 1 && druzyn >= 2) {
+        dopisz("kalendarz", ".ics");
+        for (int t = 1; t <= druzyn; ++t) {
+            dopisz("kalendarz_" + std::to_string(t), ".ics");
+        }
+    }
     return zestaw;
 }
 

@@ -25,15 +25,18 @@ struct PlikSezonu {
     std::string bajty;
 };
 
-// What a season format's writer gives: its files, or none and the line that says why (a format that
-// needs what this season lacks).
+// What a season format's writer gives: its files; or none and a line that says why, either a note (a
+// format that needs what this season lacks: the rest of the set is written) or a failure (a file that
+// could not be made: no file of the set is written, as when one cannot be saved).
 struct PlikiSezonu {
     std::vector<PlikSezonu> pliki;
     std::string uwaga;  // empty: nothing to say
+    bool blad = false;  // `uwaga` is a failure of the set
 };
 using PiszSezon = PlikiSezonu (*)(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie);
 
 // The writers of the season formats (reports/pliki_sezonu.cpp).
+PlikiSezonu PlikiSkoroszytu(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie);
 PlikiSezonu PlikiKalendarzy(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie);
 
 enum class ZakresFormatu {
@@ -55,6 +58,7 @@ struct FormatWyniku {
 inline constexpr std::array formaty_wynikow = {
     FormatWyniku{".txt", "-ZAPIS_DO_PLIKU_TXT-", teksty::no_006, true, ZakresFormatu::raport, true},
     FormatWyniku{".csv", "-ZAPIS_DO_PLIKU_CSV-", teksty::no_064, true, ZakresFormatu::raport, true},
+    FormatWyniku{".xlsx", "-ZAPIS_XLSX-", teksty::no_119, false, ZakresFormatu::sezon, false, PlikiSkoroszytu},
     FormatWyniku{".ics", "-ZAPIS_ICS-", teksty::no_120, false, ZakresFormatu::sezon, false, PlikiKalendarzy},
 };
 

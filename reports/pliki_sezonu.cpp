@@ -1,10 +1,20 @@
 // The writers of the season formats of formaty_wynikow: each turns the season every report reads into
 // its files.
+#include "engine/sciezka.hpp"
 #include "reports/formaty_wynikow.hpp"
 #include "reports/kalendarz_ics.hpp"
+#include "reports/skoroszyt_sezonu.hpp"
 #include "texts/teksty.hpp"
 
 namespace ligomat {
+
+PlikiSezonu PlikiSkoroszytu(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
+    std::optional<std::string> skoroszyt = SkoroszytSezonu(dane, dane.chwila, wyjscie.folder_roboczy);
+    if (!skoroszyt) {
+        return {{}, teksty::Wypelnij(teksty::nk_145, {TekstSciezki(wyjscie.folder_roboczy)}), true};
+    }
+    return {{{std::string(teksty::np_004), std::move(*skoroszyt)}}, {}};
+}
 
 PlikiSezonu PlikiKalendarzy(const DaneRaportu& dane, const UstawieniaWyjscia&) {
     if (dane.kalendarz == nullptr) {

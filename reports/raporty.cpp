@@ -26,6 +26,7 @@ void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, co
     // The season's own formats, written once each from the same data.
     std::vector<PlikFormatuSezonu> sezonu;
     std::vector<std::string> uwagi;
+    bool blad_sezonu = false;
     for (std::size_t f = 0; f < liczba_formatow; ++f) {
         if (!wyjscie.formaty[f] || formaty_wynikow[f].pisz == nullptr) {
             continue;
@@ -37,16 +38,22 @@ void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, co
         if (!pliki.uwaga.empty()) {
             uwagi.push_back(std::move(pliki.uwaga));
         }
+        blad_sezonu = blad_sezonu || pliki.blad;
+    }
+    // A season file that could not be made stops the whole set, so that no file of this draw stands
+    // beside an older one of another.
+    if (blad_sezonu) {
+        uwagi.emplace_back(teksty::nk_070);
     }
     const bool pliki = (raport_z_plikami && CzyZakres(wyjscie.formaty, ZakresFormatu::raport)) || !sezonu.empty();
     std::optional<std::string> komunikat;
     UstawieniaWyjscia dla_raportow = wyjscie;
-    if (pliki) {
+    if (pliki && !blad_sezonu) {
         komunikat = SprawdzZapisWynikow(wyjscie, zapis);
-        if (komunikat) {
-            dla_raportow.formaty.fill(false);
-            sezonu.clear();
-        }
+    }
+    if (komunikat || blad_sezonu) {
+        dla_raportow.formaty.fill(false);
+        sezonu.clear();
     }
     // Every report is built before any file is touched, so the draw's files form one set.
     std::vector<TekstRaportu> teksty_raportow;

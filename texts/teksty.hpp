@@ -128,6 +128,7 @@ inline constexpr std::string_view na_003 = "Terminarze";
 inline constexpr std::string_view np_001 = "terminarz_wg_kolejek";
 inline constexpr std::string_view np_002 = "terminarz_wg_drużyn";
 inline constexpr std::string_view np_003 = "tabela_kolejek";
+inline constexpr std::string_view np_004 = "terminarz";  // the season's workbook
 
 // Words written into reports.
 inline constexpr std::string_view nh_002 = "Kolejka";
@@ -368,6 +369,7 @@ inline constexpr std::string_view nk_143 = "dodatkowych terminów";
 inline constexpr std::string_view nk_144 =
     "Nie zapisano kalendarzy *.ics: powstają tylko z datami kolejek. Zaznacz „ustal daty kolejek” na karcie "
     "„Kalendarz”.";
+inline constexpr std::string_view nk_145 = "Nie zapisano skoroszytu *.xlsx: nie da się pisać w folderze roboczym {}.";
 
 // The page in the browser: what it shows beside the window's own texts once it has started.
 inline constexpr std::string_view ns_001 = "Pliki wynikowe ostatniego losowania";

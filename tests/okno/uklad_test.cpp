@@ -64,6 +64,7 @@ private slots:
         wiersz("-TABELA_KOLEJEK-", "QCheckBox", "tabela kolejek", true, 1);
         wiersz("-ZAPIS_DO_PLIKU_TXT-", "QCheckBox", "jako plik *.txt", true, 1);
         wiersz("-ZAPIS_DO_PLIKU_CSV-", "QCheckBox", "jako plik *.csv", true, 1);
+        wiersz("-ZAPIS_XLSX-", "QCheckBox", "jako skoroszyt *.xlsx", false, 1);
         wiersz("-ZAPIS_ICS-", "QCheckBox", "jako kalendarz *.ics", false, 1);
         wiersz("-LOSUJ-TERMINARZ-", "QPushButton", "Losuj terminarz", false, 1);
         wiersz("-DUZE-OKIENKO_NOTATNIKA-", "ligomat::WidokLinii", "", false, 1);
@@ -392,6 +393,7 @@ private slots:
                                         U("-TABELA_KOLEJEK-"),
                                         U("-ZAPIS_DO_PLIKU_TXT-"),
                                         U("-ZAPIS_DO_PLIKU_CSV-"),
+                                        U("-ZAPIS_XLSX-"),
                                         U("-ZAPIS_ICS-"),
                                         U("-LOSUJ-TERMINARZ-"),
                                         U("-DUZE-OKIENKO_NOTATNIKA-"),

@@ -98,6 +98,7 @@ export const klucz = {
   tabela: '-TABELA_KOLEJEK-',
   txt: '-ZAPIS_DO_PLIKU_TXT-',
   csv: '-ZAPIS_DO_PLIKU_CSV-',
+  xlsx: '-ZAPIS_XLSX-',
   ics: '-ZAPIS_ICS-',
   wynikoweKodowanie: '-WYNIKOWE_KODOWANIE-',
   innyKod: '-INNY-KOD-',

@@ -188,6 +188,7 @@ describe('the same panes and files as the desktop', () => {
         { wpisz: [klucz.ostatniTermin, '2026-06-14'] },
         { wpisz: [klucz.godzina, '15:30'] },
         { zaznacz: [klucz.ics, true] },
+        { zaznacz: [klucz.xlsx, true] },
         { zaznacz: [klucz.wynikoweKodowanie, true] },
         { nacisnij: klucz.kodowanie('windows-1250') },
         { nacisnij: klucz.losuj },
@@ -301,7 +302,7 @@ describe('a page for every organiser', () => {
       await strona.keyboard.press('Control+A');
       await strona.keyboard.type('3');
       const doPrzycisku = [klucz.symetrycznie, klucz.naprzemienni, klucz.startWDomu, klucz.pary, klucz.wgKolejek,
-        klucz.wgKlubow, klucz.tabela, klucz.txt, klucz.csv, klucz.ics, klucz.losuj];
+        klucz.wgKlubow, klucz.tabela, klucz.txt, klucz.csv, klucz.xlsx, klucz.ics, klucz.losuj];
       for (const id of doPrzycisku) {
         await strona.keyboard.press('Tab');
         assert.equal(await strona.evaluate(() => document.activeElement.id), id);

@@ -196,6 +196,34 @@ TEST(Losowanie, KalendarzeIcsWZestawieWynikow) {
     EXPECT_EQ(s.okienko_wynikow.linie.back(), LiniaZapisu("11 plików", s.folder_wynikow));
 }
 
+// The workbook joins the set as "<liga>_terminarz.xlsx"; a workbook that cannot be made (its work
+// folder is gone) stops the whole set, so no new file stands beside the last draw's.
+TEST(Losowanie, SkoroszytWZestawieAlboZadenPlik) {
+    Stanowisko s;
+    s.Wykonaj({WczytajLige(s), Zaznacz(klucz::zapis_xlsx, true), Nacisnij(losuj)});
+    const auto pliki = PlikiWFolderze(s.folder_wynikow);
+    ASSERT_EQ(pliki.size(), 7u);
+    EXPECT_TRUE(pliki.at("Liga_terminarz.xlsx").starts_with("PK\x03\x04"));
+    EXPECT_EQ(s.okienko_wynikow.linie.back(), LiniaZapisu("7 plików", s.folder_wynikow));
+
+    const std::filesystem::path brak = s.folder.Sciezka() / "nie ma";
+    Stanowisko bez_folderu_roboczego;
+    Kontroler kontroler(
+        {bez_folderu_roboczego.okienko_druzyn, bez_folderu_roboczego.okienko_wynikow,
+         bez_folderu_roboczego.przegladarka, bez_folderu_roboczego.generator, bez_folderu_roboczego.zegar,
+         bez_folderu_roboczego.pliki_druzyn, bez_folderu_roboczego.zapis_wynikow, bez_folderu_roboczego.konwerter},
+        s.folder_wynikow, brak);
+    OknoNaNiby okno;
+    kontroler.Obsluz(okno.Wpisz(klucz::wybor_pliku_z_nazwami, s.folder.Sciezka().string() + "/Liga.txt"));
+    kontroler.Obsluz(okno.Zaznacz(klucz::zapis_xlsx, true));
+    kontroler.Obsluz(okno.Nacisnij(losuj));
+    const auto& linie = bez_folderu_roboczego.okienko_wynikow.linie;
+    ASSERT_GE(linie.size(), 2u);
+    EXPECT_EQ(linie[linie.size() - 2], teksty::Wypelnij(teksty::nk_145, {TekstSciezki(brak)}));
+    EXPECT_EQ(linie.back(), teksty::nk_070);
+    EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), pliki);
+}
+
 TEST(Losowanie, DatyKolejekTylkoPrzyZaznaczonymPolu) {
     Stanowisko s;
     s.Wykonaj({WczytajLige(s), Wpisz(klucz::pierwsza_kolejka, "9.08.2025"), Zaznacz(klucz::daty_kolejek, true),

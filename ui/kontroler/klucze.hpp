@@ -28,6 +28,7 @@ inline constexpr std::string_view tabela_kolejek = "-TABELA_KOLEJEK-";
 // The result formats' check boxes carry the keys of their table.
 inline constexpr std::string_view zapis_do_pliku_txt = formaty_wynikow[format_txt].klucz;
 inline constexpr std::string_view zapis_do_pliku_csv = formaty_wynikow[format_csv].klucz;
+inline constexpr std::string_view zapis_xlsx = formaty_wynikow[IndeksFormatu(".xlsx")].klucz;
 inline constexpr std::string_view zapis_ics = formaty_wynikow[IndeksFormatu(".ics")].klucz;
 inline constexpr std::string_view losuj_terminarz = "-LOSUJ-TERMINARZ-";
 inline constexpr std::string_view okienko_wynikow = "-DUZE-OKIENKO_NOTATNIKA-";
