@@ -112,6 +112,9 @@ inline constexpr std::string_view no_119 = "jako skoroszyt *.xlsx";
 inline constexpr std::string_view no_120 = "jako kalendarz *.ics";
 inline constexpr std::string_view no_118 =
     "Święta państwowe są domyślnie dniami meczowymi; terminy ze świętem raporty oznaczają „(święto)”.";
+// The draw number's input on the "Terminarz" tab: its label and its hint (the example is a valid number).
+inline constexpr std::string_view no_121 = "numer losowania";
+inline constexpr std::string_view no_122 = "np. 79C7-D55J-T3QB-B; puste: nowe losowanie";
 
 // Program information shown in the "Informacje" frame; the version is the project's, set in CMake.
 extern const std::string_view wersja;
@@ -370,6 +373,20 @@ inline constexpr std::string_view nk_144 =
     "Nie zapisano kalendarzy *.ics: powstają tylko z datami kolejek. Zaznacz „ustal daty kolejek” na karcie "
     "„Kalendarz”.";
 inline constexpr std::string_view nk_145 = "Nie zapisano skoroszytu *.xlsx: nie da się pisać w folderze roboczym {}.";
+
+// Messages: the draw number, typed to draw a season again, refused; the first "{}" of nk_150 to
+// nk_153 is the input's label. nk_154 follows every draw in the results pane.
+inline constexpr std::string_view nk_150 =
+    "{}: w „{}” jest znak „{}”, którego nie ma w numerach losowania; numer składa się z cyfr i liter, np. "
+    "79C7-D55J-T3QB-B.";
+inline constexpr std::string_view nk_151 =
+    "{}: „{}” nie ma 13 znaków, a tyle ma numer losowania (kresek i odstępów nie licząc), np. 79C7-D55J-T3QB-B.";
+inline constexpr std::string_view nk_152 =
+    "{}: w „{}” ostatni znak nie zgadza się z resztą numeru; numer przepisano z błędem.";
+inline constexpr std::string_view nk_153 =
+    "{}: numer {} jest losowaniem dla {} drużyn, a plik zawiera ich {}; wpisz numer losowania tej listy drużyn albo "
+    "zostaw pole puste.";
+inline constexpr std::string_view nk_154 = "Numer losowania: {}";
 
 // The page in the browser: what it shows beside the window's own texts once it has started.
 inline constexpr std::string_view ns_001 = "Pliki wynikowe ostatniego losowania";
