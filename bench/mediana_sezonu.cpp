@@ -1,8 +1,8 @@
 // Whole season draws for 32 teams, no requirements, timed in batches inside the process: a plain
 // program that a profiler runs as it is. Prints the median time of one season in microseconds.
 //   mediana_sezonu <staly|systemowy> [rounds, default 2] [batches, default 15]
-// "staly": one fixed seed for all seasons; "systemowy": the program's own generator, reseeded from
-// std::random_device for every assignment.
+// "staly": the seasons' seeds from one fixed stream; "systemowy": from std::random_device, as the
+// program takes them.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -16,15 +16,15 @@ int main(int argc, char** argv) {
     const int liczba_rund = argc > 2 ? std::atoi(argv[2]) : 2;
     const int partii = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
     using namespace ligomat;
-    std::unique_ptr<Generator> generator;
+    std::unique_ptr<ZrodloZiarna> zrodlo;
     if (rodzaj == "staly") {
-        generator = std::make_unique<GeneratorStaly>(20230318);
+        zrodlo = std::make_unique<ZrodloStale>(20230318);
     } else if (rodzaj == "systemowy") {
-        generator = std::make_unique<GeneratorSystemowy>();
+        zrodlo = std::make_unique<ZrodloSystemowe>();
     } else {
         std::fputs("mediana_sezonu <staly|systemowy> [rundy] [partie]\n", stderr);
         return 2;
     }
-    std::printf("%.3f\n", MedianaSezonu(*generator, 32, liczba_rund, partii));
+    std::printf("%.3f\n", MedianaSezonu(*zrodlo, 32, liczba_rund, partii));
     return 0;
 }

@@ -84,7 +84,7 @@ int Uruchom() {
     }
 
     Program program(FolderDlaZapisuWyniku(), std::make_unique<BezDialogu>(), std::make_unique<BezPrzegladarki>(),
-                    std::make_unique<GeneratorSystemowy>());
+                    std::make_unique<ZrodloSystemowe>());
     const ElementyOkna& e = program.Okno().Elementy();
     e.zakladki->setCurrentIndex(0);
     program.Okno().show();

@@ -55,9 +55,8 @@ public:
             plik.write(QStringLiteral("Drużyna nr %1\n").arg(i).toUtf8());
         }
         plik.close();
-        program_ =
-            std::make_unique<Program>(FolderDlaZapisuWyniku(), std::make_unique<BezDialogu>(),
-                                      std::make_unique<BezPrzegladarki>(), std::make_unique<GeneratorSystemowy>());
+        program_ = std::make_unique<Program>(FolderDlaZapisuWyniku(), std::make_unique<BezDialogu>(),
+                                             std::make_unique<BezPrzegladarki>(), std::make_unique<ZrodloSystemowe>());
         const ElementyOkna& e = Elementy();
         e.Wejscie(klucz::wybor_pliku_z_nazwami)->setText(QStringLiteral("Liga 32.txt"));
         e.Wejscie(klucz::liczba_rund)->setText(QString::number(liczba_rund));

@@ -22,15 +22,6 @@ void SilnikXoshiro::Zasiej(const std::array<std::uint64_t, 4>& stan) {
     }
 }
 
-void GeneratorSystemowy::Zasiej() {
-    // A full state from the system, so no two assignments share one.
-    std::array<std::uint64_t, 4> stan{};
-    for (auto& slowo : stan) {
-        slowo = (std::uint64_t{zrodlo_()} << 32) | zrodlo_();
-    }
-    silnik_.Zasiej(stan);
-}
-
 int GeneratorXoshiro::Losuj(int od, int do_) {
     // Our own reduction rather than std::uniform_int_distribution, whose algorithm each C++ library
     // picks for itself: one seed must give one season in the desktop program and in the page alike.

@@ -10,8 +10,8 @@
 namespace ligomat {
 
 // xoshiro256** (Blackman and Vigna): 256 bits of state, period 2^256 - 1, passes BigCrush and
-// PractRand, where the Mersenne Twister fails the linear-complexity tests. Its four words are what
-// makes a fresh seed for every assignment cheap: the Twister's 624 words went through std::seed_seq.
+// PractRand, where the Mersenne Twister fails the linear-complexity tests. Its four words come from
+// one number, so a whole season's stream is named by the 55 bits of its draw number.
 class SilnikXoshiro {
 public:
     using result_type = std::uint64_t;
@@ -60,14 +60,31 @@ protected:
     SilnikXoshiro silnik_;
 };
 
-// Production: a fresh state of 256 bits from std::random_device for every assignment. The device is
-// opened once: opening it probes the processor and the system, which costs far more than the draw.
-class GeneratorSystemowy final : public GeneratorXoshiro {
+// Where the seed of a new draw comes from: the front end's, so that tests can fix it.
+class ZrodloZiarna {
 public:
-    void Zasiej() override;
+    virtual ~ZrodloZiarna() = default;
+    virtual std::uint64_t NoweZiarno() = 0;
+};
+
+// The desktop's: 64 bits from std::random_device. The device is opened once: opening it probes the
+// processor and the system, which costs far more than the draw.
+class ZrodloSystemowe final : public ZrodloZiarna {
+public:
+    std::uint64_t NoweZiarno() override { return (std::uint64_t{zrodlo_()} << 32) | zrodlo_(); }
 
 private:
     std::random_device zrodlo_;
+};
+
+// Tests: the words of one xoshiro256** stream from a fixed seed, so a run of draws can be replayed.
+class ZrodloStale final : public ZrodloZiarna {
+public:
+    explicit ZrodloStale(std::uint64_t ziarno) : silnik_(ziarno) {}
+    std::uint64_t NoweZiarno() override { return silnik_(); }
+
+private:
+    SilnikXoshiro silnik_;
 };
 
 // Tests: one fixed seed for the whole season, so a failing case can be replayed.

@@ -237,13 +237,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     Okienko okienko_druzyn;
     Okienko okienko_wynikow;
     BezPrzegladarki przegladarka;
-    GeneratorStaly generator(fuzz::Skrot(dane, rozmiar));
+    ZrodloStale zrodlo_ziarna(fuzz::Skrot(dane, rozmiar));
     ZegarStaly zegar{chwila_testowa};
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
     KonwerterPlatformy konwerter;
     Kontroler kontroler(
-        {okienko_druzyn, okienko_wynikow, przegladarka, generator, zegar, pliki_druzyn, zapis_wynikow, konwerter},
+        {okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn, zapis_wynikow, konwerter},
         pracownia.wyniki);
     WartosciOkna okno = WartosciPoczatkowe(Ustawienia{});
 

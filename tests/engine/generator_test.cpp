@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/generator.hpp"
+#include "engine/numer_losowania.hpp"
 
 namespace ligomat {
 namespace {
@@ -44,8 +45,8 @@ TEST(Generator, LosujDajeKazdaWartoscZPrzedzialu) {
     };
     const Przedzial przedzialy[] = {{0, 0}, {0, 1}, {1, 2}, {0, 31}, {-3, 3}};
     GeneratorStaly staly(7);
-    GeneratorSystemowy systemowy;
-    for (Generator* generator : {static_cast<Generator*>(&staly), static_cast<Generator*>(&systemowy)}) {
+    GeneratorZNumeru z_numeru(NowyNumer(ZrodloSystemowe().NoweZiarno(), 10));
+    for (Generator* generator : {static_cast<Generator*>(&staly), static_cast<Generator*>(&z_numeru)}) {
         for (const Przedzial& p : przedzialy) {
             SCOPED_TRACE(std::to_string(p.od) + ".." + std::to_string(p.do_));
             generator->Zasiej();
@@ -97,18 +98,30 @@ TEST(Generator, LosujZeSlowSilnika) {
     }
 }
 
-// Every assignment starts from a fresh state: two seedings give two different sequences.
-TEST(Generator, SystemowyZasiewaOdNowa) {
-    GeneratorSystemowy generator;
-    const auto ciag = [&generator] {
-        generator.Zasiej();
+// Every new draw gets a fresh seed from the system, and its number's stream goes on through every
+// assignment: a seeding between two runs of numbers changes nothing, and one seed gives one stream.
+TEST(Generator, NowyNumerZSystemuJedenCiagNaSezon) {
+    ZrodloSystemowe zrodlo;
+    EXPECT_NE(zrodlo.NoweZiarno(), zrodlo.NoweZiarno());  // equal once in 2^64
+    const NumerLosowania numer = NowyNumer(zrodlo.NoweZiarno(), 12);
+    const auto ciag = [&numer](bool zasiewaj) {
+        GeneratorZNumeru generator(numer);
         std::vector<int> liczby;
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 32; ++i) {
+            if (zasiewaj && i % 8 == 0) {
+                generator.Zasiej();
+            }
             liczby.push_back(generator.Losuj(0, 1'000'000));
         }
         return liczby;
     };
-    EXPECT_NE(ciag(), ciag());
+    EXPECT_EQ(ciag(true), ciag(false));
+    GeneratorZNumeru inny(NowyNumer(numer.ziarno ^ 1, 12));
+    std::vector<int> z_innego;
+    for (int i = 0; i < 32; ++i) {
+        z_innego.push_back(inny.Losuj(0, 1'000'000));
+    }
+    EXPECT_NE(z_innego, ciag(false));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/losowanie.hpp"
+#include "engine/numer_losowania.hpp"
 #include "engine/wymagania.hpp"
 #include "engine/wzorzec.hpp"
 #include "tests/engine/rundy_testow.hpp"
@@ -226,18 +229,18 @@ TEST(Losowanie, PrzeniesienieSiedemDruzyn) {
     EXPECT_EQ(pierwsze_pauzy, (std::set<int>{1, 3}));
 }
 
-// Each home-start team lands on each home-start position equally often. Fixed seed: a bound of
-// about 1 in 10^6 on a true uniform draw cannot flake, and a skew of a few percent fails it.
-TEST(Losowanie, StartujaceUSiebieRownomiernieNaPozycjachStartuUSiebie) {
+// Each home-start team lands on each home-start position equally often, over draws whose generator
+// `generator_proby` gives for each. A bound of about 1 in 10^6 on a true uniform draw, and a skew of
+// a few percent fails it.
+void SprawdzRownomiernieNaPozycjachStartuUSiebie(const std::function<Generator&()>& generator_proby) {
     const ListaDruzyn druzyny = Druzyny(10);
     const Wymagania wymagania = Przygotowane(druzyny, {}, {3, 7});
     constexpr int prob = 20000;
     std::map<int, std::map<int, int>> licznik;
-    GeneratorStaly generator(2024);
     for (int proba = 0; proba < prob; ++proba) {
         Wymagania kopia = wymagania;
         std::vector<int> kto_na_pozycji(10, -1);
-        ASSERT_TRUE(WylosujPrzydzial(druzyny, 0, kopia, kto_na_pozycji, generator));
+        ASSERT_TRUE(WylosujPrzydzial(druzyny, 0, kopia, kto_na_pozycji, generator_proby()));
         for (int p = 0; p < 10; ++p) {
             if (kto_na_pozycji[p] == 3 || kto_na_pozycji[p] == 7) {
                 ++licznik[kto_na_pozycji[p]][p];
@@ -254,6 +257,20 @@ TEST(Losowanie, StartujaceUSiebieRownomiernieNaPozycjachStartuUSiebie) {
         }
         EXPECT_LT(chi2, 30.0) << "team " << druzyna;  // 4 degrees of freedom
     }
+}
+
+// Fixed seed: cannot flake.
+TEST(Losowanie, StartujaceUSiebieRownomiernieNaPozycjachStartuUSiebie) {
+    GeneratorStaly generator(2024);
+    SprawdzRownomiernieNaPozycjachStartuUSiebie([&generator]() -> Generator& { return generator; });
+}
+
+// As the program draws: every draw a new number from std::random_device, its own stream.
+TEST(Losowanie, RownomiernieZNumerowZSystemu) {
+    ZrodloSystemowe zrodlo;
+    std::optional<GeneratorZNumeru> generator;
+    SprawdzRownomiernieNaPozycjachStartuUSiebie(
+        [&]() -> Generator& { return generator.emplace(NowyNumer(zrodlo.NoweZiarno(), 10)); });
 }
 
 }  // namespace

@@ -292,8 +292,7 @@ private slots:
         auto drukowanie = std::make_unique<DrukowanieNaNiby>();
         DrukowanieNaNiby& zapis = *drukowanie;
         Program program(folder_wynikow / "", std::make_unique<WyborPlikuNaNiby>(),
-                        std::make_unique<NotesPrzegladarki>(), std::make_unique<GeneratorStaly>(1),
-                        std::move(drukowanie));
+                        std::make_unique<NotesPrzegladarki>(), std::make_unique<ZrodloStale>(1), std::move(drukowanie));
         const ElementyOkna& e = program.Okno().Elementy();
         program.Okno().show();
         QVERIFY(QTest::qWaitForWindowExposed(&program.Okno()));
@@ -341,8 +340,10 @@ private slots:
         const qsizetype przed = wyniki->LiczbaLinii();
         Kliknij(e.Przycisk(klucz::losuj_terminarz));
         QStringList dopisane = wyniki->Tekst().split(QChar(u'\n')).mid(przed);
-        // Where the files went is shown, not printed: it says nothing to those the printout is for.
+        // Where the files went is shown, not printed: it says nothing to those the printout is for. The
+        // draw's number is shown too, not printed: it would take a page of its own.
         QCOMPARE(dopisane.takeLast(), Tekst(LiniaZapisu("6 plików", folder_wynikow)));
+        QVERIFY(dopisane.takeFirst().startsWith(U("Numer losowania: ")));
         e.Wejscie(klucz::liczba_rund)->setText(QStringLiteral("-1"));
         Kliknij(e.Przycisk(klucz::losuj_terminarz));  // refused: its lines stay out of the last draw
 
@@ -438,7 +439,7 @@ private slots:
         QFETCH(bool, dialog);
         const std::filesystem::path folder_wynikow = std::filesystem::path(folder_.path().toStdString()) / "Terminarze";
         Program program(folder_wynikow / "", std::make_unique<WyborPlikuNaNiby>(),
-                        std::make_unique<NotesPrzegladarki>(), std::make_unique<GeneratorStaly>(1),
+                        std::make_unique<NotesPrzegladarki>(), std::make_unique<ZrodloStale>(1),
                         std::make_unique<DrukowanieSystemowe>(do_pliku, [jest_drukarka] { return jest_drukarka; }));
         program.Okno().show();
         QVERIFY(QTest::qWaitForWindowExposed(&program.Okno()));

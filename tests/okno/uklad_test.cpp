@@ -59,6 +59,7 @@ private slots:
         wiersz("-NAPRZEMIENNI-", "QLineEdit", "", false, 1);
         wiersz("-START_W_DOMU-", "QLineEdit", "", false, 1);
         wiersz("-PARY_DERBOWE-", "QLineEdit", "", false, 1);
+        wiersz("-NUMER_LOSOWANIA-", "QLineEdit", "", false, 1);
         wiersz("-LISTA_WG_KOLEJEK-", "QCheckBox", "lista wg kolejek", true, 1);
         wiersz("-LISTA_WG_KLUBOW-", "QCheckBox", "lista wg drużyn", true, 1);
         wiersz("-TABELA_KOLEJEK-", "QCheckBox", "tabela kolejek", true, 1);
@@ -251,7 +252,7 @@ private slots:
              ramka("Zapisz rezultat do pliku w podfolderze Terminarze"), element("-LOSUJ-TERMINARZ-"),
              element("-DUZE-OKIENKO_NOTATNIKA-")},
             {element("-LICZBA_RUND-"), element("-WSZYSTKIE_RUNDY_SYMETRYCZNIE-"), element("-NAPRZEMIENNI-"),
-             element("-START_W_DOMU-"), element("-PARY_DERBOWE-")},
+             element("-START_W_DOMU-"), element("-PARY_DERBOWE-"), element("-NUMER_LOSOWANIA-")},
             {element("-LISTA_WG_KOLEJEK-"), element("-LISTA_WG_KLUBOW-"), element("-TABELA_KOLEJEK-")},
             {element("-ZAPIS_DO_PLIKU_TXT-"), element("-ZAPIS_DO_PLIKU_CSV-")},
             {ramka("Kodowanie znaków"), ramka("Informacje")},
@@ -268,6 +269,8 @@ private slots:
             {etykieta("pierwszy mecz u siebie"), element("-START_W_DOMU-"), etykieta("np. 7,8")},
             {etykieta("pary derbowe"), element("-PARY_DERBOWE-"),
              etykieta("np. 2-3, 6-9 (nigdy obie nie będą grać u siebie w tej samej kolejce)")},
+            {etykieta("numer losowania"), element("-NUMER_LOSOWANIA-"),
+             etykieta("np. 79C7-D55J-T3QB-B; puste: nowe losowanie")},
             {etykieta("polskie"), element("KOD-utf-8-sig"), element("KOD-windows-1250"), element("KOD-mac_latin2"),
              element("KOD-iso-8859-2")},
             {etykieta("europejskie"), element("KOD-windows-1251"), element("KOD-windows-1252"),
@@ -328,6 +331,7 @@ private slots:
         QTest::newRow("naprzemienni") << U("-NAPRZEMIENNI-") << U("naprzemienny terminarz") << true;
         QTest::newRow("start") << U("-START_W_DOMU-") << U("pierwszy mecz u siebie") << true;
         QTest::newRow("pary") << U("-PARY_DERBOWE-") << U("pary derbowe") << true;
+        QTest::newRow("numer") << U("-NUMER_LOSOWANIA-") << U("numer losowania") << true;
         QTest::newRow("inne") << U("-INNY_KOD-WARTOSC-") << U("inne kodowanie") << false;
         QTest::newRow("druzyny") << U("-MALE-OKIENKO_NOTATNIKA-") << U("Wczytane drużyny") << false;
         QTest::newRow("wyniki") << U("-DUZE-OKIENKO_NOTATNIKA-") << U("Wyniki losowania") << false;
@@ -388,6 +392,7 @@ private slots:
                                         U("-NAPRZEMIENNI-"),
                                         U("-START_W_DOMU-"),
                                         U("-PARY_DERBOWE-"),
+                                        U("-NUMER_LOSOWANIA-"),
                                         U("-LISTA_WG_KOLEJEK-"),
                                         U("-LISTA_WG_KLUBOW-"),
                                         U("-TABELA_KOLEJEK-"),

@@ -20,6 +20,7 @@
 #include "engine/granice.hpp"
 #include "engine/lista_druzyn.hpp"
 #include "engine/losowanie_sezonu.hpp"
+#include "engine/numer_losowania.hpp"
 #include "reports/raporty.hpp"
 #include "tests/druzyny_testow.hpp"
 #include "tests/obietnice/obietnice.hpp"
@@ -66,7 +67,7 @@ private:
         wybor_ = wybor.get();
         przegladarka_ = przegladarka.get();
         program_ = std::make_unique<Program>(FolderDlaZapisuWyniku(), std::move(wybor), std::move(przegladarka),
-                                             std::make_unique<GeneratorStaly>(ziarno));
+                                             std::make_unique<ZrodloStale>(ziarno));
         program_->Okno().show();
         QVERIFY(QTest::qWaitForWindowExposed(&program_->Okno()));
     }
@@ -163,11 +164,14 @@ private slots:
         Zakladka(1);
         Kliknij(E().Przycisk(klucz::losuj_terminarz));
 
-        GeneratorStaly generator(ziarno);
+        // The window's first draw: the first seed of its source, the draw's number from it.
+        const NumerLosowania numer = NowyNumer(ZrodloStale(ziarno).NoweZiarno(), 4);
+        GeneratorZNumeru generator(numer);
         const ListaDruzyn druzyny = CzteryDruzyny();
         const WynikLosowania wynik = LosujSezon(druzyny, "Klasa A", 2, false, Wymagania{}, generator);
         QCOMPARE(wynik.kod, 0);
         ZbiorLinii oczekiwane;
+        oczekiwane.Dopisz(teksty::Wypelnij(teksty::nk_154, {TekstNumeru(numer)}));
         ZapisWynikowWPamieci bez_plikow;
         WypiszRaporty(DaneRaportu{druzyny, "Klasa A", 2, wynik.sezon.rzeczywista_kolejka},
                       UstawieniaWyjscia{.formaty = {}, .folder_dla_zapisu_wyniku = FolderDlaZapisuWyniku()},

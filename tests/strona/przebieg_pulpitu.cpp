@@ -36,7 +36,7 @@ int Uruchom(unsigned ziarno, const std::filesystem::path& folder_okienek,
     testy::ZbiorLinii okienko_druzyn;
     testy::ZbiorLinii okienko_wynikow;
     testy::NotesPrzegladarki przegladarka;
-    GeneratorStaly generator{ziarno};
+    ZrodloStale zrodlo_ziarna{ziarno};
     ZegarStaly zegar{chwila_testowa};
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
@@ -46,7 +46,7 @@ int Uruchom(unsigned ziarno, const std::filesystem::path& folder_okienek,
     }
     KonwerterPlatformy konwerter;
     Kontroler kontroler(
-        {okienko_druzyn, okienko_wynikow, przegladarka, generator, zegar, pliki_druzyn, zapis_wynikow, konwerter},
+        {okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn, zapis_wynikow, konwerter},
         folder_wynikow);
     testy::OknoNaNiby okno;
     for (const std::string_view zdarzenie : zdarzenia) {

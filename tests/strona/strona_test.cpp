@@ -22,7 +22,7 @@ namespace {
 // same path, and driven by the bench's own window, so both get the very same events.
 struct StronaObokPulpitu {
     Stanowisko pulpit;
-    Strona strona{std::make_unique<GeneratorStaly>(2023), std::make_unique<ZegarStaly>(chwila_testowa)};
+    Strona strona{std::make_unique<ZrodloStale>(2023), std::make_unique<ZegarStaly>(chwila_testowa)};
     std::vector<std::string> druzyny;
     std::vector<std::string> wyniki;
     std::vector<OdpowiedzStrony> odpowiedzi;

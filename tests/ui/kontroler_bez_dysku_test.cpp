@@ -21,13 +21,13 @@ struct StanowiskoBezDysku {
     ZbiorLinii okienko_druzyn;
     ZbiorLinii okienko_wynikow;
     NotesPrzegladarki przegladarka;
-    GeneratorStaly generator{2023};
+    ZrodloStale zrodlo_ziarna{2023};
     ZegarStaly zegar{chwila_testowa};
     PlikiDruzynWPamieci pliki_druzyn;
     ZapisWynikowWPamieci zapis_wynikow;
     KonwerterPlatformy konwerter;
     Kontroler kontroler{
-        {okienko_druzyn, okienko_wynikow, przegladarka, generator, zegar, pliki_druzyn, zapis_wynikow, konwerter},
+        {okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn, zapis_wynikow, konwerter},
         folder_wynikow};
     OknoNaNiby okno;
 
@@ -48,8 +48,8 @@ TEST(KontrolerBezDysku, FolderRoboczyOdFrontu) {
     StanowiskoBezDysku domyslny(FolderDlaZapisuWyniku());
     EXPECT_EQ(domyslny.kontroler.Stan().ustawienia.wyjscie.folder_roboczy, FolderRoboczySystemu());
     StanowiskoBezDysku s(FolderDlaZapisuWyniku());
-    const Kontroler podany({s.okienko_druzyn, s.okienko_wynikow, s.przegladarka, s.generator, s.zegar, s.pliki_druzyn,
-                            s.zapis_wynikow, s.konwerter},
+    const Kontroler podany({s.okienko_druzyn, s.okienko_wynikow, s.przegladarka, s.zrodlo_ziarna, s.zegar,
+                            s.pliki_druzyn, s.zapis_wynikow, s.konwerter},
                            s.folder_wynikow, "/pamiec/robocze");
     EXPECT_EQ(podany.Stan().ustawienia.wyjscie.folder_roboczy, std::filesystem::path("/pamiec/robocze"));
     EXPECT_EQ(podany.Stan().ustawienia.wyjscie.folder_dla_zapisu_wyniku, s.folder_wynikow);

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/losowanie_sezonu.hpp"
+#include "engine/numer_losowania.hpp"
 #include "reports/raporty.hpp"
 #include "tests/druzyny_testow.hpp"
 #include "tests/obietnice/obietnice.hpp"
@@ -15,22 +16,25 @@ namespace {
 
 const std::string losuj = std::string(klucz::losuj_terminarz);
 
-// What one press must append, worked out from the engine and the reports directly with a generator
-// in the same state as the controller's. Writes its own files into `folder`; the line that says
+// What one press must append, worked out from the engine and the reports directly, on a new number
+// from a seed source in the same state as the controller's. Writes its own files into `folder`; the line that says
 // where the files went names the controller's folder, `folder_kontrolera`.
 // The calendar, when it is on, is the one the window's inputs and the settings describe.
 std::vector<std::string> OczekiwaneLinie(const ListaDruzyn& druzyny, std::string_view liga, const Ustawienia& u,
-                                         const Wymagania& wymagania, const WartosciOkna& okno, Generator& generator,
+                                         const Wymagania& wymagania, const WartosciOkna& okno, ZrodloZiarna& zrodlo,
                                          const std::filesystem::path& folder,
                                          const std::filesystem::path& folder_kontrolera) {
     ZbiorLinii linie;
     const OpisKalendarza kalendarz{okno.pierwsza_kolejka, u.forma_terminu,     okno.bez_meczow, okno.dodatkowe_terminy,
                                    u.pomijaj_swieta,      okno.ostatni_termin, okno.godzina};
+    const NumerLosowania numer = NowyNumer(zrodlo.NoweZiarno(), druzyny.liczba_prawdziwych());
+    GeneratorZNumeru generator(numer);
     const WynikLosowania wynik = LosujSezon(druzyny, liga, u.liczba_rund, u.wszystkie_rundy_symetrycznie, wymagania,
                                             generator, u.daty_kolejek ? &kalendarz : nullptr);
     if (wynik.kod != kod::mozliwe) {
         return wynik.odmowa;
     }
+    linie.Dopisz(teksty::Wypelnij(teksty::nk_154, {TekstNumeru(numer)}));
     std::filesystem::create_directories(folder);
     ZapisWynikowSystemowy zapis;
     WypiszRaporty(DaneRaportu{druzyny, liga, u.liczba_rund, wynik.sezon.rzeczywista_kolejka,
@@ -75,7 +79,7 @@ TEST_P(Losowanie, DopisujeRaportyJakSilnikIRaporty) {
     FolderTymczasowy wzorzec;
     s.Wykonaj({WczytajLige(s)});
 
-    GeneratorStaly generator_wzorca(2023);
+    ZrodloStale zrodlo_wzorca(2023);
     std::vector<std::string> oczekiwane;
     std::filesystem::path folder_wzorca;
     int losowania = 0;
@@ -85,7 +89,7 @@ TEST_P(Losowanie, DopisujeRaportyJakSilnikIRaporty) {
             folder_wzorca = wzorzec.Sciezka() / std::to_string(++losowania);
             const StanPetli& stan = s.kontroler.Stan();
             const auto linie = OczekiwaneLinie(*stan.druzyny, stan.liga, stan.ustawienia, stan.wymagania,
-                                               s.okno.wartosci, generator_wzorca, folder_wzorca, s.folder_wynikow);
+                                               s.okno.wartosci, zrodlo_wzorca, folder_wzorca, s.folder_wynikow);
             oczekiwane.insert(oczekiwane.end(), linie.begin(), linie.end());
         }
     }
@@ -210,7 +214,7 @@ TEST(Losowanie, SkoroszytWZestawieAlboZadenPlik) {
     Stanowisko bez_folderu_roboczego;
     Kontroler kontroler(
         {bez_folderu_roboczego.okienko_druzyn, bez_folderu_roboczego.okienko_wynikow,
-         bez_folderu_roboczego.przegladarka, bez_folderu_roboczego.generator, bez_folderu_roboczego.zegar,
+         bez_folderu_roboczego.przegladarka, bez_folderu_roboczego.zrodlo_ziarna, bez_folderu_roboczego.zegar,
          bez_folderu_roboczego.pliki_druzyn, bez_folderu_roboczego.zapis_wynikow, bez_folderu_roboczego.konwerter},
         s.folder_wynikow, brak);
     OknoNaNiby okno;
@@ -294,8 +298,11 @@ TEST(Losowanie, OstatnieLosowanieToDokladnieDopisaneLinie) {
     EXPECT_EQ(drugie.liga, "Klasa B");
     EXPECT_EQ(tytuly(drugie), (std::vector<std::string>{std::string(teksty::no_093), std::string(teksty::no_094),
                                                         std::string(teksty::no_095)}));
-    // Where the files went is shown, not printed.
+    // Where the files went and the draw's number are shown, not printed.
     auto dopisane = dopisane_od(przed);
+    ASSERT_GE(dopisane.size(), 2u);
+    EXPECT_TRUE(dopisane.front().starts_with("Numer losowania: ")) << dopisane.front();
+    dopisane.erase(dopisane.begin());
     EXPECT_EQ(dopisane.back(), LiniaZapisu("6 plików", s.folder_wynikow));
     dopisane.pop_back();
     EXPECT_EQ(wszystkie_linie(drugie), dopisane);
@@ -310,7 +317,9 @@ TEST(Losowanie, OstatnieLosowanieToDokladnieDopisaneLinie) {
                WybierzKodowanie("windows-1252"), Nacisnij(losuj)});
     ASSERT_TRUE(s.kontroler.OstatnieLosowanie());
     const Wydruk& z_bledem = *s.kontroler.OstatnieLosowanie();
-    EXPECT_EQ(wszystkie_linie(z_bledem), dopisane_od(przed));
+    dopisane = dopisane_od(przed);
+    dopisane.erase(dopisane.begin());  // the number
+    EXPECT_EQ(wszystkie_linie(z_bledem), dopisane);
     ASSERT_EQ(z_bledem.czesci.size(), 4u);
     EXPECT_EQ(z_bledem.czesci.back().tytul, teksty::no_099);
     EXPECT_EQ(z_bledem.czesci.back().linie.size(), 2u);
@@ -403,6 +412,60 @@ TEST(Losowanie, NieZmieniaWymaganJakWpisane) {
     EXPECT_EQ(po.wymagana_para_derbowa, przed.wymagana_para_derbowa);
     EXPECT_EQ(po.wymagana_para_derbowa, Wymagania().wymagana_para_derbowa);
     EXPECT_FALSE(s.okienko_wynikow.linie.empty());
+}
+
+}  // namespace
+}  // namespace ligomat::testy
+
+namespace ligomat::testy {
+namespace {
+
+// The number a press showed, typed back, draws the same season: the same lines and the same files,
+// byte for byte. Blank draws anew; a number of another team count is refused and touches no file.
+TEST(NumerLosowania, WpisanyNumerPowtarzaLosowanie) {
+    Stanowisko s;
+    s.Wykonaj({WczytajLige(s), Wpisz(klucz::start_w_domu, "2"), Nacisnij(losuj)});
+    const std::vector<std::string> pierwsze = s.okienko_wynikow.linie;
+    const auto pliki = PlikiWFolderze(s.folder_wynikow);
+    ASSERT_FALSE(pierwsze.empty());
+    const std::string przedrostek = "Numer losowania: ";
+    ASSERT_TRUE(pierwsze.front().starts_with(przedrostek)) << pierwsze.front();
+    const std::string numer = pierwsze.front().substr(przedrostek.size());
+
+    s.Wykonaj({Nacisnij(losuj)});  // blank: a new number and its own season
+    const std::vector<std::string> drugie(s.okienko_wynikow.linie.begin() + static_cast<long>(pierwsze.size()),
+                                          s.okienko_wynikow.linie.end());
+    ASSERT_FALSE(drugie.empty());
+    EXPECT_NE(drugie.front(), pierwsze.front());
+
+    s.okienko_wynikow.linie.clear();
+    s.Wykonaj({Wpisz(klucz::numer_losowania, numer), Nacisnij(losuj)});
+    EXPECT_EQ(s.okienko_wynikow.linie, pierwsze);
+    EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), pliki);
+
+    // The same number typed as people type it.
+    std::string male = numer;
+    std::replace(male.begin(), male.end(), '-', ' ');
+    std::transform(male.begin(), male.end(), male.begin(), [](char z) { return z >= 'A' && z <= 'Z' ? z + 32 : z; });
+    s.okienko_wynikow.linie.clear();
+    s.Wykonaj({Wpisz(klucz::numer_losowania, male), Nacisnij(losuj)});
+    EXPECT_EQ(s.okienko_wynikow.linie, pierwsze);
+
+    // Five teams now: the number is for four.
+    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, s.folder.Zapisz("Liga.txt", "A\nB\nC\nD\nE\n"))});
+    s.okienko_wynikow.linie.clear();
+    s.Wykonaj({Nacisnij(losuj)});
+    const std::vector<std::string> odmowa =
+        RaportNiemoznosci("Liga", {teksty::Wypelnij(teksty::nk_153, {"Numer losowania", numer, "4", "5"})});
+    EXPECT_EQ(s.okienko_wynikow.linie, odmowa);
+    EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), pliki);
+
+    // Unreadable: refused the same way.
+    s.okienko_wynikow.linie.clear();
+    s.Wykonaj({Wpisz(klucz::numer_losowania, "79C7-D55J"), Nacisnij(losuj)});
+    EXPECT_EQ(s.okienko_wynikow.linie,
+              RaportNiemoznosci("Liga", {teksty::Wypelnij(teksty::nk_151, {"Numer losowania", "79C7-D55J"})}));
+    EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), pliki);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // bounds, and a failure nobody foresaw in the middle of an event.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <stdexcept>
 
 #include "engine/granice.hpp"
@@ -15,16 +17,15 @@ namespace {
 
 const std::string losuj = std::string(klucz::losuj_terminarz);
 
-// A generator that fails the way an unforeseen bug would, until told to stop.
-class PsujacyGenerator final : public Generator {
+// A seed source that fails the way an unforeseen bug would, until told to stop.
+class PsujaceZrodlo final : public ZrodloZiarna {
 public:
     bool psuj = true;
-    void Zasiej() override {}
-    int Losuj(int od, int) override {
+    std::uint64_t NoweZiarno() override {
         if (psuj) {
-            throw std::logic_error("generator zepsuty");
+            throw std::logic_error("zrodlo zepsute");
         }
-        return od;
+        return 0;
     }
 };
 
@@ -45,12 +46,12 @@ TEST(KontrolerOdpornosc, NieprzewidzianyBladCofaZdarzenie) {
     ZbiorLinii druzyny;
     ZbiorLinii wyniki;
     NotesPrzegladarki przegladarka;
-    PsujacyGenerator generator;
+    PsujaceZrodlo zrodlo;
     ZegarStaly zegar{chwila_testowa};
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
     KonwerterPlatformy konwerter;
-    Kontroler kontroler({druzyny, wyniki, przegladarka, generator, zegar, pliki_druzyn, zapis_wynikow, konwerter},
+    Kontroler kontroler({druzyny, wyniki, przegladarka, zrodlo, zegar, pliki_druzyn, zapis_wynikow, konwerter},
                         folder_wynikow);
     OknoNaNiby okno;
     ASSERT_TRUE(kontroler.Obsluz(okno.Wpisz(klucz::wybor_pliku_z_nazwami, folder.Zapisz("Liga.txt", Nazwy(4)))));
@@ -70,7 +71,7 @@ TEST(KontrolerOdpornosc, NieprzewidzianyBladCofaZdarzenie) {
     EXPECT_EQ(wyniki.linie, oczekiwane);
     EXPECT_TRUE(PlikiWFolderze(folder_wynikow).empty());
 
-    generator.psuj = false;
+    zrodlo.psuj = false;
     EXPECT_TRUE(kontroler.Obsluz(okno.Nacisnij(losuj)));
     EXPECT_FALSE(kontroler.Stan().ustawienia.wyjscie.formaty[format_csv]);
     EXPECT_EQ(PlikiWFolderze(folder_wynikow).size(), 3u);

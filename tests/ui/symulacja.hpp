@@ -94,13 +94,13 @@ struct Stanowisko {
     ZbiorLinii okienko_druzyn;
     ZbiorLinii okienko_wynikow;
     NotesPrzegladarki przegladarka;
-    GeneratorStaly generator{2023};
+    ZrodloStale zrodlo_ziarna{2023};
     ZegarStaly zegar{chwila_testowa};
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
     KonwerterPlatformy konwerter;
     Kontroler kontroler{
-        {okienko_druzyn, okienko_wynikow, przegladarka, generator, zegar, pliki_druzyn, zapis_wynikow, konwerter},
+        {okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn, zapis_wynikow, konwerter},
         folder_wynikow};
     OknoNaNiby okno;
 

@@ -22,6 +22,7 @@ inline constexpr std::string_view wszystkie_rundy_symetrycznie = "-WSZYSTKIE_RUN
 inline constexpr std::string_view naprzemienni = "-NAPRZEMIENNI-";
 inline constexpr std::string_view start_w_domu = "-START_W_DOMU-";
 inline constexpr std::string_view pary_derbowe = "-PARY_DERBOWE-";
+inline constexpr std::string_view numer_losowania = "-NUMER_LOSOWANIA-";
 inline constexpr std::string_view lista_wg_kolejek = "-LISTA_WG_KOLEJEK-";
 inline constexpr std::string_view lista_wg_klubow = "-LISTA_WG_KLUBOW-";
 inline constexpr std::string_view tabela_kolejek = "-TABELA_KOLEJEK-";

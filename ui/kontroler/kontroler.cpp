@@ -5,6 +5,7 @@
 
 #include "engine/liczby.hpp"
 #include "engine/losowanie_sezonu.hpp"
+#include "engine/numer_losowania.hpp"
 #include "engine/sciezka.hpp"
 #include "engine/ta_sama_druzyna.hpp"
 #include "engine/tekst_wymagan.hpp"
@@ -20,7 +21,7 @@ Kontroler::Kontroler(const Otoczenie& otoczenie, std::filesystem::path folder_wy
     : okienko_druzyn_(otoczenie.okienko_druzyn),
       okienko_wynikow_(otoczenie.okienko_wynikow),
       przegladarka_(otoczenie.przegladarka),
-      generator_(otoczenie.generator),
+      zrodlo_ziarna_(otoczenie.zrodlo_ziarna),
       zegar_(otoczenie.zegar),
       pliki_druzyn_(otoczenie.pliki_druzyn),
       zapis_wynikow_(otoczenie.zapis_wynikow),
@@ -175,6 +176,18 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
         okienko_wynikow_.Dopisz(RaportNiemoznosci(stan_.liga, odmowa.komunikaty));
         return;
     }
+    // A typed number draws that season again, or is refused; a blank one asks for a new draw, which gets
+    // a number of its own, so that every draw can be checked by drawing it again.
+    const int prawdziwych = stan_.druzyny->liczba_prawdziwych();
+    const bool wpisany = wartosci.numer_losowania.find_first_not_of(" \t") != std::string::npos;
+    const OdczytNumeru odczyt = wpisany ? CzytajNumer(wartosci.numer_losowania, teksty::no_121, prawdziwych)
+                                        : OdczytNumeru{NowyNumer(zrodlo_ziarna_.NoweZiarno(), prawdziwych), {}};
+    if (!odczyt.numer) {
+        okienko_wynikow_.Dopisz(RaportNiemoznosci(stan_.liga, {odczyt.powod}));
+        return;
+    }
+    const NumerLosowania numer = *odczyt.numer;
+    GeneratorZNumeru generator(numer);
     // The calendar inputs are read as shown, like the requirement texts, and only when it is on.
     const OpisKalendarza kalendarz{.pierwsza_kolejka = wartosci.pierwsza_kolejka,
                                    .forma = ustawienia.forma_terminu,
@@ -186,7 +199,7 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
     // LosujSezon works on its own copy of the requirements; the set as entered stays for the next press.
     const WynikLosowania wynik =
         LosujSezon(*stan_.druzyny, stan_.liga, ustawienia.liczba_rund, ustawienia.wszystkie_rundy_symetrycznie,
-                   stan_.wymagania, generator_, ustawienia.daty_kolejek ? &kalendarz : nullptr);
+                   stan_.wymagania, generator, ustawienia.daty_kolejek ? &kalendarz : nullptr);
     if (wynik.kod != kod::mozliwe) {
         okienko_wynikow_.Dopisz(wynik.odmowa);
         return;
@@ -197,6 +210,9 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
                            wynik.sezon.rzeczywista_kolejka,
                            wynik.kalendarz ? &*wynik.kalendarz : nullptr,
                            zegar_.Teraz()};
+    // The number heads the draw's lines, so the files line stays the last. In the pane only: every part of
+    // a printout begins a page, and this line would print alone on a page of its own.
+    okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {TekstNumeru(numer)}));
     // The enabled reports in their fixed order; the output encoding and folder are checked once.
     Wydruk wydruk{stan_.liga, {}};
     UjscieZWydrukiem wyniki(okienko_wynikow_, wydruk);

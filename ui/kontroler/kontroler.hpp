@@ -41,8 +41,8 @@ struct Otoczenie {
     UjscieLinii& okienko_druzyn;
     UjscieLinii& okienko_wynikow;
     Przegladarka& przegladarka;
-    Generator& generator;
-    const Zegar& zegar;  // the moment a draw's files are stamped with
+    ZrodloZiarna& zrodlo_ziarna;  // the seed of a draw whose number is not typed
+    const Zegar& zegar;           // the moment a draw's files are stamped with
     PlikiDruzyn& pliki_druzyn;
     ZapisWynikow& zapis_wynikow;
     const KonwerterSystemowy& konwerter;  // for the encodings typed under "inne", read and written
@@ -77,7 +77,7 @@ private:
     UjscieLinii& okienko_druzyn_;
     UjscieLinii& okienko_wynikow_;
     Przegladarka& przegladarka_;
-    Generator& generator_;
+    ZrodloZiarna& zrodlo_ziarna_;
     const Zegar& zegar_;
     PlikiDruzyn& pliki_druzyn_;
     ZapisWynikow& zapis_wynikow_;

@@ -18,6 +18,7 @@ struct WartosciOkna {
     std::string naprzemienni;
     std::string start_w_domu;
     std::string pary_derbowe;
+    std::string numer_losowania;
     std::string inny_kod_wartosc;
     std::string pierwsza_kolejka;
     std::string bez_meczow;

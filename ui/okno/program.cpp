@@ -10,12 +10,12 @@
 namespace ligomat {
 
 Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<WyborPliku> wybor_pliku,
-                 std::unique_ptr<Przegladarka> przegladarka, std::unique_ptr<Generator> generator,
+                 std::unique_ptr<Przegladarka> przegladarka, std::unique_ptr<ZrodloZiarna> zrodlo_ziarna,
                  std::unique_ptr<Drukowanie> drukowanie, std::unique_ptr<PlikiDruzyn> pliki_druzyn,
                  std::unique_ptr<ZapisWynikow> zapis_wynikow, std::unique_ptr<Zegar> zegar)
     : wybor_pliku_(std::move(wybor_pliku)),
       przegladarka_(std::move(przegladarka)),
-      generator_(std::move(generator)),
+      zrodlo_ziarna_(std::move(zrodlo_ziarna)),
       drukowanie_(std::move(drukowanie)),
       pliki_druzyn_(std::move(pliki_druzyn)),
       zapis_wynikow_(std::move(zapis_wynikow)),
@@ -25,7 +25,7 @@ Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<Wy
       okno_(Ustawienia{}, *wybor_pliku_),
       okienko_druzyn_(*okno_.Elementy().Okienko(klucz::okienko_druzyn)),
       okienko_wynikow_(*okno_.Elementy().Okienko(klucz::okienko_wynikow)),
-      kontroler_({okienko_druzyn_, okienko_wynikow_, *przegladarka_, *generator_, *zegar_, *pliki_druzyn_,
+      kontroler_({okienko_druzyn_, okienko_wynikow_, *przegladarka_, *zrodlo_ziarna_, *zegar_, *pliki_druzyn_,
                   *zapis_wynikow_, konwerter_},
                  folder_wynikow_) {
     if (blad_folderu_) {

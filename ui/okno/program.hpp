@@ -32,7 +32,7 @@ public:
     // result files written through `zapis_wynikow`, the desktop's own unless a test says otherwise.
     // Encodings typed under "inne" go through the platform's converter; files are stamped by `zegar`.
     Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<WyborPliku> wybor_pliku,
-            std::unique_ptr<Przegladarka> przegladarka, std::unique_ptr<Generator> generator,
+            std::unique_ptr<Przegladarka> przegladarka, std::unique_ptr<ZrodloZiarna> zrodlo_ziarna,
             std::unique_ptr<Drukowanie> drukowanie = std::make_unique<DrukowanieSystemowe>(),
             std::unique_ptr<PlikiDruzyn> pliki_druzyn = std::make_unique<PlikiDruzynSystemowe>(),
             std::unique_ptr<ZapisWynikow> zapis_wynikow = std::make_unique<ZapisWynikowSystemowy>(),
@@ -47,7 +47,7 @@ private:
 
     std::unique_ptr<WyborPliku> wybor_pliku_;
     std::unique_ptr<Przegladarka> przegladarka_;
-    std::unique_ptr<Generator> generator_;
+    std::unique_ptr<ZrodloZiarna> zrodlo_ziarna_;
     std::unique_ptr<Drukowanie> drukowanie_;
     std::unique_ptr<PlikiDruzyn> pliki_druzyn_;
     std::unique_ptr<ZapisWynikow> zapis_wynikow_;

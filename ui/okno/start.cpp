@@ -54,7 +54,7 @@ int UruchomLigomat(char* nazwa_programu, const std::function<void(QWidget&)>& po
     }
 
     Program program(FolderDlaZapisuWyniku(), std::make_unique<WyborPlikuSystemowy>(),
-                    std::make_unique<PrzegladarkaSystemowa>(), std::make_unique<GeneratorSystemowy>());
+                    std::make_unique<PrzegladarkaSystemowa>(), std::make_unique<ZrodloSystemowe>());
     DopasujDoEkranu(program.Okno(), QGuiApplication::primaryScreen()->availableGeometry());
     program.Okno().show();
     if (po_pokazaniu) {

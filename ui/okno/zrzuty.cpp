@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     QApplication aplikacja(argc, argv);
     ligomat::Program program(ligomat::FolderDlaZapisuWyniku(), std::make_unique<ligomat::WyborPlikuSystemowy>(),
                              std::make_unique<ligomat::PrzegladarkaSystemowa>(),
-                             std::make_unique<ligomat::GeneratorStaly>(2023));
+                             std::make_unique<ligomat::ZrodloStale>(2023));
     const ligomat::ElementyOkna& e = program.Okno().Elementy();
     e.Wejscie(ligomat::klucz::wybor_pliku_z_nazwami)->setText(QStringLiteral("Klasa A.txt"));
     e.Wejscie(ligomat::klucz::start_w_domu)->setText(QStringLiteral("1"));

@@ -13,6 +13,7 @@
 #include "engine/generator.hpp"
 #include "engine/lista_druzyn.hpp"
 #include "engine/losowanie.hpp"
+#include "engine/numer_losowania.hpp"
 #include "engine/wymagania.hpp"
 
 namespace ligomat {
@@ -20,8 +21,9 @@ namespace ligomat {
 // Seasons per batch: long enough (some milliseconds) that the clock's own cost does not count.
 inline constexpr int sezonow_w_partii = 2000;
 
-// The median time of one season in microseconds, over `partii` batches after one to warm up.
-inline double MedianaSezonu(Generator& generator, int liczba_druzyn, int liczba_rund, int partii) {
+// The median time of one season in microseconds, over `partii` batches after one to warm up. Each
+// season is drawn as the program draws one: a new number from `zrodlo`, its stream for the season.
+inline double MedianaSezonu(ZrodloZiarna& zrodlo, int liczba_druzyn, int liczba_rund, int partii) {
     ListaDruzyn druzyny;
     for (int i = 1; i <= liczba_druzyn; ++i) {
         druzyny.nazwa.push_back("Drużyna " + std::to_string(i));
@@ -33,6 +35,7 @@ inline double MedianaSezonu(Generator& generator, int liczba_druzyn, int liczba_
         const auto poczatek = std::chrono::steady_clock::now();
         for (int i = 0; i < sezonow_w_partii; ++i) {
             Wymagania kopia = przygotowane;
+            GeneratorZNumeru generator(NowyNumer(zrodlo.NoweZiarno(), liczba_druzyn));
             const auto sezon = UlozTerminarz(druzyny, liczba_rund, true, kopia, generator);
             if (!sezon) {
                 std::fputs("UlozTerminarz gave no season\n", stderr);

@@ -15,10 +15,10 @@ WynikOtwarcia Strona::Adresy::Otworz(std::string_view adres) {
     return {true, std::string(adres)};
 }
 
-Strona::Strona(std::unique_ptr<Generator> generator, std::unique_ptr<Zegar> zegar)
-    : generator_(std::move(generator)),
+Strona::Strona(std::unique_ptr<ZrodloZiarna> zrodlo_ziarna, std::unique_ptr<Zegar> zegar)
+    : zrodlo_ziarna_(std::move(zrodlo_ziarna)),
       zegar_(std::move(zegar)),
-      kontroler_({okienko_druzyn_, okienko_wynikow_, adresy_, *generator_, *zegar_, pliki_druzyn_, zapis_wynikow_,
+      kontroler_({okienko_druzyn_, okienko_wynikow_, adresy_, *zrodlo_ziarna_, *zegar_, pliki_druzyn_, zapis_wynikow_,
                   brak_konwertera},
                  FolderDlaZapisuWyniku(), kFolderRoboczyStrony) {}
 

@@ -39,8 +39,8 @@ struct OdpowiedzStrony {
 
 class Strona {
 public:
-    // Files are stamped by `zegar`: the page's test build fixes it as it fixes the generator.
-    Strona(std::unique_ptr<Generator> generator, std::unique_ptr<Zegar> zegar);
+    // Files are stamped by `zegar`: the page's test build fixes it as it fixes the seeds.
+    Strona(std::unique_ptr<ZrodloZiarna> zrodlo_ziarna, std::unique_ptr<Zegar> zegar);
 
     // The moment the result files were made, for the .zip's entries.
     std::chrono::sys_seconds Teraz() const { return zegar_->Teraz(); }
@@ -71,7 +71,7 @@ private:
         std::vector<std::string> adresy;
     };
 
-    std::unique_ptr<Generator> generator_;
+    std::unique_ptr<ZrodloZiarna> zrodlo_ziarna_;
     std::unique_ptr<Zegar> zegar_;
     Linie okienko_druzyn_;
     Linie okienko_wynikow_;

@@ -36,22 +36,23 @@ namespace {
 
 using emscripten::val;
 
-// Production: a fresh state of 256 bits from the browser's cryptographic source for every
-// assignment, each used once. The states are fetched 32 at a time: a call into JavaScript costs about
-// what a whole season's draw does, and the C library's std::random_device made one per byte.
-class GeneratorPrzegladarki final : public GeneratorXoshiro {
+// Production: the seed of every new draw from the browser's cryptographic source, each used once.
+// The seeds are fetched 32 at a time: a call into JavaScript costs about what a whole season's draw
+// does, and the C library's std::random_device made one per byte.
+class ZrodloPrzegladarki final : public ZrodloZiarna {
 public:
-    void Zasiej() override {
+    std::uint64_t NoweZiarno() override {
         if (nastepny_ == zapas_.size()) {
             ligomat_bajty_losowe(reinterpret_cast<std::uint8_t*>(zapas_.data()), static_cast<int>(sizeof zapas_));
             nastepny_ = 0;
         }
-        silnik_.Zasiej(zapas_[nastepny_]);
-        zapas_[nastepny_++] = {};  // a used state does not stay behind in memory
+        const std::uint64_t ziarno = zapas_[nastepny_];
+        zapas_[nastepny_++] = 0;  // a used seed does not stay behind in memory
+        return ziarno;
     }
 
 private:
-    std::array<std::array<std::uint64_t, 4>, 32> zapas_{};
+    std::array<std::uint64_t, 32> zapas_{};
     std::size_t nastepny_ = zapas_.size();
 };
 
@@ -184,8 +185,8 @@ val TekstyStrony() {
 // The page on the module's side, as the script holds it.
 class StronaModulu {
 public:
-    StronaModulu(std::unique_ptr<Generator> generator, std::unique_ptr<Zegar> zegar)
-        : strona_(std::move(generator), std::move(zegar)) {}
+    StronaModulu(std::unique_ptr<ZrodloZiarna> zrodlo_ziarna, std::unique_ptr<Zegar> zegar)
+        : strona_(std::move(zrodlo_ziarna), std::move(zegar)) {}
 
     void DodajPlik(const std::string& nazwa, const val& bajty) { strona_.DodajPlik(nazwa, ZBajtow(bajty)); }
 
@@ -260,23 +261,22 @@ private:
 };
 
 std::unique_ptr<StronaModulu> UtworzStrone() {
-    return std::make_unique<StronaModulu>(std::make_unique<GeneratorPrzegladarki>(),
-                                          std::make_unique<ZegarSystemowy>());
+    return std::make_unique<StronaModulu>(std::make_unique<ZrodloPrzegladarki>(), std::make_unique<ZegarSystemowy>());
 }
 
 #ifdef LIGOMAT_STRONA_TESTOWA
 std::unique_ptr<StronaModulu> UtworzStroneTestowa(unsigned ziarno) {
-    return std::make_unique<StronaModulu>(std::make_unique<GeneratorStaly>(ziarno),
+    return std::make_unique<StronaModulu>(std::make_unique<ZrodloStale>(ziarno),
                                           std::make_unique<ZegarStaly>(chwila_testowa));
 }
 
-// The median time of one season draw in microseconds: on the page's production generator, or on a
-// fixed seed, which tells the draw's own cost from the seeding's.
+// The median time of one season draw in microseconds: with seeds from the page's production source,
+// or from a fixed one, which tells the draw's own cost from the seeds'.
 double ZmierzLosowanie(int liczba_druzyn, int liczba_rund, int partii, bool produkcyjny) {
-    GeneratorPrzegladarki przegladarki;
-    GeneratorStaly staly(20230318);
-    Generator& generator = produkcyjny ? static_cast<Generator&>(przegladarki) : staly;
-    return MedianaSezonu(generator, liczba_druzyn, liczba_rund, partii);
+    ZrodloPrzegladarki przegladarki;
+    ZrodloStale stale(20230318);
+    ZrodloZiarna& zrodlo = produkcyjny ? static_cast<ZrodloZiarna&>(przegladarki) : stale;
+    return MedianaSezonu(zrodlo, liczba_druzyn, liczba_rund, partii);
 }
 #endif
 
