@@ -388,6 +388,55 @@ inline constexpr std::string_view nk_153 =
     "zostaw pole puste.";
 inline constexpr std::string_view nk_154 = "Numer losowania: {}";
 
+// Messages: a season file refused on opening. nk_160 leads every refusal, nk_161 to nk_197 say
+// what is wrong in it; a field is named by its path in the file, list places from 0 as JSON tools
+// count them ("kolejki[3][1]"); teams, matchdays, rounds and terms are numbered from 1, as users count.
+inline constexpr std::string_view nk_160 = "Nie otwarto pliku sezonu: {}";
+inline constexpr std::string_view nk_161 = "plik jest za duży ({} bajtów, najwyżej {}).";
+inline constexpr std::string_view nk_162 = "to nie jest tekst JSON albo plik jest ucięty.";
+inline constexpr std::string_view nk_163 = "to nie jest plik sezonu Ligomatu.";
+inline constexpr std::string_view nk_164 =
+    "zapisany nowszą wersją programu (wersja pliku {}, ta wersja programu czyta najwyżej {}); zaktualizuj "
+    "Ligomat.";
+inline constexpr std::string_view nk_165 = "brak pola „{}”.";
+inline constexpr std::string_view nk_166 = "pole „{}” nie jest {}.";
+inline constexpr std::string_view nk_167 = "liczbą całkowitą";
+inline constexpr std::string_view nk_168 = "tekstem";
+inline constexpr std::string_view nk_169 = "wartością true albo false";
+inline constexpr std::string_view nk_170 = "listą";
+inline constexpr std::string_view nk_171 = "obiektem";
+inline constexpr std::string_view nk_172 = "pole „{}” ma wartość {}, a może mieć od {} do {}.";
+inline constexpr std::string_view nk_173 = "nieznane pole „{}”.";
+inline constexpr std::string_view nk_174 = "lista „{}” ma {} elementów, a może mieć od {} do {}.";
+inline constexpr std::string_view nk_175 = "tekst „{}” ma {} znaków, a może mieć najwyżej {}.";
+inline constexpr std::string_view nk_176 = "drużyna {} ma pustą nazwę.";
+inline constexpr std::string_view nk_177 = "nazwa drużyny {} zawiera znak sterujący.";
+inline constexpr std::string_view nk_178 = "drużyny {} i {} mają tę samą nazwę („{}”).";
+inline constexpr std::string_view nk_179 =
+    "pole „kalendarz.forma” ma wartość „{}”, a może mieć weekend, sobota albo niedziela.";
+inline constexpr std::string_view nk_180 = "pole „{}” nie jest tym, co czyta się z pola „{}”.";
+inline constexpr std::string_view nk_181 =
+    "sezon jest za duży: liczba drużyn razy liczba kolejek wynosi {}, a może najwyżej {}.";
+inline constexpr std::string_view nk_182 = "terminarz ma {} kolejek, a {} rund przy tej liście to {} kolejek.";
+inline constexpr std::string_view nk_183 = "kolejka {} ma {} par, a powinna mieć {}.";
+inline constexpr std::string_view nk_184 = "kolejka {}: numer drużyny {} spoza listy.";
+inline constexpr std::string_view nk_185 = "kolejka {}: drużyna {} gra w niej dwa razy.";
+inline constexpr std::string_view nk_186 = "runda {}: drużyny {} i {} grają ze sobą dwa razy (kolejki {} i {}).";
+inline constexpr std::string_view nk_187 =
+    "kolejka {} nie jest rewanżem kolejki {} (te same pary, gospodarze i goście zamienieni).";
+inline constexpr std::string_view nk_188 = "kolejka {} nie powtarza kolejki {}, choć rundy są symetryczne.";
+inline constexpr std::string_view nk_189 = "drużyna {} miała zacząć u siebie, a w 1. kolejce nie gra u siebie.";
+inline constexpr std::string_view nk_190 = "kolejka {}: para derbowa {} i {} gra obie u siebie.";
+inline constexpr std::string_view nk_191 =
+    "drużyna {} ma grać naprzemiennie, a w kolejce {} gra tam, gdzie w poprzedniej, albo pauzuje w środku rundy.";
+inline constexpr std::string_view nk_192 =
+    "terminów jest {}, a powinno być {} (po jednym na kolejkę, gdy kalendarz jest włączony).";
+inline constexpr std::string_view nk_193 = "pole „{}” ma wartość „{}”, a nie datę RRRR-MM-DD.";
+inline constexpr std::string_view nk_194 = "termin {} kończy się przed początkiem albo trwa dłużej niż dwa dni.";
+inline constexpr std::string_view nk_195 = "termin {} nie wypada po terminie {}.";
+inline constexpr std::string_view nk_196 = "lista „{}” podaje drużynę {} nie po kolei albo drugi raz.";
+inline constexpr std::string_view nk_197 = "losowanie nie uwzględniłoby wymagań tak, jak je zapisano: {}";
+
 // The page in the browser: what it shows beside the window's own texts once it has started.
 inline constexpr std::string_view ns_001 = "Pliki wynikowe ostatniego losowania";
 inline constexpr std::string_view ns_002 = "Pobierz wszystkie (.zip)";

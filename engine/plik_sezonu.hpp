@@ -1,0 +1,74 @@
+// The season file "<liga>_<numer losowania>.ligomat": everything a drawn season needs to be shown and
+// exported again without a draw, as UTF-8 JSON, and its strict reading, which trusts nothing the file
+// says until it has checked it against the bounds and the promises the draw keeps.
+//
+// Team numbers in the file count from 1 as users do; the rest placeholder of an odd list is 0. In
+// memory (`terminarz`) they are team indices of ListaZNazw(nazwy), the placeholder the last one.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/kalendarz.hpp"
+#include "engine/lista_druzyn.hpp"
+#include "engine/tekst_wymagan.hpp"
+#include "engine/terminarz.hpp"
+#include "engine/wymagania.hpp"
+
+namespace ligomat {
+
+inline constexpr std::string_view format_pliku_sezonu = "ligomat-sezon";
+inline constexpr int wersja_pliku_sezonu = 1;
+
+namespace granice {
+// Checked before parsing. The largest season the draw makes (names × matchdays at its bound, every
+// matchday dated, the longest names) writes well under 2 MiB.
+inline constexpr std::size_t maks_bajtow_pliku_sezonu = 2 * 1024 * 1024;
+// Requirement and calendar texts, the encoding's name and the draw number: what a window's input holds.
+inline constexpr int maks_znakow_tekstu_sezonu = 1000;
+}  // namespace granice
+
+struct SezonZapisany {
+    int wersja = wersja_pliku_sezonu;
+    std::vector<std::string> nazwy;  // the real teams as loaded, in file order, without the placeholder
+    std::string kodowanie_znakow;    // the encoding they were read in
+    TekstyWymagan teksty_wymagan;    // as the inputs showed them
+    Wymagania wymagania;             // as entered; maja_pare_derbowa stays empty (the draw builds it)
+    int liczba_rund = 0;
+    bool wszystkie_rundy_symetrycznie = false;
+    bool z_kalendarzem = false;
+    OpisKalendarza opis_kalendarza;  // the "Kalendarz" tab's inputs, kept even when it is off
+    std::string numer_losowania;     // as people read it; may be empty
+    Terminarz terminarz;             // team indices of Druzyny()
+    std::vector<Termin> terminy;     // one per matchday with the calendar on, none without
+
+    // The list the schedule's indices refer to, the placeholder added for an odd count.
+    ListaDruzyn Druzyny() const { return ListaZNazw(nazwy); }
+    // The terms and kick-off hour when the calendar is on.
+    std::optional<Kalendarz> KalendarzSezonu() const;
+
+    friend bool operator==(const SezonZapisany& a, const SezonZapisany& b);
+};
+
+// The file's text: UTF-8 JSON, keys sorted, two-space indents; the same season gives the same bytes on
+// every build.
+std::string ZapiszSezon(const SezonZapisany& sezon);
+
+// The season, or the one line that says why the file is refused.
+struct WynikOdczytuSezonu {
+    std::optional<SezonZapisany> sezon;
+    std::string powod;
+};
+
+// Reads a season file strictly: the size bound first, then the JSON, its format and version, every
+// field's presence, type and range (no field unknown), the names (not blank, no control character, none
+// twice), the requirement texts against the set, the schedule against the draw's promises (each matchday
+// every team once, each round a single round robin, mirrored and repeated rounds, home starts, derby
+// partners never both at home, alternating teams), and the terms (valid ISO dates, one per matchday,
+// strictly increasing).
+WynikOdczytuSezonu CzytajSezon(std::string_view bajty);
+
+}  // namespace ligomat

@@ -1,0 +1,475 @@
+// The season file: drawn seasons read back equal and write the same bytes; every broken file is
+// refused with its one line.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+
+#include "engine/daty.hpp"
+#include "engine/granice.hpp"
+#include "engine/losowanie_sezonu.hpp"
+#include "engine/plik_sezonu.hpp"
+#include "engine/tekst_wymagan.hpp"
+#include "tests/engine/dlugi_przebieg.hpp"
+#include "texts/teksty.hpp"
+
+namespace ligomat {
+namespace {
+
+using json = nlohmann::json;
+using namespace std::chrono;
+
+// "1, 4, 2" from numbers of real teams: texts that a draw applies as shown.
+std::string LosowaLista(std::mt19937& g, int prawdziwych, int najwiecej) {
+    const int dlugosc = std::uniform_int_distribution<int>(0, najwiecej)(g);
+    std::string tekst;
+    for (int i = 0; i < dlugosc; ++i) {
+        tekst += (i > 0 ? ", " : "") + std::to_string(std::uniform_int_distribution<int>(1, prawdziwych)(g));
+    }
+    return tekst;
+}
+
+std::string LosowePary(std::mt19937& g, int prawdziwych) {
+    const int dlugosc = std::uniform_int_distribution<int>(0, prawdziwych / 2)(g);
+    std::string tekst;
+    for (int i = 0; i < dlugosc; ++i) {
+        const int a = std::uniform_int_distribution<int>(1, prawdziwych)(g);
+        const int b = std::uniform_int_distribution<int>(1, prawdziwych)(g);
+        tekst += (i > 0 ? ", " : "") + std::to_string(a) + "-" + std::to_string(b);
+    }
+    return tekst;
+}
+
+// Names with Polish letters, blanks and quotes, as a file may hold them.
+std::vector<std::string> Nazwy(int liczba) {
+    std::vector<std::string> nazwy;
+    for (int i = 0; i < liczba; ++i) {
+        nazwy.push_back("Orzeł \"Źródło\" " + std::to_string(i + 1) + (i % 3 == 0 ? " Łęczyca\\" : ""));
+    }
+    return nazwy;
+}
+
+TEST(PlikSezonu, WylosowaneSezonyWracajaRowneIDajaTeSameBajty) {
+    const int sezonow = testy::LiczbaSezonow(1280);
+    std::mt19937 g(20260301);
+    int zapisanych = 0;
+    int z_kalendarzem = 0;
+    for (int i = 0; i < sezonow; ++i) {
+        // Every combination of 1 to 32 names, the calendar off and on, and 1 to 4 rounds, symmetric or not.
+        const int nazw = 1 + i % 32;
+        const bool kalendarz = (i / 32) % 2 == 1;
+        const int rundy = 1 + (i / 64) % 4;
+        const bool symetrycznie = (i / 256) % 2 == 1;
+
+        SezonZapisany s;
+        s.nazwy = Nazwy(nazw);
+        s.kodowanie_znakow = i % 2 == 0 ? "utf-8-sig" : "windows-1250";
+        s.teksty_wymagan = {LosowaLista(g, nazw, 2), LosowaLista(g, nazw, nazw / 2), LosowePary(g, nazw)};
+        s.wymagania.naprzemienni = CzytajListeNumerow(s.teksty_wymagan.naprzemienni);
+        s.wymagania.start_dom = CzytajListeNumerow(s.teksty_wymagan.start_dom);
+        s.wymagania.wymagana_para_derbowa = CzytajParyDerbowe(s.teksty_wymagan.pary_derbowe);
+        s.liczba_rund = rundy;
+        s.wszystkie_rundy_symetrycznie = symetrycznie;
+        s.z_kalendarzem = kalendarz;
+        s.opis_kalendarza = {"6.09.2025",
+                             static_cast<FormaTerminu>(i % 3),
+                             i % 5 == 0 ? "1.11.2025-30.11.2025" : "",
+                             i % 7 == 0 ? "3.09.2025" : "",
+                             i % 2 == 0,
+                             "",
+                             i % 4 == 0 ? "15:00" : ""};
+        s.numer_losowania = i % 3 == 0 ? "" : std::to_string(1000 + i);
+        if (SprawdzTekstyWymagan(s.teksty_wymagan, s.wymagania, nazw).kod != kod::mozliwe) {
+            continue;
+        }
+        GeneratorStaly generator(static_cast<unsigned>(i));
+        const WynikLosowania wynik = LosujSezon(s.Druzyny(), "Liga", rundy, symetrycznie, s.wymagania, generator,
+                                                kalendarz ? &s.opis_kalendarza : nullptr);
+        if (wynik.kod != kod::mozliwe) {
+            continue;
+        }
+        s.terminarz = wynik.sezon.rzeczywista_kolejka;
+        if (wynik.kalendarz) {
+            s.terminy = wynik.kalendarz->terminy;
+            ++z_kalendarzem;
+        }
+        ++zapisanych;
+
+        const std::string bajty = ZapiszSezon(s);
+        const WynikOdczytuSezonu odczyt = CzytajSezon(bajty);
+        ASSERT_TRUE(odczyt.sezon) << "season " << i << ": " << odczyt.powod;
+        EXPECT_TRUE(odczyt.powod.empty());
+        ASSERT_TRUE(*odczyt.sezon == s) << "season " << i;
+        ASSERT_EQ(ZapiszSezon(*odczyt.sezon), bajty) << "season " << i;
+        if (kalendarz) {
+            ASSERT_EQ(odczyt.sezon->KalendarzSezonu(), wynik.kalendarz) << "season " << i;
+        }
+    }
+    // Random sets that no draw takes must not crowd out the seasons written.
+    EXPECT_GT(zapisanych, sezonow / 5);
+    EXPECT_GT(z_kalendarzem, sezonow / 16);
+    std::cout << "seasons: " << sezonow << ", written and read back: " << zapisanych << ", dated: " << z_kalendarzem
+              << '\n';
+}
+
+// Four teams, two rounds, dated: team 1 starts at home and alternates, 1 and 3 are derby partners.
+SezonZapisany CzteryDruzyny() {
+    SezonZapisany s;
+    s.nazwy = {"Orzeł", "Sokół", "Wisła", "Start"};
+    s.kodowanie_znakow = "utf-8-sig";
+    s.teksty_wymagan = {"1", "1", "1-3"};
+    s.wymagania.naprzemienni = {0};
+    s.wymagania.start_dom = {0};
+    s.wymagania.wymagana_para_derbowa[0] = 2;
+    s.wymagania.wymagana_para_derbowa[2] = 0;
+    s.liczba_rund = 2;
+    s.z_kalendarzem = true;
+    s.opis_kalendarza.pierwsza_kolejka = "6.09.2025";
+    s.numer_losowania = "4711";
+    s.terminarz = {
+        {{0, 1}, {3, 2}}, {{2, 0}, {1, 3}}, {{0, 3}, {1, 2}}, {{1, 0}, {2, 3}}, {{0, 2}, {3, 1}}, {{3, 0}, {2, 1}},
+    };
+    for (int t = 0; t < 6; ++t) {
+        const sys_days sobota = sys_days(2025y / September / 6) + days(7 * t);
+        s.terminy.push_back({sobota, sobota + days(1), false, false});
+    }
+    return s;
+}
+
+// Pair `nr` of matchday `kolejka` (both from 0) becomes gospodarz-gosc, numbers as the file counts.
+void Para(json& j, int kolejka, int nr, int gospodarz, int gosc) {
+    j["kolejki"][kolejka][nr] = {gospodarz, gosc};
+}
+
+std::string Odmowa(std::string_view wzor, const std::vector<std::string>& wartosci = {}) {
+    return teksty::Wypelnij(teksty::nk_160, {teksty::Wypelnij(wzor, wartosci)});
+}
+
+TEST(PlikSezonu, RecznieUlozonySezonJestPrzyjety) {
+    const SezonZapisany s = CzteryDruzyny();
+    const WynikOdczytuSezonu odczyt = CzytajSezon(ZapiszSezon(s));
+    ASSERT_TRUE(odczyt.sezon) << odczyt.powod;
+    EXPECT_TRUE(*odczyt.sezon == s);
+    EXPECT_EQ(odczyt.sezon->Druzyny().n(), 4);
+}
+
+TEST(PlikSezonu, ZepsutePlikiSaOdrzuconeJednymZdaniem) {
+    const json dobry = json::parse(ZapiszSezon(CzteryDruzyny()));
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(json&)> zmiana;
+        std::string powod;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"not an object", [](json& j) { j = json::array({1}); }, Odmowa(teksty::nk_163)},
+        {"another format", [](json& j) { j["format"] = "ligomat"; }, Odmowa(teksty::nk_163)},
+        {"newer version", [](json& j) { j["wersja"] = 2; }, Odmowa(teksty::nk_164, {"2", "1"})},
+        {"version as text", [](json& j) { j["wersja"] = "1"; }, Odmowa(teksty::nk_166, {"wersja", "liczbą całkowitą"})},
+        {"version 0", [](json& j) { j["wersja"] = 0; }, Odmowa(teksty::nk_172, {"wersja", "0", "1", "1"})},
+        {"no rounds", [](json& j) { j.erase("liczba_rund"); }, Odmowa(teksty::nk_165, {"liczba_rund"})},
+        {"no hour", [](json& j) { j["kalendarz"].erase("godzina"); }, Odmowa(teksty::nk_165, {"kalendarz.godzina"})},
+        {"unknown field", [](json& j) { j["uwagi"] = ""; }, Odmowa(teksty::nk_173, {"uwagi"})},
+        {"rounds as a fraction", [](json& j) { j["liczba_rund"] = 2.0; },
+         Odmowa(teksty::nk_166, {"liczba_rund", "liczbą całkowitą"})},
+        {"flag as a number", [](json& j) { j["wszystkie_rundy_symetrycznie"] = 0; },
+         Odmowa(teksty::nk_166, {"wszystkie_rundy_symetrycznie", "wartością true albo false"})},
+        {"name as a number", [](json& j) { j["druzyny"]["nazwy"][1] = 5; },
+         Odmowa(teksty::nk_166, {"druzyny.nazwy[1]", "tekstem"})},
+        {"matchdays as text", [](json& j) { j["kolejki"] = "1-2"; }, Odmowa(teksty::nk_166, {"kolejki", "listą"})},
+        {"terms as an object", [](json& j) { j["terminy"][0] = json::array(); },
+         Odmowa(teksty::nk_166, {"terminy[0]", "obiektem"})},
+        {"no team", [](json& j) { j["druzyny"]["nazwy"] = json::array(); },
+         Odmowa(teksty::nk_174, {"druzyny.nazwy", "0", "1", "32"})},
+        {"33 teams", [](json& j) { j["druzyny"]["nazwy"] = std::vector<std::string>(33, "A"); },
+         Odmowa(teksty::nk_174, {"druzyny.nazwy", "33", "1", "32"})},
+        {"name over the bound", [](json& j) { j["druzyny"]["nazwy"][2] = std::string(61, 'x'); },
+         Odmowa(teksty::nk_175, {"druzyny.nazwy[2]", "61", "60"})},
+        {"blank name", [](json& j) { j["druzyny"]["nazwy"][3] = " \t "; }, Odmowa(teksty::nk_176, {"4"})},
+        {"control character", [](json& j) { j["druzyny"]["nazwy"][0] = std::string("Orze\x01", 5); },
+         Odmowa(teksty::nk_177, {"1"})},
+        {"one team twice", [](json& j) { j["druzyny"]["nazwy"][3] = " ORZEŁ"; },
+         Odmowa(teksty::nk_178, {"1", "4", "Orzeł"})},
+        {"unknown form", [](json& j) { j["kalendarz"]["forma"] = "piątek"; }, Odmowa(teksty::nk_179, {"piątek"})},
+        {"alternating set other than its text", [](json& j) { j["wymagania"]["naprzemienni"] = {2}; },
+         Odmowa(teksty::nk_180, {"wymagania.naprzemienni", "wymagania.teksty.naprzemienni"})},
+        {"home starts other than their text", [](json& j) { j["wymagania"]["teksty"]["start_w_domu"] = "1, 1"; },
+         Odmowa(teksty::nk_180, {"wymagania.start_w_domu", "wymagania.teksty.start_w_domu"})},
+        {"derby table other than its text",
+         [](json& j) {
+             j["wymagania"]["pary_derbowe"] = {{1, 3}, {3, 2}};
+         },
+         Odmowa(teksty::nk_180, {"wymagania.pary_derbowe", "wymagania.teksty.pary_derbowe"})},
+        {"a number past the list",
+         [](json& j) {
+             j["wymagania"]["teksty"]["start_w_domu"] = "5";
+             j["wymagania"]["start_w_domu"] = {5};
+         },
+         Odmowa(teksty::nk_197,
+                {"Pierwszy mecz u siebie: na liście nie ma drużyny nr 5. Drużyny mają numery od 1 do 4."})},
+        {"derby table out of order",
+         [](json& j) {
+             j["wymagania"]["pary_derbowe"] = {{3, 1}, {1, 3}};
+         },
+         Odmowa(teksty::nk_196, {"wymagania.pary_derbowe", "1"})},
+        {"derby entry of three",
+         [](json& j) {
+             j["wymagania"]["pary_derbowe"][0] = {1, 3, 4};
+         },
+         Odmowa(teksty::nk_174, {"wymagania.pary_derbowe[0]", "3", "2", "2"})},
+        {"number past 32", [](json& j) { j["wymagania"]["start_w_domu"] = {33}; },
+         Odmowa(teksty::nk_172, {"wymagania.start_w_domu[0]", "33", "1", "32"})},
+        {"too many rounds", [](json& j) { j["liczba_rund"] = 1000; }, Odmowa(teksty::nk_181, {"12000", "10000"})},
+        {"rounds past any bound", [](json& j) { j["liczba_rund"] = 18446744073709551615ULL; },
+         Odmowa(teksty::nk_172, {"liczba_rund", "18446744073709551615", "0", "10000"})},
+        {"a matchday missing", [](json& j) { j["kolejki"].erase(5); }, Odmowa(teksty::nk_182, {"5", "2", "6"})},
+        {"a pair missing", [](json& j) { j["kolejki"][1].erase(1); }, Odmowa(teksty::nk_183, {"2", "1", "2"})},
+        {"pair of three",
+         [](json& j) {
+             j["kolejki"][0][0] = {1, 2, 3};
+         },
+         Odmowa(teksty::nk_174, {"kolejki[0][0]", "3", "2", "2"})},
+        {"team 5 of 4", [](json& j) { Para(j, 0, 1, 5, 3); }, Odmowa(teksty::nk_184, {"1", "5"})},
+        {"the rest in an even list", [](json& j) { Para(j, 2, 0, 1, 0); }, Odmowa(teksty::nk_184, {"3", "0"})},
+        {"a huge number", [](json& j) { j["kolejki"][0][0][1] = 18446744073709551615ULL; },
+         Odmowa(teksty::nk_184, {"1", "18446744073709551615"})},
+        {"a team twice in a matchday", [](json& j) { Para(j, 0, 1, 1, 3); }, Odmowa(teksty::nk_185, {"1", "1"})},
+        {"a pair twice in a round", [](json& j) { j["kolejki"][2] = j["kolejki"][0]; },
+         Odmowa(teksty::nk_186, {"1", "1", "2", "1", "3"})},
+        {"return round not mirrored", [](json& j) { j["kolejki"][3] = j["kolejki"][0]; },
+         Odmowa(teksty::nk_187, {"4", "1"})},
+        {"home start away",
+         [](json& j) {
+             Para(j, 0, 0, 2, 1);
+             Para(j, 3, 0, 1, 2);
+         },
+         Odmowa(teksty::nk_189, {"1"})},
+        {"derby partners both at home",
+         [](json& j) {
+             Para(j, 0, 1, 3, 4);
+             Para(j, 3, 1, 4, 3);
+         },
+         Odmowa(teksty::nk_190, {"1", "1", "3"})},
+        {"alternating team twice at home",
+         [](json& j) {
+             Para(j, 1, 0, 1, 3);
+             Para(j, 4, 0, 3, 1);
+         },
+         Odmowa(teksty::nk_191, {"1", "2"})},
+        {"symmetric rounds that differ",
+         [](json& j) {
+             j["liczba_rund"] = 3;
+             j["wszystkie_rundy_symetrycznie"] = true;
+             for (int m = 3; m < 6; ++m) {
+                 j["kolejki"].push_back(j["kolejki"][m]);
+                 const std::string dzien = "2025-10-" + std::to_string(m + 15);
+                 j["terminy"].push_back(
+                     {{"poczatek", dzien}, {"koniec", dzien}, {"swieto", false}, {"dodatkowy", false}});
+             }
+         },
+         Odmowa(teksty::nk_188, {"7", "1"})},
+        {"a term missing", [](json& j) { j["terminy"].erase(0); }, Odmowa(teksty::nk_192, {"5", "6"})},
+        {"terms with the calendar off", [](json& j) { j["kalendarz"]["wlaczony"] = false; },
+         Odmowa(teksty::nk_192, {"6", "0"})},
+        {"no such day", [](json& j) { j["terminy"][2]["koniec"] = "2025-02-30"; },
+         Odmowa(teksty::nk_193, {"terminy[2].koniec", "2025-02-30"})},
+        {"a Polish date", [](json& j) { j["terminy"][0]["poczatek"] = "6.09.2025"; },
+         Odmowa(teksty::nk_193, {"terminy[0].poczatek", "6.09.2025"})},
+        {"term ending before it starts", [](json& j) { j["terminy"][1]["koniec"] = "2025-09-12"; },
+         Odmowa(teksty::nk_194, {"2"})},
+        {"term of three days", [](json& j) { j["terminy"][1]["koniec"] = "2025-09-15"; },
+         Odmowa(teksty::nk_194, {"2"})},
+        {"terms out of order", [](json& j) { j["terminy"][4] = j["terminy"][3]; }, Odmowa(teksty::nk_195, {"5", "4"})},
+    };
+    for (const Przypadek& p : przypadki) {
+        json plik = dobry;
+        p.zmiana(plik);
+        const WynikOdczytuSezonu odczyt = CzytajSezon(plik.dump(2));
+        EXPECT_FALSE(odczyt.sezon) << p.nazwa;
+        EXPECT_EQ(odczyt.powod, p.powod) << p.nazwa;
+    }
+}
+
+TEST(PlikSezonu, BajtyKtoreNieSaPlikiemSezonu) {
+    const std::string dobry = ZapiszSezon(CzteryDruzyny());
+    struct Przypadek {
+        const char* nazwa;
+        std::string bajty;
+        std::string powod;
+    };
+    const Przypadek przypadki[] = {
+        {"empty", "", Odmowa(teksty::nk_162)},
+        {"truncated", dobry.substr(0, dobry.size() / 2), Odmowa(teksty::nk_162)},
+        {"trailing bytes", dobry + "}", Odmowa(teksty::nk_162)},
+        {"invalid UTF-8", "{\"format\": \"ligomat-sezon\xff\"}", Odmowa(teksty::nk_162)},
+        {"a team file", "Orzeł\nSokół\n", Odmowa(teksty::nk_162)},
+        {"over the size bound", std::string(granice::maks_bajtow_pliku_sezonu + 1, ' '),
+         Odmowa(teksty::nk_161, {"2097153", "2097152"})},
+        {"no version", "{\"format\": \"ligomat-sezon\"}", Odmowa(teksty::nk_165, {"wersja"})},
+        {"version far ahead", "{\"format\": \"ligomat-sezon\", \"wersja\": 18446744073709551615}",
+         Odmowa(teksty::nk_164, {"18446744073709551615", "1"})},
+    };
+    for (const Przypadek& p : przypadki) {
+        const WynikOdczytuSezonu odczyt = CzytajSezon(p.bajty);
+        EXPECT_FALSE(odczyt.sezon) << p.nazwa;
+        EXPECT_EQ(odczyt.powod, p.powod) << p.nazwa;
+    }
+}
+
+// Three teams, one round, dated: the rest placeholder is 0, the file is the one users may open.
+TEST(PlikSezonu, TrzyDruzynyJednaRundaZDatami) {
+    SezonZapisany s;
+    s.nazwy = {"Orzeł", "Sokół", "Wisła"};
+    s.kodowanie_znakow = "windows-1250";
+    s.teksty_wymagan = {"", "2", ""};
+    s.wymagania.start_dom = {1};
+    s.liczba_rund = 1;
+    s.z_kalendarzem = true;
+    s.opis_kalendarza = {"6.09.2025", FormaTerminu::sobota, "", "", true, "", "15:00"};
+    s.numer_losowania = "";
+    s.terminarz = {{{1, 0}, {2, 3}}, {{0, 2}, {3, 1}}, {{2, 1}, {3, 0}}};
+    for (int t = 0; t < 3; ++t) {
+        const sys_days sobota = sys_days(2025y / September / 6) + days(7 * t);
+        s.terminy.push_back({sobota, sobota, false, false});
+    }
+    const std::string bajty = ZapiszSezon(s);
+    EXPECT_EQ(bajty, R"({
+  "druzyny": {
+    "kodowanie_znakow": "windows-1250",
+    "nazwy": [
+      "Orzeł",
+      "Sokół",
+      "Wisła"
+    ]
+  },
+  "format": "ligomat-sezon",
+  "kalendarz": {
+    "bez_meczow": "",
+    "dodatkowe_terminy": "",
+    "forma": "sobota",
+    "godzina": "15:00",
+    "ostatni_termin": "",
+    "pierwsza_kolejka": "6.09.2025",
+    "pomijaj_swieta": true,
+    "wlaczony": true
+  },
+  "kolejki": [
+    [
+      [
+        2,
+        1
+      ],
+      [
+        3,
+        0
+      ]
+    ],
+    [
+      [
+        1,
+        3
+      ],
+      [
+        0,
+        2
+      ]
+    ],
+    [
+      [
+        3,
+        2
+      ],
+      [
+        0,
+        1
+      ]
+    ]
+  ],
+  "liczba_rund": 1,
+  "numer_losowania": "",
+  "terminy": [
+    {
+      "dodatkowy": false,
+      "koniec": "2025-09-06",
+      "poczatek": "2025-09-06",
+      "swieto": false
+    },
+    {
+      "dodatkowy": false,
+      "koniec": "2025-09-13",
+      "poczatek": "2025-09-13",
+      "swieto": false
+    },
+    {
+      "dodatkowy": false,
+      "koniec": "2025-09-20",
+      "poczatek": "2025-09-20",
+      "swieto": false
+    }
+  ],
+  "wersja": 1,
+  "wszystkie_rundy_symetrycznie": false,
+  "wymagania": {
+    "naprzemienni": [],
+    "pary_derbowe": [],
+    "start_w_domu": [
+      2
+    ],
+    "teksty": {
+      "naprzemienni": "",
+      "pary_derbowe": "",
+      "start_w_domu": "2"
+    }
+  }
+}
+)");
+    const WynikOdczytuSezonu odczyt = CzytajSezon(bajty);
+    ASSERT_TRUE(odczyt.sezon) << odczyt.powod;
+    EXPECT_TRUE(*odczyt.sezon == s);
+    const ListaDruzyn druzyny = odczyt.sezon->Druzyny();
+    EXPECT_TRUE(druzyny.nieparzysta_liczba_druzyn);
+    EXPECT_EQ(druzyny.nazwa.back(), teksty::nazwa_pauzy);
+    EXPECT_EQ(odczyt.sezon->KalendarzSezonu()->godzina, (Godzina{15, 0}));
+}
+
+// The largest seasons the draw's bounds allow, with the longest names and every matchday dated, fit
+// the file's size bound and read back.
+TEST(PlikSezonu, NajwiekszeSezonyMieszczaSieWGranicy) {
+    struct Przypadek {
+        int nazw;
+        int rundy;
+    };
+    for (const Przypadek p : {Przypadek{2, 5000}, Przypadek{32, 10}, Przypadek{31, 10}}) {
+        SezonZapisany s;
+        // 60 four-byte letters (U+1F600), names told apart by their first letters.
+        std::string nazwa;
+        for (int i = 0; i < granice::maks_znakow_nazwy - 2; ++i) {
+            nazwa += "\xF0\x9F\x98\x80";
+        }
+        for (int i = 0; i < p.nazw; ++i) {
+            s.nazwy.push_back(std::string(1, static_cast<char>('A' + i % 26)) + std::to_string(i / 26) + nazwa);
+        }
+        s.kodowanie_znakow = "utf-8-sig";
+        s.liczba_rund = p.rundy;
+        s.z_kalendarzem = true;
+        s.opis_kalendarza.pierwsza_kolejka = "6.01.1900";
+        GeneratorStaly generator(7);
+        const WynikLosowania wynik = LosujSezon(s.Druzyny(), "L", p.rundy, false, s.wymagania, generator);
+        ASSERT_EQ(wynik.kod, kod::mozliwe) << p.nazw;
+        s.terminarz = wynik.sezon.rzeczywista_kolejka;
+        // Weekends one after another: the longest a term's text can be.
+        for (std::size_t t = 0; t < s.terminarz.size(); ++t) {
+            const sys_days sobota = sys_days(1900y / January / 6) + days(7 * static_cast<int>(t));
+            s.terminy.push_back({sobota, sobota + days(1), true, true});
+        }
+        const std::string bajty = ZapiszSezon(s);
+        EXPECT_LT(bajty.size(), granice::maks_bajtow_pliku_sezonu) << p.nazw;
+        const WynikOdczytuSezonu odczyt = CzytajSezon(bajty);
+        ASSERT_TRUE(odczyt.sezon) << p.nazw << ": " << odczyt.powod;
+        EXPECT_TRUE(*odczyt.sezon == s) << p.nazw;
+    }
+}
+
+}  // namespace
+}  // namespace ligomat
