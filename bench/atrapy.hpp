@@ -12,7 +12,8 @@ namespace ligomat {
 
 class BezDialogu final : public WyborPliku {
 public:
-    void Pokaz(QWidget& /*rodzic*/, std::function<void(const QString&)> /*po_wyborze*/) override {}
+    void Pokaz(QWidget& /*rodzic*/, RodzajPliku /*rodzaj*/,
+               std::function<void(const QString&)> /*po_wyborze*/) override {}
 };
 
 class BezPrzegladarki final : public Przegladarka {

@@ -165,6 +165,10 @@ std::set<std::string> ZestawLosowania(const StanPetli& stan, const fs::path& fol
             dopisz("kalendarz_" + std::to_string(t), ".ics");
         }
     }
+    // The season file is named by the draw's number, which the draw makes: "*" stands for it.
+    if (u.wyjscie.formaty[IndeksFormatu(".ligomat")]) {
+        dopisz("*", ".ligomat");
+    }
     return zestaw;
 }
 
@@ -175,7 +179,11 @@ void SprawdzFolder(const std::map<std::string, ino_t>& przed, const std::map<std
         Wymagaj(!nazwa.starts_with(".ligomat-"));
         const auto stary = przed.find(nazwa);
         if (stary == przed.end() || stary->second != inode) {
-            zmienione.insert(nazwa);
+            // "<liga>_<numer>.ligomat" as the set names it: "<liga>_*.ligomat".
+            const std::size_t numer = nazwa.rfind('_');
+            zmienione.insert(nazwa.ends_with(".ligomat") && numer != std::string::npos
+                                 ? nazwa.substr(0, numer + 1) + "*.ligomat"
+                                 : nazwa);
         }
     }
     for (const auto& [nazwa, inode] : przed) {

@@ -9,6 +9,7 @@
 #include "engine/kalendarz.hpp"
 #include "engine/konwerter_systemowy.hpp"
 #include "engine/lista_druzyn.hpp"
+#include "engine/plik_sezonu.hpp"
 #include "engine/terminarz.hpp"
 #include "reports/formaty_wynikow.hpp"
 #include "reports/wyjscie.hpp"  // FolderDlaZapisuWyniku, FolderRoboczySystemu
@@ -27,6 +28,9 @@ struct DaneRaportu {
     const Kalendarz* kalendarz = nullptr;
     // The moment the files are made, from the front end's clock: the calendars' DTSTAMP.
     std::chrono::sys_seconds chwila{};
+    // Everything the season file holds (the list as loaded, the inputs, the number): none when the
+    // season gives no season file.
+    const SezonZapisany* sezon = nullptr;
 };
 
 struct UstawieniaWyjscia {

@@ -38,6 +38,7 @@ using PiszSezon = PlikiSezonu (*)(const DaneRaportu& dane, const UstawieniaWyjsc
 // The writers of the season formats (reports/pliki_sezonu.cpp).
 PlikiSezonu PlikiSkoroszytu(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie);
 PlikiSezonu PlikiKalendarzy(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie);
+PlikiSezonu PlikSezonuLigomat(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie);
 
 enum class ZakresFormatu {
     raport,  // each report writes its text in it (TekstRaportu::pliki)
@@ -60,6 +61,7 @@ inline constexpr std::array formaty_wynikow = {
     FormatWyniku{".csv", "-ZAPIS_DO_PLIKU_CSV-", teksty::no_064, true, ZakresFormatu::raport, true},
     FormatWyniku{".xlsx", "-ZAPIS_XLSX-", teksty::no_119, false, ZakresFormatu::sezon, false, PlikiSkoroszytu},
     FormatWyniku{".ics", "-ZAPIS_ICS-", teksty::no_120, false, ZakresFormatu::sezon, false, PlikiKalendarzy},
+    FormatWyniku{".ligomat", "-ZAPIS_SEZONU-", teksty::no_123, false, ZakresFormatu::sezon, false, PlikSezonuLigomat},
 };
 
 inline constexpr std::size_t liczba_formatow = formaty_wynikow.size();

@@ -1,5 +1,6 @@
 // The writers of the season formats of formaty_wynikow: each turns the season every report reads into
 // its files.
+#include "engine/plik_sezonu.hpp"
 #include "engine/sciezka.hpp"
 #include "reports/formaty_wynikow.hpp"
 #include "reports/kalendarz_ics.hpp"
@@ -14,6 +15,14 @@ PlikiSezonu PlikiSkoroszytu(const DaneRaportu& dane, const UstawieniaWyjscia& wy
         return {{}, teksty::Wypelnij(teksty::nk_145, {TekstSciezki(wyjscie.folder_roboczy)}), true};
     }
     return {{{std::string(teksty::np_004), std::move(*skoroszyt)}}, {}};
+}
+
+PlikiSezonu PlikSezonuLigomat(const DaneRaportu& dane, const UstawieniaWyjscia&) {
+    if (dane.sezon == nullptr) {
+        return {};
+    }
+    // Named by its draw number, so that a later draw never takes an earlier season's file.
+    return {{{dane.sezon->numer_losowania, ZapiszSezon(*dane.sezon)}}, {}};
 }
 
 PlikiSezonu PlikiKalendarzy(const DaneRaportu& dane, const UstawieniaWyjscia&) {

@@ -114,6 +114,13 @@ inline constexpr std::string_view no_118 =
     "Święta państwowe są domyślnie dniami meczowymi; terminy ze świętem raporty oznaczają „(święto)”.";
 // The draw number's input on the "Terminarz" tab: its label and its hint (the example is a valid number).
 inline constexpr std::string_view no_121 = "numer losowania";
+// The season file: its format's check box, the buttons that open a season and write its files again,
+// the file dialog's filter and title for it.
+inline constexpr std::string_view no_123 = "jako plik sezonu *.ligomat";
+inline constexpr std::string_view no_124 = "Otwórz sezon…";
+inline constexpr std::string_view no_125 = "Zapisz pliki sezonu";
+inline constexpr std::string_view no_126 = "pliki sezonu";
+inline constexpr std::string_view no_127 = "Wybierz plik sezonu";
 inline constexpr std::string_view no_122 = "np. 79C7-D55J-T3QB-B; puste: nowe losowanie";
 
 // Program information shown in the "Informacje" frame; the version is the project's, set in CMake.
@@ -373,6 +380,13 @@ inline constexpr std::string_view nk_144 =
     "Nie zapisano kalendarzy *.ics: powstają tylko z datami kolejek. Zaznacz „ustal daty kolejek” na karcie "
     "„Kalendarz”.";
 inline constexpr std::string_view nk_145 = "Nie zapisano skoroszytu *.xlsx: nie da się pisać w folderze roboczym {}.";
+
+// Messages: a season file opened, or not, and its files written again.
+inline constexpr std::string_view nk_146 = "Nie otwarto sezonu z pliku {}: {} Okno jest bez zmian.";
+inline constexpr std::string_view nk_147 = "Otwarto sezon z pliku {}, bez nowego losowania.";
+inline constexpr std::string_view nk_148 =
+    "Nie ma sezonu do zapisania: wylosuj terminarz albo otwórz plik sezonu („{}” na karcie „Zespoły”).";
+inline constexpr std::string_view nk_149 = "Nie zapisano plików sezonu:";
 
 // Messages: the draw number, typed to draw a season again, refused; the first "{}" of nk_150 to
 // nk_153 is the input's label. nk_154 follows every draw in the results pane.

@@ -69,7 +69,8 @@ inline void Kliknij(QAbstractButton* przycisk) {
 // Answers each search with the next prepared choice: a path, or nothing for a cancelled dialog.
 class WyborPlikuNaNiby final : public WyborPliku {
 public:
-    void Pokaz(QWidget& /*rodzic*/, std::function<void(const QString&)> po_wyborze) override {
+    void Pokaz(QWidget& /*rodzic*/, RodzajPliku rodzaj, std::function<void(const QString&)> po_wyborze) override {
+        rodzaje.push_back(rodzaj);
         ++pokazany;
         if (odpowiedzi.empty()) {
             return;
@@ -82,6 +83,7 @@ public:
     }
     std::deque<std::optional<QString>> odpowiedzi;
     int pokazany = 0;
+    std::vector<RodzajPliku> rodzaje;  // what each search offered
 };
 
 struct ZapisZdarzen {

@@ -166,7 +166,7 @@ private slots:
             }
             if (opis.rodzaj == R::kolumna) {
                 ramka = nullptr;
-                uklad = Uklad::kolumna;
+                uklad = opis.uklad;
                 continue;
             }
             if (opis.rodzaj == R::akcja_okienka) {

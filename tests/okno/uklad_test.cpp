@@ -67,6 +67,9 @@ private slots:
         wiersz("-ZAPIS_DO_PLIKU_CSV-", "QCheckBox", "jako plik *.csv", true, 1);
         wiersz("-ZAPIS_XLSX-", "QCheckBox", "jako skoroszyt *.xlsx", false, 1);
         wiersz("-ZAPIS_ICS-", "QCheckBox", "jako kalendarz *.ics", false, 1);
+        wiersz("-ZAPIS_SEZONU-", "QCheckBox", "jako plik sezonu *.ligomat", false, 1);
+        wiersz("-ZAPISZ_SEZON-", "QPushButton", "Zapisz pliki sezonu", false, 1);
+        wiersz("-OTWORZ_SEZON-", "QPushButton", "Otwórz sezon…", false, 0);
         wiersz("-LOSUJ-TERMINARZ-", "QPushButton", "Losuj terminarz", false, 1);
         wiersz("-DUZE-OKIENKO_NOTATNIKA-", "ligomat::WidokLinii", "", false, 1);
         wiersz("-DATY_KOLEJEK-", "QCheckBox", "ustal daty kolejek", false, 2);
@@ -254,7 +257,6 @@ private slots:
             {element("-LICZBA_RUND-"), element("-WSZYSTKIE_RUNDY_SYMETRYCZNIE-"), element("-NAPRZEMIENNI-"),
              element("-START_W_DOMU-"), element("-PARY_DERBOWE-"), element("-NUMER_LOSOWANIA-")},
             {element("-LISTA_WG_KOLEJEK-"), element("-LISTA_WG_KLUBOW-"), element("-TABELA_KOLEJEK-")},
-            {element("-ZAPIS_DO_PLIKU_TXT-"), element("-ZAPIS_DO_PLIKU_CSV-")},
             {ramka("Kodowanie znaków"), ramka("Informacje")},
             {element("KOD-utf-8-sig"), element("KOD-windows-1251"), element("KOD-ascii"),
              element("-WYNIKOWE_KODOWANIE-")},
@@ -262,7 +264,10 @@ private slots:
         };
         const std::vector<std::vector<QWidget*>> linie = {
             {etykieta("wybierz plik"), element("-WYBOR_PLIKU_Z_NAZWAMI-"),
-             ElementOTekscie<QPushButton>(*okno_, U("Szukaj"))},
+             ElementOTekscie<QPushButton>(*okno_, U("Szukaj")), element("-OTWORZ_SEZON-")},
+            {element("-ZAPIS_DO_PLIKU_TXT-"), element("-ZAPIS_DO_PLIKU_CSV-"), element("-ZAPIS_XLSX-"),
+             element("-ZAPIS_ICS-"), element("-ZAPIS_SEZONU-")},
+            {element("-LOSUJ-TERMINARZ-"), element("-ZAPISZ_SEZON-")},
             {etykieta("liczba rund"), element("-LICZBA_RUND-")},
             {etykieta("naprzemienny terminarz"), element("-NAPRZEMIENNI-"),
              etykieta("np. 1,2 (nigdy dwie kolejki z rzędu na wyjeździe)")},
@@ -313,12 +318,15 @@ private slots:
             }
         }
         QCOMPARE(sprawdzone, kolumny.size() + linie.size());
-        // The draw button is centred in its row.
+        // The draw button and the one that writes the season's files again stand centred in their row.
         QWidget* losuj = element("-LOSUJ-TERMINARZ-");
+        QWidget* zapisz = element("-ZAPISZ_SEZON-");
         zakladki->setCurrentIndex(1);
         QCoreApplication::processEvents();
-        QVERIFY(std::abs(losuj->mapTo(zakladki->currentWidget(), QPoint(losuj->width() / 2, 0)).x() -
-                         zakladki->currentWidget()->width() / 2) <= 2);
+        const int lewa = losuj->mapTo(zakladki->currentWidget(), QPoint(0, 0)).x();
+        const int prawa = zapisz->mapTo(zakladki->currentWidget(), QPoint(zapisz->width(), 0)).x();
+        QVERIFY(lewa < prawa);
+        QVERIFY(std::abs((lewa + prawa) / 2 - zakladki->currentWidget()->width() / 2) <= 2);
     }
 
     // Screen readers announce each input by its label, and the unlabelled ones by their own names.
@@ -386,6 +394,7 @@ private slots:
         const QStringList oczekiwana = {U("-TABGROUP-"),
                                         U("-WYBOR_PLIKU_Z_NAZWAMI-"),
                                         U("<Szukaj>"),
+                                        U("-OTWORZ_SEZON-"),
                                         U("-MALE-OKIENKO_NOTATNIKA-"),
                                         U("-LICZBA_RUND-"),
                                         U("-WSZYSTKIE_RUNDY_SYMETRYCZNIE-"),
@@ -400,7 +409,9 @@ private slots:
                                         U("-ZAPIS_DO_PLIKU_CSV-"),
                                         U("-ZAPIS_XLSX-"),
                                         U("-ZAPIS_ICS-"),
+                                        U("-ZAPIS_SEZONU-"),
                                         U("-LOSUJ-TERMINARZ-"),
+                                        U("-ZAPISZ_SEZON-"),
                                         U("-DUZE-OKIENKO_NOTATNIKA-"),
                                         U("-DATY_KOLEJEK-"),
                                         U("-PIERWSZA_KOLEJKA-"),

@@ -432,17 +432,28 @@ private slots:
         QStringList wybrane;
         {
             WyborPlikuSystemowy wybor;
-            wybor.Pokaz(rodzic, [&](const QString& plik) { wybrane << plik; });
+            wybor.Pokaz(rodzic, RodzajPliku::druzyny, [&](const QString& plik) { wybrane << plik; });
             auto* dialog = rodzic.findChild<QFileDialog*>();
             QVERIFY(dialog != nullptr);
             QTRY_VERIFY(dialog->isVisible());
             QCOMPARE(dialog->nameFilters(), QStringList{U("pliki tekstowe (*.txt)")});
             dialog->reject();
             QCOMPARE(wybrane, QStringList());
-            wybor.Pokaz(rodzic, [&](const QString& plik) { wybrane << U("drugi:") + plik; });
+            wybor.Pokaz(rodzic, RodzajPliku::druzyny, [&](const QString& plik) { wybrane << U("drugi:") + plik; });
             QTRY_VERIFY(dialog->isVisible());
             dialog->selectFile(sciezka);
             static_cast<QDialog*>(dialog)->accept();  // as the "Open" button does
+            QCOMPARE(wybrane, QStringList{U("drugi:") + sciezka});
+            // The same dialog offers season files for "Otwórz sezon…", and team files again after.
+            wybor.Pokaz(rodzic, RodzajPliku::sezon, [&](const QString& plik) { wybrane << plik; });
+            QTRY_VERIFY(dialog->isVisible());
+            QCOMPARE(dialog->nameFilters(), QStringList{U("pliki sezonu (*.ligomat)")});
+            QCOMPARE(dialog->windowTitle(), U("Wybierz plik sezonu"));
+            dialog->reject();
+            wybor.Pokaz(rodzic, RodzajPliku::druzyny, [&](const QString& plik) { wybrane << plik; });
+            QTRY_VERIFY(dialog->isVisible());
+            QCOMPARE(dialog->nameFilters(), QStringList{U("pliki tekstowe (*.txt)")});
+            dialog->reject();
             QCOMPARE(wybrane, QStringList{U("drugi:") + sciezka});
         }
         // The dialog saves its state when it is destroyed, with its parent.

@@ -266,8 +266,13 @@ private slots:
         }
         wyslij(QEvent::KeyRelease, false);
         QCOMPARE(klikniecia.count(), 1);
-        if (przycisk == okno_->Elementy().PrzyciskPliku(klucz::wybor_pliku_z_nazwami)) {
+        // A file button shows the dialog, for the files it offers, and raises no event of its own.
+        const OpisElementu* opis = ZnajdzWUkladzie(przycisk->objectName().toStdString());
+        if (przycisk == okno_->Elementy().PrzyciskPliku(klucz::wybor_pliku_z_nazwami) ||
+            (opis != nullptr && opis->rodzaj == RodzajElementu::przycisk_pliku)) {
             QCOMPARE(wybor_.pokazany, pokazany + 1);
+            QCOMPARE(wybor_.rodzaje.back(), opis != nullptr ? opis->plik : RodzajPliku::druzyny);
+            QCOMPARE(zapis_.Klucze(), QStringList{});
         } else {
             QCOMPARE(zapis_.Klucze(), QStringList{przycisk->objectName()});
         }

@@ -105,11 +105,14 @@ function rozpakuj(bajty) {
 }
 
 // Runs the steps on a fresh page and on the desktop; `zPlikami`: whether the last draw offers files.
-async function porownaj(kroki, { zPlikami }) {
+async function porownaj(kroki, { zPlikami, otwarta }) {
   const { strona, kontekst, bledy } = await otworzStrone(chromium, serwer.adres, { ziarno });
   try {
     for (const krok of kroki) {
       await wykonajNaStronie(strona, krok, folder);
+      if (otwarta !== undefined && krok === kroki[0]) {
+        await otwarta(strona);  // what the page shows after the first step
+      }
     }
     const pulpit = przebiegPulpitu(kroki, folder, ziarno);
     assert.equal(await wartosc(strona, klucz.okienkoDruzyn), pulpit.druzyny);
@@ -211,6 +214,41 @@ describe('the same panes and files as the desktop', () => {
       ],
       { zPlikami: false },
     ));
+
+  // A season file the desktop wrote, opened on the page: the same panes, the window showing the season,
+  // and "Zapisz pliki sezonu" the same files as the desktop's.
+  it('opens a season file and writes its files again', async () => {
+    const wylosowany = przebiegPulpitu(
+      [{ plik: 'Klasa A.txt' }, { wpisz: [klucz.rundy, '3'] }, { zaznacz: [klucz.datyKolejek, true] },
+        { wpisz: [klucz.pierwszaKolejka, '6.09.2025'] }, { zaznacz: [klucz.sezon, true] }, { nacisnij: klucz.losuj }],
+      folder, ziarno);
+    const nazwa = [...wylosowany.pliki.keys()].find((n) => n.endsWith('.ligomat'));
+    fs.writeFileSync(path.join(folder, nazwa), wylosowany.pliki.get(nazwa));
+    const { strona } = await porownaj(
+      [{ plik: nazwa }, { zaznacz: [klucz.xlsx, true] }, { zaznacz: [klucz.ics, true] }, { nacisnij: klucz.zapiszSezon }],
+      { zPlikami: true, otwarta: async (s) => {
+        assert.equal(await wartosc(s, klucz.rundy), '3');
+        assert.equal(await wartosc(s, klucz.pierwszaKolejka), '6.09.2025');
+        assert.equal(await s.isChecked(poId(klucz.datyKolejek)), true);
+      } },
+    );
+    assert.ok(strona);
+  });
+
+  // The number a desktop draw shows, typed into the page, draws the same season: panes and files.
+  it('draws again from a typed draw number what the desktop drew', () => {
+    const pierwsze = przebiegPulpitu([{ plik: 'Klasa A.txt' }, { wpisz: [klucz.pary, '4-5'] }, { nacisnij: klucz.losuj }], folder, ziarno + 1);
+    const numer = pierwsze.wyniki.split('\n').find((l) => l.startsWith('Numer losowania: ')).slice(17);
+    return porownaj(
+      [{ plik: 'Klasa A.txt' }, { wpisz: [klucz.pary, '4-5'] }, { wpisz: [klucz.numerLosowania, numer.toLowerCase()] },
+        { nacisnij: klucz.losuj }],
+      { zPlikami: true },
+    ).then(({ pulpit }) => {
+      assert.ok(pulpit.wyniki.includes(`Numer losowania: ${numer}`));
+      const bezNumeru = (w) => w.split('\n').filter((l) => !l.startsWith('Zapisano ')).join('\n');
+      assert.equal(bezNumeru(pulpit.wyniki), bezNumeru(pierwsze.wyniki));
+    });
+  });
 
   it('refuses a pair outside the list and then offers no file, not even the last draw\'s', () =>
     porownaj(
@@ -502,6 +540,10 @@ describe('a page for every organiser', () => {
 
       const plik = path.join(zrzuty, 'wydruk.pdf');
       await strona.pdf({ path: plik, preferCSSPageSize: true });
+      // The PDF's title is the league's while printing, and the page's own again after.
+      assert.equal(await strona.title(), 'Trzydzieści dwie');
+      await strona.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+      assert.equal(await strona.title(), 'Ligomat');
       const strony = execFileSync('pdftotext', ['-layout', '-enc', 'UTF-8', plik, '-'], { encoding: 'utf8' }).split('\f');
       strony.pop(); // after the last page's form feed
       assert.equal(strony.length, n);

@@ -31,7 +31,10 @@ inline constexpr std::string_view zapis_do_pliku_txt = formaty_wynikow[format_tx
 inline constexpr std::string_view zapis_do_pliku_csv = formaty_wynikow[format_csv].klucz;
 inline constexpr std::string_view zapis_xlsx = formaty_wynikow[IndeksFormatu(".xlsx")].klucz;
 inline constexpr std::string_view zapis_ics = formaty_wynikow[IndeksFormatu(".ics")].klucz;
+inline constexpr std::string_view zapis_sezonu = formaty_wynikow[IndeksFormatu(".ligomat")].klucz;
 inline constexpr std::string_view losuj_terminarz = "-LOSUJ-TERMINARZ-";
+inline constexpr std::string_view zapisz_sezon = "-ZAPISZ_SEZON-";
+inline constexpr std::string_view otworz_sezon = "-OTWORZ_SEZON-";
 inline constexpr std::string_view okienko_wynikow = "-DUZE-OKIENKO_NOTATNIKA-";
 
 inline constexpr std::string_view daty_kolejek = "-DATY_KOLEJEK-";

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/granice.hpp"
+#include "engine/kodowania_oferowane.hpp"
 #include "engine/liczby.hpp"
 #include "engine/losowanie_sezonu.hpp"
 #include "engine/numer_losowania.hpp"
+#include "engine/powod_bledu_pliku.hpp"
 #include "engine/sciezka.hpp"
 #include "engine/ta_sama_druzyna.hpp"
 #include "engine/tekst_wymagan.hpp"
@@ -15,6 +18,33 @@
 #include "ui/kontroler/opis_okna.hpp"
 
 namespace ligomat {
+namespace {
+
+// A path that names a season file rather than a team file: by its extension, in any letter case.
+bool CzyPlikSezonu(std::string_view sciezka) {
+    constexpr std::string_view rozszerzenie = ".ligomat";
+    if (sciezka.size() < rozszerzenie.size()) {
+        return false;
+    }
+    const std::string_view koniec = sciezka.substr(sciezka.size() - rozszerzenie.size());
+    return std::equal(koniec.begin(), koniec.end(), rozszerzenie.begin(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+    });
+}
+
+// The league of a season file "<liga>_<numer>.ligomat": its name less the draw number it carries, or
+// the whole name when it was renamed past it.
+std::string LigaSezonu(std::string_view sciezka, std::string_view numer) {
+    std::string liga = NazwaLigi(sciezka);
+    liga.resize(liga.size() - std::string_view(".ligomat").size());  // CzyPlikSezonu: it ends so
+    const std::string przyrostek = "_" + std::string(numer);
+    if (!numer.empty() && liga.size() > przyrostek.size() && liga.ends_with(przyrostek)) {
+        liga.resize(liga.size() - przyrostek.size());
+    }
+    return liga;
+}
+
+}  // namespace
 
 Kontroler::Kontroler(const Otoczenie& otoczenie, std::filesystem::path folder_wynikow,
                      std::filesystem::path folder_roboczy)
@@ -35,6 +65,7 @@ bool Kontroler::Obsluz(const Zdarzenie& zdarzenie) {
     // A failure nobody foresaw ends the event here, never in the toolkit: the state goes back to what
     // it was before the event, the results pane says so, and the window lives on.
     StanPetli przed = stan_;
+    do_pokazania_.reset();
     try {
         return ObsluzKroki(zdarzenie);
     } catch (...) {
@@ -93,11 +124,16 @@ bool Kontroler::ObsluzKroki(const Zdarzenie& zdarzenie) {
     if (klucz == klucz::pary_derbowe) {  // 10
         stan_.wymagania.wymagana_para_derbowa = CzytajParyDerbowe(wartosci.pary_derbowe);
     }
-    if (klucz == klucz::wybor_pliku_z_nazwami) {  // 11
+    if (klucz == klucz::wybor_pliku_z_nazwami && CzyPlikSezonu(wartosci.wybor_pliku_z_nazwami)) {  // 11, a season
+        OtworzSezon(wartosci.wybor_pliku_z_nazwami, wartosci);
+    } else if (klucz == klucz::wybor_pliku_z_nazwami) {  // 11
         WybierzPlik(wartosci.wybor_pliku_z_nazwami);
     }
     if (klucz == klucz::losuj_terminarz) {  // 12
         LosujTerminarz(wartosci);
+    }
+    if (klucz == klucz::zapisz_sezon) {  // 12, for the held season: its files again
+        ZapiszPlikiSezonu(wartosci);
     }
     return true;
 }
@@ -204,23 +240,151 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
         okienko_wynikow_.Dopisz(wynik.odmowa);
         return;
     }
-    const DaneRaportu dane{*stan_.druzyny,
-                           stan_.liga,
-                           ustawienia.liczba_rund,
-                           wynik.sezon.rzeczywista_kolejka,
-                           wynik.kalendarz ? &*wynik.kalendarz : nullptr,
-                           zegar_.Teraz()};
+    // The season whole, as its file keeps it: the list as loaded, the inputs as shown, the number.
+    SezonZapisany sezon;
+    const ListaDruzyn& druzyny = *stan_.druzyny;
+    sezon.nazwy.assign(druzyny.nazwa.begin(), druzyny.nazwa.begin() + druzyny.liczba_prawdziwych());
+    sezon.kodowanie_znakow = ustawienia.kodowanie_znakow;
+    sezon.teksty_wymagan = {wartosci.naprzemienni, wartosci.start_w_domu, wartosci.pary_derbowe};
+    sezon.wymagania = stan_.wymagania;
+    sezon.wymagania.maja_pare_derbowa.clear();
+    sezon.liczba_rund = ustawienia.liczba_rund;
+    sezon.wszystkie_rundy_symetrycznie = ustawienia.wszystkie_rundy_symetrycznie;
+    sezon.z_kalendarzem = ustawienia.daty_kolejek;
+    sezon.opis_kalendarza = kalendarz;
+    sezon.numer_losowania = TekstNumeru(numer);
+    sezon.terminarz = wynik.sezon.rzeczywista_kolejka;
+    if (wynik.kalendarz) {
+        sezon.terminy = wynik.kalendarz->terminy;
+    }
     // The number heads the draw's lines, so the files line stays the last. In the pane only: every part of
     // a printout begins a page, and this line would print alone on a page of its own.
-    okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {TekstNumeru(numer)}));
+    okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {sezon.numer_losowania}));
+    PokazSezon(sezon, wynik.kalendarz ? &*wynik.kalendarz : nullptr, true);
+    sezon_ = std::move(sezon);
+}
+
+void Kontroler::PokazSezon(const SezonZapisany& sezon, const Kalendarz* kalendarz, bool z_plikami) {
+    const Ustawienia& ustawienia = stan_.ustawienia;
+    const DaneRaportu dane{*stan_.druzyny, stan_.liga, sezon.liczba_rund, sezon.terminarz, kalendarz,
+                           zegar_.Teraz(), &sezon};
+    UstawieniaWyjscia wyjscie = ustawienia.wyjscie;
+    if (!z_plikami) {
+        wyjscie.formaty.fill(false);
+    }
     // The enabled reports in their fixed order; the output encoding and folder are checked once.
     Wydruk wydruk{stan_.liga, {}};
     UjscieZWydrukiem wyniki(okienko_wynikow_, wydruk);
-    WypiszRaporty(dane, ustawienia.wyjscie, ustawienia.raporty, wyniki, zapis_wynikow_);
+    WypiszRaporty(dane, wyjscie, ustawienia.raporty, wyniki, zapis_wynikow_);
     ostatnie_losowanie_.reset();
     if (!wydruk.czesci.empty()) {
         ostatnie_losowanie_ = std::move(wydruk);
     }
+}
+
+void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wartosci) {
+    stan_.plik_z_nazwami = sciezka;
+    if (!pliki_druzyn_.CzyIstnieje(sciezka)) {
+        return;  // a path that names no file yet: silence, as for a team file
+    }
+    const auto odmow = [&](std::string powod) {
+        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_146, {sciezka}));
+        okienko_wynikow_.Dopisz(powod);
+    };
+    const OdczytPliku odczyt = pliki_druzyn_.Czytaj(sciezka, granice::maks_bajtow_pliku_sezonu);
+    if (odczyt.za_duzy) {
+        const std::string najwiecej = std::to_string(granice::maks_bajtow_pliku_sezonu);
+        return odmow(
+            teksty::Wypelnij(teksty::nk_160, {teksty::Wypelnij(teksty::nk_161, {"> " + najwiecej, najwiecej})}));
+    }
+    if (odczyt.blad != 0) {
+        return odmow(teksty::Wypelnij(teksty::nk_160,
+                                      {std::string(PowodBleduPliku(odczyt.blad, DzialanieNaPliku::odczyt)) + "."}));
+    }
+    WynikOdczytuSezonu wynik = CzytajSezon(odczyt.bajty);
+    if (!wynik.sezon) {
+        return odmow(std::move(wynik.powod));
+    }
+    SezonZapisany& sezon = *wynik.sezon;
+    // The loop takes the season's state as its own, as if each input had been typed.
+    Ustawienia& ustawienia = stan_.ustawienia;
+    stan_.liga = LigaSezonu(sciezka, sezon.numer_losowania);
+    stan_.druzyny = sezon.Druzyny();
+    stan_.plik_niewczytany = false;
+    stan_.wymagania = sezon.wymagania;
+    ustawienia.liczba_rund = sezon.liczba_rund;
+    ustawienia.wszystkie_rundy_symetrycznie = sezon.wszystkie_rundy_symetrycznie;
+    ustawienia.kodowanie_znakow = sezon.kodowanie_znakow;
+    ustawienia.wyjscie.kodowanie_znakow_wynikowe =
+        KodowanieWynikowe(ustawienia.takie_samo_kodowanie_wynikowe, ustawienia.kodowanie_znakow);
+    ustawienia.daty_kolejek = sezon.z_kalendarzem;
+    ustawienia.pomijaj_swieta = sezon.opis_kalendarza.pomijaj_swieta;
+    ustawienia.forma_terminu = sezon.opis_kalendarza.forma;
+    // And the window shows it, raising no event.
+    WidokOkna widok{wartosci, {KluczWybranegoKodowania(ustawienia)}};
+    WartosciOkna& w = widok.wartosci;
+    w.liczba_rund = std::to_string(sezon.liczba_rund);
+    w.wszystkie_rundy_symetrycznie = sezon.wszystkie_rundy_symetrycznie;
+    w.naprzemienni = sezon.teksty_wymagan.naprzemienni;
+    w.start_w_domu = sezon.teksty_wymagan.start_dom;
+    w.pary_derbowe = sezon.teksty_wymagan.pary_derbowe;
+    w.numer_losowania = sezon.numer_losowania;
+    w.inny_kod_wartosc = ZnajdzKodowanieOferowane(sezon.kodowanie_znakow) == nullptr ? sezon.kodowanie_znakow : "";
+    w.daty_kolejek = sezon.z_kalendarzem;
+    w.pierwsza_kolejka = sezon.opis_kalendarza.pierwsza_kolejka;
+    w.bez_meczow = sezon.opis_kalendarza.bez_meczow;
+    w.dodatkowe_terminy = sezon.opis_kalendarza.dodatkowe_terminy;
+    w.pomijaj_swieta = sezon.opis_kalendarza.pomijaj_swieta;
+    w.ostatni_termin = sezon.opis_kalendarza.ostatni_termin;
+    w.godzina = sezon.opis_kalendarza.godzina;
+    for (const opis::KluczFormy& k : opis::klucze_form) {
+        if (k.forma == sezon.opis_kalendarza.forma) {
+            widok.wybrane.emplace_back(k.klucz);
+        }
+    }
+    do_pokazania_ = std::move(widok);
+
+    okienko_druzyn_.Dopisz(ListingDruzyn(stan_.liga, *stan_.druzyny));
+    okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_147, {sciezka}));
+    okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {sezon.numer_losowania}));
+    const std::optional<Kalendarz> kalendarz = sezon.KalendarzSezonu();
+    PokazSezon(sezon, kalendarz ? &*kalendarz : nullptr, false);
+    sezon_ = std::move(sezon);
+}
+
+void Kontroler::ZapiszPlikiSezonu(const WartosciOkna& wartosci) {
+    if (!sezon_) {
+        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_148, {std::string(teksty::no_124)}));
+        return;
+    }
+    const Ustawienia& ustawienia = stan_.ustawienia;
+    SezonZapisany sezon = *sezon_;
+    // The calendar as the inputs show it now dates the same pairings, checked as at a draw.
+    sezon.z_kalendarzem = ustawienia.daty_kolejek;
+    sezon.opis_kalendarza = {.pierwsza_kolejka = wartosci.pierwsza_kolejka,
+                             .forma = ustawienia.forma_terminu,
+                             .bez_meczow = wartosci.bez_meczow,
+                             .dodatkowe_terminy = wartosci.dodatkowe_terminy,
+                             .pomijaj_swieta = ustawienia.pomijaj_swieta,
+                             .ostatni_termin = wartosci.ostatni_termin,
+                             .godzina = wartosci.godzina};
+    std::optional<Kalendarz> kalendarz;
+    if (sezon.z_kalendarzem) {
+        const int kolejek = static_cast<int>(sezon.terminarz.size());
+        WynikKalendarza daty = UlozKalendarz(sezon.opis_kalendarza, kolejek);
+        if (!daty.kalendarz) {
+            okienko_wynikow_.Dopisz(std::string(teksty::nk_149));
+            okienko_wynikow_.Dopisz(daty.odmowa);
+            return;
+        }
+        kalendarz = std::move(daty.kalendarz);
+        sezon.terminy = kalendarz->terminy;
+    } else {
+        sezon.terminy.clear();
+    }
+    okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {sezon.numer_losowania}));
+    PokazSezon(sezon, kalendarz ? &*kalendarz : nullptr, true);
+    sezon_ = std::move(sezon);
 }
 
 }  // namespace ligomat

@@ -12,6 +12,7 @@
 #include "engine/generator.hpp"
 #include "engine/konwerter_systemowy.hpp"
 #include "engine/lista_druzyn.hpp"
+#include "engine/plik_sezonu.hpp"
 #include "engine/pliki_druzyn.hpp"
 #include "engine/wymagania.hpp"
 #include "engine/zegar.hpp"
@@ -65,6 +66,10 @@ public:
     // before the first draw, or when that draw appended nothing.
     const std::optional<Wydruk>& OstatnieLosowanie() const { return ostatnie_losowanie_; }
 
+    // What the window must show after the last event, when that event changed the window's values
+    // itself; none after any other event.
+    const std::optional<WidokOkna>& DoPokazania() const { return do_pokazania_; }
+
 private:
     // A refusal of the desktop is the only outcome the window learns of: one line with the address.
     void OtworzAdres(std::string_view adres);
@@ -73,6 +78,13 @@ private:
     // The load's encoding hint, after its listing or its read-error report.
     void DopiszPodpowiedz(const WynikWczytania& wczytane);
     void LosujTerminarz(const WartosciOkna& wartosci);
+    // A season file chosen where a team file is: its season shown again, with no draw, or one line
+    // that says why not, the window as it was.
+    void OtworzSezon(const std::string& sciezka, const WartosciOkna& wartosci);
+    // The held season's enabled files written again, its dates from the calendar inputs as shown.
+    void ZapiszPlikiSezonu(const WartosciOkna& wartosci);
+    // The reports of `sezon` to the results pane, and its enabled files when `z_plikami`.
+    void PokazSezon(const SezonZapisany& sezon, const Kalendarz* kalendarz, bool z_plikami);
 
     UjscieLinii& okienko_druzyn_;
     UjscieLinii& okienko_wynikow_;
@@ -85,6 +97,9 @@ private:
     StanPetli stan_;
     // Apart from stan_, which is copied at every event: a season's reports can be megabytes.
     std::optional<Wydruk> ostatnie_losowanie_;
+    std::optional<WidokOkna> do_pokazania_;
+    // The last season drawn or opened, whole: what "Zapisz pliki sezonu" writes again.
+    std::optional<SezonZapisany> sezon_;
 };
 
 }  // namespace ligomat

@@ -28,7 +28,8 @@ enum class RodzajElementu {
     zakladka,  // a tab: its page is a column of rows, top to bottom
     // depth 1: the rows of a tab
     ramka,    // a frame titled by its text, holding lines laid out as `uklad` says
-    kolumna,  // an untitled column whose elements stand on the tab's own column
+    kolumna,  // an untitled column whose elements stand on the tab's own column, or side by side in one
+              // centred line when its `uklad` is Uklad::linia
     okienko,  // a read-only multi-line pane, `znaki` x `linie` in `czcionka`; panes take the tab's free height
     // depth 2: the elements of a row
     akcja_okienka,    // an entry of the pane above's context menu
@@ -70,6 +71,9 @@ struct Czcionka {
     int punkty = 0;
 };
 
+// What a file-browse button offers: team files (.txt) or season files (.ligomat).
+enum class RodzajPliku { druzyny, sezon };
+
 // The panes' font: report columns are aligned with blanks, so it is one of fixed width.
 inline constexpr Czcionka czcionka_okienek{"Courier New", 8};
 
@@ -100,8 +104,9 @@ struct OpisElementu {
     int znaki = 0;
     int linie = 0;  // a pane's height in lines
     Czcionka czcionka = {};
-    std::string_view grupa = {};  // a radio button's group
-    std::string_view cel = {};    // a file-browse button's input
+    std::string_view grupa = {};              // a radio button's group
+    std::string_view cel = {};                // a file-browse button's input
+    RodzajPliku plik = RodzajPliku::druzyny;  // and the files it offers
     // Where it starts and what it feeds: an input's text and a check box's state are these fields of
     // WartosciPoczatkowe and of every event; a check box also feeds its setting. A radio button starts
     // selected as CzyWybranyNaPoczatku says.
@@ -215,6 +220,8 @@ inline constexpr auto przed_formatami = std::to_array<OpisElementu>({
     {.rodzaj = R::wejscie, .klucz = klucz::wybor_pliku_z_nazwami, .kolumna = 1, .znaki = 60,
      .tekst = &WartosciOkna::wybor_pliku_z_nazwami},
     {.rodzaj = R::przycisk_pliku, .etykieta = teksty::no_002, .kolumna = 2, .cel = klucz::wybor_pliku_z_nazwami},
+    {.rodzaj = R::przycisk_pliku, .klucz = klucz::otworz_sezon, .etykieta = teksty::no_124, .kolumna = 3,
+     .cel = klucz::wybor_pliku_z_nazwami, .plik = RodzajPliku::sezon},
     {.rodzaj = R::okienko, .klucz = klucz::okienko_druzyn, .etykieta = teksty::no_067, .znaki = 30, .linie = 22,
      .czcionka = czcionka_okienek},
 
@@ -252,7 +259,7 @@ inline constexpr auto przed_formatami = std::to_array<OpisElementu>({
     {.rodzaj = R::pole_wyboru, .klucz = klucz::tabela_kolejek, .etykieta = teksty::no_022,
      .zaznaczone = &WartosciOkna::tabela_kolejek,
      .ustawienie = [](Ustawienia& u) -> bool& { return u.raporty.wynik_jako_tabela_kolejek; }},
-    {.rodzaj = R::ramka, .etykieta = teksty::no_005},
+    {.rodzaj = R::ramka, .etykieta = teksty::no_005, .uklad = Uklad::linia},
 });
 // clang-format on
 
@@ -263,6 +270,7 @@ inline constexpr auto pola_formatow = [] {
         pola[i] = {.rodzaj = RodzajElementu::pole_wyboru,
                    .klucz = formaty_wynikow[i].klucz,
                    .etykieta = formaty_wynikow[i].etykieta,
+                   .kolumna = static_cast<int>(i),
                    .format = static_cast<int>(i)};
     }
     return pola;
@@ -270,8 +278,10 @@ inline constexpr auto pola_formatow = [] {
 
 // clang-format off
 inline constexpr auto po_formatach = std::to_array<OpisElementu>({
-    {.rodzaj = R::kolumna},
+    {.rodzaj = R::kolumna, .uklad = Uklad::linia},
     {.rodzaj = R::przycisk, .klucz = klucz::losuj_terminarz, .etykieta = teksty::no_007, .wyrownanie = W::srodek},
+    {.rodzaj = R::przycisk, .klucz = klucz::zapisz_sezon, .etykieta = teksty::no_125, .kolumna = 1,
+     .wyrownanie = W::srodek},
     {.rodzaj = R::okienko, .klucz = klucz::okienko_wynikow, .etykieta = teksty::no_068, .znaki = 90, .linie = 22,
      .czcionka = czcionka_okienek},
     {.rodzaj = R::akcja_okienka, .klucz = klucz::otworz_folder_wynikow, .etykieta = teksty::no_082},

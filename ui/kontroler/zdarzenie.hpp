@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reports/formaty_wynikow.hpp"
 #include "ui/kontroler/ustawienia.hpp"
@@ -33,6 +34,14 @@ struct WartosciOkna {
     bool daty_kolejek = false;
     bool pomijaj_swieta = false;
     WlaczoneFormaty formaty{};  // the result formats' check boxes, by formaty_wynikow's order
+};
+
+// What the window must show when the loop itself changes its values (a season opened from its file):
+// every input's text and check box's state, and the keys of the radio buttons to select. The window
+// shows them without raising an event: the loop already holds what they say.
+struct WidokOkna {
+    WartosciOkna wartosci;
+    std::vector<std::string> wybrane;
 };
 
 struct Zdarzenie {

@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <algorithm>
 #include <utility>
 
 #include "ui/okno/dostepnosc_okna.hpp"
@@ -31,6 +34,22 @@ OknoLigomatu::OknoLigomatu(const Ustawienia& ustawienia, WyborPliku& wybor_pliku
         if (uklad_okna[i].rodzaj == RodzajElementu::wejscie) {
             static_cast<QWidget*>(elementy_.obiekty[i])->setFocus();
             break;
+        }
+    }
+}
+
+void OknoLigomatu::Pokaz(const WidokOkna& widok) {
+    for (std::size_t i = 0; i < uklad_okna.size(); ++i) {
+        const OpisElementu& opis = uklad_okna[i];
+        QObject* obiekt = elementy_.obiekty[i];
+        const QSignalBlocker cisza(obiekt);
+        if (opis.rodzaj == RodzajElementu::wejscie) {
+            static_cast<QLineEdit*>(obiekt)->setText(QString::fromStdString(widok.wartosci.*opis.tekst));
+        } else if (opis.rodzaj == RodzajElementu::pole_wyboru) {
+            static_cast<QCheckBox*>(obiekt)->setChecked(Zaznaczenie(widok.wartosci, opis));
+        } else if (opis.rodzaj == RodzajElementu::przycisk_wyboru &&
+                   std::find(widok.wybrane.begin(), widok.wybrane.end(), opis.klucz) != widok.wybrane.end()) {
+            static_cast<QRadioButton*>(obiekt)->setChecked(true);
         }
     }
 }
@@ -95,7 +114,7 @@ void OknoLigomatu::PolaczZdarzenia(std::function<void(const Zdarzenie&)> obsluga
                 break;
             case RodzajElementu::przycisk_pliku:
                 connect(static_cast<QPushButton*>(obiekt), &QPushButton::clicked, this,
-                        [this, cel = opis.cel] { Szukaj(cel); });
+                        [this, cel = opis.cel, plik = opis.plik] { Szukaj(cel, plik); });
                 break;
             case RodzajElementu::akcja_okienka: {
                 // After the printing entries, which the program adds before it connects the window.
@@ -111,8 +130,8 @@ void OknoLigomatu::PolaczZdarzenia(std::function<void(const Zdarzenie&)> obsluga
     connect(e.zakladki, &QTabWidget::currentChanged, this, [this] { Zglos(klucz_zakladek); });
 }
 
-void OknoLigomatu::Szukaj(std::string_view cel) {
-    wybor_pliku_.Pokaz(*this, [this, cel](const QString& wybrany) {
+void OknoLigomatu::Szukaj(std::string_view cel, RodzajPliku rodzaj) {
+    wybor_pliku_.Pokaz(*this, rodzaj, [this, cel](const QString& wybrany) {
         // Qt's dialogs give "/" on every system; the input shows the path whole and as the system
         // writes it (C:\Users\ola\Liga.txt on Windows).
         const QString plik = QDir::toNativeSeparators(QFileInfo(wybrany).absoluteFilePath());

@@ -24,6 +24,9 @@ public:
     // The texts of all inputs and the states of all check boxes, as they are now.
     WartosciOkna Wartosci() const;
 
+    // Shows `widok` in the elements without raising an event for any of them.
+    void Pokaz(const WidokOkna& widok);
+
     const ElementyOkna& Elementy() const { return elementy_; }
 
 protected:
@@ -33,7 +36,7 @@ private:
     void Zglos(std::string_view klucz);
     // Shows the file dialog; a chosen path goes into the input `cel`, whole and with the system's
     // separators.
-    void Szukaj(std::string_view cel);
+    void Szukaj(std::string_view cel, RodzajPliku rodzaj);
 
     WyborPliku& wybor_pliku_;
     ElementyOkna elementy_;

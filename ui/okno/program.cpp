@@ -54,6 +54,9 @@ void Program::Obsluz(const Zdarzenie& zdarzenie) {
     // allocation that fails), since an exception must never unwind through Qt's signal dispatch.
     try {
         petla_trwa_ = kontroler_.Obsluz(zdarzenie);
+        if (const auto& widok = kontroler_.DoPokazania()) {
+            okno_.Pokaz(*widok);
+        }
         // Whatever the event appended goes into each pane in one edit.
         okienko_druzyn_.Wyslij();
         okienko_wynikow_.Wyslij();

@@ -238,6 +238,15 @@ struct Budowa {
                 ramka->setLayout(Linie(i));
                 e.obiekty[i] = ramka;
                 kolumna->addWidget(ramka);
+            } else if (opis.rodzaj == R::kolumna && opis.uklad == Uklad::linia) {
+                // One line of buttons, side by side in the middle.
+                auto* linia = new QHBoxLayout;
+                linia->addStretch(1);
+                for (std::size_t j = i + 1; j < KoniecCzesci(i); ++j) {
+                    linia->addWidget(Element(j));
+                }
+                linia->addStretch(1);
+                kolumna->addLayout(linia);
             } else if (opis.rodzaj == R::kolumna) {
                 for (std::size_t j = i + 1; j < KoniecCzesci(i); ++j) {
                     kolumna->addWidget(Element(j), 0, Miejsce(uklad_okna[j]));

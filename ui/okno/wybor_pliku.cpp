@@ -14,14 +14,17 @@ WyborPlikuSystemowy::WyborPlikuSystemowy() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
-void WyborPlikuSystemowy::Pokaz(QWidget& rodzic, std::function<void(const QString&)> po_wyborze) {
+void WyborPlikuSystemowy::Pokaz(QWidget& rodzic, RodzajPliku rodzaj, std::function<void(const QString&)> po_wyborze) {
     if (dialog_ == nullptr) {
-        const QString filtr = Tekst(teksty::no_003) + QStringLiteral(" (*.txt)");
-        dialog_ = new QFileDialog(&rodzic, Tekst(teksty::no_080), QString(), filtr);
+        dialog_ = new QFileDialog(&rodzic);
         dialog_->setFileMode(QFileDialog::ExistingFile);
         dialog_->setAcceptMode(QFileDialog::AcceptOpen);
         dialog_->setWindowModality(Qt::WindowModal);
     }
+    const bool sezon = rodzaj == RodzajPliku::sezon;
+    dialog_->setWindowTitle(Tekst(sezon ? teksty::no_127 : teksty::no_080));
+    dialog_->setNameFilter(sezon ? Tekst(teksty::no_126) + QStringLiteral(" (*.ligomat)")
+                                 : Tekst(teksty::no_003) + QStringLiteral(" (*.txt)"));
     // A cancelled dialog leaves its connection behind; the next search must not call it as well.
     QObject::disconnect(polaczenie_);
     polaczenie_ = QObject::connect(

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "ui/kontroler/opis_okna.hpp"
+
 class QFileDialog;
 class QWidget;
 
@@ -13,9 +15,9 @@ namespace ligomat {
 class WyborPliku {
 public:
     virtual ~WyborPliku() = default;
-    // Offers the team files and returns at once, without a nested event loop. Calls `po_wyborze`
-    // once for a confirmed choice, never for a cancelled one.
-    virtual void Pokaz(QWidget& rodzic, std::function<void(const QString&)> po_wyborze) = 0;
+    // Offers the files of `rodzaj` (team files or season files) and returns at once, without a nested
+    // event loop. Calls `po_wyborze` once for a confirmed choice, never for a cancelled one.
+    virtual void Pokaz(QWidget& rodzic, RodzajPliku rodzaj, std::function<void(const QString&)> po_wyborze) = 0;
 };
 
 // The system's dialog, window-modal, one instance for the life of the window, so a second search
@@ -27,7 +29,7 @@ public:
 class WyborPlikuSystemowy final : public WyborPliku {
 public:
     WyborPlikuSystemowy();
-    void Pokaz(QWidget& rodzic, std::function<void(const QString&)> po_wyborze) override;
+    void Pokaz(QWidget& rodzic, RodzajPliku rodzaj, std::function<void(const QString&)> po_wyborze) override;
 
 private:
     QFileDialog* dialog_ = nullptr;  // a child of the window, which deletes it

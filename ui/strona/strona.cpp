@@ -34,7 +34,8 @@ OdpowiedzStrony Strona::Obsluz(const Zdarzenie& zdarzenie) {
     kontroler_.Obsluz(zdarzenie);
 
     OdpowiedzStrony odpowiedz;
-    odpowiedz.losowanie = zdarzenie.klucz == klucz::losuj_terminarz;
+    // Either button that writes a season's set: what it made, or nothing, replaces what was offered.
+    odpowiedz.losowanie = zdarzenie.klucz == klucz::losuj_terminarz || zdarzenie.klucz == klucz::zapisz_sezon;
     if (zapis_wynikow_.Zestawow() != zestawow) {
         for (const PlikZestawu& plik : zapis_wynikow_.OstatniZestaw()) {
             odpowiedz.pliki.push_back({TekstSciezki(plik.sciezka.filename()), plik.bajty});
@@ -49,6 +50,7 @@ OdpowiedzStrony Strona::Obsluz(const Zdarzenie& zdarzenie) {
     odpowiedz.linie_wynikow = std::move(okienko_wynikow_.linie);
     odpowiedz.adresy = std::move(adresy_.adresy);
     odpowiedz.liga = kontroler_.Stan().liga;
+    odpowiedz.widok = kontroler_.DoPokazania();
     return odpowiedz;
 }
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,12 @@ struct OdpowiedzStrony {
     std::vector<std::string> linie_druzyn;  // appended to the teams pane by this event
     std::vector<std::string> linie_wynikow;
     std::vector<std::string> adresy;  // the help page or the home page, for a new tab
-    // A press of the draw button: the files offered so far give way to `pliki`, which are empty when
-    // the press made no whole set (a refusal, a file that cannot be encoded, no file at all).
+    // A press of the draw button or of "Zapisz pliki sezonu": the files offered so far give way to `pliki`, which are
+    // empty when the press made no whole set (a refusal, a file that cannot be encoded, no file at all).
     bool losowanie = false;
     std::vector<PlikArchiwum> pliki;  // under their desktop names, in the order they were written
     std::string liga;                 // the league the page prints as its title
+    std::optional<WidokOkna> widok;   // what the page must show in its elements, raising no event
 };
 
 class Strona {

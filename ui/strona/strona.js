@@ -38,6 +38,9 @@
       }
       const odpowiedz = strona.obsluz(klucz, wartosci);
       liga = odpowiedz.liga;
+      if (odpowiedz.widok !== undefined) {
+        pokazWidok(odpowiedz.widok);
+      }
       okienka.get(teksty.kluczOkienkaDruzyn).dopisz(odpowiedz.druzyny);
       okienka.get(teksty.kluczOkienkaWynikow).dopisz(odpowiedz.wyniki);
       for (const adres of odpowiedz.adresy) {
@@ -45,6 +48,21 @@
       }
       if (odpowiedz.losowanie) {
         plikiNaStronie.pokaz(odpowiedz.pliki);
+      }
+    }
+
+    // Values the loop set itself (a season opened from its file): shown, raising no event, since the
+    // loop already holds them.
+    function pokazWidok(widok) {
+      for (const [k, element] of nosniki) {
+        if (element.type === 'checkbox') {
+          element.checked = widok.wartosci[k];
+        } else {
+          element.value = widok.wartosci[k];
+        }
+      }
+      for (const k of widok.wybrane) {
+        document.getElementById(k).checked = true;
       }
     }
 
@@ -222,7 +240,7 @@
         return { wpis, pojemnik: pole };
       }
       if (wpis.rodzaj === 'kolumna') {
-        const kolumna = element('div', { className: 'kolumna' });
+        const kolumna = element('div', { className: wpis.uklad === 'linia' ? 'kolumna w-linii' : 'kolumna' });
         panel.append(kolumna);
         return { wpis, pojemnik: kolumna };
       }
@@ -328,7 +346,8 @@
           return przycisk;
         }
         case 'przycisk_pliku': {
-          const wybor = element('input', { type: 'file', accept: '.txt,text/plain', hidden: true, tabIndex: -1 });
+          const accept = wpis.plik === 'sezon' ? '.ligomat' : '.txt,text/plain';
+          const wybor = element('input', { type: 'file', accept, hidden: true, tabIndex: -1 });
           wybor.addEventListener('change', () => {
             if (wybor.files.length > 0) {
               wybierzPlik(wybor.files[0], wpis.cel);
@@ -336,7 +355,7 @@
             wybor.value = ''; // the same file chosen again is a retry, as on the desktop
           });
           celPliku = wpis.cel;
-          const przycisk = element('button', { type: 'button' }, wpis.tekst);
+          const przycisk = element('button', { type: 'button', ...(wpis.klucz !== '' && { id: wpis.klucz }) }, wpis.tekst);
           przycisk.addEventListener('click', () => wybor.click());
           return element('span', {}, przycisk, wybor);
         }
@@ -424,6 +443,7 @@
     // Paper gets what the desktop prints by default, laid out into A4 pages by the module: the last
     // draw, each report from a new page, the league and the report's name at each page's head and
     // its number at the foot. The pages are built at every print (Ctrl+P or the button).
+    let tytulStrony = document.title;
     window.addEventListener('beforeprint', () => {
       const strony = strona.wydruk(okienka.get(teksty.kluczOkienkaWynikow).tekst()).map((opis) => {
         const glowa = element('div', { className: 'glowa-wydruku' }, element('span', {}, opis.liga), element('span', {}, opis.tytul));
@@ -432,6 +452,14 @@
         return element('div', { className: 'strona-wydruku' }, glowa, linie, element('div', { className: 'stopka-wydruku' }, opis.stopka));
       });
       document.getElementById('wydruk').replaceChildren(...strony);
+      // The PDF's title and the file name a browser offers for it are the league's, as on the desktop.
+      tytulStrony = document.title;
+      if (liga !== '') {
+        document.title = liga;
+      }
+    });
+    window.addEventListener('afterprint', () => {
+      document.title = tytulStrony;
     });
   }
 

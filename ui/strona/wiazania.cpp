@@ -153,6 +153,7 @@ val OpisOkna() {
         wpis.set("punkty", opis.czcionka.punkty);
         wpis.set("grupa", std::string(opis.grupa));
         wpis.set("cel", std::string(opis.cel));
+        wpis.set("plik", std::string(opis.plik == RodzajPliku::sezon ? "sezon" : "druzyny"));
         if (opis.tekst != nullptr) {
             wpis.set("wartosc", poczatkowe.*opis.tekst);
         }
@@ -211,6 +212,20 @@ public:
         wynik.set("adresy", Tablica(odpowiedz.adresy));
         wynik.set("losowanie", odpowiedz.losowanie);
         wynik.set("liga", odpowiedz.liga);
+        if (odpowiedz.widok) {
+            val wartosci = val::object();
+            for (const OpisElementu& opis : elementy_okna) {
+                if (opis.tekst != nullptr) {
+                    wartosci.set(std::string(opis.klucz), odpowiedz.widok->wartosci.*opis.tekst);
+                } else {
+                    wartosci.set(std::string(opis.klucz), Zaznaczenie(odpowiedz.widok->wartosci, opis));
+                }
+            }
+            val widok = val::object();
+            widok.set("wartosci", wartosci);
+            widok.set("wybrane", Tablica(odpowiedz.widok->wybrane));
+            wynik.set("widok", widok);
+        }
         val pliki = val::array();
         for (const PlikArchiwum& plik : ostatnie_pliki_) {
             val opis = val::object();

@@ -1,0 +1,201 @@
+// The season file through the loop: written with a draw's set, opened where a team file is chosen,
+// its files written again by "Zapisz pliki sezonu", and a broken file refused with the window kept.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/plik_sezonu.hpp"
+#include "tests/ui/symulacja.hpp"
+#include "texts/teksty.hpp"
+
+namespace ligomat::testy {
+namespace {
+
+const std::string losuj = std::string(klucz::losuj_terminarz);
+const std::string zapisz = std::string(klucz::zapisz_sezon);
+
+std::string Nazwy(int n) {
+    std::string nazwy;
+    for (int i = 1; i <= n; ++i) {
+        nazwy += "Klub " + std::to_string(i) + " Wola\n";
+    }
+    return nazwy;
+}
+
+// The path step that loads the team file `nazwa` with `tresc`, written into the scratch folder.
+Krok WczytajPlik(const Stanowisko& s, std::string_view nazwa, std::string_view tresc) {
+    return Wpisz(klucz::wybor_pliku_z_nazwami, s.folder.Zapisz(nazwa, tresc));
+}
+
+// The lines after the last one that starts with `poczatek`.
+std::vector<std::string> Po(const std::vector<std::string>& linie, std::string_view poczatek) {
+    const auto od = std::find_if(linie.rbegin(), linie.rend(), [&](const std::string& l) { return l.starts_with(poczatek); });
+    return {od.base(), linie.end()};
+}
+
+// The season file of the folder, by its extension; empty when there is none or more than one.
+std::string PlikSezonu(const std::map<std::string, std::string>& pliki) {
+    std::string jedyny;
+    for (const auto& [nazwa, bajty] : pliki) {
+        if (nazwa.ends_with(".ligomat")) {
+            if (!jedyny.empty()) {
+                return {};
+            }
+            jedyny = nazwa;
+        }
+    }
+    return jedyny;
+}
+
+// The calendar's inputs on a dated season with a break and a reserve date.
+std::vector<Krok> Kalendarz() {
+    return {Zaznacz(klucz::daty_kolejek, true), Wpisz(klucz::pierwsza_kolejka, "9.08.2025"),
+            Wpisz(klucz::bez_meczow, "22.11.2025-13.03.2026"), Wpisz(klucz::dodatkowe_terminy, "1.10.2025"),
+            Wpisz(klucz::godzina, "15:00")};
+}
+
+std::vector<Krok> WszystkieFormaty() {
+    return {Zaznacz(klucz::zapis_xlsx, true), Zaznacz(klucz::zapis_ics, true), Zaznacz(klucz::zapis_sezonu, true)};
+}
+
+// Drawn, then opened in a window of its own and written again: the same files, byte for byte, for
+// every team count, dated or not, over one to three rounds.
+TEST(SezonZPliku, OtwartyIZapisanyDajeTeSamePliki) {
+    for (int n = 2; n <= 32; ++n) {
+        for (const bool z_datami : {false, true}) {
+            const int rund = 1 + n % 3;
+            Stanowisko losowanie;
+            const std::string plik = losowanie.folder.Zapisz("Liga.txt", Nazwy(n));
+            std::vector<Krok> kroki = {Wpisz(klucz::wybor_pliku_z_nazwami, plik),
+                                       Wpisz(klucz::liczba_rund, std::to_string(rund))};
+            if (z_datami) {
+                const auto daty = Kalendarz();
+                kroki.insert(kroki.end(), daty.begin(), daty.end());
+            }
+            const auto formaty = WszystkieFormaty();
+            kroki.insert(kroki.end(), formaty.begin(), formaty.end());
+            kroki.push_back(Nacisnij(losuj));
+            losowanie.Wykonaj(kroki);
+            const auto wylosowane = PlikiWFolderze(losowanie.folder_wynikow);
+            const std::string sezon = PlikSezonu(wylosowane);
+            ASSERT_FALSE(sezon.empty()) << n << " " << z_datami;
+            const std::vector<std::string> raporty = Po(losowanie.okienko_wynikow.linie, "Numer losowania: ");
+
+            Stanowisko otwarcie;
+            const std::string kopia = otwarcie.folder.Zapisz(sezon, wylosowane.at(sezon));
+            otwarcie.Wykonaj(formaty);
+            otwarcie.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, kopia)});
+            EXPECT_TRUE(PlikiWFolderze(otwarcie.folder_wynikow).empty()) << "opening writes nothing";
+            const std::vector<std::string> pokazane = Po(otwarcie.okienko_wynikow.linie, "Numer losowania: ");
+            // The draw's reports are followed by where its files went (and why an undated season has no
+            // calendars); the opened season's end with its last report.
+            const auto zapisano = std::find_if(raporty.begin(), raporty.end(),
+                                               [](const std::string& l) { return l.starts_with("Zapisano "); });
+            ASSERT_NE(zapisano, raporty.end());
+            EXPECT_EQ(pokazane, std::vector<std::string>(raporty.begin(), zapisano)) << n << " " << z_datami;
+
+            ASSERT_TRUE(otwarcie.kontroler.DoPokazania());
+            otwarcie.okno.wartosci = otwarcie.kontroler.DoPokazania()->wartosci;
+            otwarcie.Wykonaj({Nacisnij(zapisz)});
+            EXPECT_EQ(PlikiWFolderze(otwarcie.folder_wynikow), wylosowane) << n << " " << z_datami;
+        }
+    }
+}
+
+// What the window shows after opening: every input, check box and radio button of the season as
+// saved, the draw number included; the report and format switches stay as they were.
+TEST(SezonZPliku, OknoPokazujeZapisanySezon) {
+    Stanowisko s;
+    s.Wykonaj({WczytajPlik(s, "Liga.txt", Nazwy(6)), Wpisz(klucz::liczba_rund, "3"),
+               Zaznacz(klucz::wszystkie_rundy_symetrycznie, true), Wpisz(klucz::start_w_domu, "2"),
+               Wpisz(klucz::pary_derbowe, "3-4"), WybierzKodowanie("windows-1250")});
+    s.Wykonaj(Kalendarz());
+    s.Wykonaj({Nacisnij(klucz::termin_sobota), Zaznacz(klucz::pomijaj_swieta, true),
+               Zaznacz(klucz::zapis_sezonu, true), Nacisnij(losuj)});
+    const auto pliki = PlikiWFolderze(s.folder_wynikow);
+    const std::string sezon = PlikSezonu(pliki);
+    ASSERT_FALSE(sezon.empty());
+
+    Stanowisko o;
+    o.Wykonaj({Zaznacz(klucz::lista_wg_klubow, false), Wpisz(klucz::wybor_pliku_z_nazwami,
+                                                                o.folder.Zapisz(sezon, pliki.at(sezon)))});
+    ASSERT_TRUE(o.kontroler.DoPokazania());
+    const WidokOkna& widok = *o.kontroler.DoPokazania();
+    const WartosciOkna& w = widok.wartosci;
+    EXPECT_EQ(w.liczba_rund, "3");
+    EXPECT_TRUE(w.wszystkie_rundy_symetrycznie);
+    EXPECT_EQ(w.start_w_domu, "2");
+    EXPECT_EQ(w.pary_derbowe, "3-4");
+    EXPECT_TRUE(w.daty_kolejek);
+    EXPECT_TRUE(w.pomijaj_swieta);
+    EXPECT_EQ(w.pierwsza_kolejka, "9.08.2025");
+    EXPECT_EQ(w.bez_meczow, "22.11.2025-13.03.2026");
+    EXPECT_EQ(w.godzina, "15:00");
+    EXPECT_EQ(o.kontroler.Stan().liga, "Liga");
+    EXPECT_EQ(sezon, "Liga_" + w.numer_losowania + ".ligomat");
+    EXPECT_FALSE(w.lista_wg_klubow);
+    EXPECT_EQ(widok.wybrane, (std::vector<std::string>{"KOD-windows-1250", std::string(klucz::termin_sobota)}));
+    // The loop holds what the window shows: a press draws from it as if it had been typed.
+    EXPECT_EQ(o.Ustaw().liczba_rund, 3);
+    EXPECT_EQ(o.Ustaw().kodowanie_znakow, "windows-1250");
+    EXPECT_EQ(o.Ustaw().forma_terminu, FormaTerminu::sobota);
+    EXPECT_EQ(o.kontroler.Stan().wymagania.wymagana_para_derbowa[2], 3);
+    EXPECT_EQ(o.okienko_druzyn.linie.back(), "6 Klub 6 Wola");
+}
+
+// New calendar inputs date the same pairings: the lists keep their matches, only the headings move.
+TEST(SezonZPliku, ZapiszPlikiSezonuZNowymiDatami) {
+    Stanowisko s;
+    s.Wykonaj({WczytajPlik(s, "Liga.txt", Nazwy(4))});
+    s.Wykonaj(Kalendarz());
+    s.Wykonaj({Nacisnij(losuj)});
+    const std::vector<std::string> przed = Po(s.okienko_wynikow.linie, "Numer losowania: ");
+    s.Wykonaj({Wpisz(klucz::pierwsza_kolejka, "6.09.2025"), Nacisnij(zapisz)});
+    const std::vector<std::string> po = Po(s.okienko_wynikow.linie, "Numer losowania: ");
+    ASSERT_EQ(przed.size(), po.size());
+    int naglowkow = 0;
+    for (std::size_t i = 0; i < po.size(); ++i) {
+        if (przed[i].starts_with("Kolejka ")) {
+            EXPECT_NE(przed[i], po[i]);
+            ++naglowkow;
+        } else if (przed[i].starts_with("Zapisano ") || przed[i].find('.') == std::string::npos) {
+            EXPECT_EQ(przed[i], po[i]);
+        }
+    }
+    EXPECT_EQ(naglowkow, 6);
+    EXPECT_NE(std::find(po.begin(), po.end(), "Kolejka 1, 6/7.09.2025"), po.end());
+    // A calendar that cannot date the season writes nothing and says why.
+    const auto pliki = PlikiWFolderze(s.folder_wynikow);
+    s.Wykonaj({Wpisz(klucz::ostatni_termin, "20.09.2025"), Nacisnij(zapisz)});
+    EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), pliki);
+    EXPECT_EQ(*(s.okienko_wynikow.linie.end() - 2), teksty::nk_149);
+}
+
+// Refusals: no season to write yet; a file that is not a season; the window and the loop keep what
+// they had, and a later press draws anew.
+TEST(SezonZPliku, OdmowyZostawiajaOkno) {
+    Stanowisko s;
+    s.Wykonaj({Nacisnij(zapisz)});
+    EXPECT_EQ(s.okienko_wynikow.linie,
+              std::vector<std::string>{teksty::Wypelnij(teksty::nk_148, {std::string(teksty::no_124)})});
+
+    s.Wykonaj({WczytajPlik(s, "Liga.txt", Nazwy(4)), Nacisnij(losuj)});
+    const StanPetli przed = s.kontroler.Stan();
+    const std::size_t druzyn = s.okienko_druzyn.linie.size();
+    const std::size_t wynikow = s.okienko_wynikow.linie.size();
+    const std::string zepsuty = s.folder.Zapisz("Zepsuty_1.ligomat", "{\"format\": \"ligomat-sezon\"");
+    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, zepsuty)});
+    EXPECT_FALSE(s.kontroler.DoPokazania());
+    EXPECT_EQ(s.okienko_druzyn.linie.size(), druzyn);
+    ASSERT_EQ(s.okienko_wynikow.linie.size(), wynikow + 2);
+    EXPECT_EQ(s.okienko_wynikow.linie[wynikow], teksty::Wypelnij(teksty::nk_146, {zepsuty}));
+    EXPECT_EQ(s.okienko_wynikow.linie[wynikow + 1], teksty::Wypelnij(teksty::nk_160, {std::string(teksty::nk_162)}));
+    EXPECT_EQ(s.kontroler.Stan().druzyny->nazwa, przed.druzyny->nazwa);
+    EXPECT_EQ(s.kontroler.Stan().liga, przed.liga);
+    // Still the last drawn season that "Zapisz pliki sezonu" writes.
+    s.Wykonaj({Nacisnij(zapisz)});
+    EXPECT_EQ(s.okienko_wynikow.linie.back(), LiniaZapisu("6 plików", s.folder_wynikow));
+}
+
+}  // namespace
+}  // namespace ligomat::testy
