@@ -29,7 +29,8 @@ Krok WczytajPlik(const Stanowisko& s, std::string_view nazwa, std::string_view t
 
 // The lines after the last one that starts with `poczatek`.
 std::vector<std::string> Po(const std::vector<std::string>& linie, std::string_view poczatek) {
-    const auto od = std::find_if(linie.rbegin(), linie.rend(), [&](const std::string& l) { return l.starts_with(poczatek); });
+    const auto od =
+        std::find_if(linie.rbegin(), linie.rend(), [&](const std::string& l) { return l.starts_with(poczatek); });
     return {od.base(), linie.end()};
 }
 
@@ -110,15 +111,15 @@ TEST(SezonZPliku, OknoPokazujeZapisanySezon) {
                Zaznacz(klucz::wszystkie_rundy_symetrycznie, true), Wpisz(klucz::start_w_domu, "2"),
                Wpisz(klucz::pary_derbowe, "3-4"), WybierzKodowanie("windows-1250")});
     s.Wykonaj(Kalendarz());
-    s.Wykonaj({Nacisnij(klucz::termin_sobota), Zaznacz(klucz::pomijaj_swieta, true),
-               Zaznacz(klucz::zapis_sezonu, true), Nacisnij(losuj)});
+    s.Wykonaj({Nacisnij(klucz::termin_sobota), Zaznacz(klucz::pomijaj_swieta, true), Zaznacz(klucz::zapis_sezonu, true),
+               Nacisnij(losuj)});
     const auto pliki = PlikiWFolderze(s.folder_wynikow);
     const std::string sezon = PlikSezonu(pliki);
     ASSERT_FALSE(sezon.empty());
 
     Stanowisko o;
-    o.Wykonaj({Zaznacz(klucz::lista_wg_klubow, false), Wpisz(klucz::wybor_pliku_z_nazwami,
-                                                                o.folder.Zapisz(sezon, pliki.at(sezon)))});
+    o.Wykonaj({Zaznacz(klucz::lista_wg_klubow, false),
+               Wpisz(klucz::wybor_pliku_z_nazwami, o.folder.Zapisz(sezon, pliki.at(sezon)))});
     ASSERT_TRUE(o.kontroler.DoPokazania());
     const WidokOkna& widok = *o.kontroler.DoPokazania();
     const WartosciOkna& w = widok.wartosci;
