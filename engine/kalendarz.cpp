@@ -355,6 +355,23 @@ std::string TekstTerminu(const Termin& termin) {
     return dzien + "/" + koniec;
 }
 
+std::optional<ZakresDat> CzytajZakresDat(std::string_view tekst) {
+    const std::optional<Przerwa> przerwa = CzytajKawalek(tekst);
+    if (!przerwa) {
+        return std::nullopt;
+    }
+    return ZakresDat{przerwa->od, przerwa->do_};
+}
+
+Wykluczenie WykluczenieDnia(const OpisKalendarza& opis, sys_days dzien) {
+    const Lista bez_meczow = CzytajListe(opis.bez_meczow, teksty::no_108, true);
+    Dni dni(bez_meczow.blad ? std::vector<Przerwa>{} : bez_meczow.kawalki, opis.pomijaj_swieta);
+    if (dni.CzyBezMeczow(dzien)) {
+        return Wykluczenie::bez_meczow;
+    }
+    return dni.CzyPominiete(dzien) ? Wykluczenie::swieto : Wykluczenie::brak;
+}
+
 WynikKalendarza UlozKalendarz(const OpisKalendarza& opis, int liczba_kolejek) {
     Wejscie wejscie;
     wejscie.pierwszy = CzytajDate(opis.pierwsza_kolejka);

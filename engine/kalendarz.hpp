@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/daty.hpp"
@@ -59,5 +60,19 @@ struct WynikKalendarza {
 
 // Terms for `liczba_kolejek` matchdays (0 or more) from `opis`.
 WynikKalendarza UlozKalendarz(const OpisKalendarza& opis, int liczba_kolejek);
+
+// A date or a range of two as a piece of "bez meczów" reads: "4.10.2025", "4.10.2025-5.10.2025"
+// (ISO on either side, typographic dashes too); a single date is a range of one day. The order of
+// the two dates is not checked.
+struct ZakresDat {
+    std::chrono::sys_days od;
+    std::chrono::sys_days do_;
+};
+std::optional<ZakresDat> CzytajZakresDat(std::string_view tekst);
+
+// Why the calendar of `opis` plays no match on `dzien`: among the days without matches, or a public
+// holiday when they are skipped. An unreadable "bez meczów" excludes nothing (no calendar came of it).
+enum class Wykluczenie { brak, bez_meczow, swieto };
+Wykluczenie WykluczenieDnia(const OpisKalendarza& opis, std::chrono::sys_days dzien);
 
 }  // namespace ligomat
