@@ -122,6 +122,12 @@ inline constexpr std::string_view no_125 = "Zapisz pliki sezonu";
 inline constexpr std::string_view no_126 = "pliki sezonu";
 inline constexpr std::string_view no_127 = "Wybierz plik sezonu";
 inline constexpr std::string_view no_122 = "np. 79C7-D55J-T3QB-B; puste: nowe losowanie";
+// Moving a kolejka or a match through the season: the inputs' labels and the box that allows a date
+// the calendar excludes.
+inline constexpr std::string_view no_130 = "kolejka";
+inline constexpr std::string_view no_131 = "mecz";
+inline constexpr std::string_view no_132 = "nowy termin";
+inline constexpr std::string_view no_133 = "także w dzień bez meczów";
 
 // Program information shown in the "Informacje" frame; the version is the project's, set in CMake.
 extern const std::string_view wersja;
@@ -194,6 +200,9 @@ inline constexpr std::string_view nh_042 = "Miejsce";
 inline constexpr std::string_view nh_043 = "u siebie";
 inline constexpr std::string_view nh_044 = "na wyjeździe";
 inline constexpr std::string_view nh_045 = "{} — {}";
+// A kolejka or a match whose term was changed.
+inline constexpr std::string_view nh_050 = "przełożony";
+inline constexpr std::string_view nh_051 = "przełożona";
 
 inline constexpr std::string_view nazwa_pauzy = "(pauza)";
 
@@ -450,6 +459,30 @@ inline constexpr std::string_view nk_194 = "termin {} kończy się przed począt
 inline constexpr std::string_view nk_195 = "termin {} nie wypada po terminie {}.";
 inline constexpr std::string_view nk_196 = "lista „{}” podaje drużynę {} nie po kolei albo drugi raz.";
 inline constexpr std::string_view nk_197 = "losowanie nie uwzględniłoby wymagań tak, jak je zapisano: {}";
+
+// Messages: a change of term refused, passed with a warning, and shown in the list of changes. The
+// first "{}" of nk_200 to nk_210 is the input's label; a match is written "Gospodarz - Gość".
+inline constexpr std::string_view nk_200 = "{}: „{}” nie jest numerem kolejki; wpisz liczbę od 1 do {}.";
+inline constexpr std::string_view nk_201 = "{}: sezon ma kolejki od 1 do {}, a nie {}.";
+inline constexpr std::string_view nk_202 =
+    "{}: w kolejce {} nie ma meczu „{}”; wpisz go tak, jak podaje lista kolejki (gospodarz - gość), albo numery "
+    "drużyn, np. 3-7.";
+inline constexpr std::string_view nk_203 =
+    "{}: „{}” nie jest terminem; wpisz datę, np. 15.10.2025, albo dwa kolejne dni, np. 4.10.2025-5.10.2025.";
+inline constexpr std::string_view nk_204 = "{}: „{}” to nie jeden dzień ani dwa kolejne dni.";
+inline constexpr std::string_view nk_205 = "{}: mecz gra się jednego dnia, a „{}” to dwa dni; wpisz jedną datę.";
+inline constexpr std::string_view nk_206 =
+    "{}: {} jest w „{}”, więc tego dnia nie ma meczów; wpisz inną datę albo zaznacz „{}”.";
+inline constexpr std::string_view nk_207 =
+    "{}: {} to święto ({}), a święta są pomijane; wpisz inną datę albo zaznacz „{}”.";
+inline constexpr std::string_view nk_208 = "{}: kolejka {} ma już termin {}.";
+inline constexpr std::string_view nk_209 = "{}: mecz {} ma już termin {}.";
+// The team, the day, the other match it would play that day and its term.
+inline constexpr std::string_view nk_210 = "{}: drużyna {} grałaby {} dwa razy, bo gra też mecz {} ({}).";
+// A return match before its first leg: the return match and its term, the first leg and its term.
+inline constexpr std::string_view nk_211 = "Uwaga: rewanż {} ({}) wypadnie przed pierwszym meczem {} ({}).";
+inline constexpr std::string_view nk_212 = "Kolejka {} → {}";
+inline constexpr std::string_view nk_213 = "Kolejka {}: {} → {}";
 
 // The page in the browser: what it shows beside the window's own texts once it has started.
 inline constexpr std::string_view ns_001 = "Pliki wynikowe ostatniego losowania";
