@@ -101,7 +101,9 @@ std::optional<std::size_t> ZnajdzMecz(std::string_view tekst, std::size_t k, con
     return std::nullopt;
 }
 
-bool CzyZachodza(const Termin& a, const Termin& b) { return a.poczatek <= b.koniec && b.poczatek <= a.koniec; }
+bool CzyZachodza(const Termin& a, const Termin& b) {
+    return a.poczatek <= b.koniec && b.poczatek <= a.koniec;
+}
 
 }  // namespace
 
@@ -139,18 +141,18 @@ TerminyMeczow TerminyPoZmianach(const Terminarz& terminarz, const Kalendarz& kal
 }
 
 OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, const Terminarz& terminarz,
-                       const Kalendarz& kalendarz, const OpisKalendarza& opis,
-                       const std::vector<Przelozenie>& zmiany) {
+                       const Kalendarz& kalendarz, const OpisKalendarza& opis, const std::vector<Przelozenie>& zmiany) {
     OcenaZmiany ocena;
     const int liczba_kolejek = static_cast<int>(terminarz.size());
     const LiczbaCalkowita numer = CzytajLiczbe(teksty.kolejka);
     if (numer.rodzaj == LiczbaCalkowita::Rodzaj::nie_liczba) {
-        ocena.odmowa = Linia(teksty::no_130, teksty::nk_200, {Przyciety(teksty.kolejka), std::to_string(liczba_kolejek)});
+        ocena.odmowa =
+            Linia(teksty::no_130, teksty::nk_200, {Przyciety(teksty.kolejka), std::to_string(liczba_kolejek)});
         return ocena;
     }
-    if (numer.rodzaj == LiczbaCalkowita::Rodzaj::poza_zakresem || numer.wartosc < 1 ||
-        numer.wartosc > liczba_kolejek) {
-        ocena.odmowa = Linia(teksty::no_130, teksty::nk_201, {std::to_string(liczba_kolejek), Przyciety(teksty.kolejka)});
+    if (numer.rodzaj == LiczbaCalkowita::Rodzaj::poza_zakresem || numer.wartosc < 1 || numer.wartosc > liczba_kolejek) {
+        ocena.odmowa =
+            Linia(teksty::no_130, teksty::nk_201, {std::to_string(liczba_kolejek), Przyciety(teksty.kolejka)});
         return ocena;
     }
     const std::size_t k = static_cast<std::size_t>(numer.wartosc - 1);
@@ -212,9 +214,9 @@ OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, c
                                                  przed.termin.begin() + static_cast<std::ptrdiff_t>(poczatki[k + 1]),
                                                  [&](const Termin& t) { return t == dotad; }));
     if (bez_zmiany) {
-        ocena.odmowa = mecz ? Linia(teksty::no_132, teksty::nk_209,
-                                    {TekstMeczu(*zmiana.mecz, druzyny), TekstTerminu(dotad)})
-                            : Linia(teksty::no_132, teksty::nk_208, {std::to_string(zmiana.kolejka), TekstTerminu(dotad)});
+        ocena.odmowa =
+            mecz ? Linia(teksty::no_132, teksty::nk_209, {TekstMeczu(*zmiana.mecz, druzyny), TekstTerminu(dotad)})
+                 : Linia(teksty::no_132, teksty::nk_208, {std::to_string(zmiana.kolejka), TekstTerminu(dotad)});
         return ocena;
     }
 
@@ -237,7 +239,8 @@ OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, c
         for (const int druzyna : {pary[p].gospodarz, pary[p].gosc}) {
             for (std::size_t q = 0; q < pary.size(); ++q) {
                 if (q == p || CzyPauzuje(pary[q], druzyny) ||
-                    (pary[q].gospodarz != druzyna && pary[q].gosc != druzyna) || !CzyZachodza(po.termin[p], po.termin[q])) {
+                    (pary[q].gospodarz != druzyna && pary[q].gosc != druzyna) ||
+                    !CzyZachodza(po.termin[p], po.termin[q])) {
                     continue;
                 }
                 const sys_days dzien = std::max(po.termin[p].poczatek, po.termin[q].poczatek);

@@ -15,9 +15,9 @@
 namespace ligomat {
 
 struct Przelozenie {
-    int kolejka = 0;              // from 1
-    std::optional<Para> mecz;     // team indices (home, away) of a match of that kolejka; none: the kolejka
-    Termin termin;                // the new term: one day, or two days that follow each other
+    int kolejka = 0;                  // from 1
+    std::optional<Para> mecz;         // team indices (home, away) of a match of that kolejka; none: the kolejka
+    Termin termin;                    // the new term: one day, or two days that follow each other
     bool w_dzien_bez_meczow = false;  // the organiser allowed a date the calendar excludes
 
     friend bool operator==(const Przelozenie&, const Przelozenie&) = default;

@@ -13,8 +13,12 @@ namespace {
 
 using namespace std::chrono;
 
-Termin Dzien(year_month_day dzien) { return {sys_days{dzien}, sys_days{dzien}, false, false}; }
-Termin Dni(year_month_day od, year_month_day do_) { return {sys_days{od}, sys_days{do_}, false, false}; }
+Termin Dzien(year_month_day dzien) {
+    return {sys_days{dzien}, sys_days{dzien}, false, false};
+}
+Termin Dni(year_month_day od, year_month_day do_) {
+    return {sys_days{od}, sys_days{do_}, false, false};
+}
 
 // Four teams, two rounds, the second mirroring the first; "Lwy-Sokoły" holds a dash of its own.
 // Weekends from 4.10.2025; 1.11 (a holiday) is skipped and 8.11 has no matches, so the last two
@@ -36,10 +40,12 @@ struct Sezon {
 // The fixture's own terms, which the cases below build on.
 TEST(Przelozenia, TerminySezonu) {
     const Sezon s;
-    const std::vector<Termin> oczekiwane = {
-        Dni(2025y / 10 / 4, 2025y / 10 / 5),   Dni(2025y / 10 / 11, 2025y / 10 / 12),
-        Dni(2025y / 10 / 18, 2025y / 10 / 19), Dni(2025y / 10 / 25, 2025y / 10 / 26),
-        Dzien(2025y / 11 / 2),                 Dzien(2025y / 11 / 9)};
+    const std::vector<Termin> oczekiwane = {Dni(2025y / 10 / 4, 2025y / 10 / 5),
+                                            Dni(2025y / 10 / 11, 2025y / 10 / 12),
+                                            Dni(2025y / 10 / 18, 2025y / 10 / 19),
+                                            Dni(2025y / 10 / 25, 2025y / 10 / 26),
+                                            Dzien(2025y / 11 / 2),
+                                            Dzien(2025y / 11 / 9)};
     EXPECT_EQ(s.kalendarz.terminy, oczekiwane);
 }
 
@@ -126,7 +132,8 @@ TEST(Przelozenia, OcenZmianePrzyjmuje) {
         {{"1", "3-4", "8.10.2025"}, {1, Para{2, 3}, Dzien(2025y / 10 / 8), false}},
         {{"1", " 3 - 4 ", "8.10.2025"}, {1, Para{2, 3}, Dzien(2025y / 10 / 8), false}},
         {{"6", "", "8.11.2025", true}, {6, std::nullopt, Dzien(2025y / 11 / 8), true}},
-        {{"6", "", "11.11.2025", true}, {6, std::nullopt, {sys_days{2025y / 11 / 11}, sys_days{2025y / 11 / 11}, true, false}, true}},
+        {{"6", "", "11.11.2025", true},
+         {6, std::nullopt, {sys_days{2025y / 11 / 11}, sys_days{2025y / 11 / 11}, true, false}, true}},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.teksty.kolejka + " | " + p.teksty.mecz + " | " + p.teksty.termin);
@@ -171,8 +178,12 @@ TEST(Przelozenia, OcenZmianeOdmawia) {
          {},
          "Nowy termin: „” nie jest terminem; wpisz datę, np. 15.10.2025, albo dwa kolejne dni, np. "
          "4.10.2025-5.10.2025."},
-        {{"1", "", "4.10.2025-6.10.2025"}, {}, "Nowy termin: „4.10.2025-6.10.2025” to nie jeden dzień ani dwa kolejne dni."},
-        {{"1", "", "5.10.2025-4.10.2025"}, {}, "Nowy termin: „5.10.2025-4.10.2025” to nie jeden dzień ani dwa kolejne dni."},
+        {{"1", "", "4.10.2025-6.10.2025"},
+         {},
+         "Nowy termin: „4.10.2025-6.10.2025” to nie jeden dzień ani dwa kolejne dni."},
+        {{"1", "", "5.10.2025-4.10.2025"},
+         {},
+         "Nowy termin: „5.10.2025-4.10.2025” to nie jeden dzień ani dwa kolejne dni."},
         {{"1", "Orły - Wilki", "15.10.2025-16.10.2025"},
          {},
          "Nowy termin: mecz gra się jednego dnia, a „15.10.2025-16.10.2025” to dwa dni; wpisz jedną datę."},
@@ -189,7 +200,9 @@ TEST(Przelozenia, OcenZmianeOdmawia) {
          "Nowy termin: 11.11.2025 to święto (Narodowe Święto Niepodległości), a święta są pomijane; wpisz inną datę "
          "albo zaznacz „także w dzień bez meczów”."},
         {{"1", "", "4.10.2025-5.10.2025"}, {}, "Nowy termin: kolejka 1 ma już termin 4/5.10.2025."},
-        {{"2", "Żubry - Orły", "15.10.2025"}, mecz_w_srode, "Nowy termin: mecz Żubry - Orły ma już termin śr. 15.10.2025."},
+        {{"2", "Żubry - Orły", "15.10.2025"},
+         mecz_w_srode,
+         "Nowy termin: mecz Żubry - Orły ma już termin śr. 15.10.2025."},
         {{"1", "Orły - Wilki", "12.10.2025"},
          {},
          "Nowy termin: drużyna Orły grałaby 12.10.2025 dwa razy, bo gra też mecz Żubry - Orły (11/12.10.2025)."},
