@@ -10,6 +10,7 @@
 #include "engine/daty.hpp"
 #include "engine/granice.hpp"
 #include "engine/kodowanie.hpp"
+#include "engine/swieta.hpp"
 #include "engine/ta_sama_druzyna.hpp"
 #include "engine/utf8.hpp"
 #include "texts/teksty.hpp"
@@ -33,7 +34,7 @@ bool operator==(const SezonZapisany& a, const SezonZapisany& b) {
            a.wymagania.wymagana_para_derbowa == b.wymagania.wymagana_para_derbowa && a.liczba_rund == b.liczba_rund &&
            a.wszystkie_rundy_symetrycznie == b.wszystkie_rundy_symetrycznie && a.z_kalendarzem == b.z_kalendarzem &&
            a.opis_kalendarza == b.opis_kalendarza && a.numer_losowania == b.numer_losowania &&
-           a.terminarz == b.terminarz && a.terminy == b.terminy;
+           a.terminarz == b.terminarz && a.terminy == b.terminy && a.zmiany == b.zmiany;
 }
 
 namespace {
@@ -89,7 +90,7 @@ std::string ZapiszSezon(const SezonZapisany& sezon) {
         forma = wartosc == opis.forma ? nazwa : forma;
     }
 
-    const json plik = {
+    json plik = {
         {"format", std::string(format_pliku_sezonu)},
         {"wersja", sezon.wersja},
         {"numer_losowania", sezon.numer_losowania},
@@ -116,6 +117,21 @@ std::string ZapiszSezon(const SezonZapisany& sezon) {
         {"kolejki", std::move(kolejki)},
         {"terminy", std::move(terminy)},
     };
+    if (!sezon.zmiany.empty()) {
+        json zmiany = json::array();
+        for (const Przelozenie& zmiana : sezon.zmiany) {
+            json z = {{"kolejka", zmiana.kolejka},
+                      {"poczatek", DataIso(zmiana.termin.poczatek)},
+                      {"koniec", DataIso(zmiana.termin.koniec)},
+                      {"w_dzien_bez_meczow", zmiana.w_dzien_bez_meczow}};
+            if (zmiana.mecz) {
+                z["gospodarz"] = zmiana.mecz->gospodarz + 1;
+                z["gosc"] = zmiana.mecz->gosc + 1;
+            }
+            zmiany.push_back(std::move(z));
+        }
+        plik["zmiany"] = std::move(zmiany);
+    }
     // Keys come out sorted (json's objects are std::map), integers and strings only: no locale, no float.
     return plik.dump(2) + "\n";
 }
@@ -142,8 +158,9 @@ public:
         return Odmow(teksty::nk_166, {sciezka, std::string(typ)});
     }
 
-    // An object of exactly these keys: each present, none other.
-    bool Obiekt(const json& j, const std::string& sciezka, std::initializer_list<std::string_view> klucze) {
+    // An object of exactly these keys: each present, none other but the optional ones.
+    bool Obiekt(const json& j, const std::string& sciezka, std::initializer_list<std::string_view> klucze,
+                std::initializer_list<std::string_view> opcjonalne = {}) {
         if (!j.is_object()) {
             return ZlyTyp(sciezka, teksty::nk_171);
         }
@@ -153,7 +170,8 @@ public:
             }
         }
         for (const auto& [klucz, wartosc] : j.items()) {
-            if (std::find(klucze.begin(), klucze.end(), klucz) == klucze.end()) {
+            if (std::find(klucze.begin(), klucze.end(), klucz) == klucze.end() &&
+                std::find(opcjonalne.begin(), opcjonalne.end(), klucz) == opcjonalne.end()) {
                 return Odmow(teksty::nk_173, {Pod(sciezka, klucz)});
             }
         }
@@ -236,6 +254,7 @@ private:
     bool CzytajKalendarz(const json& j, SezonZapisany& s);
     bool CzytajKolejki(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
     bool CzytajTerminy(const json& j, SezonZapisany& s);
+    bool CzytajZmiany(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
     bool ListaIndeksow(const json& j, const std::string& sciezka, std::vector<int>& wynik);
 };
 
@@ -259,7 +278,8 @@ bool Czytnik::Czytaj(const json& plik, SezonZapisany& s) {
     }
     if (!Obiekt(plik, "",
                 {"format", "wersja", "numer_losowania", "druzyny", "wymagania", "liczba_rund",
-                 "wszystkie_rundy_symetrycznie", "kalendarz", "kolejki", "terminy"})) {
+                 "wszystkie_rundy_symetrycznie", "kalendarz", "kolejki", "terminy"},
+                {"zmiany"})) {
         return false;
     }
     if (!Tekst(plik["numer_losowania"], "numer_losowania", granice::maks_znakow_tekstu_sezonu, s.numer_losowania) ||
@@ -278,7 +298,8 @@ bool Czytnik::Czytaj(const json& plik, SezonZapisany& s) {
     return Logiczna(plik["wszystkie_rundy_symetrycznie"], "wszystkie_rundy_symetrycznie",
                     s.wszystkie_rundy_symetrycznie) &&
            CzytajWymagania(plik["wymagania"], s) && CzytajKalendarz(plik["kalendarz"], s) &&
-           CzytajKolejki(plik["kolejki"], druzyny, s) && CzytajTerminy(plik["terminy"], s);
+           CzytajKolejki(plik["kolejki"], druzyny, s) && CzytajTerminy(plik["terminy"], s) &&
+           (!plik.contains("zmiany") || CzytajZmiany(plik["zmiany"], druzyny, s));
 }
 
 bool Czytnik::CzytajDruzyny(const json& j, SezonZapisany& s) {
@@ -491,6 +512,61 @@ bool Czytnik::CzytajTerminy(const json& j, SezonZapisany& s) {
             return Odmow(teksty::nk_195, {Liczba(static_cast<long long>(i) + 1), Liczba(static_cast<long long>(i))});
         }
         s.terminy.push_back(termin);
+    }
+    return true;
+}
+
+bool Czytnik::CzytajZmiany(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s) {
+    if (!Lista(j, "zmiany", 0, granice::maks_zmian_sezonu)) {
+        return false;
+    }
+    if (!j.empty() && !s.z_kalendarzem) {
+        return Odmow(teksty::nk_214);
+    }
+    const long long kolejek = static_cast<long long>(s.terminarz.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const std::string sciezka = Na("zmiany", i);
+        const json& z = j[i];
+        Przelozenie zmiana;
+        if (!Obiekt(z, sciezka, {"kolejka", "poczatek", "koniec", "w_dzien_bez_meczow"}, {"gospodarz", "gosc"}) ||
+            !Calkowita(z["kolejka"], Pod(sciezka, "kolejka"), 1, kolejek, zmiana.kolejka)) {
+            return false;
+        }
+        // A match names both its sides or neither.
+        if (z.contains("gospodarz") != z.contains("gosc")) {
+            return Odmow(teksty::nk_165, {Pod(sciezka, z.contains("gospodarz") ? "gosc" : "gospodarz")});
+        }
+        if (z.contains("gospodarz")) {
+            const long long prawdziwych = druzyny.liczba_prawdziwych();
+            int gospodarz = 0;
+            int gosc = 0;
+            if (!Calkowita(z["gospodarz"], Pod(sciezka, "gospodarz"), 1, prawdziwych, gospodarz) ||
+                !Calkowita(z["gosc"], Pod(sciezka, "gosc"), 1, prawdziwych, gosc)) {
+                return false;
+            }
+            const Para para{gospodarz - 1, gosc - 1};
+            const WidokKolejki kolejka = s.terminarz[static_cast<std::size_t>(zmiana.kolejka - 1)];
+            if (std::find(kolejka.begin(), kolejka.end(), para) == kolejka.end()) {
+                return Odmow(teksty::nk_215, {sciezka, Liczba(zmiana.kolejka), Liczba(gospodarz), Liczba(gosc)});
+            }
+            zmiana.mecz = para;
+        }
+        Termin& termin = zmiana.termin;
+        if (!Data(z["poczatek"], Pod(sciezka, "poczatek"), termin.poczatek) ||
+            !Data(z["koniec"], Pod(sciezka, "koniec"), termin.koniec) ||
+            !Logiczna(z["w_dzien_bez_meczow"], Pod(sciezka, "w_dzien_bez_meczow"), zmiana.w_dzien_bez_meczow)) {
+            return false;
+        }
+        const auto dni = (termin.koniec - termin.poczatek).count();
+        if (dni < 0 || dni > 1) {
+            return Odmow(teksty::nk_216, {sciezka});
+        }
+        if (zmiana.mecz && dni != 0) {
+            return Odmow(teksty::nk_217, {sciezka});
+        }
+        // Not written: the holiday mark follows from the days, as OcenZmiane sets it.
+        termin.swieto = Swieto(termin.poczatek).has_value() || Swieto(termin.koniec).has_value();
+        s.zmiany.push_back(zmiana);
     }
     return true;
 }

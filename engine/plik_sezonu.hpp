@@ -14,6 +14,7 @@
 
 #include "engine/kalendarz.hpp"
 #include "engine/lista_druzyn.hpp"
+#include "engine/przelozenia.hpp"
 #include "engine/tekst_wymagan.hpp"
 #include "engine/terminarz.hpp"
 #include "engine/wymagania.hpp"
@@ -29,6 +30,8 @@ namespace granice {
 inline constexpr std::size_t maks_bajtow_pliku_sezonu = 2 * 1024 * 1024;
 // Requirement and calendar texts, the encoding's name and the draw number: what a window's input holds.
 inline constexpr int maks_znakow_tekstu_sezonu = 1000;
+// Changes of term: a season's file holds far fewer; the bound keeps a hostile list within the file's size.
+inline constexpr std::size_t maks_zmian_sezonu = 10000;
 }  // namespace granice
 
 struct SezonZapisany {
@@ -40,10 +43,11 @@ struct SezonZapisany {
     int liczba_rund = 0;
     bool wszystkie_rundy_symetrycznie = false;
     bool z_kalendarzem = false;
-    OpisKalendarza opis_kalendarza;  // the "Kalendarz" tab's inputs, kept even when it is off
-    std::string numer_losowania;     // as people read it; may be empty
-    Terminarz terminarz;             // team indices of Druzyny()
-    std::vector<Termin> terminy;     // one per matchday with the calendar on, none without
+    OpisKalendarza opis_kalendarza;   // the "Kalendarz" tab's inputs, kept even when it is off
+    std::string numer_losowania;      // as people read it; may be empty
+    Terminarz terminarz;              // team indices of Druzyny()
+    std::vector<Termin> terminy;      // one per matchday with the calendar on, none without
+    std::vector<Przelozenie> zmiany;  // in the order made; only with the calendar on
 
     // The list the schedule's indices refer to, the placeholder added for an odd count.
     ListaDruzyn Druzyny() const { return ListaZNazw(nazwy); }
@@ -54,7 +58,9 @@ struct SezonZapisany {
 };
 
 // The file's text: UTF-8 JSON, keys sorted, two-space indents; the same season gives the same bytes on
-// every build.
+// every build. The changes are the list "zmiany" of objects {"kolejka", "poczatek", "koniec" (ISO),
+// "w_dzien_bez_meczow"}, with "gospodarz" and "gosc" (team numbers from 1) for a match moved alone and
+// neither for a whole kolejka; a season without changes writes no "zmiany" at all.
 std::string ZapiszSezon(const SezonZapisany& sezon);
 
 // The season, or the one line that says why the file is refused.
@@ -68,7 +74,9 @@ struct WynikOdczytuSezonu {
 // twice), the requirement texts against the set, the schedule against the draw's promises (each matchday
 // every team once, each round a single round robin, mirrored and repeated rounds, home starts, derby
 // partners never both at home, alternating teams), and the terms (valid ISO dates, one per matchday,
-// strictly increasing).
+// strictly increasing), and the changes when there are any (only with the calendar on; each names a
+// kolejka of the season and, for a match, one of its pairs that is not a rest; a term of one day or two
+// that follow each other, a match's one day).
 WynikOdczytuSezonu CzytajSezon(std::string_view bajty);
 
 }  // namespace ligomat

@@ -411,9 +411,10 @@ inline constexpr std::string_view nk_153 =
     "zostaw pole puste.";
 inline constexpr std::string_view nk_154 = "Numer losowania: {}";
 
-// Messages: a season file refused on opening. nk_160 leads every refusal, nk_161 to nk_197 say
-// what is wrong in it; a field is named by its path in the file, list places from 0 as JSON tools
-// count them ("kolejki[3][1]"); teams, matchdays, rounds and terms are numbered from 1, as users count.
+// Messages: a season file refused on opening. nk_160 leads every refusal, nk_161 to nk_197 (and
+// nk_214 to nk_217) say what is wrong in it; a field is named by its path in the file, list places from
+// 0 as JSON tools count them ("kolejki[3][1]"); teams, matchdays, rounds and terms are numbered from 1,
+// as users count.
 inline constexpr std::string_view nk_160 = "Nie otwarto pliku sezonu: {}";
 inline constexpr std::string_view nk_161 = "plik jest za duży ({} bajtów, najwyżej {}).";
 inline constexpr std::string_view nk_162 = "to nie jest tekst JSON albo plik jest ucięty.";
@@ -459,6 +460,12 @@ inline constexpr std::string_view nk_194 = "termin {} kończy się przed począt
 inline constexpr std::string_view nk_195 = "termin {} nie wypada po terminie {}.";
 inline constexpr std::string_view nk_196 = "lista „{}” podaje drużynę {} nie po kolei albo drugi raz.";
 inline constexpr std::string_view nk_197 = "losowanie nie uwzględniłoby wymagań tak, jak je zapisano: {}";
+// The season file's changes of term (after nk_213, which the list of changes shows); the "{}" that
+// leads nk_215 to nk_217 is the change's path.
+inline constexpr std::string_view nk_214 = "lista „zmiany” nie jest pusta, a kalendarz jest wyłączony.";
+inline constexpr std::string_view nk_215 = "{}: w kolejce {} nie ma meczu {}-{}.";
+inline constexpr std::string_view nk_216 = "{}: termin kończy się przed początkiem albo trwa dłużej niż dwa dni.";
+inline constexpr std::string_view nk_217 = "{}: przeniesiony mecz ma termin dwudniowy, a gra się go jednego dnia.";
 
 // Messages: a change of term refused, passed with a warning, and shown in the list of changes. The
 // first "{}" of nk_200 to nk_210 is the input's label; a match is written "Gospodarz - Gość".

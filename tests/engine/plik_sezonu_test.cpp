@@ -11,6 +11,7 @@
 #include "engine/granice.hpp"
 #include "engine/losowanie_sezonu.hpp"
 #include "engine/plik_sezonu.hpp"
+#include "engine/swieta.hpp"
 #include "engine/tekst_wymagan.hpp"
 #include "tests/engine/dlugi_przebieg.hpp"
 #include "texts/teksty.hpp"
@@ -51,11 +52,38 @@ std::vector<std::string> Nazwy(int liczba) {
     return nazwy;
 }
 
+// Up to 5 valid changes of a dated season: whole kolejki on one day or two, single matches (never a
+// rest) on one day, some on a day the calendar excludes.
+std::vector<Przelozenie> LosoweZmiany(std::mt19937& g, const SezonZapisany& s) {
+    const ListaDruzyn druzyny = s.Druzyny();
+    std::vector<Przelozenie> zmiany;
+    const int ile = std::uniform_int_distribution<int>(0, 5)(g);
+    for (int z = 0; z < ile; ++z) {
+        Przelozenie zmiana;
+        zmiana.kolejka = std::uniform_int_distribution<int>(1, static_cast<int>(s.terminarz.size()))(g);
+        const WidokKolejki kolejka = s.terminarz[static_cast<std::size_t>(zmiana.kolejka - 1)];
+        const Para& para = kolejka[std::uniform_int_distribution<std::size_t>(0, kolejka.size() - 1)(g)];
+        const bool pauza = druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc);
+        if (!pauza && std::uniform_int_distribution<int>(0, 1)(g) == 1) {
+            zmiana.mecz = para;
+        }
+        const sys_days dzien = sys_days(2025y / September / 1) + days(std::uniform_int_distribution<int>(0, 400)(g));
+        const bool dwa_dni = !zmiana.mecz && std::uniform_int_distribution<int>(0, 1)(g) == 1;
+        zmiana.termin.poczatek = dzien;
+        zmiana.termin.koniec = dwa_dni ? dzien + days(1) : dzien;
+        zmiana.termin.swieto = Swieto(zmiana.termin.poczatek).has_value() || Swieto(zmiana.termin.koniec).has_value();
+        zmiana.w_dzien_bez_meczow = std::uniform_int_distribution<int>(0, 3)(g) == 0;
+        zmiany.push_back(zmiana);
+    }
+    return zmiany;
+}
+
 TEST(PlikSezonu, WylosowaneSezonyWracajaRowneIDajaTeSameBajty) {
     const int sezonow = testy::LiczbaSezonow(1280);
     std::mt19937 g(20260301);
     int zapisanych = 0;
     int z_kalendarzem = 0;
+    int z_zmianami = 0;
     for (int i = 0; i < sezonow; ++i) {
         // Every combination of 1 to 32 names, the calendar off and on, and 1 to 4 rounds, symmetric or not.
         const int nazw = 1 + i % 32;
@@ -94,6 +122,10 @@ TEST(PlikSezonu, WylosowaneSezonyWracajaRowneIDajaTeSameBajty) {
         if (wynik.kalendarz) {
             s.terminy = wynik.kalendarz->terminy;
             ++z_kalendarzem;
+            // Changes of its own generator, so the seasons drawn stay those of the other settings.
+            std::mt19937 gz(static_cast<unsigned>(i));
+            s.zmiany = LosoweZmiany(gz, s);
+            z_zmianami += s.zmiany.empty() ? 0 : 1;
         }
         ++zapisanych;
 
@@ -110,6 +142,7 @@ TEST(PlikSezonu, WylosowaneSezonyWracajaRowneIDajaTeSameBajty) {
     // Random sets that no draw takes must not crowd out the seasons written.
     EXPECT_GT(zapisanych, sezonow / 5);
     EXPECT_GT(z_kalendarzem, sezonow / 16);
+    EXPECT_GT(z_zmianami, z_kalendarzem / 2);
     std::cout << "seasons: " << sezonow << ", written and read back: " << zapisanych << ", dated: " << z_kalendarzem
               << '\n';
 }
@@ -145,6 +178,42 @@ void Para(json& j, int kolejka, int nr, int gospodarz, int gosc) {
 
 std::string Odmowa(std::string_view wzor, const std::vector<std::string>& wartosci = {}) {
     return teksty::Wypelnij(teksty::nk_160, {teksty::Wypelnij(wzor, wartosci)});
+}
+
+// A change as the file writes it: a kolejka moved, or with both sides (numbers from 1) a match.
+json Zmiana(int kolejka, const char* poczatek, const char* koniec, int gospodarz = -1, int gosc = -1) {
+    json z = {{"kolejka", kolejka}, {"poczatek", poczatek}, {"koniec", koniec}, {"w_dzien_bez_meczow", false}};
+    if (gospodarz >= 0) {
+        z["gospodarz"] = gospodarz;
+        z["gosc"] = gosc;
+    }
+    return z;
+}
+
+// Changes are written as the list "zmiany" in the order made, a kolejka's without sides, and read back;
+// an empty list reads as no changes, the field absent.
+TEST(PlikSezonu, ZmianyTerminow) {
+    SezonZapisany s = CzteryDruzyny();
+    const sys_days sroda = sys_days(2025y / September / 10);
+    const sys_days wszystkich_swietych = sys_days(2025y / November / 1);
+    s.zmiany = {{1, ligomat::Para{3, 2}, {sroda, sroda, false, false}, false},
+                {5, std::nullopt, {wszystkich_swietych, wszystkich_swietych + days(1), true, false}, true}};
+    const std::string bajty = ZapiszSezon(s);
+    const json plik = json::parse(bajty);
+    EXPECT_EQ(plik["zmiany"], json::parse(R"([
+        {"gospodarz": 4, "gosc": 3, "kolejka": 1, "koniec": "2025-09-10", "poczatek": "2025-09-10",
+         "w_dzien_bez_meczow": false},
+        {"kolejka": 5, "koniec": "2025-11-02", "poczatek": "2025-11-01", "w_dzien_bez_meczow": true}])"));
+    const WynikOdczytuSezonu odczyt = CzytajSezon(bajty);
+    ASSERT_TRUE(odczyt.sezon) << odczyt.powod;
+    EXPECT_TRUE(*odczyt.sezon == s);
+
+    json pusta = json::parse(ZapiszSezon(CzteryDruzyny()));
+    EXPECT_FALSE(pusta.contains("zmiany"));
+    pusta["zmiany"] = json::array();
+    const WynikOdczytuSezonu bez_zmian = CzytajSezon(pusta.dump(2));
+    ASSERT_TRUE(bez_zmian.sezon) << bez_zmian.powod;
+    EXPECT_TRUE(*bez_zmian.sezon == CzteryDruzyny());
 }
 
 TEST(PlikSezonu, RecznieUlozonySezonJestPrzyjety) {
@@ -281,6 +350,54 @@ TEST(PlikSezonu, ZepsutePlikiSaOdrzuconeJednymZdaniem) {
         {"term of three days", [](json& j) { j["terminy"][1]["koniec"] = "2025-09-15"; },
          Odmowa(teksty::nk_194, {"2"})},
         {"terms out of order", [](json& j) { j["terminy"][4] = j["terminy"][3]; }, Odmowa(teksty::nk_195, {"5", "4"})},
+        {"changes as an object", [](json& j) { j["zmiany"] = json::object(); },
+         Odmowa(teksty::nk_166, {"zmiany", "listą"})},
+        {"changes with the calendar off",
+         [](json& j) {
+             j["kalendarz"]["wlaczony"] = false;
+             j["terminy"] = json::array();
+             j["zmiany"] = {Zmiana(2, "2025-10-15", "2025-10-15")};
+         },
+         Odmowa(teksty::nk_214)},
+        {"a change as a list", [](json& j) { j["zmiany"] = {json::array()}; },
+         Odmowa(teksty::nk_166, {"zmiany[0]", "obiektem"})},
+        {"kolejka 7 of 6", [](json& j) { j["zmiany"] = {Zmiana(7, "2025-10-15", "2025-10-15")}; },
+         Odmowa(teksty::nk_172, {"zmiany[0].kolejka", "7", "1", "6"})},
+        {"kolejka 0", [](json& j) { j["zmiany"] = {Zmiana(0, "2025-10-15", "2025-10-15")}; },
+         Odmowa(teksty::nk_172, {"zmiany[0].kolejka", "0", "1", "6"})},
+        {"unknown field in a change",
+         [](json& j) {
+             j["zmiany"] = {Zmiana(2, "2025-10-15", "2025-10-15")};
+             j["zmiany"][0]["mecz"] = 1;
+         },
+         Odmowa(teksty::nk_173, {"zmiany[0].mecz"})},
+        {"no flag",
+         [](json& j) {
+             j["zmiany"] = {Zmiana(2, "2025-10-15", "2025-10-15")};
+             j["zmiany"][0].erase("w_dzien_bez_meczow");
+         },
+         Odmowa(teksty::nk_165, {"zmiany[0].w_dzien_bez_meczow"})},
+        {"home team without the away",
+         [](json& j) {
+             j["zmiany"] = {Zmiana(1, "2025-09-10", "2025-09-10")};
+             j["zmiany"][0]["gospodarz"] = 1;
+         },
+         Odmowa(teksty::nk_165, {"zmiany[0].gosc"})},
+        {"a match not of that kolejka", [](json& j) { j["zmiany"] = {Zmiana(1, "2025-09-10", "2025-09-10", 2, 1)}; },
+         Odmowa(teksty::nk_215, {"zmiany[0]", "1", "2", "1"})},
+        {"the rest as a side", [](json& j) { j["zmiany"] = {Zmiana(1, "2025-09-10", "2025-09-10", 0, 2)}; },
+         Odmowa(teksty::nk_172, {"zmiany[0].gospodarz", "0", "1", "4"})},
+        {"a change's Polish date", [](json& j) { j["zmiany"] = {Zmiana(2, "15.10.2025", "2025-10-15")}; },
+         Odmowa(teksty::nk_193, {"zmiany[0].poczatek", "15.10.2025"})},
+        {"a change of three days", [](json& j) { j["zmiany"] = {Zmiana(2, "2025-10-15", "2025-10-17")}; },
+         Odmowa(teksty::nk_216, {"zmiany[0]"})},
+        {"a change ending before it starts", [](json& j) { j["zmiany"] = {Zmiana(2, "2025-10-15", "2025-10-14")}; },
+         Odmowa(teksty::nk_216, {"zmiany[0]"})},
+        {"a match on two days",
+         [](json& j) {
+             j["zmiany"] = {Zmiana(2, "2025-10-15", "2025-10-15"), Zmiana(1, "2025-09-10", "2025-09-11", 1, 2)};
+         },
+         Odmowa(teksty::nk_217, {"zmiany[1]"})},
     };
     for (const Przypadek& p : przypadki) {
         json plik = dobry;
