@@ -10,6 +10,7 @@
 #include "engine/konwerter_systemowy.hpp"
 #include "engine/lista_druzyn.hpp"
 #include "engine/plik_sezonu.hpp"
+#include "engine/przelozenia.hpp"
 #include "engine/terminarz.hpp"
 #include "reports/formaty_wynikow.hpp"
 #include "reports/wyjscie.hpp"  // FolderDlaZapisuWyniku, FolderRoboczySystemu
@@ -31,6 +32,9 @@ struct DaneRaportu {
     // Everything the season file holds (the list as loaded, the inputs, the number): none when the
     // season gives no season file.
     const SezonZapisany* sezon = nullptr;
+    // The terms once the season's changes apply, given only with `kalendarz`: none while no change
+    // was made, and every report then reads as the calendar alone.
+    const TerminyMeczow* terminy_meczow = nullptr;
 };
 
 struct UstawieniaWyjscia {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
+#include <stdexcept>
 
 #include "engine/daty.hpp"
 #include "reports/zamiana_znakow.hpp"
@@ -30,7 +32,9 @@ SlowaRaportu UlozSlowa(Slowo slowo) {
             slowo(teksty::nh_033),
             slowo(teksty::nh_034),
             {slowo(teksty::nh_017), slowo(teksty::nh_011), slowo(teksty::nh_012), slowo(teksty::nh_013),
-             slowo(teksty::nh_014), slowo(teksty::nh_015), slowo(teksty::nh_016)}};
+             slowo(teksty::nh_014), slowo(teksty::nh_015), slowo(teksty::nh_016)},
+            slowo(teksty::nh_060),
+            slowo(teksty::nh_061)};
 }
 
 }  // namespace
@@ -54,6 +58,33 @@ std::string TekstTerminuRaportu(const Termin& termin, const SlowaRaportu& slowa)
         DopiszZlozone(tekst, {"", slowa.swieto});
     }
     return tekst;
+}
+
+std::size_t IndeksPary(const DaneRaportu& dane, const Para& para) {
+    const std::span<const Para> pary = dane.rzeczywista_kolejka.pary();
+    if (pary.empty() || &para < pary.data() || &para >= pary.data() + pary.size()) {
+        throw std::out_of_range("para spoza terminarza");
+    }
+    return static_cast<std::size_t>(&para - pary.data());
+}
+
+const Termin* TerminMeczu(const DaneRaportu& dane, const Para& para, int m) {
+    if (dane.kalendarz == nullptr || dane.terminy_meczow == nullptr) {
+        return TerminKolejki(dane, m);
+    }
+    return &dane.terminy_meczow->termin.at(IndeksPary(dane, para));
+}
+
+int ZmianMeczu(const DaneRaportu& dane, const Para& para) {
+    if (dane.kalendarz == nullptr || dane.terminy_meczow == nullptr) {
+        return 0;
+    }
+    return dane.terminy_meczow->zmian.at(IndeksPary(dane, para));
+}
+
+bool MeczPozaKolejka(const DaneRaportu& dane, const Para& para, int m) {
+    const Termin* termin = TerminMeczu(dane, para, m);
+    return termin != nullptr && *termin != *TerminKolejki(dane, m);
 }
 
 std::string DniTerminuCsv(const Termin& termin, std::string_view separator) {

@@ -41,10 +41,14 @@ struct SlowaRaportu {
     std::string data_od;  // "Data od"
     std::string data_do;  // "Data do"
     std::array<std::string, 7> dni_tygodnia;
+    // The marks of a moved match and a moved matchday.
+    std::string przelozony;  // "przełożony"
+    std::string przelozona;  // "przełożona"
 
     // The words a season's terms are written with are the same in both.
     bool TeSameTerminy(const SlowaRaportu& inne) const {
-        return swieto == inne.swieto && dni_tygodnia == inne.dni_tygodnia;
+        return swieto == inne.swieto && dni_tygodnia == inne.dni_tygodnia && przelozony == inne.przelozony &&
+               przelozona == inne.przelozona;
     }
 
     static SlowaRaportu Panelu();
@@ -55,10 +59,33 @@ struct SlowaRaportu {
 // mark after a blank when a holiday falls on it.
 std::string TekstTerminuRaportu(const Termin& termin, const SlowaRaportu& slowa);
 
-// The term of matchday `m` (from 1), or none when the season is not dated.
+// The term of matchday `m` (from 1), moved or not, or none when the season is not dated.
 inline const Termin* TerminKolejki(const DaneRaportu& dane, int m) {
-    return dane.kalendarz != nullptr ? &dane.kalendarz->terminy.at(static_cast<std::size_t>(m - 1)) : nullptr;
+    if (dane.kalendarz == nullptr) {
+        return nullptr;
+    }
+    const auto k = static_cast<std::size_t>(m - 1);
+    return dane.terminy_meczow != nullptr ? &dane.terminy_meczow->kolejki.at(k) : &dane.kalendarz->terminy.at(k);
 }
+
+// Matchday `m` (from 1) was moved as a whole.
+inline bool PrzelozonaKolejka(const DaneRaportu& dane, int m) {
+    return dane.kalendarz != nullptr && dane.terminy_meczow != nullptr &&
+           dane.terminy_meczow->przelozona.at(static_cast<std::size_t>(m - 1));
+}
+
+// The place in Terminarz::pary() of `para`, a pair seen through the season's own schedule (as
+// PrzejdzKolejke and WidokKolejki hand it): the index the season's changes are kept by.
+std::size_t IndeksPary(const DaneRaportu& dane, const Para& para);
+
+// The own term of `para` (its kolejka's unless the match was moved), or none when not dated.
+const Termin* TerminMeczu(const DaneRaportu& dane, const Para& para, int m);
+
+// How many changes moved `para` itself: 0 with no changes given.
+int ZmianMeczu(const DaneRaportu& dane, const Para& para);
+
+// The match `para` of matchday `m` is played away from its matchday's term.
+bool MeczPozaKolejka(const DaneRaportu& dane, const Para& para, int m);
 
 // A term's first and last day in ISO 8601, as the CSV columns "Data od" and "Data do" hold them.
 std::string DniTerminuCsv(const Termin& termin, std::string_view separator);

@@ -15,8 +15,9 @@ struct Zamiana {
 
 // Only what our fixed report texts hold: the em dash of the matchday table's head, the letters
 // of "Gość" in the matchday list's CSV head, those of "skrót w nagłówku" in the line under a
-// table whose heads repeat, and those of "śr." and "(święto)" in the terms of a dated season. A test encodes every
-// fixed report text in every offered encoding, so a reworded text that needs another entry is caught there.
+// table whose heads repeat, and those of "śr." and "(święto)" in the terms of a dated season, and those of "przełożony"
+// and "przełożona" marking a moved match or matchday. A test encodes every fixed report text in every offered encoding,
+// so a reworded text that needs another entry is caught there.
 constexpr std::array zamiany = {
     Zamiana{U'\u2014', "-"},  // em dash
     Zamiana{U'\u015B', "s"},  // ś
@@ -24,6 +25,7 @@ constexpr std::array zamiany = {
     Zamiana{U'\u00F3', "o"},  // ó
     Zamiana{U'\u0142', "l"},  // ł
     Zamiana{U'\u0119', "e"},  // ę
+    Zamiana{U'\u017C', "z"},  // ż
 };
 
 bool CzyAscii(std::string_view tekst) {

@@ -200,9 +200,11 @@ inline constexpr std::string_view nh_042 = "Miejsce";
 inline constexpr std::string_view nh_043 = "u siebie";
 inline constexpr std::string_view nh_044 = "na wyjeździe";
 inline constexpr std::string_view nh_045 = "{} — {}";
-// A kolejka or a match whose term was changed.
-inline constexpr std::string_view nh_050 = "przełożony";
-inline constexpr std::string_view nh_051 = "przełożona";
+// With the season's changes: the mark of a moved match and of a moved matchday, and the head of the
+// workbook's column that holds them.
+inline constexpr std::string_view nh_060 = "przełożony";
+inline constexpr std::string_view nh_061 = "przełożona";
+inline constexpr std::string_view nh_062 = "Uwagi";
 
 inline constexpr std::string_view nazwa_pauzy = "(pauza)";
 

@@ -63,7 +63,8 @@ TEST(ZamianaZnakow, ZamieniaTylkoZnakiKtorychKodowanieNieMa) {
 TEST(ZamianaZnakow, StaleTekstyRaportowMieszczaSieWKazdymOferowanymKodowaniu) {
     const std::string_view stale[] = {
         teksty::nh_002, teksty::nh_003, teksty::nh_004, teksty::nh_005, teksty::nh_006,
-        teksty::nh_007, teksty::nh_008, teksty::nh_009, teksty::nh_010,
+        teksty::nh_007, teksty::nh_008, teksty::nh_009, teksty::nh_010, teksty::nh_032,
+        teksty::nh_033, teksty::nh_034, teksty::nh_035, teksty::nh_060, teksty::nh_061,
     };
     for (const auto& kodowanie : OferowaneKodowaniaWynikowe()) {
         for (const auto tekst : stale) {
