@@ -33,7 +33,11 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const SlowaRaportu& slowa) {
         linie.ZacznijBlok();  // a matchday: its empty line, heading, rest line and pairs
         linie.emplace_back();
         if (const Termin* termin = TerminKolejki(dane, d)) {
-            linie.Dodaj({slowa.kolejka, std::to_string(d) + ",", TekstTerminuRaportu(*termin, slowa)});
+            std::string tekst = TekstTerminuRaportu(*termin, slowa);
+            if (PrzelozonaKolejka(dane, d)) {
+                DopiszZlozone(tekst, {"", "(" + slowa.przelozona + ")"});
+            }
+            linie.Dodaj({slowa.kolejka, std::to_string(d) + ",", tekst});
         } else {
             linie.Dodaj({slowa.kolejka, std::to_string(d)});
         }
@@ -43,7 +47,14 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const SlowaRaportu& slowa) {
                 linie.Dodaj({pauza_dwukropek, druzyny.nazwa.at(druzyna)}, "");
             },
             [&](const Para& para) {
-                linie.Dodaj({druzyny.nazwa.at(para.gospodarz), myslnik_meczu, druzyny.nazwa.at(para.gosc)});
+                // A match moved on its own stays under its matchday, with its own term after it.
+                if (MeczPozaKolejka(dane, para, d)) {
+                    linie.Dodaj({druzyny.nazwa.at(para.gospodarz), myslnik_meczu, druzyny.nazwa.at(para.gosc),
+                                 "(" + slowa.przelozony + ": " +
+                                     TekstTerminuRaportu(*TerminMeczu(dane, para, d), slowa) + ")"});
+                } else {
+                    linie.Dodaj({druzyny.nazwa.at(para.gospodarz), myslnik_meczu, druzyny.nazwa.at(para.gosc)});
+                }
             });
     }
     return linie;
@@ -64,18 +75,22 @@ std::string TekstCsv(const DaneRaportu& dane, const SlowaRaportu& slowa) {
     const std::string pauza_w_nawiasie = "(" + slowa.pauza + ")";
     const int liczba_kolejek = LiczbaKolejek(dane);
     for (int d = 1; d <= liczba_kolejek; ++d) {
-        std::string numer = std::to_string(d);
-        if (const Termin* termin = TerminKolejki(dane, d)) {
-            DopiszZlozone(numer, {"", srednik, DniTerminuCsv(*termin, separator_dni)});
-        }
-        const auto wiersz = [&](std::string_view gospodarz, std::string_view gosc) {
+        // Each row carries its own term: a moved match's days, the matchday's for the rest (a rest
+        // is never moved).
+        const auto wiersz = [&](const Termin* termin, std::string_view gospodarz, std::string_view gosc) {
+            std::string numer = std::to_string(d);
+            if (termin != nullptr) {
+                DopiszZlozone(numer, {"", srednik, DniTerminuCsv(*termin, separator_dni)});
+            }
             DopiszZlozone(csv, {numer, srednik, gospodarz, srednik, gosc});
             csv += koniec_linii;
         };
         PrzejdzKolejke(
             druzyny, dane.rzeczywista_kolejka.at(d - 1),
-            [&](int druzyna) { wiersz(pauza_w_nawiasie, druzyny.nazwa.at(druzyna)); },
-            [&](const Para& para) { wiersz(druzyny.nazwa.at(para.gospodarz), druzyny.nazwa.at(para.gosc)); });
+            [&](int druzyna) { wiersz(TerminKolejki(dane, d), pauza_w_nawiasie, druzyny.nazwa.at(druzyna)); },
+            [&](const Para& para) {
+                wiersz(TerminMeczu(dane, para, d), druzyny.nazwa.at(para.gospodarz), druzyny.nazwa.at(para.gosc));
+            });
     }
     return csv;
 }

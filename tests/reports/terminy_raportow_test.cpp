@@ -2,6 +2,7 @@
 // the table, the CSV columns, and the terms' fixed words in an output encoding that lacks them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "reports/raporty.hpp"
@@ -47,8 +48,49 @@ struct Sezon {
         "Wilki v Sokoły, Orły v (pauza)",
     }));
     // clang-format on
-    DaneRaportu Dane() const { return {druzyny, "Klasa A", 2, terminarz, &KalendarzSzesciuKolejek()}; }
+    DaneRaportu Dane(const TerminyMeczow* terminy = nullptr) const {
+        DaneRaportu dane{druzyny, "Klasa A", 2, terminarz, &KalendarzSzesciuKolejek()};
+        dane.terminy_meczow = terminy;
+        return dane;
+    }
 };
+
+// The place of the match `gospodarz` - `gosc` in the season's pairs.
+std::size_t IndeksMeczu(const Sezon& sezon, std::string_view gospodarz, std::string_view gosc) {
+    const auto pary = sezon.terminarz.pary();
+    const auto mecz = std::find_if(pary.begin(), pary.end(), [&](const Para& p) {
+        return p.gospodarz >= 0 && p.gosc >= 0 && sezon.druzyny.nazwa.at(p.gospodarz) == gospodarz &&
+               sezon.druzyny.nazwa.at(p.gosc) == gosc;
+    });
+    EXPECT_NE(mecz, pary.end()) << gospodarz << " - " << gosc;
+    return static_cast<std::size_t>(mecz - pary.begin());
+}
+
+// The season's terms after three changes, as the engine keeps them: kolejka 3 moved as a whole to
+// 8/9.11.2025, Orły - Wilki (kolejka 1) moved to Wednesday 15.10.2025, and Wilki - Orły (kolejka 4)
+// moved twice, to 3.12.2025 and then to 10.12.2025.
+const TerminyMeczow& TerminyPoTrzechZmianach() {
+    static const TerminyMeczow terminy = [] {
+        const Sezon sezon;
+        TerminyMeczow t;
+        t.kolejki = KalendarzSzesciuKolejek().terminy;
+        t.przelozona.assign(t.kolejki.size(), false);
+        t.kolejki.at(2) = Weekend(2025y / 11 / 8);
+        t.przelozona.at(2) = true;
+        for (std::size_t k = 0; k < sezon.terminarz.size(); ++k) {
+            for (std::size_t i = 0; i < sezon.terminarz[k].size(); ++i) {
+                t.termin.push_back(t.kolejki.at(k));
+                t.zmian.push_back(t.przelozona.at(k) ? 1 : 0);
+            }
+        }
+        t.termin.at(IndeksMeczu(sezon, "Orły", "Wilki")) = Dzien(2025y / 10 / 15);
+        t.zmian.at(IndeksMeczu(sezon, "Orły", "Wilki")) = 1;
+        t.termin.at(IndeksMeczu(sezon, "Wilki", "Orły")) = Dzien(2025y / 12 / 10);
+        t.zmian.at(IndeksMeczu(sezon, "Wilki", "Orły")) = 2;
+        return t;
+    }();
+    return terminy;
+}
 
 struct Przypadek {
     const char* opis;
@@ -56,6 +98,7 @@ struct Przypadek {
     std::string_view nazwa_raportu;
     std::vector<std::string> panel_bez_naglowka;
     std::vector<std::string> csv;
+    const TerminyMeczow* terminy = nullptr;
     friend void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.opis; }
 };
 
@@ -65,7 +108,7 @@ TEST_P(TerminyRaportow, ZapisanyJakWzorzec) {
     const Przypadek& p = GetParam();
     const testy::FolderTymczasowy tmp;
     const Sezon sezon;
-    const auto wynik = testy::Uruchom(p.raport, p.nazwa_raportu, sezon.Dane(), testy::Wyjscie(tmp.Wyniki()));
+    const auto wynik = testy::Uruchom(p.raport, p.nazwa_raportu, sezon.Dane(p.terminy), testy::Wyjscie(tmp.Wyniki()));
     testy::SprawdzWynik(wynik, "Klasa A", p.panel_bez_naglowka, p.csv, p.opis);
 }
 
@@ -152,7 +195,28 @@ INSTANTIATE_TEST_SUITE_P(Wzorce, TerminyRaportow, ::testing::Values(
             "4;2025-11-30;2025-11-30",
             "5;2026-01-31;2026-02-01",
             "6;2026-03-07;2026-03-07",
-        }}),
+        }},
+    // After the changes: the moved kolejka marked in its heading, a moved match under its kolejka
+    // with its own term, and each CSV row with its own days.
+    Przypadek{"wg kolejek po zmianach", &WlaczoneRaporty::wynik_jako_lista_wg_kolejek, teksty::np_001,
+        {
+            "", "Kolejka 1, 9/10.08.2025", "pauza: Sokoły", "Orły - Wilki (przełożony: śr. 15.10.2025)",
+            "", "Kolejka 2, śr. 1.10.2025", "pauza: Wilki", "Sokoły - Orły",
+            "", "Kolejka 3, 8/9.11.2025 (przełożona)", "pauza: Orły", "Wilki - Sokoły",
+            "", "Kolejka 4, niedz. 30.11.2025", "pauza: Sokoły", "Wilki - Orły (przełożony: śr. 10.12.2025)",
+            "", "Kolejka 5, 31.01/1.02.2026", "pauza: Wilki", "Orły - Sokoły",
+            "", "Kolejka 6, sob. 7.03.2026", "pauza: Orły", "Sokoły - Wilki",
+        },
+        {
+            "Kolejka;Data od;Data do;Gospodarz;Gość",
+            "1 ; 2025-08-09 ; 2025-08-10 ; (pauza) ; Sokoły", "1 ; 2025-10-15 ; 2025-10-15 ; Orły ; Wilki",
+            "2 ; 2025-10-01 ; 2025-10-01 ; (pauza) ; Wilki", "2 ; 2025-10-01 ; 2025-10-01 ; Sokoły ; Orły",
+            "3 ; 2025-11-08 ; 2025-11-09 ; (pauza) ; Orły", "3 ; 2025-11-08 ; 2025-11-09 ; Wilki ; Sokoły",
+            "4 ; 2025-11-30 ; 2025-11-30 ; (pauza) ; Sokoły", "4 ; 2025-12-10 ; 2025-12-10 ; Wilki ; Orły",
+            "5 ; 2026-01-31 ; 2026-02-01 ; (pauza) ; Wilki", "5 ; 2026-01-31 ; 2026-02-01 ; Orły ; Sokoły",
+            "6 ; 2026-03-07 ; 2026-03-07 ; (pauza) ; Orły", "6 ; 2026-03-07 ; 2026-03-07 ; Sokoły ; Wilki",
+        },
+        &TerminyPoTrzechZmianach()}),
     [](const auto& info) { return std::to_string(info.index); });
 // clang-format on
 
