@@ -129,6 +129,7 @@ struct Mecz {
     int kolejka;  // from 1
     std::string uid;
     int numer_zmiany;
+    Termin termin;  // its own: the matchday's unless the match was moved
 };
 
 std::vector<Mecz> MeczeSezonu(const DaneKalendarzaIcs& wejscie, int liczba_kolejek) {
@@ -153,8 +154,12 @@ std::vector<Mecz> MeczeSezonu(const DaneKalendarzaIcs& wejscie, int liczba_kolej
             if (!wejscie.numery_zmian.empty()) {
                 numer_zmiany = wejscie.numery_zmian[miejsce];
             }
-            mecze.push_back(
-                {para.gospodarz, para.gosc, d + 1, UidMeczu(dane.liga, gospodarz, gosc, spotkanie), numer_zmiany});
+            const Termin& termin = wejscie.terminy_meczow.empty()
+                                       ? wejscie.kalendarz.terminy[static_cast<std::size_t>(d)]
+                                       : wejscie.terminy_meczow[miejsce];
+            // The UID holds no date, so a moved match keeps it and its client replaces the entry.
+            mecze.push_back({para.gospodarz, para.gosc, d + 1, UidMeczu(dane.liga, gospodarz, gosc, spotkanie),
+                             numer_zmiany, termin});
         }
     }
     return mecze;
@@ -169,7 +174,7 @@ bool CzyZGodzina(const Termin& termin, const Kalendarz& kalendarz) {
 void DopiszWydarzenie(std::string& plik, const Mecz& mecz, const DaneKalendarzaIcs& wejscie,
                       const std::string& stempel) {
     const ListaDruzyn& druzyny = wejscie.dane.druzyny;
-    const Termin& termin = wejscie.kalendarz.terminy[static_cast<std::size_t>(mecz.kolejka - 1)];
+    const Termin& termin = mecz.termin;
     plik += LiniaIcs("BEGIN:VEVENT");
     plik += LiniaIcs("UID:" + mecz.uid);
     plik += LiniaIcs("DTSTAMP:" + stempel);
@@ -210,9 +215,7 @@ std::string TekstPlikuIcs(const std::vector<Mecz>& mecze, std::optional<int> dru
     // The zone is described where it is named, and only there: a file of whole-day entries needs none.
     bool z_godzina = false;
     for (const Mecz& mecz : mecze) {
-        z_godzina = z_godzina ||
-                    (czyj(mecz) && CzyZGodzina(wejscie.kalendarz.terminy[static_cast<std::size_t>(mecz.kolejka - 1)],
-                                               wejscie.kalendarz));
+        z_godzina = z_godzina || (czyj(mecz) && CzyZGodzina(mecz.termin, wejscie.kalendarz));
     }
     if (z_godzina) {
         for (const std::string_view linia : opis_strefy) {
@@ -296,6 +299,10 @@ std::vector<PlikKalendarza> UlozKalendarzeIcs(const DaneKalendarzaIcs& wejscie) 
     }
     if (!wejscie.numery_zmian.empty() && wejscie.numery_zmian.size() < wejscie.dane.rzeczywista_kolejka.pary().size()) {
         throw std::invalid_argument("numery zmian nie pokrywaja wszystkich par sezonu");
+    }
+    if (!wejscie.terminy_meczow.empty() &&
+        wejscie.terminy_meczow.size() < wejscie.dane.rzeczywista_kolejka.pary().size()) {
+        throw std::invalid_argument("terminy meczow nie pokrywaja wszystkich par sezonu");
     }
     const std::vector<Mecz> mecze = MeczeSezonu(wejscie, liczba_kolejek);
     if (mecze.empty()) {

@@ -28,6 +28,9 @@ struct DaneKalendarzaIcs {
     // empty: every match 0. A match moved to another date gets a higher number, so clients take the
     // new entry over the one they hold.
     std::span<const int> numery_zmian = {};
+    // The own term of each match, by the same places: a moved match's date; empty: every match on its
+    // matchday's term in `kalendarz`.
+    std::span<const Termin> terminy_meczow = {};
 };
 
 // One .ics file: its name piece after the league ("<liga>_" + nazwa_raportu + ".ics", built by

@@ -30,7 +30,12 @@ PlikiSezonu PlikiKalendarzy(const DaneRaportu& dane, const UstawieniaWyjscia&) {
         return {{}, std::string(teksty::nk_144)};
     }
     PlikiSezonu wynik;
-    for (PlikKalendarza& plik : UlozKalendarzeIcs({dane, *dane.kalendarz, dane.chwila})) {
+    DaneKalendarzaIcs wejscie{dane, *dane.kalendarz, dane.chwila};
+    if (dane.terminy_meczow != nullptr) {
+        wejscie.numery_zmian = dane.terminy_meczow->zmian;
+        wejscie.terminy_meczow = dane.terminy_meczow->termin;
+    }
+    for (PlikKalendarza& plik : UlozKalendarzeIcs(wejscie)) {
         wynik.pliki.push_back({std::move(plik.nazwa_raportu), std::move(plik.tekst)});
     }
     return wynik;

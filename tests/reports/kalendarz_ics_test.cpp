@@ -6,6 +6,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/przelozenia.hpp"
+#include "reports/formaty_wynikow.hpp"
 #include "tests/reports/pomoc_testow.hpp"
 
 namespace ligomat {
@@ -456,6 +458,70 @@ TEST(KalendarzIcs, NumerZmiany) {
     EXPECT_EQ(Wartosci(pliki[1].tekst, "SEQUENCE"), (std::vector<std::string>{":1", ":2", ":4", ":5"}));
     const std::vector<int> za_malo = {1, 2, 3};
     EXPECT_THROW(UlozKalendarzeIcs({dane, kalendarz, stempel, za_malo}), std::invalid_argument);
+}
+
+// The season's changes as the files get them (PlikiKalendarzy): each moved match at its own date, a
+// one-day one timed at the kick-off hour, with its UID kept and SEQUENCE the count of its changes;
+// the other matches as before. Kolejka 3 moved as a whole to 20/21.09, A - C (kolejka 1) to Wednesday
+// 13.08, C - A (kolejka 4) twice, last to Wednesday 3.09.
+TEST(KalendarzIcs, PrzelozoneMecze) {
+    const ListaDruzyn druzyny = Druzyny({"A", "B", "C"});
+    // clang-format off
+    const Terminarz terminarz = ZRewanzem(testy::ZOpisu(druzyny, {
+        "(pauza) v B, A v C",
+        "B v A, (pauza) v C",
+        "C v B, A v (pauza)",
+    }));
+    // clang-format on
+    const Kalendarz kalendarz{CoTydzien(Dzien(2025y, August, 9d), 6, true), Godzina{18, 0}};
+    TerminyMeczow terminy{kalendarz.terminy, std::vector<bool>(6, false), {}, {}};
+    terminy.kolejki[2] = Weekend(Dzien(2025y, September, 20d));
+    terminy.przelozona[2] = true;
+    for (std::size_t k = 0; k < terminarz.size(); ++k) {
+        for (std::size_t i = 0; i < terminarz[k].size(); ++i) {
+            terminy.termin.push_back(terminy.kolejki[k]);
+            terminy.zmian.push_back(k == 2 ? 1 : 0);
+        }
+    }
+    const auto miejsce = [&](int gospodarz, int gosc) {
+        const auto pary = terminarz.pary();
+        return static_cast<std::size_t>(std::find(pary.begin(), pary.end(), Para{gospodarz, gosc}) - pary.begin());
+    };
+    terminy.termin.at(miejsce(0, 2)) = Jednodniowy(Dzien(2025y, August, 13d));
+    terminy.zmian.at(miejsce(0, 2)) = 1;
+    terminy.termin.at(miejsce(2, 0)) = Jednodniowy(Dzien(2025y, September, 3d));
+    terminy.zmian.at(miejsce(2, 0)) = 2;
+
+    DaneRaportu dane{druzyny, "L", 2, terminarz, &kalendarz, stempel};
+    const PlikiSezonu przed = PlikiKalendarzy(dane, UstawieniaWyjscia{});
+    dane.terminy_meczow = &terminy;
+    const PlikiSezonu po = PlikiKalendarzy(dane, UstawieniaWyjscia{});
+    ASSERT_EQ(przed.pliki.size(), 4u);
+    ASSERT_EQ(po.pliki.size(), 4u);
+    // Without changes the files are the calendar's alone.
+    EXPECT_EQ(przed.pliki[0].bajty, UlozKalendarzeIcs({dane, kalendarz, stempel})[0].tekst);
+    const std::string& liga = po.pliki[0].bajty;
+    // Events in matchday order: A - C, B - A, C - B, C - A, A - B, B - C.
+    EXPECT_EQ(Wartosci(liga, "DTSTART"),
+              (std::vector<std::string>{";TZID=Europe/Warsaw:20250813T180000", ";VALUE=DATE:20250816",
+                                        ";VALUE=DATE:20250920", ";TZID=Europe/Warsaw:20250903T180000",
+                                        ";VALUE=DATE:20250906", ";VALUE=DATE:20250913"}));
+    EXPECT_EQ(Wartosci(liga, "SEQUENCE"), (std::vector<std::string>{":1", ":0", ":1", ":2", ":0", ":0"}));
+    EXPECT_EQ(Wartosci(liga, "DTEND"), (std::vector<std::string>{";VALUE=DATE:20250818", ";VALUE=DATE:20250922",
+                                                                 ";VALUE=DATE:20250908", ";VALUE=DATE:20250915"}));
+    // A timed match now: the zone is described, as in any file with one.
+    EXPECT_TRUE(Zawiera(liga, "BEGIN:VTIMEZONE"));
+    EXPECT_FALSE(Zawiera(przed.pliki[0].bajty, "BEGIN:VTIMEZONE"));
+    for (std::size_t i = 0; i < po.pliki.size(); ++i) {
+        EXPECT_EQ(Wartosci(po.pliki[i].bajty, "UID"), Wartosci(przed.pliki[i].bajty, "UID")) << i;
+    }
+    // Team B's file: B - A, C - B, A - B, B - C; only C - B (kolejka 3) moved.
+    EXPECT_EQ(Wartosci(po.pliki[2].bajty, "DTSTART"),
+              (std::vector<std::string>{";VALUE=DATE:20250816", ";VALUE=DATE:20250920", ";VALUE=DATE:20250906",
+                                        ";VALUE=DATE:20250913"}));
+    EXPECT_EQ(Wartosci(po.pliki[2].bajty, "SEQUENCE"), (std::vector<std::string>{":0", ":1", ":0", ":0"}));
+    const std::vector<Termin> za_malo(3, kalendarz.terminy[0]);
+    EXPECT_THROW(UlozKalendarzeIcs({dane, kalendarz, stempel, {}, za_malo}), std::invalid_argument);
 }
 
 TEST(KalendarzIcs, BezMeczowBezPlikow) {
