@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/daty.hpp"
 #include "engine/kodowanie.hpp"
 #include "reports/szkielet_raportu.hpp"
 #include "reports/wyjscie.hpp"
@@ -11,6 +12,20 @@ namespace ligomat {
 namespace {
 
 constexpr std::string_view srednik = ";";
+
+// A match the season's changes moved (its kolejka as a whole, or itself); a rest never is.
+bool Przelozony(const DaneRaportu& dane, const WpisDruzyny& wpis) {
+    return dane.kalendarz != nullptr && dane.terminy_meczow != nullptr && wpis.rodzaj != WpisDruzyny::Rodzaj::pauza &&
+           wpis.rodzaj != WpisDruzyny::Rodzaj::brak &&
+           dane.terminy_meczow->zmian.at(static_cast<std::size_t>(wpis.para)) > 0;
+}
+
+// A moved match's term as its line shows it: its own, marked.
+std::string TekstPrzelozonego(const DaneRaportu& dane, const WpisDruzyny& wpis, const SlowaRaportu& slowa) {
+    std::string tekst = TekstTerminuRaportu(dane.terminy_meczow->termin.at(static_cast<std::size_t>(wpis.para)), slowa);
+    DopiszZlozone(tekst, {"", "(" + slowa.przelozony + ")"});
+    return tekst;
+}
 
 // Digits of the last matchday number; no minimum, unlike the matchday table.
 int SzerokoscNumeru(int liczba_kolejek) {
@@ -32,6 +47,12 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const SezonDruzyn& sezon, cons
         if (const Termin* termin = TerminKolejki(dane, m)) {
             terminy[m] = TekstTerminuRaportu(*termin, slowa);
             szerokosc_terminu = std::max(szerokosc_terminu, DlugoscZnakow(terminy[m]));
+        }
+    }
+    // A moved match's line has its own term; the width covers those too.
+    for (const WpisDruzyny& wpis : sezon.wpisy) {
+        if (Przelozony(dane, wpis)) {
+            szerokosc_terminu = std::max(szerokosc_terminu, DlugoscZnakow(TekstPrzelozonego(dane, wpis, slowa)));
         }
     }
     for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
@@ -62,7 +83,10 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const SezonDruzyn& sezon, cons
         linie.push_back(druzyny.nazwa[t]);
         for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
             const WpisDruzyny& wpis = sezon.Dla(m, t);
-            const std::string& numer = numery[m];
+            const std::string numer = Przelozony(dane, wpis)
+                                          ? pad_left(std::to_string(m), szerokosc) + " " +
+                                                pad_right(TekstPrzelozonego(dane, wpis, slowa), szerokosc_terminu)
+                                          : numery[m];
             switch (wpis.rodzaj) {
                 case WpisDruzyny::Rodzaj::brak:
                     break;
@@ -117,6 +141,17 @@ std::string TekstCsv(const DaneRaportu& dane, const SezonDruzyn& sezon, const Sl
             csv += wpis.rodzaj == WpisDruzyny::Rodzaj::u_siebie ? slowa.u_siebie : slowa.na_wyjezdzie;
             csv += ' ';
             csv += druzyny.nazwa.at(wpis.przeciwnik);
+            // The grid's date columns are the matchday's, shared by its whole row; a match played on
+            // another date says so in its own cell, so the grid keeps one row per matchday and its
+            // columns keep their meaning for every other team.
+            if (MeczPozaKolejka(dane, dane.rzeczywista_kolejka.pary()[static_cast<std::size_t>(wpis.para)], m)) {
+                const Termin& termin = dane.terminy_meczow->termin.at(static_cast<std::size_t>(wpis.para));
+                std::string dni = DataIso(termin.poczatek);
+                if (termin.koniec != termin.poczatek) {
+                    dni += "/" + DataIso(termin.koniec);
+                }
+                DopiszZlozone(csv, {"", "(" + slowa.przelozony + ":", dni + ")"});
+            }
         }
         csv += koniec_linii;
     }
@@ -139,12 +174,13 @@ SezonDruzyn CzytajSezonDruzyn(const DaneRaportu& dane) {
         for (const Para& para : dane.rzeczywista_kolejka.at(m - 1)) {
             WpisDruzyny& gospodarz = wpis(m, para.gospodarz);
             WpisDruzyny& gosc = wpis(m, para.gosc);
+            const auto miejsce = static_cast<int>(&para - dane.rzeczywista_kolejka.pary().data());
             if (druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc)) {
-                gospodarz = {WpisDruzyny::Rodzaj::pauza, para.gosc};
-                gosc = {WpisDruzyny::Rodzaj::pauza, para.gospodarz};
+                gospodarz = {WpisDruzyny::Rodzaj::pauza, para.gosc, miejsce};
+                gosc = {WpisDruzyny::Rodzaj::pauza, para.gospodarz, miejsce};
             } else {
-                gospodarz = {WpisDruzyny::Rodzaj::u_siebie, para.gosc};
-                gosc = {WpisDruzyny::Rodzaj::na_wyjezdzie, para.gospodarz};
+                gospodarz = {WpisDruzyny::Rodzaj::u_siebie, para.gosc, miejsce};
+                gosc = {WpisDruzyny::Rodzaj::na_wyjezdzie, para.gospodarz, miejsce};
             }
         }
     }

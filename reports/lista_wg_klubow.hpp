@@ -15,6 +15,7 @@ struct WpisDruzyny {
     enum class Rodzaj : char { brak, u_siebie, na_wyjezdzie, pauza };
     Rodzaj rodzaj = Rodzaj::brak;
     int przeciwnik = -1;
+    int para = -1;  // its pair's place in Terminarz::pary(), by which the season's changes are kept
 };
 
 // wpisy[(m - 1) * n + t]: team t on matchday m, read in one pass over the schedule. Every entry stands
