@@ -126,14 +126,32 @@ std::string WspolneSkroty(const ListaDruzyn& druzyny, const std::vector<std::str
 }
 
 // Under a dated season's table: its head, then per matchday its number, filled as in the cells, and
-// its term.
+// its term, a moved one marked; then per match moved off its matchday's term one line with its own.
 std::vector<std::string> LegendaTerminow(const DaneRaportu& dane, int liczba_kolejek, const Szerokosci& szerokosci,
                                          const SlowaRaportu& slowa) {
     std::vector<std::string> linie = {std::string(teksty::nh_035)};
     for (int m = 1; m <= liczba_kolejek; ++m) {
         std::string linia = pad_left(std::to_string(m), szerokosci.numer);
         DopiszZlozone(linia, {"", TekstTerminuRaportu(*TerminKolejki(dane, m), slowa)});
+        if (PrzelozonaKolejka(dane, m)) {
+            DopiszZlozone(linia, {"", "(" + slowa.przelozona + ")"});
+        }
         linie.push_back(std::move(linia));
+    }
+    if (dane.terminy_meczow == nullptr) {
+        return linie;
+    }
+    const ListaDruzyn& druzyny = dane.druzyny;
+    for (int m = 1; m <= liczba_kolejek; ++m) {
+        for (const Para& para : dane.rzeczywista_kolejka.at(static_cast<std::size_t>(m - 1))) {
+            if (druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc) || !MeczPozaKolejka(dane, para, m)) {
+                continue;
+            }
+            std::string linia = druzyny.nazwa.at(para.gospodarz) + " - " + druzyny.nazwa.at(para.gosc) + ":";
+            DopiszZlozone(linia,
+                          {"", TekstTerminuRaportu(*TerminMeczu(dane, para, m), slowa), "(" + slowa.przelozony + ")"});
+            linie.push_back(std::move(linia));
+        }
     }
     return linie;
 }
