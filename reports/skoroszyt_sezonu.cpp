@@ -22,11 +22,11 @@ std::string NaglowekStrony(std::string_view liga, std::string_view arkusz) {
     return liga.empty() ? Tekst(arkusz) : teksty::Wypelnij(teksty::nh_045, {Tekst(liga), Tekst(arkusz)});
 }
 
-// The matchday's number, and in a dated season its term's first and last day (both the same day for
-// a one-day term), as the .csv files have them.
-Wiersz NumerIDni(const DaneRaportu& dane, int m) {
+// The matchday's number, and in a dated season the row's own term's first and last day (both the
+// same day for a one-day term), as the .csv files have them; `para` none: a rest, on its matchday's.
+Wiersz NumerIDni(const DaneRaportu& dane, int m, const Para* para) {
     Wiersz wiersz = {static_cast<double>(m)};
-    if (const Termin* termin = TerminKolejki(dane, m)) {
+    if (const Termin* termin = para != nullptr ? TerminMeczu(dane, *para, m) : TerminKolejki(dane, m)) {
         wiersz.emplace_back(termin->poczatek);
         wiersz.emplace_back(termin->koniec);
     }
@@ -40,6 +40,20 @@ std::vector<std::string> KolumnyTerminu(const DaneRaportu& dane) {
     return {Tekst(teksty::nh_033), Tekst(teksty::nh_034)};
 }
 
+// Only a season with changes has the column of remarks: a workbook of one without stays as it was.
+bool ZUwagami(const DaneRaportu& dane) {
+    return dane.kalendarz != nullptr && dane.terminy_meczow != nullptr;
+}
+
+// A match moved off its matchday's term is "przełożony"; any row of a moved matchday otherwise
+// "przełożona"; else no cell.
+std::string Uwaga(const DaneRaportu& dane, int m, const Para* para) {
+    if (para != nullptr && MeczPozaKolejka(dane, *para, m)) {
+        return Tekst(teksty::nh_060);
+    }
+    return PrzelozonaKolejka(dane, m) ? Tekst(teksty::nh_061) : std::string();
+}
+
 ArkuszSkoroszytu Kolejki(const DaneRaportu& dane) {
     const ListaDruzyn& druzyny = dane.druzyny;
     ArkuszSkoroszytu arkusz{
@@ -49,19 +63,24 @@ ArkuszSkoroszytu Kolejki(const DaneRaportu& dane) {
     }
     arkusz.kolumny.push_back(Tekst(teksty::nh_006));
     arkusz.kolumny.push_back(Tekst(teksty::nh_007));
+    if (ZUwagami(dane)) {
+        arkusz.kolumny.push_back(Tekst(teksty::nh_062));
+    }
     const int liczba_kolejek = LiczbaKolejek(dane);
     for (int m = 1; m <= liczba_kolejek; ++m) {
-        const Wiersz poczatek = NumerIDni(dane, m);
-        const auto dodaj = [&](const std::string& gospodarz, std::string_view gosc) {
-            Wiersz wiersz = poczatek;
+        const auto dodaj = [&](const Para* para, const std::string& gospodarz, std::string_view gosc) {
+            Wiersz wiersz = NumerIDni(dane, m, para);
             wiersz.emplace_back(gospodarz);
             wiersz.emplace_back(Tekst(gosc));
+            if (ZUwagami(dane)) {
+                wiersz.emplace_back(Uwaga(dane, m, para));
+            }
             arkusz.wiersze.push_back(std::move(wiersz));
         };
         PrzejdzKolejke(
             druzyny, dane.rzeczywista_kolejka.at(m - 1),
-            [&](int druzyna) { dodaj(druzyny.nazwa.at(druzyna), teksty::nh_003); },
-            [&](const Para& para) { dodaj(druzyny.nazwa.at(para.gospodarz), druzyny.nazwa.at(para.gosc)); });
+            [&](int druzyna) { dodaj(nullptr, druzyny.nazwa.at(druzyna), teksty::nh_003); },
+            [&](const Para& para) { dodaj(&para, druzyny.nazwa.at(para.gospodarz), druzyny.nazwa.at(para.gosc)); });
     }
     return arkusz;
 }
@@ -78,6 +97,9 @@ ArkuszSkoroszytu Druzyny(const DaneRaportu& dane) {
     }
     arkusz.kolumny.push_back(Tekst(teksty::nh_041));
     arkusz.kolumny.push_back(Tekst(teksty::nh_042));
+    if (ZUwagami(dane)) {
+        arkusz.kolumny.push_back(Tekst(teksty::nh_062));
+    }
     for (int t = 0; t < druzyny.n(); ++t) {
         if (druzyny.CzyPauza(t)) {
             continue;
@@ -88,7 +110,10 @@ ArkuszSkoroszytu Druzyny(const DaneRaportu& dane) {
                 continue;
             }
             Wiersz wiersz = {druzyny.nazwa[t]};
-            for (auto& komorka : NumerIDni(dane, m)) {
+            const Para* para = wpis.rodzaj == WpisDruzyny::Rodzaj::pauza
+                                   ? nullptr
+                                   : &dane.rzeczywista_kolejka.pary()[static_cast<std::size_t>(wpis.para)];
+            for (auto& komorka : NumerIDni(dane, m, para)) {
                 wiersz.push_back(std::move(komorka));
             }
             switch (wpis.rodzaj) {
@@ -104,6 +129,9 @@ ArkuszSkoroszytu Druzyny(const DaneRaportu& dane) {
                     break;
                 case WpisDruzyny::Rodzaj::brak:
                     break;
+            }
+            if (ZUwagami(dane)) {
+                wiersz.emplace_back(Uwaga(dane, m, para));
             }
             arkusz.wiersze.push_back(std::move(wiersz));
         }

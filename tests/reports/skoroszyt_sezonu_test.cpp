@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/przelozenia.hpp"
 #include "tests/pliki_testow.hpp"
 #include "tests/reports/pomoc_testow.hpp"
 #include "tests/reports/sezon_skoroszytu.hpp"
@@ -175,6 +177,68 @@ TEST(SkoroszytSezonu, NieparzystaZTerminamiKomorkaPoKomorce) {
         {T("Wilki"), L(4), L(3), T(""), T("2, 5")},
     };
     EXPECT_EQ(arkusze[2].wiersze, tabela);
+}
+
+// After the changes (kolejka 3 moved to 8/9.11.2025, Orły - Wilki to 15.10.2025, Wilki - Orły twice,
+// last to 10.12.2025): each row's dates its own, and the column "Uwagi" saying what moved.
+TEST(SkoroszytSezonu, PoZmianachKomorkaPoKomorce) {
+    const NieparzystaZTerminami sezon;
+    TerminyMeczow terminy{sezon.kalendarz.terminy, std::vector<bool>(6, false), {}, {}};
+    terminy.kolejki[2] = {sys_days(2025y / 11 / 8), sys_days(2025y / 11 / 9)};
+    terminy.przelozona[2] = true;
+    for (std::size_t k = 0; k < sezon.terminarz.size(); ++k) {
+        for (std::size_t i = 0; i < sezon.terminarz[k].size(); ++i) {
+            terminy.termin.push_back(terminy.kolejki[k]);
+            terminy.zmian.push_back(k == 2 ? 1 : 0);
+        }
+    }
+    const auto pary = sezon.terminarz.pary();
+    const auto miejsce = [&](int gospodarz, int gosc) {
+        return static_cast<std::size_t>(std::find(pary.begin(), pary.end(), Para{gospodarz, gosc}) - pary.begin());
+    };
+    terminy.termin.at(miejsce(0, 2)) = {sys_days(2025y / 10 / 15), sys_days(2025y / 10 / 15)};
+    terminy.zmian.at(miejsce(0, 2)) = 1;
+    terminy.termin.at(miejsce(2, 0)) = {sys_days(2025y / 12 / 10), sys_days(2025y / 12 / 10)};
+    terminy.zmian.at(miejsce(2, 0)) = 2;
+    DaneRaportu dane = sezon.Dane();
+    dane.terminy_meczow = &terminy;
+    const auto arkusze = ArkuszeSezonu(dane);
+    ASSERT_EQ(arkusze.size(), 3u);
+    EXPECT_EQ(arkusze[0].kolumny,
+              (std::vector<std::string>{"Kolejka", "Data od", "Data do", "Gospodarz", "Gość", "Uwagi"}));
+    EXPECT_EQ(arkusze[1].kolumny.back(), "Uwagi");
+    const auto k1 = D(2025y / 8 / 9), k1_do = D(2025y / 8 / 10), k2 = D(2025y / 10 / 1), k3 = D(2025y / 11 / 8),
+               k3_do = D(2025y / 11 / 9), k4 = D(2025y / 11 / 30), k5 = D(2026y / 1 / 31), k5_do = D(2026y / 2 / 1),
+               k6 = D(2026y / 3 / 7), m1 = D(2025y / 10 / 15), m4 = D(2025y / 12 / 10);
+    const std::vector<Wiersz> kolejki = {
+        {L(1), k1, k1_do, T("Sokoły"), T("pauza"), T("")},
+        {L(1), m1, m1, T("Orły"), T("Wilki"), T("przełożony")},
+        {L(2), k2, k2, T("Wilki"), T("pauza"), T("")},
+        {L(2), k2, k2, T("Sokoły"), T("Orły"), T("")},
+        {L(3), k3, k3_do, T("Orły"), T("pauza"), T("przełożona")},
+        {L(3), k3, k3_do, T("Wilki"), T("Sokoły"), T("przełożona")},
+        {L(4), k4, k4, T("Sokoły"), T("pauza"), T("")},
+        {L(4), m4, m4, T("Wilki"), T("Orły"), T("przełożony")},
+        {L(5), k5, k5_do, T("Wilki"), T("pauza"), T("")},
+        {L(5), k5, k5_do, T("Orły"), T("Sokoły"), T("")},
+        {L(6), k6, k6, T("Orły"), T("pauza"), T("")},
+        {L(6), k6, k6, T("Sokoły"), T("Wilki"), T("")},
+    };
+    EXPECT_EQ(arkusze[0].wiersze, kolejki);
+    const std::vector<Wiersz> wilki = {
+        {T("Wilki"), L(1), m1, m1, T("Orły"), T("na wyjeździe"), T("przełożony")},
+        {T("Wilki"), L(2), k2, k2, T(""), T("pauza"), T("")},
+        {T("Wilki"), L(3), k3, k3_do, T("Sokoły"), T("u siebie"), T("przełożona")},
+        {T("Wilki"), L(4), m4, m4, T("Orły"), T("u siebie"), T("przełożony")},
+        {T("Wilki"), L(5), k5, k5_do, T(""), T("pauza"), T("")},
+        {T("Wilki"), L(6), k6, k6, T("Sokoły"), T("na wyjeździe"), T("")},
+    };
+    ASSERT_EQ(arkusze[1].wiersze.size(), 18u);
+    EXPECT_EQ(std::vector<Wiersz>(arkusze[1].wiersze.begin() + 12, arkusze[1].wiersze.end()), wilki);
+    // The table holds no dates: the same as without changes.
+    EXPECT_EQ(arkusze[2].wiersze, ArkuszeSezonu(sezon.Dane())[2].wiersze);
+    // No changes given: no column of remarks.
+    EXPECT_EQ(ArkuszeSezonu(sezon.Dane())[0].kolumny.size(), 5u);
 }
 
 // The undated even season: no date cells, no rest, a pair that meets once leaves "-" where the
