@@ -317,6 +317,25 @@ TEST(TerminyRaportow, SlowaTerminowWKodowaniuWyniku) {
                   wynik.panel.end())
             << k.nazwa;
     }
+    // The marks of the changes likewise.
+    DaneRaportu po_zmianach = dane;
+    po_zmianach.terminy_meczow = &TerminyPoTrzechZmianach();
+    struct Znak {
+        std::string nazwa;
+        std::string przelozon;  // the marks' common stem
+    };
+    for (const Znak& k :
+         std::vector<Znak>{{"utf-8", "przełożon"}, {"windows-1252", "przelozon"}, {"ascii", "przelozon"}}) {
+        const testy::FolderTymczasowy tmp;
+        const auto wynik = testy::Uruchom(&WlaczoneRaporty::wynik_jako_lista_wg_kolejek, teksty::np_001, po_zmianach,
+                                          testy::Wyjscie(tmp.Wyniki(), k.nazwa));
+        ASSERT_TRUE(wynik.txt && wynik.csv) << k.nazwa;
+        EXPECT_NE(wynik.txt->find("Kolejka 3, 8/9.11.2025 (" + k.przelozon + "a)"), std::string::npos) << k.nazwa;
+        EXPECT_NE(wynik.txt->find("Orly - Wilki (" + k.przelozon + "y: "), std::string::npos) << k.nazwa;
+        EXPECT_NE(std::find(wynik.panel.begin(), wynik.panel.end(), "Kolejka 3, 8/9.11.2025 (przełożona)"),
+                  wynik.panel.end())
+            << k.nazwa;
+    }
 }
 
 }  // namespace
