@@ -121,6 +121,16 @@ inline constexpr std::string_view no_124 = "Otwórz sezon…";
 inline constexpr std::string_view no_125 = "Zapisz pliki sezonu";
 inline constexpr std::string_view no_126 = "pliki sezonu";
 inline constexpr std::string_view no_127 = "Wybierz plik sezonu";
+// The "Przełożenia" frame of the "Kalendarz" tab (its inputs' labels no_130 to no_133 stand with the
+// changes' core): its title, the hints, the buttons and the input of the change to take back.
+inline constexpr std::string_view no_134 = "Przełożenia (sezonu wylosowanego albo otwartego)";
+inline constexpr std::string_view no_135 = "np. 7";
+inline constexpr std::string_view no_136 = "jak w raporcie, np. Orły - Wilki; puste: cała kolejka";
+inline constexpr std::string_view no_137 = "np. 15.10.2025 albo 4.10.2025-5.10.2025";
+inline constexpr std::string_view no_138 = "Przełóż";
+inline constexpr std::string_view no_139 = "cofnij zmianę nr";
+inline constexpr std::string_view no_140 = "puste: ostatnią";
+inline constexpr std::string_view no_141 = "Cofnij zmianę";
 inline constexpr std::string_view no_122 = "np. 79C7-D55J-T3QB-B; puste: nowe losowanie";
 // Moving a kolejka or a match through the season: the inputs' labels and the box that allows a date
 // the calendar excludes.
@@ -398,6 +408,16 @@ inline constexpr std::string_view nk_147 = "Otwarto sezon z pliku {}, bez nowego
 inline constexpr std::string_view nk_148 =
     "Nie ma sezonu do zapisania: wylosuj terminarz albo otwórz plik sezonu („{}” na karcie „Zespoły”).";
 inline constexpr std::string_view nk_149 = "Nie zapisano plików sezonu:";
+
+// Messages: changes of a season's dates.
+inline constexpr std::string_view nk_155 =
+    "Przełożyć można kolejkę albo mecz sezonu z datami kolejek: wylosuj go z zaznaczonym „{}” albo otwórz jego "
+    "plik sezonu.";
+inline constexpr std::string_view nk_156 = "Nie przełożono: {}";
+inline constexpr std::string_view nk_157 = "Uwaga: {}";
+inline constexpr std::string_view nk_158 = "Zmiany terminów sezonu ({}); pliki zapisuje „{}”:";
+inline constexpr std::string_view nk_159 = "Brak zmian terminów sezonu.";
+inline constexpr std::string_view nk_198 = "{}: nie ma zmiany nr „{}”; zmiany mają numery od 1 do {}.";
 
 // Messages: the draw number, typed to draw a season again, refused; the first "{}" of nk_150 to
 // nk_153 is the input's label. nk_154 follows every draw in the results pane.

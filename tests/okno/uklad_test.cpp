@@ -82,6 +82,13 @@ private slots:
         wiersz("-POMIJAJ_SWIETA-", "QCheckBox", "pomijaj święta", false, 2);
         wiersz("-OSTATNI_TERMIN-", "QLineEdit", "", false, 2);
         wiersz("-GODZINA-", "QLineEdit", "", false, 2);
+        wiersz("-PRZELOZ_KOLEJKA-", "QLineEdit", "", false, 2);
+        wiersz("-PRZELOZ_MECZ-", "QLineEdit", "", false, 2);
+        wiersz("-PRZELOZ_TERMIN-", "QLineEdit", "", false, 2);
+        wiersz("-PRZELOZ_WOLNY-", "QCheckBox", "także w dzień bez meczów", false, 2);
+        wiersz("-PRZELOZ-", "QPushButton", "Przełóż", false, 2);
+        wiersz("-COFNIJ_NUMER-", "QLineEdit", "", false, 2);
+        wiersz("-COFNIJ_ZMIANE-", "QPushButton", "Cofnij zmianę", false, 2);
         wiersz("KOD-utf-8-sig", "QRadioButton", "Unicode (UTF-8)", true, 3);
         wiersz("KOD-windows-1250", "QRadioButton", "Windows-1250", false, 3);
         wiersz("KOD-mac_latin2", "QRadioButton", "Mac OS CE", false, 3);
@@ -203,6 +210,15 @@ private slots:
             {"najpóźniej, np. 14.06.2026; puste: bez granicy", lewo},
             {"godzina meczów", prawo},
             {"np. 15:00; puste: bez godziny", lewo},
+            {"Przełożenia (sezonu wylosowanego albo otwartego)", 0},
+            {"kolejka", prawo},
+            {"np. 7", lewo},
+            {"mecz", prawo},
+            {"jak w raporcie, np. Orły - Wilki; puste: cała kolejka", lewo},
+            {"nowy termin", prawo},
+            {"np. 15.10.2025 albo 4.10.2025-5.10.2025", lewo},
+            {"cofnij zmianę nr", prawo},
+            {"puste: ostatnią", lewo},
             {"Kodowanie znaków", 0},
             {"polskie", prawo},
             {"europejskie", prawo},
@@ -423,6 +439,13 @@ private slots:
                                         U("-POMIJAJ_SWIETA-"),
                                         U("-OSTATNI_TERMIN-"),
                                         U("-GODZINA-"),
+                                        U("-PRZELOZ_KOLEJKA-"),
+                                        U("-PRZELOZ_MECZ-"),
+                                        U("-PRZELOZ_TERMIN-"),
+                                        U("-PRZELOZ_WOLNY-"),
+                                        U("-PRZELOZ-"),
+                                        U("-COFNIJ_NUMER-"),
+                                        U("-COFNIJ_ZMIANE-"),
                                         U("KOD-utf-8-sig"),
                                         U("KOD-windows-1250"),
                                         U("KOD-mac_latin2"),

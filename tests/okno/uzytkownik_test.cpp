@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
+
 #include "engine/generator.hpp"
 #include "engine/granice.hpp"
 #include "engine/lista_druzyn.hpp"
@@ -135,6 +137,57 @@ private slots:
         Uruchom();
         Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
         QCOMPARE(Druzyny(), Linie(ListingDruzyn("Klasa A", CzteryDruzyny())));
+    }
+
+    // A season drawn with its file, then opened by "Otwórz sezon…" in a second window: the elements show
+    // the season's inputs (texts, check boxes, radio buttons) and raise no event, so that a press of
+    // "Zapisz pliki sezonu" writes the same files again.
+    void otwartySezonWidacWOknie() {
+        Zapisz(U("Klasa A.txt"), druzyny_utf8);
+        Uruchom();
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
+        Zakladka(2);
+        Kliknij(E().Pole(klucz::daty_kolejek));
+        Kliknij(program_->Okno().findChild<QRadioButton*>(Tekst(klucz::termin_sobota)));
+        Wpisz(E().Wejscie(klucz::pierwsza_kolejka), U("6.09.2025"));
+        Zakladka(1);
+        Wpisz(E().Wejscie(klucz::liczba_rund), U("3"));
+        Kliknij(E().Pole(klucz::zapis_sezonu));
+        Kliknij(E().Przycisk(klucz::losuj_terminarz));
+        QDir wyniki(U("Terminarze"));
+        const QStringList sezony = wyniki.entryList({U("*.ligomat")}, QDir::Files);
+        QCOMPARE(sezony.size(), 1);
+        const QString sezon = wyniki.absoluteFilePath(sezony.front());
+        std::map<std::string, std::string> wylosowane;
+        for (const QString& nazwa : wyniki.entryList(QDir::Files)) {
+            QFile plik(wyniki.absoluteFilePath(nazwa));
+            QVERIFY(plik.open(QIODevice::ReadOnly));
+            wylosowane[nazwa.toStdString()] = plik.readAll().toStdString();
+        }
+        QVERIFY(QFile::remove(wyniki.absoluteFilePath(U("Klasa A_terminarz_wg_kolejek.txt"))));
+
+        program_.reset();
+        Uruchom();
+        wybor_->odpowiedzi.push_back(sezon);
+        Kliknij(program_->Okno().findChild<QPushButton*>(Tekst(klucz::otworz_sezon)));
+        QCOMPARE(wybor_->rodzaje, std::vector<RodzajPliku>{RodzajPliku::sezon});
+        QCOMPARE(E().Wejscie(klucz::wybor_pliku_z_nazwami)->text(), QDir::toNativeSeparators(sezon));
+        QCOMPARE(E().Wejscie(klucz::liczba_rund)->text(), U("3"));
+        QCOMPARE(E().Wejscie(klucz::pierwsza_kolejka)->text(), U("6.09.2025"));
+        QVERIFY(E().Pole(klucz::daty_kolejek)->isChecked());
+        QVERIFY(program_->Okno().findChild<QRadioButton*>(Tekst(klucz::termin_sobota))->isChecked());
+        QVERIFY(Wyniki().contains(U("Kolejka 1, sob. 6.09.2025")));
+        // The season file's own box is the window's, as it was; ticked, it is written again too.
+        Zakladka(1);
+        Kliknij(E().Pole(klucz::zapis_sezonu));
+        Kliknij(E().Przycisk(klucz::zapisz_sezon));
+        std::map<std::string, std::string> zapisane;
+        for (const QString& nazwa : wyniki.entryList(QDir::Files)) {
+            QFile plik(wyniki.absoluteFilePath(nazwa));
+            QVERIFY(plik.open(QIODevice::ReadOnly));
+            zapisane[nazwa.toStdString()] = plik.readAll().toStdString();
+        }
+        QVERIFY(zapisane == wylosowane);
     }
 
     // A device error and a file past the size bound: the read-error report with its reason, the window

@@ -89,6 +89,7 @@ export const klucz = {
   okienkoWynikow: '-DUZE-OKIENKO_NOTATNIKA-',
   losuj: '-LOSUJ-TERMINARZ-',
   zapiszSezon: '-ZAPISZ_SEZON-',
+  otworzSezon: '-OTWORZ_SEZON-',
   sezon: '-ZAPIS_SEZONU-',
   rundy: '-LICZBA_RUND-',
   symetrycznie: '-WSZYSTKIE_RUNDY_SYMETRYCZNIE-',

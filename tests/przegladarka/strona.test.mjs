@@ -319,7 +319,7 @@ describe('a page for every organiser', () => {
       await strona.keyboard.press('Tab');
       assert.equal(await strona.evaluate(() => document.activeElement.textContent), 'Szukaj');
       const plik = kolejnosc.indexOf(klucz.plik);
-      assert.deepEqual(kolejnosc.slice(plik, plik + 3), [klucz.plik, 'Szukaj', klucz.okienkoDruzyn]);
+      assert.deepEqual(kolejnosc.slice(plik, plik + 4), [klucz.plik, 'Szukaj', klucz.otworzSezon, klucz.okienkoDruzyn]);
 
       // Listening turns on the browser's interception of the dialog; one round trip to the page makes
       // sure it is on before a key press, which reaches the page sooner than a mouse click does.

@@ -59,6 +59,10 @@ int Uruchom(unsigned ziarno, const std::filesystem::path& folder_okienek,
         } else {
             kontroler.Obsluz(okno.Wpisz(klucz, std::string(zdarzenie.substr(rowna + 1))));
         }
+        // As the desktop's window does: what the loop set itself (an opened season), the window shows.
+        if (const auto& widok = kontroler.DoPokazania()) {
+            okno.wartosci = widok->wartosci;
+        }
     }
     ZapiszOkienko(folder_okienek / "druzyny.txt", okienko_druzyn.linie);
     ZapiszOkienko(folder_okienek / "wyniki.txt", okienko_wynikow.linie);

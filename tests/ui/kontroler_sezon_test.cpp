@@ -95,8 +95,6 @@ TEST(SezonZPliku, OtwartyIZapisanyDajeTeSamePliki) {
             ASSERT_NE(zapisano, raporty.end());
             EXPECT_EQ(pokazane, std::vector<std::string>(raporty.begin(), zapisano)) << n << " " << z_datami;
 
-            ASSERT_TRUE(otwarcie.kontroler.DoPokazania());
-            otwarcie.okno.wartosci = otwarcie.kontroler.DoPokazania()->wartosci;
             otwarcie.Wykonaj({Nacisnij(zapisz)});
             EXPECT_EQ(PlikiWFolderze(otwarcie.folder_wynikow), wylosowane) << n << " " << z_datami;
         }

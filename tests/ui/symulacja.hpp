@@ -132,6 +132,10 @@ struct Stanowisko {
                     dalej = kontroler.Obsluz(OknoNaNiby::Zamknij());
                     break;
             }
+            // As the real windows do: what the loop set itself, the window shows.
+            if (const auto& widok = kontroler.DoPokazania()) {
+                okno.wartosci = widok->wartosci;
+            }
         }
         return dalej;
     }

@@ -47,6 +47,13 @@ inline constexpr std::string_view dodatkowe_terminy = "-DODATKOWE_TERMINY-";
 inline constexpr std::string_view pomijaj_swieta = "-POMIJAJ_SWIETA-";
 inline constexpr std::string_view ostatni_termin = "-OSTATNI_TERMIN-";
 inline constexpr std::string_view godzina = "-GODZINA-";
+inline constexpr std::string_view przeloz_kolejka = "-PRZELOZ_KOLEJKA-";
+inline constexpr std::string_view przeloz_mecz = "-PRZELOZ_MECZ-";
+inline constexpr std::string_view przeloz_termin = "-PRZELOZ_TERMIN-";
+inline constexpr std::string_view przeloz_wolny = "-PRZELOZ_WOLNY-";
+inline constexpr std::string_view przeloz = "-PRZELOZ-";
+inline constexpr std::string_view cofnij_numer = "-COFNIJ_NUMER-";
+inline constexpr std::string_view cofnij_zmiane = "-COFNIJ_ZMIANE-";
 // The results pane's context menu entry that opens the output folder.
 inline constexpr std::string_view otworz_folder_wynikow = "-OTWORZ_FOLDER_WYNIKOW-";
 

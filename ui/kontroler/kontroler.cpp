@@ -135,6 +135,12 @@ bool Kontroler::ObsluzKroki(const Zdarzenie& zdarzenie) {
     if (klucz == klucz::zapisz_sezon) {  // 12, for the held season: its files again
         ZapiszPlikiSezonu(wartosci);
     }
+    if (klucz == klucz::przeloz) {  // 12, for the held season: a change of its dates
+        Przeloz(wartosci);
+    }
+    if (klucz == klucz::cofnij_zmiane) {  // 12, for the held season: a change taken back
+        CofnijZmiane(wartosci);
+    }
     return true;
 }
 
@@ -266,8 +272,12 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
 
 void Kontroler::PokazSezon(const SezonZapisany& sezon, const Kalendarz* kalendarz, bool z_plikami) {
     const Ustawienia& ustawienia = stan_.ustawienia;
-    const DaneRaportu dane{*stan_.druzyny, stan_.liga, sezon.liczba_rund, sezon.terminarz, kalendarz,
-                           zegar_.Teraz(), &sezon};
+    DaneRaportu dane{*stan_.druzyny, stan_.liga, sezon.liczba_rund, sezon.terminarz, kalendarz, zegar_.Teraz(), &sezon};
+    std::optional<TerminyMeczow> po_zmianach;
+    if (kalendarz != nullptr && !sezon.zmiany.empty()) {
+        po_zmianach = TerminyPoZmianach(sezon.terminarz, *kalendarz, sezon.zmiany);
+        dane.terminy_meczow = &*po_zmianach;
+    }
     UstawieniaWyjscia wyjscie = ustawienia.wyjscie;
     if (!z_plikami) {
         wyjscie.formaty.fill(false);
@@ -347,6 +357,9 @@ void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wart
     okienko_druzyn_.Dopisz(ListingDruzyn(stan_.liga, *stan_.druzyny));
     okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_147, {sciezka}));
     okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {sezon.numer_losowania}));
+    if (!sezon.zmiany.empty()) {
+        PokazZmiany(sezon);
+    }
     const std::optional<Kalendarz> kalendarz = sezon.KalendarzSezonu();
     PokazSezon(sezon, kalendarz ? &*kalendarz : nullptr, false);
     sezon_ = std::move(sezon);
@@ -385,6 +398,64 @@ void Kontroler::ZapiszPlikiSezonu(const WartosciOkna& wartosci) {
     okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {sezon.numer_losowania}));
     PokazSezon(sezon, kalendarz ? &*kalendarz : nullptr, true);
     sezon_ = std::move(sezon);
+}
+
+void Kontroler::PokazZmiany(const SezonZapisany& sezon) {
+    if (sezon.zmiany.empty()) {
+        okienko_wynikow_.Dopisz(teksty::nk_159);
+        return;
+    }
+    okienko_wynikow_.Dopisz(
+        teksty::Wypelnij(teksty::nk_158, {std::to_string(sezon.zmiany.size()), std::string(teksty::no_125)}));
+    const ListaDruzyn druzyny = sezon.Druzyny();
+    for (std::size_t i = 0; i < sezon.zmiany.size(); ++i) {
+        okienko_wynikow_.Dopisz(std::to_string(i + 1) + ". " + OpisZmiany(sezon.zmiany[i], druzyny));
+    }
+}
+
+void Kontroler::Przeloz(const WartosciOkna& wartosci) {
+    const std::optional<Kalendarz> kalendarz = sezon_ ? sezon_->KalendarzSezonu() : std::nullopt;
+    if (!kalendarz) {
+        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_155, {std::string(teksty::no_102)}));
+        return;
+    }
+    SezonZapisany& sezon = *sezon_;
+    OcenaZmiany ocena = OcenZmiane({wartosci.przeloz_kolejka, wartosci.przeloz_mecz, wartosci.przeloz_termin,
+                                    stan_.ustawienia.przeloz_w_dzien_bez_meczow},
+                                   sezon.Druzyny(), sezon.terminarz, *kalendarz, sezon.opis_kalendarza, sezon.zmiany);
+    if (!ocena.zmiana) {
+        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_156, {ocena.odmowa}));
+        return;
+    }
+    for (const std::string& ostrzezenie : ocena.ostrzezenia) {
+        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_157, {ostrzezenie}));
+    }
+    sezon.zmiany.push_back(*ocena.zmiana);
+    PokazZmiany(sezon);
+    PokazSezon(sezon, &*kalendarz, false);
+}
+
+void Kontroler::CofnijZmiane(const WartosciOkna& wartosci) {
+    if (!sezon_ || sezon_->zmiany.empty()) {
+        okienko_wynikow_.Dopisz(teksty::nk_159);
+        return;
+    }
+    SezonZapisany& sezon = *sezon_;
+    const auto ile = static_cast<long long>(sezon.zmiany.size());
+    long long numer = ile;  // a blank number takes back the last change
+    if (wartosci.cofnij_numer.find_first_not_of(" \t") != std::string::npos) {
+        const LiczbaCalkowita liczba = CzytajLiczbe(wartosci.cofnij_numer);
+        numer = liczba.rodzaj == LiczbaCalkowita::Rodzaj::liczba ? liczba.wartosc : 0;
+        if (numer < 1 || numer > ile) {
+            okienko_wynikow_.Dopisz(teksty::Wypelnij(
+                teksty::nk_198, {teksty::ZWielkiejLitery(teksty::no_139), wartosci.cofnij_numer, std::to_string(ile)}));
+            return;
+        }
+    }
+    sezon.zmiany.erase(sezon.zmiany.begin() + (numer - 1));
+    PokazZmiany(sezon);
+    const std::optional<Kalendarz> kalendarz = sezon.KalendarzSezonu();
+    PokazSezon(sezon, kalendarz ? &*kalendarz : nullptr, false);
 }
 
 }  // namespace ligomat

@@ -14,6 +14,7 @@
 #include "engine/lista_druzyn.hpp"
 #include "engine/plik_sezonu.hpp"
 #include "engine/pliki_druzyn.hpp"
+#include "engine/przelozenia.hpp"
 #include "engine/wymagania.hpp"
 #include "engine/zegar.hpp"
 #include "reports/ujscie.hpp"
@@ -83,6 +84,11 @@ private:
     void OtworzSezon(const std::string& sciezka, const WartosciOkna& wartosci);
     // The held season's enabled files written again, its dates from the calendar inputs as shown.
     void ZapiszPlikiSezonu(const WartosciOkna& wartosci);
+    // A change of the held season's dates as the "Przełożenia" inputs show it, or why not; and taking one
+    // back. Either shows the list of changes and the season's reports, writing no file.
+    void Przeloz(const WartosciOkna& wartosci);
+    void CofnijZmiane(const WartosciOkna& wartosci);
+    void PokazZmiany(const SezonZapisany& sezon);
     // The reports of `sezon` to the results pane, and its enabled files when `z_plikami`.
     void PokazSezon(const SezonZapisany& sezon, const Kalendarz* kalendarz, bool z_plikami);
 

@@ -18,6 +18,7 @@ struct Ustawienia {
     bool daty_kolejek = false;
     bool pomijaj_swieta = false;
     FormaTerminu forma_terminu = FormaTerminu::weekend;
+    bool przeloz_w_dzien_bez_meczow = false;  // a change may take a date the calendar excludes
     // Handed to the reports as they are: the result files (with the output encoding derived from
     // the two above) and the report switches.
     UstawieniaWyjscia wyjscie;

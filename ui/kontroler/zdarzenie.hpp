@@ -26,6 +26,10 @@ struct WartosciOkna {
     std::string dodatkowe_terminy;
     std::string ostatni_termin;
     std::string godzina;
+    std::string przeloz_kolejka;
+    std::string przeloz_mecz;
+    std::string przeloz_termin;
+    std::string cofnij_numer;
     bool wszystkie_rundy_symetrycznie = false;
     bool wynikowe_kodowanie = false;
     bool lista_wg_kolejek = false;
@@ -33,6 +37,7 @@ struct WartosciOkna {
     bool tabela_kolejek = false;
     bool daty_kolejek = false;
     bool pomijaj_swieta = false;
+    bool przeloz_wolny = false;
     WlaczoneFormaty formaty{};  // the result formats' check boxes, by formaty_wynikow's order
 };
 

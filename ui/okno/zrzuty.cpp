@@ -1,5 +1,6 @@
 // Screenshots of the tabs for the README: loads "Klasa A.txt" from the working directory, draws a
-// dated season once with a fixed seed and saves zakladka_1.png, zakladka_2.png, ... there. Takes no options;
+// dated season once with a fixed seed and saves zakladka_1.png, zakladka_2.png, ... there. Given a
+// season file instead, opens it and saves sezon_1.png, sezon_2.png, ... Takes no options;
 // scripts/zrzuty runs it under Xvfb in a scratch folder.
 #include <QApplication>
 #include <QCheckBox>
@@ -22,16 +23,21 @@ int main(int argc, char** argv) {
                              std::make_unique<ligomat::PrzegladarkaSystemowa>(),
                              std::make_unique<ligomat::ZrodloStale>(2023));
     const ligomat::ElementyOkna& e = program.Okno().Elementy();
-    e.Wejscie(ligomat::klucz::wybor_pliku_z_nazwami)->setText(QStringLiteral("Klasa A.txt"));
-    e.Wejscie(ligomat::klucz::start_w_domu)->setText(QStringLiteral("1"));
-    e.Wejscie(ligomat::klucz::pary_derbowe)->setText(QStringLiteral("2-3"));
-    // The season of the help page's example: autumn from 9/10 August, a winter break, reserve dates.
-    e.Pole(ligomat::klucz::daty_kolejek)->setChecked(true);
-    e.Wejscie(ligomat::klucz::pierwsza_kolejka)->setText(QStringLiteral("9.08.2025"));
-    e.Wejscie(ligomat::klucz::bez_meczow)->setText(QStringLiteral("22.11.2025-13.03.2026"));
-    e.Wejscie(ligomat::klucz::dodatkowe_terminy)->setText(QStringLiteral("1.10.2025, 11.11.2025, 6.05.2026"));
-    e.Wejscie(ligomat::klucz::ostatni_termin)->setText(QStringLiteral("14.06.2026"));
-    e.Przycisk(ligomat::klucz::losuj_terminarz)->click();
+    const bool sezon = argc > 1;
+    if (sezon) {
+        e.Wejscie(ligomat::klucz::wybor_pliku_z_nazwami)->setText(QString::fromLocal8Bit(argv[1]));
+    } else {
+        e.Wejscie(ligomat::klucz::wybor_pliku_z_nazwami)->setText(QStringLiteral("Klasa A.txt"));
+        e.Wejscie(ligomat::klucz::start_w_domu)->setText(QStringLiteral("1"));
+        e.Wejscie(ligomat::klucz::pary_derbowe)->setText(QStringLiteral("2-3"));
+        // The season of the help page's example: autumn from 9/10 August, a winter break, reserve dates.
+        e.Pole(ligomat::klucz::daty_kolejek)->setChecked(true);
+        e.Wejscie(ligomat::klucz::pierwsza_kolejka)->setText(QStringLiteral("9.08.2025"));
+        e.Wejscie(ligomat::klucz::bez_meczow)->setText(QStringLiteral("22.11.2025-13.03.2026"));
+        e.Wejscie(ligomat::klucz::dodatkowe_terminy)->setText(QStringLiteral("1.10.2025, 11.11.2025, 6.05.2026"));
+        e.Wejscie(ligomat::klucz::ostatni_termin)->setText(QStringLiteral("14.06.2026"));
+        e.Przycisk(ligomat::klucz::losuj_terminarz)->click();
+    }
     program.Okno().show();
 
     int wynik = 1;
@@ -42,7 +48,8 @@ int main(int argc, char** argv) {
             e.zakladki->setCurrentIndex(i);
             // The results pane shows the start of the matchday list rather than its end.
             e.Okienko(ligomat::klucz::okienko_wynikow)->verticalScrollBar()->setValue(0);
-            const QString plik = QStringLiteral("zakladka_%1.png").arg(i + 1);
+            const QString plik =
+                (sezon ? QStringLiteral("sezon_%1.png") : QStringLiteral("zakladka_%1.png")).arg(i + 1);
             if (!program.Okno().grab().save(plik)) {
                 wynik = 1;
             }

@@ -443,7 +443,7 @@
     // Paper gets what the desktop prints by default, laid out into A4 pages by the module: the last
     // draw, each report from a new page, the league and the report's name at each page's head and
     // its number at the foot. The pages are built at every print (Ctrl+P or the button).
-    let tytulStrony = document.title;
+    const tytulStrony = document.title;  // the page's own, back after every printout
     window.addEventListener('beforeprint', () => {
       const strony = strona.wydruk(okienka.get(teksty.kluczOkienkaWynikow).tekst()).map((opis) => {
         const glowa = element('div', { className: 'glowa-wydruku' }, element('span', {}, opis.liga), element('span', {}, opis.tytul));
@@ -453,7 +453,6 @@
       });
       document.getElementById('wydruk').replaceChildren(...strony);
       // The PDF's title and the file name a browser offers for it are the league's, as on the desktop.
-      tytulStrony = document.title;
       if (liga !== '') {
         document.title = liga;
       }
