@@ -235,6 +235,30 @@ describe('the same panes and files as the desktop', () => {
     assert.ok(strona);
   });
 
+  // Changes through the season on the page as on the desktop: a kolejka and a match moved, a refusal,
+  // one taken back, and the set written again with its calendars.
+  it('moves a kolejka and a match, takes one back and writes the set again', () => {
+    const przed = [{ plik: 'Cztery.txt' }, { zaznacz: [klucz.datyKolejek, true] },
+      { wpisz: [klucz.pierwszaKolejka, '9.08.2025'] }, { zaznacz: [klucz.ics, true] }, { nacisnij: klucz.losuj }];
+    const wylosowany = przebiegPulpitu(przed, folder, ziarno);
+    const linie = wylosowany.wyniki.split('\n');
+    const mecz = linie[linie.findIndex((l) => l.startsWith('Kolejka 3,')) + 1];
+    return porownaj(
+      [...przed,
+        { wpisz: [klucz.przelozKolejka, '2'] }, { wpisz: [klucz.przelozTermin, '27.09.2025-28.09.2025'] },
+        { nacisnij: klucz.przeloz },
+        { wpisz: [klucz.przelozKolejka, '3'] }, { wpisz: [klucz.przelozMecz, mecz] },
+        { wpisz: [klucz.przelozTermin, '31.02.2025'] }, { nacisnij: klucz.przeloz },
+        { wpisz: [klucz.przelozTermin, '17.09.2025'] }, { nacisnij: klucz.przeloz },
+        { wpisz: [klucz.cofnijNumer, '1'] }, { nacisnij: klucz.cofnijZmiane },
+        { nacisnij: klucz.zapiszSezon }],
+      { zPlikami: true },
+    ).then(({ pulpit }) => {
+      assert.ok(pulpit.wyniki.includes(`1. Kolejka 3: ${mecz} → śr. 17.09.2025`));
+      assert.ok(pulpit.wyniki.includes('Nie przełożono: '));
+    });
+  });
+
   // The number a desktop draw shows, typed into the page, draws the same season: panes and files.
   it('draws again from a typed draw number what the desktop drew', () => {
     const pierwsze = przebiegPulpitu([{ plik: 'Klasa A.txt' }, { wpisz: [klucz.pary, '4-5'] }, { nacisnij: klucz.losuj }], folder, ziarno + 1);
