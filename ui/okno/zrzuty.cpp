@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         e.Wejscie(ligomat::klucz::bez_meczow)->setText(QStringLiteral("22.11.2025-13.03.2026"));
         e.Wejscie(ligomat::klucz::dodatkowe_terminy)->setText(QStringLiteral("1.10.2025, 11.11.2025, 6.05.2026"));
         e.Wejscie(ligomat::klucz::ostatni_termin)->setText(QStringLiteral("14.06.2026"));
+        e.Pole(ligomat::klucz::zapis_sezonu)->setChecked(true);
         e.Przycisk(ligomat::klucz::losuj_terminarz)->click();
     }
     program.Okno().show();
