@@ -21,44 +21,12 @@ const sys_days koniec_poszukiwan{year{najpozniejszy_rok} / December / 31};
 // a piece with more cannot be a range; the bound keeps trying every split cheap.
 constexpr std::size_t najwiecej_kresek_zakresu = 5;
 
-std::string Linia(std::string_view etykieta, std::string_view wzor, std::vector<std::string> reszta) {
-    reszta.insert(reszta.begin(), teksty::ZWielkiejLitery(etykieta));
-    return teksty::Wypelnij(wzor, reszta);
-}
-
-// The piece without the white space at its ends, as the messages quote it.
-std::string BezBialychWokol(std::string_view tekst) {
-    if (!CzyPoprawneUtf8(tekst)) {
-        return std::string(tekst);
-    }
-    const std::u32string znaki = NaZnaki(tekst);
-    std::string wynik;
-    for (const char32_t znak : BezBialychNaKoncach(znaki)) {
-        wynik += ZnakUtf8(znak);
-    }
-    return wynik;
-}
-
 bool CzyPusty(std::string_view tekst) {
     if (!CzyPoprawneUtf8(tekst)) {
         return false;
     }
     const std::u32string znaki = NaZnaki(tekst);
     return std::all_of(znaki.begin(), znaki.end(), CzyBialyZnak);
-}
-
-std::vector<std::string_view> Kawalki(std::string_view tekst) {
-    std::vector<std::string_view> kawalki;
-    std::size_t poczatek = 0;
-    while (true) {
-        const std::size_t przecinek = tekst.find(',', poczatek);
-        if (przecinek == std::string_view::npos) {
-            kawalki.push_back(tekst.substr(poczatek));
-            return kawalki;
-        }
-        kawalki.push_back(tekst.substr(poczatek, przecinek - poczatek));
-        poczatek = przecinek + 1;
-    }
 }
 
 struct Przerwa {
@@ -101,24 +69,25 @@ Lista CzytajListe(std::string_view tekst, std::string_view etykieta, bool zakres
         return lista;
     }
     const std::string_view wskazowka = zakresy ? teksty::no_114 : teksty::no_115;
-    for (const std::string_view kawalek : Kawalki(tekst)) {
+    for (const std::string_view kawalek : Podziel(tekst, ',')) {
         const std::string jak_wpisany = BezBialychWokol(kawalek);
         if (CzyPusty(kawalek)) {
-            lista.blad = Linia(etykieta, teksty::nk_114, {BezBialychWokol(tekst), std::string(wskazowka)});
+            lista.blad =
+                teksty::WypelnijDlaPola(etykieta, teksty::nk_114, {BezBialychWokol(tekst), std::string(wskazowka)});
             return lista;
         }
         const std::optional<Przerwa> przerwa = CzytajKawalek(kawalek);
         if (!przerwa) {
-            lista.blad =
-                Linia(etykieta, zakresy ? teksty::nk_112 : teksty::nk_113, {jak_wpisany, std::string(wskazowka)});
+            lista.blad = teksty::WypelnijDlaPola(etykieta, zakresy ? teksty::nk_112 : teksty::nk_113,
+                                                 {jak_wpisany, std::string(wskazowka)});
             return lista;
         }
         if (przerwa->od != przerwa->do_ && !zakresy) {
-            lista.blad = Linia(etykieta, teksty::nk_116, {jak_wpisany});
+            lista.blad = teksty::WypelnijDlaPola(etykieta, teksty::nk_116, {jak_wpisany});
             return lista;
         }
         if (przerwa->do_ < przerwa->od) {
-            lista.blad = Linia(etykieta, teksty::nk_115, {jak_wpisany});
+            lista.blad = teksty::WypelnijDlaPola(etykieta, teksty::nk_115, {jak_wpisany});
             return lista;
         }
         lista.kawalki.push_back(*przerwa);
@@ -259,18 +228,20 @@ struct Wejscie {
 std::optional<std::string> BladPierwszej(const OpisKalendarza& opis, std::optional<sys_days> pierwszy) {
     const std::string_view etykieta = teksty::no_103;
     if (CzyPusty(opis.pierwsza_kolejka)) {
-        return Linia(etykieta, teksty::nk_110, {std::string(teksty::no_113)});
+        return teksty::WypelnijDlaPola(etykieta, teksty::nk_110, {std::string(teksty::no_113)});
     }
     if (!pierwszy) {
-        return Linia(etykieta, teksty::nk_111, {BezBialychWokol(opis.pierwsza_kolejka), std::string(teksty::no_113)});
+        return teksty::WypelnijDlaPola(etykieta, teksty::nk_111,
+                                       {BezBialychWokol(opis.pierwsza_kolejka), std::string(teksty::no_113)});
     }
     const weekday dzien{*pierwszy};
     if (!CzyDzienFormy(opis.forma, dzien)) {
         const std::string_view wzor = opis.forma == FormaTerminu::weekend  ? teksty::nk_117
                                       : opis.forma == FormaTerminu::sobota ? teksty::nk_118
                                                                            : teksty::nk_119;
-        return Linia(etykieta, wzor,
-                     {DataPolska(*pierwszy), std::string(NazwaDniaTygodnia(dzien)), std::string(teksty::no_109)});
+        return teksty::WypelnijDlaPola(
+            etykieta, wzor,
+            {DataPolska(*pierwszy), std::string(NazwaDniaTygodnia(dzien)), std::string(teksty::no_109)});
     }
     return std::nullopt;
 }
@@ -279,13 +250,13 @@ std::optional<std::string> BladPierwszej(const OpisKalendarza& opis, std::option
 // holiday.
 std::optional<std::string> BladWykluczenia(std::string_view etykieta, sys_days dzien, Dni& dni, bool pomijaj_swieta) {
     if (dni.CzyBezMeczow(dzien)) {
-        return Linia(etykieta, teksty::nk_127,
-                     {DataPolska(dzien), std::string(teksty::no_108), std::string(teksty::no_108)});
+        return teksty::WypelnijDlaPola(etykieta, teksty::nk_127,
+                                       {DataPolska(dzien), std::string(teksty::no_108), std::string(teksty::no_108)});
     }
     if (pomijaj_swieta) {
         if (const auto swieto = dni.Swieto(dzien)) {
-            return Linia(etykieta, teksty::nk_128,
-                         {DataPolska(dzien), std::string(*swieto), std::string(teksty::no_110)});
+            return teksty::WypelnijDlaPola(etykieta, teksty::nk_128,
+                                           {DataPolska(dzien), std::string(*swieto), std::string(teksty::no_110)});
         }
     }
     return std::nullopt;
@@ -297,19 +268,21 @@ std::optional<std::string> BladDodatkowych(const OpisKalendarza& opis, const Wej
     for (const Przerwa& kawalek : wejscie.dodatkowe.kawalki) {
         const sys_days dzien = kawalek.od;
         if (wejscie.pierwszy && dzien < *wejscie.pierwszy) {
-            return Linia(etykieta, teksty::nk_129, {DataPolska(dzien), DataPolska(*wejscie.pierwszy)});
+            return teksty::WypelnijDlaPola(etykieta, teksty::nk_129,
+                                           {DataPolska(dzien), DataPolska(*wejscie.pierwszy)});
         }
         if (wejscie.ostatni && dzien > *wejscie.ostatni) {
-            return Linia(etykieta, teksty::nk_130, {DataPolska(dzien), DataPolska(*wejscie.ostatni)});
+            return teksty::WypelnijDlaPola(etykieta, teksty::nk_130, {DataPolska(dzien), DataPolska(*wejscie.ostatni)});
         }
         if (auto blad = BladWykluczenia(etykieta, dzien, dni, opis.pomijaj_swieta)) {
             return blad;
         }
         if (!wpisane.insert(dzien).second) {
-            return Linia(etykieta, teksty::nk_131, {DataPolska(dzien)});
+            return teksty::WypelnijDlaPola(etykieta, teksty::nk_131, {DataPolska(dzien)});
         }
         if (CzyDzienFormy(opis.forma, weekday{dzien})) {
-            return Linia(etykieta, teksty::nk_132, {DataPolska(dzien), std::string(NazwaDniaTygodnia(weekday{dzien}))});
+            return teksty::WypelnijDlaPola(etykieta, teksty::nk_132,
+                                           {DataPolska(dzien), std::string(NazwaDniaTygodnia(weekday{dzien}))});
         }
     }
     return std::nullopt;
@@ -395,13 +368,14 @@ WynikKalendarza UlozKalendarz(const OpisKalendarza& opis, int liczba_kolejek) {
     bledy[1] = wejscie.bez_meczow.blad;
     bledy[2] = wejscie.dodatkowe.blad ? wejscie.dodatkowe.blad : BladDodatkowych(opis, wejscie, dni);
     if (ostatni_wpisany && !wejscie.ostatni) {
-        bledy[3] =
-            Linia(teksty::no_111, teksty::nk_111, {BezBialychWokol(opis.ostatni_termin), std::string(teksty::no_113)});
+        bledy[3] = teksty::WypelnijDlaPola(teksty::no_111, teksty::nk_111,
+                                           {BezBialychWokol(opis.ostatni_termin), std::string(teksty::no_113)});
     } else if (wejscie.ostatni && wejscie.pierwszy && *wejscie.ostatni < *wejscie.pierwszy) {
-        bledy[3] = Linia(teksty::no_111, teksty::nk_133, {DataPolska(*wejscie.ostatni), DataPolska(*wejscie.pierwszy)});
+        bledy[3] = teksty::WypelnijDlaPola(teksty::no_111, teksty::nk_133,
+                                           {DataPolska(*wejscie.ostatni), DataPolska(*wejscie.pierwszy)});
     }
     if (godzina_wpisana && !wejscie.godzina) {
-        bledy[4] = Linia(teksty::no_112, teksty::nk_134, {BezBialychWokol(opis.godzina)});
+        bledy[4] = teksty::WypelnijDlaPola(teksty::no_112, teksty::nk_134, {BezBialychWokol(opis.godzina)});
     }
     WynikKalendarza wynik;
     for (auto& blad : bledy) {

@@ -13,24 +13,6 @@ namespace {
 
 using namespace std::chrono;
 
-std::string Linia(std::string_view etykieta, std::string_view wzor, std::vector<std::string> reszta) {
-    reszta.insert(reszta.begin(), teksty::ZWielkiejLitery(etykieta));
-    return teksty::Wypelnij(wzor, reszta);
-}
-
-// The text without the white space at its ends; bytes that are not UTF-8 stay as they are.
-std::string Przyciety(std::string_view tekst) {
-    if (!CzyPoprawneUtf8(tekst)) {
-        return std::string(tekst);
-    }
-    const std::u32string znaki = NaZnaki(tekst);
-    std::string wynik;
-    for (const char32_t znak : BezBialychNaKoncach(znaki)) {
-        wynik += ZnakUtf8(znak);
-    }
-    return wynik;
-}
-
 // Where each kolejka's pairs begin in Terminarz::pary(), and one past the last pair.
 std::vector<std::size_t> PoczatkiKolejek(const Terminarz& terminarz) {
     std::vector<std::size_t> poczatki{0};
@@ -57,8 +39,8 @@ bool CzyTenMecz(const std::string& wpisany, const std::string& gospodarz, const 
         !wpisany.ends_with(gosc)) {
         return false;
     }
-    const std::string srodek =
-        Przyciety(std::string_view(wpisany).substr(gospodarz.size(), wpisany.size() - gospodarz.size() - gosc.size()));
+    const std::string srodek = BezBialychWokol(
+        std::string_view(wpisany).substr(gospodarz.size(), wpisany.size() - gospodarz.size() - gosc.size()));
     return srodek == "-";
 }
 
@@ -81,7 +63,7 @@ std::optional<Para> NumeryDruzyn(const std::string& wpisany) {
 // The place in pary() of the match of kolejka `k` that `tekst` names, when it names one.
 std::optional<std::size_t> ZnajdzMecz(std::string_view tekst, std::size_t k, const ListaDruzyn& druzyny,
                                       const Terminarz& terminarz, const std::vector<std::size_t>& poczatki) {
-    const std::string wpisany = Przyciety(ZwyklymiMyslnikami(tekst));
+    const std::string wpisany = BezBialychWokol(ZwyklymiMyslnikami(tekst));
     const WidokKolejki kolejka = terminarz[k];
     for (std::size_t i = 0; i < kolejka.size(); ++i) {
         const Para& para = kolejka[i];
@@ -146,13 +128,13 @@ OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, c
     const int liczba_kolejek = static_cast<int>(terminarz.size());
     const LiczbaCalkowita numer = CzytajLiczbe(teksty.kolejka);
     if (numer.rodzaj == LiczbaCalkowita::Rodzaj::nie_liczba) {
-        ocena.odmowa =
-            Linia(teksty::no_130, teksty::nk_200, {Przyciety(teksty.kolejka), std::to_string(liczba_kolejek)});
+        ocena.odmowa = teksty::WypelnijDlaPola(teksty::no_130, teksty::nk_200,
+                                               {BezBialychWokol(teksty.kolejka), std::to_string(liczba_kolejek)});
         return ocena;
     }
     if (numer.rodzaj == LiczbaCalkowita::Rodzaj::poza_zakresem || numer.wartosc < 1 || numer.wartosc > liczba_kolejek) {
-        ocena.odmowa =
-            Linia(teksty::no_130, teksty::nk_201, {std::to_string(liczba_kolejek), Przyciety(teksty.kolejka)});
+        ocena.odmowa = teksty::WypelnijDlaPola(teksty::no_130, teksty::nk_201,
+                                               {std::to_string(liczba_kolejek), BezBialychWokol(teksty.kolejka)});
         return ocena;
     }
     const std::size_t k = static_cast<std::size_t>(numer.wartosc - 1);
@@ -162,28 +144,28 @@ OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, c
     zmiana.kolejka = numer.wartosc;
     zmiana.w_dzien_bez_meczow = teksty.w_dzien_bez_meczow;
     std::optional<std::size_t> mecz;
-    if (!Przyciety(teksty.mecz).empty()) {
+    if (!BezBialychWokol(teksty.mecz).empty()) {
         mecz = ZnajdzMecz(teksty.mecz, k, druzyny, terminarz, poczatki);
         if (!mecz) {
-            ocena.odmowa =
-                Linia(teksty::no_131, teksty::nk_202, {std::to_string(zmiana.kolejka), Przyciety(teksty.mecz)});
+            ocena.odmowa = teksty::WypelnijDlaPola(teksty::no_131, teksty::nk_202,
+                                                   {std::to_string(zmiana.kolejka), BezBialychWokol(teksty.mecz)});
             return ocena;
         }
         zmiana.mecz = terminarz.pary()[*mecz];
     }
 
-    const std::string termin_wpisany = Przyciety(teksty.termin);
+    const std::string termin_wpisany = BezBialychWokol(teksty.termin);
     const std::optional<ZakresDat> zakres = CzytajZakresDat(teksty.termin);
     if (!zakres) {
-        ocena.odmowa = Linia(teksty::no_132, teksty::nk_203, {termin_wpisany});
+        ocena.odmowa = teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_203, {termin_wpisany});
         return ocena;
     }
     if (zakres->do_ != zakres->od && zakres->do_ != zakres->od + days{1}) {
-        ocena.odmowa = Linia(teksty::no_132, teksty::nk_204, {termin_wpisany});
+        ocena.odmowa = teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_204, {termin_wpisany});
         return ocena;
     }
     if (mecz && zakres->do_ != zakres->od) {
-        ocena.odmowa = Linia(teksty::no_132, teksty::nk_205, {termin_wpisany});
+        ocena.odmowa = teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_205, {termin_wpisany});
         return ocena;
     }
     zmiana.termin.poczatek = zakres->od;
@@ -196,12 +178,14 @@ OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, c
                 case Wykluczenie::brak:
                     continue;
                 case Wykluczenie::bez_meczow:
-                    ocena.odmowa = Linia(teksty::no_132, teksty::nk_206,
-                                         {DataPolska(dzien), std::string(teksty::no_108), std::string(teksty::no_133)});
+                    ocena.odmowa = teksty::WypelnijDlaPola(
+                        teksty::no_132, teksty::nk_206,
+                        {DataPolska(dzien), std::string(teksty::no_108), std::string(teksty::no_133)});
                     return ocena;
                 case Wykluczenie::swieto:
-                    ocena.odmowa = Linia(teksty::no_132, teksty::nk_207,
-                                         {DataPolska(dzien), std::string(*Swieto(dzien)), std::string(teksty::no_133)});
+                    ocena.odmowa = teksty::WypelnijDlaPola(
+                        teksty::no_132, teksty::nk_207,
+                        {DataPolska(dzien), std::string(*Swieto(dzien)), std::string(teksty::no_133)});
                     return ocena;
             }
         }
@@ -214,9 +198,10 @@ OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, c
                                                  przed.termin.begin() + static_cast<std::ptrdiff_t>(poczatki[k + 1]),
                                                  [&](const Termin& t) { return t == dotad; }));
     if (bez_zmiany) {
-        ocena.odmowa =
-            mecz ? Linia(teksty::no_132, teksty::nk_209, {TekstMeczu(*zmiana.mecz, druzyny), TekstTerminu(dotad)})
-                 : Linia(teksty::no_132, teksty::nk_208, {std::to_string(zmiana.kolejka), TekstTerminu(dotad)});
+        ocena.odmowa = mecz ? teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_209,
+                                                      {TekstMeczu(*zmiana.mecz, druzyny), TekstTerminu(dotad)})
+                            : teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_208,
+                                                      {std::to_string(zmiana.kolejka), TekstTerminu(dotad)});
         return ocena;
     }
 
@@ -244,9 +229,10 @@ OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, c
                     continue;
                 }
                 const sys_days dzien = std::max(po.termin[p].poczatek, po.termin[q].poczatek);
-                ocena.odmowa = Linia(teksty::no_132, teksty::nk_210,
-                                     {druzyny.nazwa[static_cast<std::size_t>(druzyna)], DataPolska(dzien),
-                                      TekstMeczu(pary[q], druzyny), TekstTerminu(po.termin[q])});
+                ocena.odmowa =
+                    teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_210,
+                                            {druzyny.nazwa[static_cast<std::size_t>(druzyna)], DataPolska(dzien),
+                                             TekstMeczu(pary[q], druzyny), TekstTerminu(po.termin[q])});
                 return ocena;
             }
         }

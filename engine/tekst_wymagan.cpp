@@ -24,20 +24,6 @@ std::string BezSpacji(std::string_view tekst) {
     return wynik;
 }
 
-std::vector<std::string_view> Podziel(std::string_view tekst, char separator) {
-    std::vector<std::string_view> kawalki;
-    std::size_t poczatek = 0;
-    while (true) {
-        const std::size_t koniec = tekst.find(separator, poczatek);
-        if (koniec == std::string_view::npos) {
-            kawalki.push_back(tekst.substr(poczatek));
-            return kawalki;
-        }
-        kawalki.push_back(tekst.substr(poczatek, koniec - poczatek));
-        poczatek = koniec + 1;
-    }
-}
-
 // A typed number and the piece it was read from, which messages quote as typed.
 struct Numer {
     LiczbaCalkowita liczba;

@@ -141,4 +141,30 @@ std::string ZwyklymiMyslnikami(std::string_view tekst) {
     return wynik;
 }
 
+std::string BezBialychWokol(std::string_view tekst) {
+    if (!CzyPoprawneUtf8(tekst)) {
+        return std::string(tekst);
+    }
+    const std::u32string znaki = NaZnaki(tekst);
+    std::string wynik;
+    for (const char32_t znak : BezBialychNaKoncach(znaki)) {
+        wynik += ZnakUtf8(znak);
+    }
+    return wynik;
+}
+
+std::vector<std::string_view> Podziel(std::string_view tekst, char separator) {
+    std::vector<std::string_view> kawalki;
+    std::size_t poczatek = 0;
+    while (true) {
+        const std::size_t koniec = tekst.find(separator, poczatek);
+        if (koniec == std::string_view::npos) {
+            kawalki.push_back(tekst.substr(poczatek));
+            return kawalki;
+        }
+        kawalki.push_back(tekst.substr(poczatek, koniec - poczatek));
+        poczatek = koniec + 1;
+    }
+}
+
 }  // namespace ligomat

@@ -60,4 +60,11 @@ bool CzyZnakSterujacy(char32_t znak);
 // one pass into a new text rather than replaced in place, which moves the rest of the text at every dash.
 std::string ZwyklymiMyslnikami(std::string_view tekst);
 
+// The text without the white space at its ends, as messages quote what was typed; bytes that are not
+// UTF-8 stay as they are.
+std::string BezBialychWokol(std::string_view tekst);
+
+// The pieces between the `separator`s, empty ones included: "1,,2" gives "1", "", "2".
+std::vector<std::string_view> Podziel(std::string_view tekst, char separator);
+
 }  // namespace ligomat

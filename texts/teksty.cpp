@@ -40,4 +40,9 @@ std::string ZWielkiejLitery(std::string_view etykieta) {
     return wynik;
 }
 
+std::string WypelnijDlaPola(std::string_view etykieta, std::string_view wzor, std::vector<std::string> reszta) {
+    reszta.insert(reszta.begin(), ZWielkiejLitery(etykieta));
+    return Wypelnij(wzor, reszta);
+}
+
 }  // namespace ligomat::teksty

@@ -530,4 +530,7 @@ std::string Liczebnik(long long liczba, std::string_view jeden, std::string_view
 // begin with an ASCII letter).
 std::string ZWielkiejLitery(std::string_view etykieta);
 
+// A message about one input: `wzor` filled with the input's label (ZWielkiejLitery) first, then `reszta`.
+std::string WypelnijDlaPola(std::string_view etykieta, std::string_view wzor, std::vector<std::string> reszta);
+
 }  // namespace ligomat::teksty

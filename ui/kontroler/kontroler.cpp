@@ -44,6 +44,17 @@ std::string LigaSezonu(std::string_view sciezka, std::string_view numer) {
     return liga;
 }
 
+// The "Kalendarz" tab as it is now: its inputs' texts, its form and its holidays switch.
+OpisKalendarza OpisZOkna(const WartosciOkna& wartosci, const Ustawienia& ustawienia) {
+    return {.pierwsza_kolejka = wartosci.pierwsza_kolejka,
+            .forma = ustawienia.forma_terminu,
+            .bez_meczow = wartosci.bez_meczow,
+            .dodatkowe_terminy = wartosci.dodatkowe_terminy,
+            .pomijaj_swieta = ustawienia.pomijaj_swieta,
+            .ostatni_termin = wartosci.ostatni_termin,
+            .godzina = wartosci.godzina};
+}
+
 }  // namespace
 
 Kontroler::Kontroler(const Otoczenie& otoczenie, std::filesystem::path folder_wynikow,
@@ -231,13 +242,7 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
     const NumerLosowania numer = *odczyt.numer;
     GeneratorZNumeru generator(numer);
     // The calendar inputs are read as shown, like the requirement texts, and only when it is on.
-    const OpisKalendarza kalendarz{.pierwsza_kolejka = wartosci.pierwsza_kolejka,
-                                   .forma = ustawienia.forma_terminu,
-                                   .bez_meczow = wartosci.bez_meczow,
-                                   .dodatkowe_terminy = wartosci.dodatkowe_terminy,
-                                   .pomijaj_swieta = ustawienia.pomijaj_swieta,
-                                   .ostatni_termin = wartosci.ostatni_termin,
-                                   .godzina = wartosci.godzina};
+    const OpisKalendarza kalendarz = OpisZOkna(wartosci, ustawienia);
     // LosujSezon works on its own copy of the requirements; the set as entered stays for the next press.
     const WynikLosowania wynik =
         LosujSezon(*stan_.druzyny, stan_.liga, ustawienia.liczba_rund, ustawienia.wszystkie_rundy_symetrycznie,
@@ -374,13 +379,7 @@ void Kontroler::ZapiszPlikiSezonu(const WartosciOkna& wartosci) {
     SezonZapisany sezon = *sezon_;
     // The calendar as the inputs show it now dates the same pairings, checked as at a draw.
     sezon.z_kalendarzem = ustawienia.daty_kolejek;
-    sezon.opis_kalendarza = {.pierwsza_kolejka = wartosci.pierwsza_kolejka,
-                             .forma = ustawienia.forma_terminu,
-                             .bez_meczow = wartosci.bez_meczow,
-                             .dodatkowe_terminy = wartosci.dodatkowe_terminy,
-                             .pomijaj_swieta = ustawienia.pomijaj_swieta,
-                             .ostatni_termin = wartosci.ostatni_termin,
-                             .godzina = wartosci.godzina};
+    sezon.opis_kalendarza = OpisZOkna(wartosci, ustawienia);
     std::optional<Kalendarz> kalendarz;
     if (sezon.z_kalendarzem) {
         const int kolejek = static_cast<int>(sezon.terminarz.size());
