@@ -115,11 +115,17 @@ def main():
             folder = pathlib.Path(folder)
             druzyny, mecze, godzina = wczytaj_sezon(folder)
             liga = sprawdz_plik(folder / f"{LIGA}_kalendarz.ics", druzyny, mecze, godzina, None)
-            druzyna = sprawdz_plik(folder / f"{LIGA}_kalendarz_1.ics", druzyny, mecze, godzina, 0)
-            # The team's matches carry the league file's UIDs.
-            for mecz, uid in druzyna.items():
-                sprawdz(liga.get(mecz) == uid, f"team file: UID of {mecz} differs from the league's")
-            eksporty.append((liga, druzyna))
+            # Every real team's file, and each of its matches under the league file's UID.
+            zespoly = []
+            for indeks, nazwa in sorted(druzyny.items()):
+                if nazwa == "pauza":
+                    continue
+                druzyna = sprawdz_plik(folder / f"{LIGA}_kalendarz_{indeks + 1}.ics", druzyny, mecze, godzina, indeks)
+                for mecz, uid in druzyna.items():
+                    sprawdz(liga.get(mecz) == uid, f"team {indeks + 1}: UID of {mecz} differs from the league's")
+                zespoly.append(druzyna)
+            sprawdz(len(zespoly) >= 2, "fewer than two team files read")
+            eksporty.append((liga, zespoly))
         sprawdz(eksporty[0] == eksporty[1], "UIDs differ between two exports of the same season")
     for blad in bledy:
         print(blad)

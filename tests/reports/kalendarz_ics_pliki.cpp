@@ -1,4 +1,4 @@
-// kalendarz_ics_pliki <folder> <stempel>: writes into <folder> the league's .ics file and the first
+// kalendarz_ics_pliki <folder> <stempel>: writes into <folder> the league's .ics file and every
 // team's, for a fixed season and calendar, with DTSTAMP at <stempel> seconds since 1970; and
 // sezon.txt, the same season and calendar in plain lines, for kalendarz_ics_czytnik.py to check the
 // files against with a reader of its own:
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         std::cerr << "no files\n";
         return 1;
     }
-    for (const auto& plik : {pliki[0], pliki[1]}) {
+    for (const auto& plik : pliki) {
         testy::ZapiszPlik(SciezkaWyniku(folder, dane.liga, plik.nazwa_raportu, ".ics"), plik.tekst);
     }
     std::string sezon = "godzina;15:00\n";
