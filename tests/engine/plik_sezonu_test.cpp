@@ -356,46 +356,46 @@ TEST(PlikSezonu, ZepsutePlikiSaOdrzuconeJednymZdaniem) {
          [](json& j) {
              j["kalendarz"]["wlaczony"] = false;
              j["terminy"] = json::array();
-             j["zmiany"] = {Zmiana(2, "2025-10-15", "2025-10-15")};
+             j["zmiany"] = json::array({Zmiana(2, "2025-10-15", "2025-10-15")});
          },
          Odmowa(teksty::nk_214)},
-        {"a change as a list", [](json& j) { j["zmiany"] = {json::array()}; },
+        {"a change as a list", [](json& j) { j["zmiany"] = json::array({json::array()}); },
          Odmowa(teksty::nk_166, {"zmiany[0]", "obiektem"})},
-        {"kolejka 7 of 6", [](json& j) { j["zmiany"] = {Zmiana(7, "2025-10-15", "2025-10-15")}; },
+        {"kolejka 7 of 6", [](json& j) { j["zmiany"] = json::array({Zmiana(7, "2025-10-15", "2025-10-15")}); },
          Odmowa(teksty::nk_172, {"zmiany[0].kolejka", "7", "1", "6"})},
-        {"kolejka 0", [](json& j) { j["zmiany"] = {Zmiana(0, "2025-10-15", "2025-10-15")}; },
+        {"kolejka 0", [](json& j) { j["zmiany"] = json::array({Zmiana(0, "2025-10-15", "2025-10-15")}); },
          Odmowa(teksty::nk_172, {"zmiany[0].kolejka", "0", "1", "6"})},
         {"unknown field in a change",
          [](json& j) {
-             j["zmiany"] = {Zmiana(2, "2025-10-15", "2025-10-15")};
+             j["zmiany"] = json::array({Zmiana(2, "2025-10-15", "2025-10-15")});
              j["zmiany"][0]["mecz"] = 1;
          },
          Odmowa(teksty::nk_173, {"zmiany[0].mecz"})},
         {"no flag",
          [](json& j) {
-             j["zmiany"] = {Zmiana(2, "2025-10-15", "2025-10-15")};
+             j["zmiany"] = json::array({Zmiana(2, "2025-10-15", "2025-10-15")});
              j["zmiany"][0].erase("w_dzien_bez_meczow");
          },
          Odmowa(teksty::nk_165, {"zmiany[0].w_dzien_bez_meczow"})},
         {"home team without the away",
          [](json& j) {
-             j["zmiany"] = {Zmiana(1, "2025-09-10", "2025-09-10")};
+             j["zmiany"] = json::array({Zmiana(1, "2025-09-10", "2025-09-10")});
              j["zmiany"][0]["gospodarz"] = 1;
          },
          Odmowa(teksty::nk_165, {"zmiany[0].gosc"})},
-        {"a match not of that kolejka", [](json& j) { j["zmiany"] = {Zmiana(1, "2025-09-10", "2025-09-10", 2, 1)}; },
+        {"a match not of that kolejka", [](json& j) { j["zmiany"] = json::array({Zmiana(1, "2025-09-10", "2025-09-10", 2, 1)}); },
          Odmowa(teksty::nk_215, {"zmiany[0]", "1", "2", "1"})},
-        {"the rest as a side", [](json& j) { j["zmiany"] = {Zmiana(1, "2025-09-10", "2025-09-10", 0, 2)}; },
+        {"the rest as a side", [](json& j) { j["zmiany"] = json::array({Zmiana(1, "2025-09-10", "2025-09-10", 0, 2)}); },
          Odmowa(teksty::nk_172, {"zmiany[0].gospodarz", "0", "1", "4"})},
-        {"a change's Polish date", [](json& j) { j["zmiany"] = {Zmiana(2, "15.10.2025", "2025-10-15")}; },
+        {"a change's Polish date", [](json& j) { j["zmiany"] = json::array({Zmiana(2, "15.10.2025", "2025-10-15")}); },
          Odmowa(teksty::nk_193, {"zmiany[0].poczatek", "15.10.2025"})},
-        {"a change of three days", [](json& j) { j["zmiany"] = {Zmiana(2, "2025-10-15", "2025-10-17")}; },
+        {"a change of three days", [](json& j) { j["zmiany"] = json::array({Zmiana(2, "2025-10-15", "2025-10-17")}); },
          Odmowa(teksty::nk_216, {"zmiany[0]"})},
-        {"a change ending before it starts", [](json& j) { j["zmiany"] = {Zmiana(2, "2025-10-15", "2025-10-14")}; },
+        {"a change ending before it starts", [](json& j) { j["zmiany"] = json::array({Zmiana(2, "2025-10-15", "2025-10-14")}); },
          Odmowa(teksty::nk_216, {"zmiany[0]"})},
         {"a match on two days",
          [](json& j) {
-             j["zmiany"] = {Zmiana(2, "2025-10-15", "2025-10-15"), Zmiana(1, "2025-09-10", "2025-09-11", 1, 2)};
+             j["zmiany"] = json::array({Zmiana(2, "2025-10-15", "2025-10-15"), Zmiana(1, "2025-09-10", "2025-09-11", 1, 2)});
          },
          Odmowa(teksty::nk_217, {"zmiany[1]"})},
     };
