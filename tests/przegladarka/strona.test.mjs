@@ -363,8 +363,9 @@ describe('a page for every organiser', () => {
       assert.equal(await strona.evaluate(() => document.activeElement.id), klucz.rundy);
       await strona.keyboard.press('Control+A');
       await strona.keyboard.type('3');
-      const doPrzycisku = [klucz.symetrycznie, klucz.naprzemienni, klucz.startWDomu, klucz.pary, klucz.wgKolejek,
-        klucz.wgKlubow, klucz.tabela, klucz.txt, klucz.csv, klucz.xlsx, klucz.ics, klucz.losuj];
+      const doPrzycisku = [klucz.symetrycznie, klucz.naprzemienni, klucz.startWDomu, klucz.pary, klucz.numerLosowania,
+        klucz.wgKolejek, klucz.wgKlubow, klucz.tabela, klucz.txt, klucz.csv, klucz.xlsx, klucz.ics, klucz.sezon,
+        klucz.losuj];
       for (const id of doPrzycisku) {
         await strona.keyboard.press('Tab');
         assert.equal(await strona.evaluate(() => document.activeElement.id), id);
@@ -383,7 +384,9 @@ describe('a page for every organiser', () => {
         ziarno,
       );
       assert.equal(wyniki, jakNaStronie(pulpit.wyniki, pulpit.folderWynikow));
-      // On from the button: past the results pane to the first download.
+      // On from the button: past "Zapisz pliki sezonu" and the results pane to the first download.
+      await strona.keyboard.press('Tab');
+      assert.equal(await strona.evaluate(() => document.activeElement.id), klucz.zapiszSezon);
       await strona.keyboard.press('Tab');
       await strona.keyboard.press('Tab');
       const [pobrany] = await Promise.all([strona.waitForEvent('download'), strona.keyboard.press('Enter')]);
@@ -520,6 +523,8 @@ describe('a page for every organiser', () => {
       await wykonajNaStronie(strona, { wpisz: [klucz.rundy, '2'] }, folder);
       await wykonajNaStronie(strona, { nacisnij: klucz.losuj }, folder);
       await strona.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+      // While it prints, the page's title, which names the PDF, is the league's.
+      assert.equal(await strona.title(), 'Trzydzieści dwie');
       await strona.emulateMedia({ media: 'print' });
       const wydruk = await strona.evaluate(() => ({
         widoczne: [...document.body.children].filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.id),
@@ -564,9 +569,7 @@ describe('a page for every organiser', () => {
 
       const plik = path.join(zrzuty, 'wydruk.pdf');
       await strona.pdf({ path: plik, preferCSSPageSize: true });
-      // The PDF's title is the league's while printing, and the page's own again after.
-      assert.equal(await strona.title(), 'Trzydzieści dwie');
-      await strona.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+      // Printing ends with the page's own title again.
       assert.equal(await strona.title(), 'Ligomat');
       const strony = execFileSync('pdftotext', ['-layout', '-enc', 'UTF-8', plik, '-'], { encoding: 'utf8' }).split('\f');
       strony.pop(); // after the last page's form feed
