@@ -259,6 +259,18 @@ describe('the same panes and files as the desktop', () => {
     });
   });
 
+  // A season file past the bound of a team file (64 KiB) is read whole.
+  it('opens a large season file', async () => {
+    const wylosowany = przebiegPulpitu(
+      [{ plik: 'Trzydzieści dwie.txt' }, { wpisz: [klucz.rundy, '4'] }, { zaznacz: [klucz.datyKolejek, true] },
+        { wpisz: [klucz.pierwszaKolejka, '2.01.2027'] }, { zaznacz: [klucz.sezon, true] }, { nacisnij: klucz.losuj }],
+      folder, ziarno);
+    const nazwa = [...wylosowany.pliki.keys()].find((n) => n.endsWith('.ligomat'));
+    assert.ok(wylosowany.pliki.get(nazwa).length > 64 * 1024, `${wylosowany.pliki.get(nazwa).length} bytes`);
+    fs.writeFileSync(path.join(folder, nazwa), wylosowany.pliki.get(nazwa));
+    await porownaj([{ plik: nazwa }, { nacisnij: klucz.zapiszSezon }], { zPlikami: true });
+  });
+
   // The number a desktop draw shows, typed into the page, draws the same season: panes and files.
   it('draws again from a typed draw number what the desktop drew', () => {
     const pierwsze = przebiegPulpitu([{ plik: 'Klasa A.txt' }, { wpisz: [klucz.pary, '4-5'] }, { nacisnij: klucz.losuj }], folder, ziarno + 1);

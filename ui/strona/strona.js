@@ -368,7 +368,8 @@
     // input's event loads it, as when the desktop's dialog writes a path there.
     async function wybierzPlik(plik, cel) {
       // One byte past the bound is enough for the refusal: a huge file chosen by mistake is not read.
-      const bajty = new Uint8Array(await plik.slice(0, teksty.maksBajtowPliku + 1).arrayBuffer());
+      const granica = plik.name.toLowerCase().endsWith('.ligomat') ? teksty.maksBajtowPlikuSezonu : teksty.maksBajtowPliku;
+      const bajty = new Uint8Array(await plik.slice(0, granica + 1).arrayBuffer());
       strona.dodajPlik(plik.name, bajty);
       nosniki.get(cel).value = plik.name;
       wyslij(cel);

@@ -16,6 +16,7 @@
 #include "engine/daty.hpp"
 #include "engine/generator.hpp"
 #include "engine/granice.hpp"
+#include "engine/plik_sezonu.hpp"
 #include "engine/zegar.hpp"
 #include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
@@ -178,6 +179,7 @@ val TekstyStrony() {
     teksty.set("usunieteLinie", std::string(teksty::nk_091));
     teksty.set("maksZnakowOkienka", static_cast<double>(maks_znakow_okienka));
     teksty.set("maksBajtowPliku", static_cast<double>(granice::maks_bajtow_pliku_druzyn));
+    teksty.set("maksBajtowPlikuSezonu", static_cast<double>(granice::maks_bajtow_pliku_sezonu));
     teksty.set("kluczOkienkaDruzyn", std::string(klucz::okienko_druzyn));
     teksty.set("kluczOkienkaWynikow", std::string(klucz::okienko_wynikow));
     return teksty;
