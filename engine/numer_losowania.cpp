@@ -8,7 +8,9 @@ namespace ligomat {
 namespace {
 
 // Crockford's base32 digits, then the five symbols only the check character takes (values 32..36).
-constexpr std::string_view znaki_numeru = "0123456789ABCDEFGHJKMNPQRSTVWXYZ*~$=U";
+// Crockford's own first one, "*", cannot stand in a Windows file name, and the season file is named
+// by its number: "+" takes its place.
+constexpr std::string_view znaki_numeru = "0123456789ABCDEFGHJKMNPQRSTVWXYZ+~$=U";
 constexpr int bity_liczby = 5;
 constexpr std::size_t cyfr = 12;  // 60 bits, 5 a digit
 constexpr int modul_kontrolny = 37;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view pole = teksty::no_121;
 // Crockford's digits and the check character's own five symbols, as TekstNumeru writes them.
-constexpr std::string_view alfabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ*~$=U";
+constexpr std::string_view alfabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ+~$=U";
 
 // Numbers over the whole seed range and every team count: each reads back as itself, in the form
 // "XXXX-XXXX-XXXX-C".
@@ -31,6 +31,8 @@ TEST(NumerLosowania, TekstICzytanieTamIZPowrotem) {
             for (const std::size_t kreska : {4u, 9u, 14u}) {
                 ASSERT_EQ(tekst[kreska], '-') << tekst;
             }
+            // The season file is named by it: no character Windows refuses in a file name.
+            EXPECT_EQ(tekst.find_first_of("<>:\"/\\|?*"), std::string::npos) << tekst;
             const OdczytNumeru odczyt = CzytajNumer(tekst, pole, druzyn);
             ASSERT_TRUE(odczyt.numer) << tekst << ": " << odczyt.powod;
             EXPECT_EQ(*odczyt.numer, numer) << tekst;
