@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/daty.hpp"
 #include "reports/kalendarz_ics.hpp"
 #include "reports/wyjscie.hpp"
 #include "tests/pliki_testow.hpp"
@@ -19,16 +20,6 @@ namespace {
 
 using namespace std::chrono;
 using namespace ligomat;
-
-std::string Dwie(unsigned liczba) {
-    return (liczba < 10 ? "0" : "") + std::to_string(liczba);
-}
-
-std::string Iso(sys_days dzien) {
-    const year_month_day data{dzien};
-    return std::to_string(static_cast<int>(data.year())) + "-" + Dwie(static_cast<unsigned>(data.month())) + "-" +
-           Dwie(static_cast<unsigned>(data.day()));
-}
 
 }  // namespace
 
@@ -76,8 +67,8 @@ int main(int argc, char** argv) {
     for (std::size_t d = 0; d < terminarz.size(); ++d) {
         for (const Para& para : terminarz[d]) {
             sezon += "mecz;" + std::to_string(d + 1) + ";" + std::to_string(para.gospodarz) + ";" +
-                     std::to_string(para.gosc) + ";" + Iso(kalendarz.terminy[d].poczatek) + ";" +
-                     Iso(kalendarz.terminy[d].koniec) + "\n";
+                     std::to_string(para.gosc) + ";" + DataIso(kalendarz.terminy[d].poczatek) + ";" +
+                     DataIso(kalendarz.terminy[d].koniec) + "\n";
         }
     }
     testy::ZapiszPlik(folder / "sezon.txt", sezon);

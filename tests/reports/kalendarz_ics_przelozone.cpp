@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/daty.hpp"
 #include "engine/przelozenia.hpp"
 #include "reports/dane_raportu.hpp"
 #include "reports/formaty_wynikow.hpp"
@@ -19,16 +20,6 @@ namespace {
 
 using namespace std::chrono;
 using namespace ligomat;
-
-std::string Dwie(unsigned liczba) {
-    return (liczba < 10 ? "0" : "") + std::to_string(liczba);
-}
-
-std::string Iso(sys_days dzien) {
-    const year_month_day data{dzien};
-    return std::to_string(static_cast<int>(data.year())) + "-" + Dwie(static_cast<unsigned>(data.month())) + "-" +
-           Dwie(static_cast<unsigned>(data.day()));
-}
 
 bool ZapiszLige(const std::filesystem::path& folder, const DaneRaportu& dane) {
     const PlikiSezonu pliki = PlikiKalendarzy(dane, UstawieniaWyjscia{});
@@ -92,8 +83,8 @@ int main(int argc, char** argv) {
             const Para& para = terminarz.pary()[p];
             zmiany += "mecz;" + std::to_string(kolejka_pary[p]) + ";" +
                       druzyny.nazwa[static_cast<std::size_t>(para.gospodarz)] + ";" +
-                      druzyny.nazwa[static_cast<std::size_t>(para.gosc)] + ";" + Iso(terminy.termin[p].poczatek) + ";" +
-                      Iso(terminy.termin[p].koniec) + ";" + std::to_string(terminy.zmian[p]) + "\n";
+                      druzyny.nazwa[static_cast<std::size_t>(para.gosc)] + ";" + DataIso(terminy.termin[p].poczatek) +
+                      ";" + DataIso(terminy.termin[p].koniec) + ";" + std::to_string(terminy.zmian[p]) + "\n";
         }
     }
     testy::ZapiszPlik(folder / "zmiany.txt", zmiany);
