@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/sezon_benchmarku.hpp"
 #include "engine/generator.hpp"
 #include "engine/losowanie_sezonu.hpp"
 #include "engine/zegar.hpp"
@@ -36,19 +37,9 @@ struct Wariant {
 
 int main(int argc, char** argv) {
     const int partii = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    ListaDruzyn druzyny;
-    for (int i = 1; i <= 32; ++i) {
-        druzyny.nazwa.push_back("Klub Sportowy Górnik " + std::to_string(i));
-    }
-    const OpisKalendarza opis{.pierwsza_kolejka = "9.08.2025",
-                              .forma = FormaTerminu::weekend,
-                              .bez_meczow = "22.11.2025-13.03.2026, 21.11.2026-12.03.2027",
-                              .dodatkowe_terminy = "1.10.2025, 11.11.2025, 6.05.2026",
-                              .pomijaj_swieta = false,
-                              .ostatni_termin = "",
-                              .godzina = "15:00"};
+    const ListaDruzyn druzyny = DruzynyBenchmarku();
     GeneratorStaly generator(20250809);
-    const WynikLosowania wynik = LosujSezon(druzyny, "Liga", 10, false, Wymagania{}, generator, &opis);
+    const WynikLosowania wynik = LosujSezon(druzyny, "Liga", 10, false, Wymagania{}, generator, &kalendarz_benchmarku);
     if (wynik.kod != kod::mozliwe) {
         std::fputs("the press was refused\n", stderr);
         return 1;

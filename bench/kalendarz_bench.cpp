@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/sezon_benchmarku.hpp"
 #include "engine/generator.hpp"
 #include "engine/losowanie_sezonu.hpp"
 #include "reports/raporty.hpp"
@@ -28,15 +29,6 @@ public:
 };
 
 constexpr int liczba_rund = 10;
-
-// A full season with every kind of term: weekends, a winter break, reserve midweek dates, holidays.
-const OpisKalendarza opis_kalendarza{.pierwsza_kolejka = "9.08.2025",
-                                     .forma = FormaTerminu::weekend,
-                                     .bez_meczow = "22.11.2025-13.03.2026, 21.11.2026-12.03.2027",
-                                     .dodatkowe_terminy = "1.10.2025, 11.11.2025, 6.05.2026",
-                                     .pomijaj_swieta = false,
-                                     .ostatni_termin = "",
-                                     .godzina = "15:00"};
 
 double Nacisniecie(const ListaDruzyn& druzyny, const OpisKalendarza* kalendarz, std::size_t& bajty) {
     GeneratorStaly generator(20250809);
@@ -66,10 +58,7 @@ double Mediana(std::vector<double> czasy) {
 
 int main(int argc, char** argv) {
     const int partii = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    ListaDruzyn druzyny;
-    for (int i = 1; i <= 32; ++i) {
-        druzyny.nazwa.push_back("Klub Sportowy Górnik " + std::to_string(i));
-    }
+    const ListaDruzyn druzyny = DruzynyBenchmarku();
     std::vector<double> bez;
     std::vector<double> z;
     std::vector<double> sam_kalendarz;
@@ -77,9 +66,9 @@ int main(int argc, char** argv) {
     std::size_t bajty_z = 0;
     for (int p = 0; p < partii; ++p) {
         bez.push_back(Nacisniecie(druzyny, nullptr, bajty_bez));
-        z.push_back(Nacisniecie(druzyny, &opis_kalendarza, bajty_z));
+        z.push_back(Nacisniecie(druzyny, &kalendarz_benchmarku, bajty_z));
         const auto poczatek = Zegar::now();
-        const WynikKalendarza daty = UlozKalendarz(opis_kalendarza, liczba_rund * 31);
+        const WynikKalendarza daty = UlozKalendarz(kalendarz_benchmarku, liczba_rund * 31);
         sam_kalendarz.push_back(std::chrono::duration<double, std::milli>(Zegar::now() - poczatek).count());
         if (!daty.kalendarz) {
             std::fputs("the calendar was refused\n", stderr);

@@ -11,6 +11,8 @@
 #include <random>
 #include <system_error>
 
+#include "engine/kodowanie.hpp"
+
 namespace ligomat {
 
 namespace {
@@ -27,11 +29,6 @@ constexpr double kMarginesKolumny = 3;
 constexpr double kNajszerszaKolumna = 60;
 constexpr std::size_t kDlugoscDaty = 10;  // dd.mm.yyyy
 
-std::size_t ZnakiTekstu(const std::string& tekst) {
-    return static_cast<std::size_t>(std::count_if(
-        tekst.begin(), tekst.end(), [](char bajt) { return (static_cast<unsigned char>(bajt) & 0xC0) != 0x80; }));
-}
-
 std::size_t SzerokoscKomorki(const KomorkaSkoroszytu& komorka) {
     if (const auto* liczba = std::get_if<double>(&komorka)) {
         // Only the length is used, and no locale changes it: the decimal mark is one character in
@@ -41,7 +38,7 @@ std::size_t SzerokoscKomorki(const KomorkaSkoroszytu& komorka) {
         return dlugosc > 0 ? static_cast<std::size_t>(dlugosc) : 0;
     }
     if (const auto* tekst = std::get_if<std::string>(&komorka)) {
-        return ZnakiTekstu(*tekst);
+        return static_cast<std::size_t>(DlugoscZnakow(*tekst));
     }
     return kDlugoscDaty;
 }
@@ -71,7 +68,7 @@ bool ZapiszArkusz(lxw_workbook* skoroszyt, const Formaty& formaty, const ArkuszS
     std::vector<std::size_t> szerokosci(arkusz.kolumny.size(), 0);
     bool dobrze = true;
     for (std::size_t kolumna = 0; kolumna < arkusz.kolumny.size(); ++kolumna) {
-        szerokosci[kolumna] = ZnakiTekstu(arkusz.kolumny[kolumna]);
+        szerokosci[kolumna] = static_cast<std::size_t>(DlugoscZnakow(arkusz.kolumny[kolumna]));
         dobrze = dobrze && worksheet_write_string(strona, 0, static_cast<lxw_col_t>(kolumna),
                                                   arkusz.kolumny[kolumna].c_str(), formaty.naglowek) == LXW_NO_ERROR;
     }

@@ -271,15 +271,18 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
     // The number heads the draw's lines, so the files line stays the last. In the pane only: every part of
     // a printout begins a page, and this line would print alone on a page of its own.
     okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {sezon.numer_losowania}));
-    PokazSezon(sezon, wynik.kalendarz ? &*wynik.kalendarz : nullptr, true);
+    PokazSezon(sezon, true);
     sezon_ = std::move(sezon);
 }
 
-void Kontroler::PokazSezon(const SezonZapisany& sezon, const Kalendarz* kalendarz, bool z_plikami) {
+void Kontroler::PokazSezon(const SezonZapisany& sezon, bool z_plikami) {
     const Ustawienia& ustawienia = stan_.ustawienia;
-    DaneRaportu dane{*stan_.druzyny, stan_.liga, sezon.liczba_rund, sezon.terminarz, kalendarz, zegar_.Teraz(), &sezon};
+    // The season's own terms and hour: what a draw, an opening or new calendar inputs left in it.
+    const std::optional<Kalendarz> kalendarz = sezon.KalendarzSezonu();
+    DaneRaportu dane{*stan_.druzyny, stan_.liga, sezon.liczba_rund, sezon.terminarz, kalendarz ? &*kalendarz : nullptr,
+                     zegar_.Teraz(), &sezon};
     std::optional<TerminyMeczow> po_zmianach;
-    if (kalendarz != nullptr && !sezon.zmiany.empty()) {
+    if (kalendarz && !sezon.zmiany.empty()) {
         po_zmianach = TerminyPoZmianach(sezon.terminarz, *kalendarz, sezon.zmiany);
         dane.terminy_meczow = &*po_zmianach;
     }
@@ -365,8 +368,7 @@ void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wart
     if (!sezon.zmiany.empty()) {
         PokazZmiany(sezon);
     }
-    const std::optional<Kalendarz> kalendarz = sezon.KalendarzSezonu();
-    PokazSezon(sezon, kalendarz ? &*kalendarz : nullptr, false);
+    PokazSezon(sezon, false);
     sezon_ = std::move(sezon);
 }
 
@@ -380,7 +382,7 @@ void Kontroler::ZapiszPlikiSezonu(const WartosciOkna& wartosci) {
     // The calendar as the inputs show it now dates the same pairings, checked as at a draw.
     sezon.z_kalendarzem = ustawienia.daty_kolejek;
     sezon.opis_kalendarza = OpisZOkna(wartosci, ustawienia);
-    std::optional<Kalendarz> kalendarz;
+    sezon.terminy.clear();
     if (sezon.z_kalendarzem) {
         const int kolejek = static_cast<int>(sezon.terminarz.size());
         WynikKalendarza daty = UlozKalendarz(sezon.opis_kalendarza, kolejek);
@@ -389,13 +391,10 @@ void Kontroler::ZapiszPlikiSezonu(const WartosciOkna& wartosci) {
             okienko_wynikow_.Dopisz(daty.odmowa);
             return;
         }
-        kalendarz = std::move(daty.kalendarz);
-        sezon.terminy = kalendarz->terminy;
-    } else {
-        sezon.terminy.clear();
+        sezon.terminy = std::move(daty.kalendarz->terminy);
     }
     okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {sezon.numer_losowania}));
-    PokazSezon(sezon, kalendarz ? &*kalendarz : nullptr, true);
+    PokazSezon(sezon, true);
     sezon_ = std::move(sezon);
 }
 
@@ -431,7 +430,7 @@ void Kontroler::Przeloz(const WartosciOkna& wartosci) {
     }
     sezon.zmiany.push_back(*ocena.zmiana);
     PokazZmiany(sezon);
-    PokazSezon(sezon, &*kalendarz, false);
+    PokazSezon(sezon, false);
 }
 
 void Kontroler::CofnijZmiane(const WartosciOkna& wartosci) {
@@ -453,8 +452,7 @@ void Kontroler::CofnijZmiane(const WartosciOkna& wartosci) {
     }
     sezon.zmiany.erase(sezon.zmiany.begin() + (numer - 1));
     PokazZmiany(sezon);
-    const std::optional<Kalendarz> kalendarz = sezon.KalendarzSezonu();
-    PokazSezon(sezon, kalendarz ? &*kalendarz : nullptr, false);
+    PokazSezon(sezon, false);
 }
 
 }  // namespace ligomat

@@ -90,7 +90,7 @@ private:
     void CofnijZmiane(const WartosciOkna& wartosci);
     void PokazZmiany(const SezonZapisany& sezon);
     // The reports of `sezon` to the results pane, and its enabled files when `z_plikami`.
-    void PokazSezon(const SezonZapisany& sezon, const Kalendarz* kalendarz, bool z_plikami);
+    void PokazSezon(const SezonZapisany& sezon, bool z_plikami);
 
     UjscieLinii& okienko_druzyn_;
     UjscieLinii& okienko_wynikow_;
