@@ -35,4 +35,14 @@ bool CzyWybranyNaPoczatku(std::string_view klucz, const Ustawienia& ustawienia) 
     return klucz == KluczWybranegoKodowania(ustawienia);
 }
 
+OpisKalendarza OpisKalendarzaOkna(const WartosciOkna& wartosci, const Ustawienia& ustawienia) {
+    return {.pierwsza_kolejka = wartosci.pierwsza_kolejka,
+            .forma = ustawienia.forma_terminu,
+            .bez_meczow = wartosci.bez_meczow,
+            .dodatkowe_terminy = wartosci.dodatkowe_terminy,
+            .pomijaj_swieta = ustawienia.pomijaj_swieta,
+            .ostatni_termin = wartosci.ostatni_termin,
+            .godzina = wartosci.godzina};
+}
+
 }  // namespace ligomat

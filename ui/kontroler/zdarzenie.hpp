@@ -63,6 +63,9 @@ WartosciOkna WartosciPoczatkowe(const Ustawienia& ustawienia);
 // nine offered (compared exactly), otherwise "inne".
 std::string KluczWybranegoKodowania(const Ustawienia& ustawienia);
 
+// The "Kalendarz" tab as it is now: its inputs' texts, its form and its holidays switch.
+OpisKalendarza OpisKalendarzaOkna(const WartosciOkna& wartosci, const Ustawienia& ustawienia);
+
 // Whether the radio button `klucz` starts selected: the reading encoding's and the term form's.
 bool CzyWybranyNaPoczatku(std::string_view klucz, const Ustawienia& ustawienia);
 

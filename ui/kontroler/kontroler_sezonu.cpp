@@ -1,0 +1,212 @@
+// The controller's handling of a held season, drawn or opened from its file: its reports shown
+// again, its files written again, and the changes of its dates.
+#include <optional>
+#include <utility>
+
+#include "engine/granice.hpp"
+#include "engine/kodowania_oferowane.hpp"
+#include "engine/liczby.hpp"
+#include "engine/powod_bledu_pliku.hpp"
+#include "reports/raporty.hpp"
+#include "texts/teksty.hpp"
+#include "ui/kontroler/kontroler.hpp"
+#include "ui/kontroler/opis_okna.hpp"
+
+namespace ligomat {
+namespace {
+
+// The league of a season file "<liga>_<numer>.ligomat": its name less the draw number it carries, or
+// the whole name when it was renamed past it.
+std::string LigaSezonu(std::string_view sciezka, std::string_view numer) {
+    std::string liga = NazwaLigi(sciezka);
+    liga.resize(liga.size() - std::string_view(".ligomat").size());  // CzyPlikSezonu: it ends so
+    const std::string przyrostek = "_" + std::string(numer);
+    if (!numer.empty() && liga.size() > przyrostek.size() && liga.ends_with(przyrostek)) {
+        liga.resize(liga.size() - przyrostek.size());
+    }
+    return liga;
+}
+
+}  // namespace
+
+void Kontroler::PokazSezon(const SezonZapisany& sezon, bool z_plikami) {
+    const Ustawienia& ustawienia = stan_.ustawienia;
+    // The season's own terms and hour: what a draw, an opening or new calendar inputs left in it.
+    const std::optional<Kalendarz> kalendarz = sezon.KalendarzSezonu();
+    DaneRaportu dane{*stan_.druzyny, stan_.liga, sezon.liczba_rund, sezon.terminarz, kalendarz ? &*kalendarz : nullptr,
+                     zegar_.Teraz(), &sezon};
+    std::optional<TerminyMeczow> po_zmianach;
+    if (kalendarz && !sezon.zmiany.empty()) {
+        po_zmianach = TerminyPoZmianach(sezon.terminarz, *kalendarz, sezon.zmiany);
+        dane.terminy_meczow = &*po_zmianach;
+    }
+    UstawieniaWyjscia wyjscie = ustawienia.wyjscie;
+    if (!z_plikami) {
+        wyjscie.formaty.fill(false);
+    }
+    // The enabled reports in their fixed order; the output encoding and folder are checked once.
+    Wydruk wydruk{stan_.liga, {}};
+    UjscieZWydrukiem wyniki(okienko_wynikow_, wydruk);
+    WypiszRaporty(dane, wyjscie, ustawienia.raporty, wyniki, zapis_wynikow_);
+    ostatnie_losowanie_.reset();
+    if (!wydruk.czesci.empty()) {
+        ostatnie_losowanie_ = std::move(wydruk);
+    }
+}
+
+void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wartosci) {
+    stan_.plik_z_nazwami = sciezka;
+    if (!pliki_druzyn_.CzyIstnieje(sciezka)) {
+        return;  // a path that names no file yet: silence, as for a team file
+    }
+    const auto odmow = [&](std::string powod) {
+        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_146, {sciezka}));
+        okienko_wynikow_.Dopisz(powod);
+    };
+    const OdczytPliku odczyt = pliki_druzyn_.Czytaj(sciezka, granice::maks_bajtow_pliku_sezonu);
+    if (odczyt.za_duzy) {
+        const std::string najwiecej = std::to_string(granice::maks_bajtow_pliku_sezonu);
+        return odmow(
+            teksty::Wypelnij(teksty::nk_160, {teksty::Wypelnij(teksty::nk_161, {"> " + najwiecej, najwiecej})}));
+    }
+    if (odczyt.blad != 0) {
+        return odmow(teksty::Wypelnij(teksty::nk_160,
+                                      {std::string(PowodBleduPliku(odczyt.blad, DzialanieNaPliku::odczyt)) + "."}));
+    }
+    WynikOdczytuSezonu wynik = CzytajSezon(odczyt.bajty);
+    if (!wynik.sezon) {
+        return odmow(std::move(wynik.powod));
+    }
+    SezonZapisany& sezon = *wynik.sezon;
+    // The loop takes the season's state as its own, as if each input had been typed.
+    Ustawienia& ustawienia = stan_.ustawienia;
+    stan_.liga = LigaSezonu(sciezka, sezon.numer_losowania);
+    stan_.druzyny = sezon.Druzyny();
+    stan_.plik_niewczytany = false;
+    stan_.wymagania = sezon.wymagania;
+    ustawienia.liczba_rund = sezon.liczba_rund;
+    ustawienia.wszystkie_rundy_symetrycznie = sezon.wszystkie_rundy_symetrycznie;
+    ustawienia.kodowanie_znakow = sezon.kodowanie_znakow;
+    ustawienia.wyjscie.kodowanie_znakow_wynikowe =
+        KodowanieWynikowe(ustawienia.takie_samo_kodowanie_wynikowe, ustawienia.kodowanie_znakow);
+    ustawienia.daty_kolejek = sezon.z_kalendarzem;
+    ustawienia.pomijaj_swieta = sezon.opis_kalendarza.pomijaj_swieta;
+    ustawienia.forma_terminu = sezon.opis_kalendarza.forma;
+    // And the window shows it, raising no event.
+    WidokOkna widok{wartosci, {KluczWybranegoKodowania(ustawienia)}};
+    WartosciOkna& w = widok.wartosci;
+    w.liczba_rund = std::to_string(sezon.liczba_rund);
+    w.wszystkie_rundy_symetrycznie = sezon.wszystkie_rundy_symetrycznie;
+    w.naprzemienni = sezon.teksty_wymagan.naprzemienni;
+    w.start_w_domu = sezon.teksty_wymagan.start_dom;
+    w.pary_derbowe = sezon.teksty_wymagan.pary_derbowe;
+    w.numer_losowania = sezon.numer_losowania;
+    w.inny_kod_wartosc = ZnajdzKodowanieOferowane(sezon.kodowanie_znakow) == nullptr ? sezon.kodowanie_znakow : "";
+    w.daty_kolejek = sezon.z_kalendarzem;
+    w.pierwsza_kolejka = sezon.opis_kalendarza.pierwsza_kolejka;
+    w.bez_meczow = sezon.opis_kalendarza.bez_meczow;
+    w.dodatkowe_terminy = sezon.opis_kalendarza.dodatkowe_terminy;
+    w.pomijaj_swieta = sezon.opis_kalendarza.pomijaj_swieta;
+    w.ostatni_termin = sezon.opis_kalendarza.ostatni_termin;
+    w.godzina = sezon.opis_kalendarza.godzina;
+    for (const opis::KluczFormy& k : opis::klucze_form) {
+        if (k.forma == sezon.opis_kalendarza.forma) {
+            widok.wybrane.emplace_back(k.klucz);
+        }
+    }
+    do_pokazania_ = std::move(widok);
+
+    okienko_druzyn_.Dopisz(ListingDruzyn(stan_.liga, *stan_.druzyny));
+    okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_147, {sciezka}));
+    okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {sezon.numer_losowania}));
+    if (!sezon.zmiany.empty()) {
+        PokazZmiany(sezon);
+    }
+    PokazSezon(sezon, false);
+    sezon_ = std::move(sezon);
+}
+
+void Kontroler::ZapiszPlikiSezonu(const WartosciOkna& wartosci) {
+    if (!sezon_) {
+        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_148, {std::string(teksty::no_124)}));
+        return;
+    }
+    const Ustawienia& ustawienia = stan_.ustawienia;
+    SezonZapisany sezon = *sezon_;
+    // The calendar as the inputs show it now dates the same pairings, checked as at a draw.
+    sezon.z_kalendarzem = ustawienia.daty_kolejek;
+    sezon.opis_kalendarza = OpisKalendarzaOkna(wartosci, ustawienia);
+    sezon.terminy.clear();
+    if (sezon.z_kalendarzem) {
+        const int kolejek = static_cast<int>(sezon.terminarz.size());
+        WynikKalendarza daty = UlozKalendarz(sezon.opis_kalendarza, kolejek);
+        if (!daty.kalendarz) {
+            okienko_wynikow_.Dopisz(std::string(teksty::nk_149));
+            okienko_wynikow_.Dopisz(daty.odmowa);
+            return;
+        }
+        sezon.terminy = std::move(daty.kalendarz->terminy);
+    }
+    okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {sezon.numer_losowania}));
+    PokazSezon(sezon, true);
+    sezon_ = std::move(sezon);
+}
+
+void Kontroler::PokazZmiany(const SezonZapisany& sezon) {
+    if (sezon.zmiany.empty()) {
+        okienko_wynikow_.Dopisz(teksty::nk_159);
+        return;
+    }
+    okienko_wynikow_.Dopisz(
+        teksty::Wypelnij(teksty::nk_158, {std::to_string(sezon.zmiany.size()), std::string(teksty::no_125)}));
+    const ListaDruzyn druzyny = sezon.Druzyny();
+    for (std::size_t i = 0; i < sezon.zmiany.size(); ++i) {
+        okienko_wynikow_.Dopisz(std::to_string(i + 1) + ". " + OpisZmiany(sezon.zmiany[i], druzyny));
+    }
+}
+
+void Kontroler::Przeloz(const WartosciOkna& wartosci) {
+    const std::optional<Kalendarz> kalendarz = sezon_ ? sezon_->KalendarzSezonu() : std::nullopt;
+    if (!kalendarz) {
+        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_155, {std::string(teksty::no_102)}));
+        return;
+    }
+    SezonZapisany& sezon = *sezon_;
+    OcenaZmiany ocena = OcenZmiane({wartosci.przeloz_kolejka, wartosci.przeloz_mecz, wartosci.przeloz_termin,
+                                    stan_.ustawienia.przeloz_w_dzien_bez_meczow},
+                                   sezon.Druzyny(), sezon.terminarz, *kalendarz, sezon.opis_kalendarza, sezon.zmiany);
+    if (!ocena.zmiana) {
+        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_156, {ocena.odmowa}));
+        return;
+    }
+    for (const std::string& ostrzezenie : ocena.ostrzezenia) {
+        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_157, {ostrzezenie}));
+    }
+    sezon.zmiany.push_back(*ocena.zmiana);
+    PokazZmiany(sezon);
+    PokazSezon(sezon, false);
+}
+
+void Kontroler::CofnijZmiane(const WartosciOkna& wartosci) {
+    if (!sezon_ || sezon_->zmiany.empty()) {
+        okienko_wynikow_.Dopisz(teksty::nk_159);
+        return;
+    }
+    SezonZapisany& sezon = *sezon_;
+    const auto ile = static_cast<long long>(sezon.zmiany.size());
+    long long numer = ile;  // a blank number takes back the last change
+    if (wartosci.cofnij_numer.find_first_not_of(" \t") != std::string::npos) {
+        const LiczbaCalkowita liczba = CzytajLiczbe(wartosci.cofnij_numer);
+        numer = liczba.rodzaj == LiczbaCalkowita::Rodzaj::liczba ? liczba.wartosc : 0;
+        if (numer < 1 || numer > ile) {
+            okienko_wynikow_.Dopisz(teksty::Wypelnij(
+                teksty::nk_198, {teksty::ZWielkiejLitery(teksty::no_139), wartosci.cofnij_numer, std::to_string(ile)}));
+            return;
+        }
+    }
+    sezon.zmiany.erase(sezon.zmiany.begin() + (numer - 1));
+    PokazZmiany(sezon);
+    PokazSezon(sezon, false);
+}
+
+}  // namespace ligomat
