@@ -1,7 +1,7 @@
 // Whole season draws for 32 teams, no requirements, timed in batches inside the process: a plain
 // program that a profiler runs as it is. Prints the median time of one season in microseconds.
 //   mediana_sezonu <staly|systemowy> [rounds, default 2] [batches, default 15]
-// "staly": the seasons' seeds from one fixed stream; "systemowy": from std::random_device, as the
+// "staly": the seasons' seeds from one fixed stream; "systemowy": from the platform's source, as the
 // program takes them.
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/generator.hpp"
+#include "platforma/zrodlo_systemowe.hpp"
 #include "ui/strona/mediana_sezonu.hpp"
 
 int main(int argc, char** argv) {

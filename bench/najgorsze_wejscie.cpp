@@ -18,9 +18,9 @@
 #include <string>
 
 #include "bench/atrapy.hpp"
-#include "engine/generator.hpp"
 #include "engine/granice.hpp"
 #include "platforma/pamiec_procesu.hpp"
+#include "platforma/zrodlo_systemowe.hpp"
 #include "reports/raporty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/program.hpp"

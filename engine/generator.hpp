@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
-#include <random>
 
 namespace ligomat {
 
@@ -60,21 +59,12 @@ protected:
     SilnikXoshiro silnik_;
 };
 
-// Where the seed of a new draw comes from: the front end's, so that tests can fix it.
+// Where the seed of a new draw comes from: the front end's (the platform's ZrodloSystemowe on the
+// desktop, the browser's crypto in the page), so that tests can fix it.
 class ZrodloZiarna {
 public:
     virtual ~ZrodloZiarna() = default;
     virtual std::uint64_t NoweZiarno() = 0;
-};
-
-// The desktop's: 64 bits from std::random_device. The device is opened once: opening it probes the
-// processor and the system, which costs far more than the draw.
-class ZrodloSystemowe final : public ZrodloZiarna {
-public:
-    std::uint64_t NoweZiarno() override { return (std::uint64_t{zrodlo_()} << 32) | zrodlo_(); }
-
-private:
-    std::random_device zrodlo_;
 };
 
 // Tests: the words of one xoshiro256** stream from a fixed seed, so a run of draws can be replayed.

@@ -45,7 +45,7 @@ TEST(Generator, LosujDajeKazdaWartoscZPrzedzialu) {
     };
     const Przedzial przedzialy[] = {{0, 0}, {0, 1}, {1, 2}, {0, 31}, {-3, 3}};
     GeneratorStaly staly(7);
-    GeneratorZNumeru z_numeru(NowyNumer(ZrodloSystemowe().NoweZiarno(), 10));
+    GeneratorZNumeru z_numeru(NowyNumer(ZrodloStale(2024).NoweZiarno(), 10));
     for (Generator* generator : {static_cast<Generator*>(&staly), static_cast<Generator*>(&z_numeru)}) {
         for (const Przedzial& p : przedzialy) {
             SCOPED_TRACE(std::to_string(p.od) + ".." + std::to_string(p.do_));
@@ -98,12 +98,10 @@ TEST(Generator, LosujZeSlowSilnika) {
     }
 }
 
-// Every new draw gets a fresh seed from the system, and its number's stream goes on through every
-// assignment: a seeding between two runs of numbers changes nothing, and one seed gives one stream.
-TEST(Generator, NowyNumerZSystemuJedenCiagNaSezon) {
-    ZrodloSystemowe zrodlo;
-    EXPECT_NE(zrodlo.NoweZiarno(), zrodlo.NoweZiarno());  // equal once in 2^64
-    const NumerLosowania numer = NowyNumer(zrodlo.NoweZiarno(), 12);
+// A draw number's stream goes on through every assignment: a seeding between two runs of numbers
+// changes nothing, and one seed gives one stream. (The platform's tests check the system's seeds.)
+TEST(Generator, NowyNumerJedenCiagNaSezon) {
+    const NumerLosowania numer = NowyNumer(ZrodloStale(12).NoweZiarno(), 12);
     const auto ciag = [&numer](bool zasiewaj) {
         GeneratorZNumeru generator(numer);
         std::vector<int> liczby;

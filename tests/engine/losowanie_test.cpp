@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
-#include <optional>
 #include <set>
 
 #include "engine/losowanie.hpp"
 #include "engine/numer_losowania.hpp"
 #include "engine/wymagania.hpp"
 #include "engine/wzorzec.hpp"
+#include "tests/engine/rownomiernosc_testow.hpp"
 #include "tests/engine/rundy_testow.hpp"
 #include "tests/obietnice/obietnice.hpp"
 
@@ -18,6 +17,7 @@ namespace {
 
 using testy::Druzyny;
 using testy::Miejsca;
+using testy::SprawdzRownomiernieNaPozycjachStartuUSiebie;
 using testy::SprawdzSezon;
 
 Wymagania Przygotowane(const ListaDruzyn& druzyny, std::vector<int> naprzemienni, std::vector<int> start_dom,
@@ -229,48 +229,10 @@ TEST(Losowanie, PrzeniesienieSiedemDruzyn) {
     EXPECT_EQ(pierwsze_pauzy, (std::set<int>{1, 3}));
 }
 
-// Each home-start team lands on each home-start position equally often, over draws whose generator
-// `generator_proby` gives for each. A bound of about 1 in 10^6 on a true uniform draw, and a skew of
-// a few percent fails it.
-void SprawdzRownomiernieNaPozycjachStartuUSiebie(const std::function<Generator&()>& generator_proby) {
-    const ListaDruzyn druzyny = Druzyny(10);
-    const Wymagania wymagania = Przygotowane(druzyny, {}, {3, 7});
-    constexpr int prob = 20000;
-    std::map<int, std::map<int, int>> licznik;
-    for (int proba = 0; proba < prob; ++proba) {
-        Wymagania kopia = wymagania;
-        std::vector<int> kto_na_pozycji(10, -1);
-        ASSERT_TRUE(WylosujPrzydzial(druzyny, 0, kopia, kto_na_pozycji, generator_proby()));
-        for (int p = 0; p < 10; ++p) {
-            if (kto_na_pozycji[p] == 3 || kto_na_pozycji[p] == 7) {
-                ++licznik[kto_na_pozycji[p]][p];
-            }
-        }
-    }
-    for (const int druzyna : {3, 7}) {
-        ASSERT_EQ(licznik[druzyna].size(), 5u);
-        double chi2 = 0;
-        for (const int pozycja : {0, 2, 3, 4, 5}) {
-            const double oczekiwana = prob / 5.0;
-            const double roznica = licznik[druzyna][pozycja] - oczekiwana;
-            chi2 += roznica * roznica / oczekiwana;
-        }
-        EXPECT_LT(chi2, 30.0) << "team " << druzyna;  // 4 degrees of freedom
-    }
-}
-
 // Fixed seed: cannot flake.
 TEST(Losowanie, StartujaceUSiebieRownomiernieNaPozycjachStartuUSiebie) {
     GeneratorStaly generator(2024);
     SprawdzRownomiernieNaPozycjachStartuUSiebie([&generator]() -> Generator& { return generator; });
-}
-
-// As the program draws: every draw a new number from std::random_device, its own stream.
-TEST(Losowanie, RownomiernieZNumerowZSystemu) {
-    ZrodloSystemowe zrodlo;
-    std::optional<GeneratorZNumeru> generator;
-    SprawdzRownomiernieNaPozycjachStartuUSiebie(
-        [&]() -> Generator& { return generator.emplace(NowyNumer(zrodlo.NoweZiarno(), 10)); });
 }
 
 }  // namespace

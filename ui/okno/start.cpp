@@ -8,8 +8,8 @@
 #include <iostream>
 #include <memory>
 
-#include "engine/generator.hpp"
 #include "platforma/pamiec_procesu.hpp"
+#include "platforma/zrodlo_systemowe.hpp"
 #include "reports/raporty.hpp"
 #include "texts/teksty.hpp"
 #include "ui/okno/program.hpp"
