@@ -7,7 +7,8 @@
 #   sheet's XML; the locale-free dtoa is on here;
 # - its bundled minizip is used (not the system's libminizip), the zip writer the page shares;
 # - zlib is the toolchain's own: Debian's zlib1g-dev on the desktop, libz-mingw-w64-dev for Windows,
-#   and for WebAssembly Debian's zlib source built with emcc (emscripten's ports would download it).
+#   and for WebAssembly Debian's zlib source built with emcc (emscripten's ports would download it);
+# - three small patches of ours make the workbook cheaper to write (cmake/skoroszyt/).
 include(ExternalProject)
 
 set(ligomat_wersja_xlsxwriter 1.1.4-2)
@@ -56,14 +57,28 @@ else()
   add_library(ligomat_zlib ALIAS ZLIB::ZLIB)
 endif()
 
+# Our patches to its source (cmake/skoroszyt/*.patch, in the order of their numbers; each says what
+# it changes and why): the cache's unpacked source is copied into the build tree and patched there,
+# so the cache stays Debian's for every tree that shares it, and a changed patch copies it anew.
+file(GLOB ligomat_latki_xlsxwriter CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/skoroszyt/*.patch)
+list(SORT ligomat_latki_xlsxwriter)
+set(ligomat_latanie_xlsxwriter)
+foreach(latka IN LISTS ligomat_latki_xlsxwriter)
+  list(APPEND ligomat_latanie_xlsxwriter COMMAND patch -p1 --batch --quiet -i ${latka})
+endforeach()
+list(POP_FRONT ligomat_latanie_xlsxwriter)  # PATCH_COMMAND's first command takes no COMMAND
+
 set(ligomat_libxlsxwriter ${ligomat_skoroszyt_prefiks}/lib/libxlsxwriter.a)
 ExternalProject_Add(ligomat_xlsxwriter_zewn
-  SOURCE_DIR ${ligomat_zrodlo_xlsxwriter}
-  BINARY_DIR ${CMAKE_BINARY_DIR}/skoroszyt-budowa/xlsxwriter
+  URL ${ligomat_zrodlo_xlsxwriter}
+  SOURCE_DIR ${CMAKE_BINARY_DIR}/skoroszyt-zrodla/xlsxwriter
+  PATCH_COMMAND ${ligomat_latanie_xlsxwriter}
+  BINARY_DIR ${CMAKE_BINARY_DIR}/skoroszyt-budowa/xlsxwriter-latany
   CMAKE_ARGS ${ligomat_skoroszyt_cmake} -DUSE_DTOA_LIBRARY=ON -DUSE_SYSTEM_MINIZIP=OFF -DUSE_NO_MD5=ON
              -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF
   BUILD_BYPRODUCTS ${ligomat_libxlsxwriter}
   ${ligomat_zaleznosci_xlsxwriter})
+ExternalProject_Add_StepDependencies(ligomat_xlsxwriter_zewn download ${ligomat_latki_xlsxwriter})
 
 # The include folder exists before the build that fills it, as CMake wants of an imported target.
 file(MAKE_DIRECTORY ${ligomat_skoroszyt_prefiks}/include)

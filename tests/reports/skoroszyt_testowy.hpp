@@ -45,7 +45,7 @@ inline std::uint64_t Odcisk(std::string_view bajty) {
 // Windows, WebAssembly through a real folder and through the page's memory file system) must write
 // these very bytes. A change to the writer or its library changes them: take the new values from
 // the failing case's message, once the desktop's workbook has been read back (skoroszyt_openpyxl).
-inline constexpr std::size_t kRozmiarSkoroszytu = 6710;
-inline constexpr std::uint64_t kOdciskSkoroszytu = 7277010727532845541u;
+inline constexpr std::size_t kRozmiarSkoroszytu = 7052;
+inline constexpr std::uint64_t kOdciskSkoroszytu = 6768661394968573039u;
 
 }  // namespace ligomat::testy
