@@ -3,7 +3,9 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -28,20 +30,6 @@ constexpr sys_days kDzienZerowyExcela = sys_days{year{1899} / December / 30};
 constexpr double kMarginesKolumny = 3;
 constexpr double kNajszerszaKolumna = 60;
 constexpr std::size_t kDlugoscDaty = 10;  // dd.mm.yyyy
-
-std::size_t SzerokoscKomorki(const KomorkaSkoroszytu& komorka) {
-    if (const auto* liczba = std::get_if<double>(&komorka)) {
-        // Only the length is used, and no locale changes it: the decimal mark is one character in
-        // every locale, and %g groups no thousands. (Emscripten's libc++ has no to_chars for double.)
-        char bufor[32];
-        const int dlugosc = std::snprintf(bufor, sizeof bufor, "%.15g", *liczba);
-        return dlugosc > 0 ? static_cast<std::size_t>(dlugosc) : 0;
-    }
-    if (const auto* tekst = std::get_if<std::string>(&komorka)) {
-        return static_cast<std::size_t>(DlugoscZnakow(*tekst));
-    }
-    return kDlugoscDaty;
-}
 
 // "&" starts a control code in a page header's text; "&&" is the ampersand itself.
 std::string TekstNaglowka(const std::string& tekst) {
@@ -133,6 +121,31 @@ std::optional<std::string> CzytajIUsun(const std::filesystem::path& sciezka) {
 }
 
 }  // namespace
+
+std::size_t SzerokoscKomorki(const KomorkaSkoroszytu& komorka) {
+    if (const auto* liczba = std::get_if<double>(&komorka)) {
+        // The sheets' numbers are whole (rounds, matchdays, positions): their digits are counted, as
+        // %.15g writes a whole number below 10^15, "-0" included; snprintf for each was a tenth of a
+        // large workbook. Only the length is used, and no locale changes it: the decimal mark is one
+        // character in every locale, and %g groups no thousands. (Emscripten's libc++ has no
+        // to_chars for double.)
+        const double wartosc = std::fabs(*liczba);
+        if (wartosc < 1e15 && wartosc == std::floor(wartosc)) {
+            std::size_t dlugosc = std::signbit(*liczba) ? 2 : 1;
+            for (auto reszta = static_cast<std::uint64_t>(wartosc); reszta >= 10; reszta /= 10) {
+                ++dlugosc;
+            }
+            return dlugosc;
+        }
+        char bufor[32];
+        const int dlugosc = std::snprintf(bufor, sizeof bufor, "%.15g", *liczba);
+        return dlugosc > 0 ? static_cast<std::size_t>(dlugosc) : 0;
+    }
+    if (const auto* tekst = std::get_if<std::string>(&komorka)) {
+        return static_cast<std::size_t>(DlugoscZnakow(*tekst));
+    }
+    return kDlugoscDaty;
+}
 
 std::optional<std::string> ZapiszSkoroszyt(const std::vector<ArkuszSkoroszytu>& arkusze, sys_seconds czas,
                                            const std::filesystem::path& folder_roboczy) {

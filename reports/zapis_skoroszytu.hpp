@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ struct ArkuszSkoroszytu {
     std::vector<std::string> kolumny;
     std::vector<std::vector<KomorkaSkoroszytu>> wiersze;
 };
+
+// The characters a cell shows, which its column's width is made of: a number as %.15g writes it, a
+// text by code points, a day as dd.mm.yyyy.
+std::size_t SzerokoscKomorki(const KomorkaSkoroszytu& komorka);
 
 // The workbook of `arkusze`, its document dates set to `czas`; the same sheets and time give the same
 // bytes on every system and under every locale. libxlsxwriter 1.1.4 writes only to a named file, so

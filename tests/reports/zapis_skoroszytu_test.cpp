@@ -68,6 +68,37 @@ TEST(ZapisSkoroszytu, BajtyJakNaPulpicie) {
     }
 }
 
+// A column is as wide as the cells' texts: whole numbers counted digit by digit, sign and "-0"
+// included, up to the 15 digits %.15g writes in full; the others as %.15g writes them.
+TEST(ZapisSkoroszytu, SzerokoscKomorkiJakJejTekst) {
+    struct Przypadek {
+        KomorkaSkoroszytu komorka;
+        const char* tekst;  // what the cell shows
+        std::size_t szerokosc;
+    };
+    using std::chrono::December;
+    const Przypadek przypadki[] = {
+        {0.0, "0", 1},
+        {-0.0, "-0", 2},
+        {7.0, "7", 1},
+        {10.0, "10", 2},
+        {-12.0, "-12", 3},
+        {45878.0, "45878", 5},
+        {999999999999999.0, "999999999999999", 15},
+        {-999999999999999.0, "-999999999999999", 16},
+        {1e15, "1e+15", 5},
+        {1.5, "1.5", 3},
+        {-0.25, "-0.25", 5},
+        {1e-5, "1e-05", 5},
+        {123456.789, "123456.789", 10},
+        {std::string("Łódź"), "Łódź", 4},  // code points, not bytes
+        {std::chrono::sys_days{std::chrono::year{2025} / December / 6}, "06.12.2025", 10},
+    };
+    for (const Przypadek& p : przypadki) {
+        EXPECT_EQ(SzerokoscKomorki(p.komorka), p.szerokosc) << p.tekst;
+    }
+}
+
 struct OdmowaSkoroszytu {
     const char* nazwa;
     std::vector<ArkuszSkoroszytu> arkusze;
