@@ -1,12 +1,13 @@
 // What the workbook and the calendars cost beside today's six files, for the largest dated press the
 // bounds accept (32 teams, 10 rounds): the reports step with .txt and .csv, then with the workbook,
-// with the calendars, and with both, all made in memory. Prints each median in milliseconds, its
-// ratio to the six files, and the bytes each set holds.
+// with the calendars, and with both, all made in memory, taking turns. Prints each median in
+// milliseconds, its ratio to the six files, and the bytes each set holds.
 //   bench_formaty [batches, default 9]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/generator.hpp"
 #include "engine/losowanie_sezonu.hpp"
 #include "engine/zegar.hpp"
+#include "platforma/pamiec_procesu.hpp"
 #include "reports/raporty.hpp"
 
 namespace {
@@ -27,6 +29,11 @@ public:
     void Dopisz(std::string_view) override {}
 };
 
+double Mediana(std::vector<double> liczby) {
+    std::sort(liczby.begin(), liczby.end());
+    return liczby[liczby.size() / 2];
+}
+
 struct Wariant {
     const char* nazwa;
     bool xlsx;
@@ -36,6 +43,7 @@ struct Wariant {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ZachowajPamiecMiedzyLosowaniami();  // as the program keeps its memory from one press to the next
     const int partii = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const ListaDruzyn druzyny = DruzynyBenchmarku();
     GeneratorStaly generator(20250809);
@@ -51,28 +59,34 @@ int main(int argc, char** argv) {
         {"six + calendars", false, true},
         {"six + workbook + calendars", true, true},
     };
-    std::vector<double> mediany;
-    for (const Wariant& w : warianty) {
-        UstawieniaWyjscia wyjscie;
-        wyjscie.formaty[IndeksFormatu(".xlsx")] = w.xlsx;
-        wyjscie.formaty[IndeksFormatu(".ics")] = w.ics;
-        std::vector<double> czasy;
-        std::size_t bajty = 0;
-        for (int p = 0; p < partii; ++p) {
+    // The variants take turns, batch by batch, so a busy machine slows each alike; a ratio is the
+    // median of each turn's own.
+    constexpr std::size_t liczba_wariantow = std::size(warianty);
+    std::vector<std::vector<double>> czasy(liczba_wariantow);
+    std::vector<std::size_t> bajty(liczba_wariantow, 0);
+    for (int p = 0; p < partii; ++p) {
+        for (std::size_t w = 0; w < liczba_wariantow; ++w) {
+            UstawieniaWyjscia wyjscie;
+            wyjscie.formaty[IndeksFormatu(".xlsx")] = warianty[w].xlsx;
+            wyjscie.formaty[IndeksFormatu(".ics")] = warianty[w].ics;
             ZapisWynikowWPamieci zapis;
             BezPanelu panel;
             const auto poczatek = Stoper::now();
             WypiszRaporty(dane, wyjscie, WlaczoneRaporty{}, panel, zapis);
-            czasy.push_back(std::chrono::duration<double, std::milli>(Stoper::now() - poczatek).count());
-            bajty = 0;
+            czasy[w].push_back(std::chrono::duration<double, std::milli>(Stoper::now() - poczatek).count());
+            bajty[w] = 0;
             for (const PlikZestawu& plik : zapis.OstatniZestaw()) {
-                bajty += plik.bajty.size();
+                bajty[w] += plik.bajty.size();
             }
         }
-        std::sort(czasy.begin(), czasy.end());
-        mediany.push_back(czasy[czasy.size() / 2]);
-        std::printf("%-28s %9.3f ms  ratio %6.3f  %9zu bytes\n", w.nazwa, mediany.back(), mediany.back() / mediany[0],
-                    bajty);
+    }
+    for (std::size_t w = 0; w < liczba_wariantow; ++w) {
+        std::vector<double> stosunki;
+        for (int p = 0; p < partii; ++p) {
+            stosunki.push_back(czasy[w][p] / czasy[0][p]);
+        }
+        std::printf("%-28s %9.3f ms  ratio %6.3f  %9zu bytes\n", warianty[w].nazwa, Mediana(czasy[w]),
+                    Mediana(stosunki), bajty[w]);
     }
     return 0;
 }
