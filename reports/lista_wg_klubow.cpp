@@ -5,13 +5,12 @@
 
 #include "engine/daty.hpp"
 #include "engine/kodowanie.hpp"
+#include "reports/pole_csv.hpp"
 #include "reports/szkielet_raportu.hpp"
 #include "reports/wyjscie.hpp"
 
 namespace ligomat {
 namespace {
-
-constexpr std::string_view srednik = ";";
 
 // A match the season's changes moved (its kolejka as a whole, or itself); a rest never is.
 bool Przelozony(const DaneRaportu& dane, const WpisDruzyny& wpis) {
@@ -106,52 +105,55 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const SezonDruzyn& sezon, cons
 }
 
 // The grid row by row: "Kolejka" and the real teams' names, then per matchday its plain number and
-// per real team ";" and its cell. The placeholder has no column; nothing is quoted. A dated season
-// has the term's first and last day after the number: "Kolejka;Data od;Data do;...",
-// "1;2025-08-09;2025-08-10;...".
+// per real team ";" and its cell. The placeholder has no column. A dated season has the term's first
+// and last day after the number: "Kolejka;Data od;Data do;...", "1;2025-08-09;2025-08-10;...".
 std::string TekstCsv(const DaneRaportu& dane, const SezonDruzyn& sezon, const SlowaRaportu& slowa) {
     const ListaDruzyn& druzyny = dane.druzyny;
-    std::string csv = slowa.kolejka;
+    const std::string_view separator(&separator_csv, 1);
+    std::string csv;
+    DopiszPolaCsv(csv, {slowa.kolejka});
     if (dane.kalendarz != nullptr) {
-        DopiszZlozone(csv, {"", slowa.data_od, slowa.data_do}, srednik);
+        csv += separator_csv;
+        DopiszPolaCsv(csv, {slowa.data_od, slowa.data_do});
     }
     for (int t = 0; t < druzyny.n(); ++t) {
         if (!druzyny.CzyPauza(t)) {
-            csv += srednik;
-            csv += druzyny.nazwa[t];
+            csv += separator_csv;
+            DopiszPoleCsv(csv, {druzyny.nazwa[t]});
         }
     }
     csv += koniec_linii;
+    std::string przelozony;
     for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
         csv += std::to_string(m);
         if (const Termin* termin = TerminKolejki(dane, m)) {
-            csv += srednik;
-            csv += DniTerminuCsv(*termin, srednik);
+            csv += separator_csv;
+            csv += DniTerminuCsv(*termin, separator);
         }
         for (int t = 0; t < druzyny.n(); ++t) {
             const WpisDruzyny& wpis = sezon.Dla(m, t);
             if (druzyny.CzyPauza(t) || wpis.rodzaj == WpisDruzyny::Rodzaj::brak) {
                 continue;
             }
-            csv += srednik;
+            csv += separator_csv;
             if (wpis.rodzaj == WpisDruzyny::Rodzaj::pauza) {
-                csv += slowa.pauza;
+                DopiszPoleCsv(csv, {slowa.pauza});
                 continue;
             }
-            csv += wpis.rodzaj == WpisDruzyny::Rodzaj::u_siebie ? slowa.u_siebie : slowa.na_wyjezdzie;
-            csv += ' ';
-            csv += druzyny.nazwa.at(wpis.przeciwnik);
             // The grid's date columns are the matchday's, shared by its whole row; a match played on
             // another date says so in its own cell, so the grid keeps one row per matchday and its
             // columns keep their meaning for every other team.
+            przelozony.clear();
             if (MeczPozaKolejka(dane, dane.rzeczywista_kolejka.pary()[static_cast<std::size_t>(wpis.para)], m)) {
                 const Termin& termin = dane.terminy_meczow->termin.at(static_cast<std::size_t>(wpis.para));
                 std::string dni = DataIso(termin.poczatek);
                 if (termin.koniec != termin.poczatek) {
                     dni += "/" + DataIso(termin.koniec);
                 }
-                DopiszZlozone(csv, {"", "(" + slowa.przelozony + ":", dni + ")"});
+                DopiszZlozone(przelozony, {"", "(" + slowa.przelozony + ":", dni + ")"});
             }
+            DopiszPoleCsv(csv, {wpis.rodzaj == WpisDruzyny::Rodzaj::u_siebie ? slowa.u_siebie : slowa.na_wyjezdzie, " ",
+                                druzyny.nazwa.at(wpis.przeciwnik), przelozony});
         }
         csv += koniec_linii;
     }

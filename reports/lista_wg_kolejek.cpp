@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "reports/pole_csv.hpp"
 #include "reports/szkielet_raportu.hpp"
 #include "reports/wyjscie.hpp"
 
@@ -10,7 +11,6 @@ namespace ligomat {
 namespace {
 
 constexpr std::string_view myslnik_meczu = "-";
-constexpr std::string_view srednik = ";";
 
 // Pane lines: an empty line, the league, then per matchday an empty line, its heading and its pairs.
 LinieRaportu LiniePanelu(const DaneRaportu& dane, const SlowaRaportu& slowa) {
@@ -63,26 +63,35 @@ LinieRaportu LiniePanelu(const DaneRaportu& dane, const SlowaRaportu& slowa) {
 // Head "Kolejka;Gospodarz;Gość" with bare separators, then one row per rest and per match whose
 // pieces are joined by blanks like every line: "1 ; Orły ; Wilki". A dated season has the term's
 // first and last day after the number: "Kolejka;Data od;Data do;...", "1 ; 2025-08-09 ; 2025-08-10 ; ...".
+// A name's field is its blanks and the name, so a quoted name keeps them inside its quotes.
 std::string TekstCsv(const DaneRaportu& dane, const SlowaRaportu& slowa) {
     const ListaDruzyn& druzyny = dane.druzyny;
-    std::string csv = slowa.kolejka;
+    std::string csv;
+    DopiszPolaCsv(csv, {slowa.kolejka});
     if (dane.kalendarz != nullptr) {
-        DopiszZlozone(csv, {"", slowa.data_od, slowa.data_do}, srednik);
+        csv += separator_csv;
+        DopiszPolaCsv(csv, {slowa.data_od, slowa.data_do});
     }
-    DopiszZlozone(csv, {"", slowa.gospodarz, slowa.gosc}, srednik);
+    csv += separator_csv;
+    DopiszPolaCsv(csv, {slowa.gospodarz, slowa.gosc});
     csv += koniec_linii;
-    const std::string separator_dni = " " + std::string(srednik) + " ";
+    const std::string separator_dni = " " + std::string(1, separator_csv) + " ";
     const std::string pauza_w_nawiasie = "(" + slowa.pauza + ")";
     const int liczba_kolejek = LiczbaKolejek(dane);
     for (int d = 1; d <= liczba_kolejek; ++d) {
         // Each row carries its own term: a moved match's days, the matchday's for the rest (a rest
-        // is never moved).
+        // is never moved). Numbers and days are digits and dashes, never quoted.
         const auto wiersz = [&](const Termin* termin, std::string_view gospodarz, std::string_view gosc) {
-            std::string numer = std::to_string(d);
+            csv += std::to_string(d);
             if (termin != nullptr) {
-                DopiszZlozone(numer, {"", srednik, DniTerminuCsv(*termin, separator_dni)});
+                csv += separator_dni;
+                csv += DniTerminuCsv(*termin, separator_dni);
             }
-            DopiszZlozone(csv, {numer, srednik, gospodarz, srednik, gosc});
+            csv += ' ';
+            csv += separator_csv;
+            DopiszPoleCsv(csv, {" ", gospodarz, " "});
+            csv += separator_csv;
+            DopiszPoleCsv(csv, {" ", gosc});
             csv += koniec_linii;
         };
         PrzejdzKolejke(

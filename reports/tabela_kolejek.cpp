@@ -9,6 +9,7 @@
 #include "engine/kodowanie.hpp"
 #include "engine/ta_sama_druzyna.hpp"
 #include "engine/utf8.hpp"
+#include "reports/pole_csv.hpp"
 #include "reports/szkielet_raportu.hpp"
 #include "reports/wyjscie.hpp"
 #include "reports/zamiana_znakow.hpp"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr std::string_view bez_meczu = bez_meczu_w_tabeli;
 constexpr char przecinek = ',';
-constexpr char srednik = ';';
 
 // Widths fixed at the start of a call; every one counts characters.
 struct Szerokosci {
@@ -70,32 +70,38 @@ std::string NaglowekTekstowy(const ListaDruzyn& druzyny, const std::vector<std::
 }
 
 std::string NaglowekCsv(const DaneRaportu& dane, const std::vector<std::string>& skroty, std::string_view kreska) {
-    std::string linia(dane.liga);
+    std::string linia;
+    DopiszPoleCsv(linia, {dane.liga});
     for (int o = 0; o < dane.druzyny.n(); ++o) {
-        linia += srednik;
-        linia += dane.druzyny.CzyPauza(o) ? std::string(kreska) : skroty[o];
+        linia += separator_csv;
+        DopiszPoleCsv(linia, {dane.druzyny.CzyPauza(o) ? kreska : std::string_view(skroty[o])});
     }
     return linia;
 }
 
-// A CSV row loses every blank, those inside names included, and gets one after every comma.
-std::string WierszCsv(std::string_view nazwa, const std::vector<std::string>& komorki, int t) {
-    std::string surowy(nazwa);
-    for (std::size_t o = 0; o < komorki.size(); ++o) {
-        surowy += srednik;
-        if (static_cast<int>(o) != t) {
-            surowy += komorki[o];
-        }
-    }
-    std::string wiersz;
-    wiersz.reserve(surowy.size() + surowy.size() / 2);
-    for (const char znak : surowy) {
+// A CSV field loses every blank, those inside names included, and gets one after every comma.
+void DopiszBezOdstepow(std::string& cel, std::string_view tekst) {
+    for (const char znak : tekst) {
         if (znak == ' ') {
             continue;
         }
-        wiersz += znak;
+        cel += znak;
         if (znak == przecinek) {
-            wiersz += ' ';
+            cel += ' ';
+        }
+    }
+}
+
+// A row: the name, quoted when it must be, then its cells, which are numbers, commas and dashes.
+std::string WierszCsv(std::string_view nazwa, const std::vector<std::string>& komorki, int t) {
+    std::string nazwa_csv;
+    DopiszBezOdstepow(nazwa_csv, nazwa);
+    std::string wiersz;
+    DopiszPoleCsv(wiersz, {nazwa_csv});
+    for (std::size_t o = 0; o < komorki.size(); ++o) {
+        wiersz += separator_csv;
+        if (static_cast<int>(o) != t) {
+            DopiszBezOdstepow(wiersz, komorki[o]);
         }
     }
     return wiersz;
@@ -158,9 +164,9 @@ std::vector<std::string> LegendaTerminow(const DaneRaportu& dane, int liczba_kol
 
 // The same terms for the .csv, after an empty row: "Kolejka;Data od;Data do", then "1;2025-08-09;2025-08-10".
 std::string LegendaCsv(const DaneRaportu& dane, int liczba_kolejek, const SlowaRaportu& slowa) {
-    const std::string_view separator(&srednik, 1);
+    const std::string_view separator(&separator_csv, 1);
     std::string csv(koniec_linii);
-    DopiszZlozone(csv, {slowa.kolejka, slowa.data_od, slowa.data_do}, separator);
+    DopiszPolaCsv(csv, {slowa.kolejka, slowa.data_od, slowa.data_do});
     csv += koniec_linii;
     for (int m = 1; m <= liczba_kolejek; ++m) {
         DopiszZlozone(csv, {std::to_string(m), DniTerminuCsv(*TerminKolejki(dane, m), separator)}, separator);
