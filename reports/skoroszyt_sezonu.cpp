@@ -173,6 +173,7 @@ ArkuszSkoroszytu Tabela(const DaneRaportu& dane) {
         }
         arkusz.wiersze.push_back(std::move(wiersz));
     }
+    arkusz.tabela_krzyzowa = true;
     return arkusz;
 }
 

@@ -20,7 +20,8 @@ namespace ligomat {
 //            "u siebie", "na wyjeździe" or "pauza" (no opponent) under Miejsce.
 //   Tabela   the matchday table with full names: a row per real team as host, a column per entry
 //            as guest (the rest column headed as in the report), each cell its one matchday as a
-//            number, several as "1, 7", "-" for a pair that never meets, the diagonal empty.
+//            number, several as "1, 7", "-" for a pair that never meets, the diagonal empty; its
+//            heads read upwards and its print fitted to readable pages (tabela_krzyzowa).
 // The dates' columns stand only in a dated season. Words are the report's own, in UTF-8 whatever
 // the output encoding, for the workbook is UTF-8 inside.
 std::vector<ArkuszSkoroszytu> ArkuszeSezonu(const DaneRaportu& dane);

@@ -1,5 +1,6 @@
 // A workbook (.xlsx) as bytes in memory: sheets of plain cells, each with a bold, frozen, filtered
-// header row, printed on A4 one page wide with its header row on every page.
+// header row, printed on A4 with its header row on every page: one page wide, or a wide table on as
+// many pages as keep it readable.
 #pragma once
 
 #include <chrono>
@@ -23,6 +24,12 @@ struct ArkuszSkoroszytu {
     // The header row; the rows below may be shorter or longer than it.
     std::vector<std::string> kolumny;
     std::vector<std::vector<KomorkaSkoroszytu>> wiersze;
+    // A table whose heads are far longer than what stands under them (full names over matchday
+    // numbers): the heads read upwards, each column as wide as its cells, and the print on as few
+    // pages as keep its letters at three quarters of their size or more (8 pt of 11), in the
+    // orientation that needs fewer, the first column on every page as the header row is. Otherwise
+    // portrait, one page wide.
+    bool tabela_krzyzowa = false;
 };
 
 // The characters a cell shows, which its column's width is made of: a number as %.15g writes it, a
