@@ -117,10 +117,11 @@ std::vector<Przypadek> Przypadki() {
          {{{0, 1}}},
          {"               KS MW", "Klub, Sportowy     1", "Mała Wieś       -   "},
          {"Liga z odstępami;KS;MW", "Klub, Sportowy;;1", "MałaWieś;-;"}},
-        {"srednik i cudzyslow w nazwach, skrocie i lidze: pola w cudzyslowie", {"Ruch; B", "Klub \"Orzeł\""},
-         "Liga; \"A\"", 1, {{{0, 1}}},
+        // The league names the files, so it holds no quote: Windows allows none in a file name.
+        {"srednik i cudzyslow w nazwach i skrocie, srednik w lidze: pola w cudzyslowie", {"Ruch; B", "Klub \"Orzeł\""},
+         "Liga; A", 1, {{{0, 1}}},
          {"             RB K\"", "Ruch; B          1", "Klub \"Orzeł\"  -   "},
-         {"\"Liga; \"\"A\"\"\";RB;\"K\"\"\"", "\"Ruch;B\";;1", "\"Klub\"\"Orzeł\"\"\";-;"}},
+         {"\"Liga; A\";RB;\"K\"\"\"", "\"Ruch;B\";;1", "\"Klub\"\"Orzeł\"\"\";-;"}},
     };
 }
 // clang-format on
