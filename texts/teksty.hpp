@@ -17,6 +17,8 @@ inline constexpr std::string_view no_002 = "Szukaj";
 inline constexpr std::string_view no_003 = "pliki tekstowe";
 inline constexpr std::string_view no_004 = "Plik z nazwami drużyn";
 inline constexpr std::string_view no_005 = "Zapisz rezultat do pliku w podfolderze Terminarze";
+// no_005 on the page, which offers the files for download.
+inline constexpr std::string_view no_190 = "Rezultat do pobrania pod okienkiem wyników";
 inline constexpr std::string_view no_006 = "jako plik *.txt";
 inline constexpr std::string_view no_007 = "Losuj terminarz";
 inline constexpr std::string_view no_008 = "Zespoły";

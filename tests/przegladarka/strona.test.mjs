@@ -410,6 +410,21 @@ describe('a page for every organiser', () => {
     }
   });
 
+  // The page has no folder: the result formats' frame says where its files are offered, where the
+  // desktop names the folder it saves into.
+  it('titles the result files\' frame as the page offers them', async () => {
+    const { strona, kontekst } = await otworzStrone(chromium, serwer.adres, { ziarno });
+    try {
+      const ramka = await strona.$eval(poId(klucz.txt), (e) => e.closest('fieldset').querySelector('legend').textContent);
+      assert.equal(ramka, 'Rezultat do pobrania pod okienkiem wyników');
+      const tekst = await strona.evaluate(() =>
+        [...document.querySelectorAll('[role=tabpanel]')].map((p) => p.textContent).join('\n'));
+      assert.doesNotMatch(tekst, /podfolder|Terminarze/);
+    } finally {
+      await kontekst.close();
+    }
+  });
+
   it('keeps each pane within its bound, dropping whole lines from the top under a note', async () => {
     const granica = 700;
     const uwaga = 'Wcześniejsze linie zostały usunięte z tego okienka; pliki wynikowe pozostają bez zmian.';

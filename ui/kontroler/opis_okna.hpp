@@ -90,6 +90,8 @@ struct OpisElementu {
     // What it shows (a tab's, frame's, label's or button's text), or what names it for screen
     // readers where it shows nothing (a pane, an input no label names).
     std::string_view etykieta = {};
+    // What the page shows in its place where the desktop's text is not true there; empty: the same.
+    std::string_view etykieta_strony = {};
     // A label's text goes on with `odstep` and this setting of the build.
     const std::string_view* dopisek = nullptr;
     std::string_view odstep = {};
@@ -131,12 +133,20 @@ inline bool& UstawieniePola(Ustawienia& ustawienia, const OpisElementu& opis) {
 }
 
 // The text a label shows: its own, and the build setting that goes on from it.
-inline std::string TekstElementu(const OpisElementu& opis) {
-    std::string tekst(opis.etykieta);
+inline std::string TekstElementu(const OpisElementu& opis, std::string_view etykieta) {
+    std::string tekst(etykieta);
     if (opis.dopisek != nullptr) {
         tekst.append(opis.odstep).append(*opis.dopisek);
     }
     return tekst;
+}
+inline std::string TekstElementu(const OpisElementu& opis) {
+    return TekstElementu(opis, opis.etykieta);
+}
+
+// The same on the page.
+inline std::string TekstNaStronie(const OpisElementu& opis) {
+    return TekstElementu(opis, opis.etykieta_strony.empty() ? opis.etykieta : opis.etykieta_strony);
 }
 
 namespace opis {
@@ -259,7 +269,8 @@ inline constexpr auto przed_formatami = std::to_array<OpisElementu>({
     {.rodzaj = R::pole_wyboru, .klucz = klucz::tabela_kolejek, .etykieta = teksty::no_022,
      .zaznaczone = &WartosciOkna::tabela_kolejek,
      .ustawienie = [](Ustawienia& u) -> bool& { return u.raporty.wynik_jako_tabela_kolejek; }},
-    {.rodzaj = R::ramka, .etykieta = teksty::no_005, .uklad = Uklad::linia},
+    // The page has no folder: it offers its files as downloads under the results pane.
+    {.rodzaj = R::ramka, .etykieta = teksty::no_005, .etykieta_strony = teksty::no_190, .uklad = Uklad::linia},
 });
 // clang-format on
 

@@ -141,7 +141,7 @@ val OpisOkna() {
         wpis.set("rodzaj", NazwaRodzaju(opis.rodzaj));
         wpis.set("poziom", Poziom(opis.rodzaj));
         wpis.set("klucz", std::string(opis.klucz));
-        wpis.set("tekst", TekstElementu(opis));
+        wpis.set("tekst", TekstNaStronie(opis));
         wpis.set("uklad", NazwaUkladu(opis.uklad));
         wpis.set("rozciaganaKolumna", opis.rozciagana_kolumna);
         wpis.set("linia", opis.linia);
