@@ -47,8 +47,10 @@ export async function serwuj(folder) {
   };
 }
 
+export const programChromium = process.env.LIGOMAT_CHROMIUM ?? '/usr/bin/chromium';
+
 export function uruchomChromium() {
-  return chromium.launch({ executablePath: process.env.LIGOMAT_CHROMIUM ?? '/usr/bin/chromium' });
+  return chromium.launch({ executablePath: programChromium });
 }
 
 // A browser context whose waits are bounded by a failure, not by the machine's load: Playwright's
@@ -61,13 +63,16 @@ export async function nowyKontekst(przegladarka, opcje = {}) {
 }
 
 // The page at `adres`, ready for input. The test build alone takes `ziarno`, a fixed seed, and
-// `granica`, the panes' bound in characters.
-export async function otworzStrone(przegladarka, adres, { ziarno, granica, szerokosc = 1366, wysokosc = 768 } = {}) {
+// `granica`, the panes' bound in characters. `przedStartem`: a script run in the page before its own.
+export async function otworzStrone(przegladarka, adres, { ziarno, granica, szerokosc = 1366, wysokosc = 768, przedStartem } = {}) {
   const kontekst = await nowyKontekst(przegladarka, {
     viewport: { width: szerokosc, height: wysokosc },
     acceptDownloads: true,
     locale: 'pl-PL',
   });
+  if (przedStartem !== undefined) {
+    await kontekst.addInitScript(przedStartem);
+  }
   const strona = await kontekst.newPage();
   const bledy = [];
   strona.on('pageerror', (blad) => bledy.push(blad.message));
@@ -82,6 +87,10 @@ export async function otworzStrone(przegladarka, adres, { ziarno, granica, szero
   await strona.waitForSelector('html[data-gotowa="tak"]', { state: 'attached' });
   return { strona, kontekst, bledy };
 }
+
+// Once the page's service worker has kept the site's files and serves the page: the end of its load.
+export const czekajNaPraceBezSieci = (strona) =>
+  strona.waitForFunction(() => (navigator.serviceWorker?.controller ?? null) !== null);
 
 export const klucz = {
   plik: '-WYBOR_PLIKU_Z_NAZWAMI-',

@@ -4,17 +4,21 @@
 // its files wait for download.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { after, before, describe, it } from 'node:test';
 import {
+  czekajNaPraceBezSieci,
   klucz,
   nowyKontekst,
   otworzStrone,
   pobierzWszystko,
   poId,
+  programChromium,
   przebiegPulpitu,
   serwuj,
   uruchomChromium,
@@ -657,13 +661,37 @@ describe('a page for every organiser', () => {
   });
 });
 
+// The service worker's file list, in its order, and its cache's version.
+const praca = 'praca_bez_sieci.js';
+const szablonPracy = fileURLToPath(new URL('../../ui/strona/praca_bez_sieci.js.in', import.meta.url));
+function listaPracy(folderWitryny) {
+  const tekst = fs.readFileSync(path.join(folderWitryny, praca), 'utf8');
+  return {
+    pliki: [...tekst.matchAll(/^ {2}'([^']+)',$/gm)].map((m) => m[1]),
+    wersja: tekst.match(/^const schowek = przedrostek \+ '([0-9a-f]+)';$/m)[1],
+  };
+}
+// The names of the caches the page's origin holds, each with the paths it keeps.
+const schowki = (strona) =>
+  strona.evaluate(async () => {
+    const wynik = {};
+    for (const nazwa of await caches.keys()) {
+      wynik[nazwa] = (await (await caches.open(nazwa)).keys()).map((z) => new URL(z.url).pathname).sort();
+    }
+    return wynik;
+  });
+
 describe('the site as it is hosted', () => {
   it('draws on the browser\'s own randomness, holds no test hook and asks for nothing after it loads', async () => {
     const produkcyjny = await serwuj(witrynaProdukcyjna);
     const { strona, kontekst, bledy } = await otworzStrone(chromium, produkcyjny.adres);
     try {
+      // Loaded: the page ready, and its service worker holding the site's files, which it fetched
+      // meanwhile. From then on, nothing of the page's nor of its worker's reaches the server.
+      await czekajNaPraceBezSieci(strona);
       const zadania = [];
-      strona.on('request', (z) => zadania.push(z.url()));
+      kontekst.on('request', (z) => zadania.push(z.url()));
+      const poWczytaniu = produkcyjny.zadania.length;
       assert.equal(await strona.evaluate(() => typeof window.LigomatModul), 'function');
       assert.doesNotMatch(fs.readFileSync(path.join(witrynaProdukcyjna, 'ligomat.js'), 'utf8'), /utworzStroneTestowa|zmierzLosowanie/);
       await wykonajNaStronie(strona, { plik: 'Klasa A.txt' }, folder);
@@ -672,7 +700,8 @@ describe('the site as it is hosted', () => {
       assert.match(wyniki, /Gotowe do pobrania pod okienkiem wyników: 6 plików\.$/);
       assert.equal((await pobierzWszystko(strona)).pliki.size, 7);
       assert.deepEqual(zadania.filter((z) => !z.startsWith('blob:')), []);
-      const wlasne = ['/', '/ligomat.js', '/ligomat.wasm', '/strona.js', '/strona.css', '/ligomat.svg', '/manifest.webmanifest'];
+      assert.deepEqual(produkcyjny.zadania.slice(poWczytaniu), []);
+      const wlasne = ['/', ...fs.readdirSync(witrynaProdukcyjna).map((plik) => `/${plik}`)];
       assert.deepEqual(produkcyjny.zadania.filter((z) => !wlasne.includes(z)), []);
       assert.deepEqual(bledy, []);
     } finally {
@@ -680,6 +709,189 @@ describe('the site as it is hosted', () => {
       await produkcyjny.zamknij();
     }
   });
+
+  // Once loaded, the page and the help page it links open with no network, from the cache the
+  // service worker filled with every file of the site, under a name that carries its address and a
+  // hash of the files' bytes.
+  it('works offline once loaded: a reload, a draw, its files and the help page', async () => {
+    const produkcyjny = await serwuj(witrynaProdukcyjna);
+    const { strona, kontekst, bledy } = await otworzStrone(chromium, produkcyjny.adres);
+    try {
+      await czekajNaPraceBezSieci(strona);
+      const { pliki, wersja } = listaPracy(witrynaProdukcyjna);
+      assert.deepEqual([...pliki].sort(), fs.readdirSync(witrynaProdukcyjna).filter((p) => p !== praca).sort());
+      const skrot = (bajty) => createHash('sha256').update(bajty).digest('hex');
+      const skroty = pliki.map((p) => `${p} ${skrot(fs.readFileSync(path.join(witrynaProdukcyjna, p)))}\n`).join('');
+      assert.equal(wersja, skrot(`${skroty}${skrot(fs.readFileSync(szablonPracy))}\n`).slice(0, 16));
+      assert.deepEqual(await schowki(strona), {
+        [`ligomat ${produkcyjny.adres} ${wersja}`]: ['/', ...pliki.map((p) => `/${p}`)].sort(),
+      });
+
+      await kontekst.setOffline(true);
+      const wSieci = produkcyjny.zadania.length;
+      // Every request but the icon a browser guesses for the help page, which names none: the site has
+      // no /favicon.ico, online or not.
+      const nieudane = [];
+      kontekst.on('requestfailed', (z) => {
+        if (new URL(z.url()).pathname !== '/favicon.ico') {
+          nieudane.push(`${z.url()}: ${z.failure().errorText}`);
+        }
+      });
+      await strona.click(poId('-TAB3-'));
+      const [pomoc] = await Promise.all([kontekst.waitForEvent('page'), strona.click(poId(klucz.pomoc))]);
+      await pomoc.waitForLoadState();
+      assert.equal(pomoc.url(), `${produkcyjny.adres}pomoc.html`);
+      assert.equal(await pomoc.title(), 'Ligomat — pomoc');
+      await pomoc.close();
+
+      await strona.reload();
+      await strona.waitForSelector('html[data-gotowa="tak"]', { state: 'attached' });
+      await wykonajNaStronie(strona, { plik: 'Klasa A.txt' }, folder);
+      await wykonajNaStronie(strona, { nacisnij: klucz.losuj }, folder);
+      assert.equal((await pobierzWszystko(strona)).pliki.size, 7);
+      assert.deepEqual(nieudane, []);
+      assert.deepEqual(produkcyjny.zadania.slice(wSieci), []);
+      assert.deepEqual(bledy, []);
+    } finally {
+      await kontekst.close();
+      await produkcyjny.zamknij();
+    }
+  });
+
+  // What a browser asks of a page it offers to install: Chromium's own check, in a profile of its own
+  // (it installs nothing from a private window).
+  it('can be installed', async () => {
+    const produkcyjny = await serwuj(witrynaProdukcyjna);
+    const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'ligomat-profil-'));
+    const kontekst = await chromium.browserType().launchPersistentContext(profil, { executablePath: programChromium });
+    try {
+      const strona = await kontekst.newPage();
+      await strona.goto(produkcyjny.adres);
+      await czekajNaPraceBezSieci(strona);
+      const cdp = await kontekst.newCDPSession(strona);
+      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+    } finally {
+      await kontekst.close();
+      await produkcyjny.zamknij();
+      fs.rmSync(profil, { recursive: true, force: true });
+    }
+  });
+
+  // A new deployment, here one file changed and the site's worker written again by the build's own
+  // step, fills a cache of its own. Open pages keep the version they started with, whole; the first
+  // visit after the last of them closed gets the new one, and the old cache is gone, while a cache
+  // of anything else on the same origin stays.
+  it('takes a new deployment in a new cache and deletes the old one', async () => {
+    const wdrozona = fs.mkdtempSync(path.join(os.tmpdir(), 'ligomat-witryna-'));
+    fs.cpSync(witrynaProdukcyjna, wdrozona, { recursive: true });
+    const hostowana = await serwuj(wdrozona);
+    const kontekst = await nowyKontekst(chromium);
+    try {
+      const otworz = async () => {
+        const strona = await kontekst.newPage();
+        await strona.goto(hostowana.adres);
+        await strona.waitForSelector('html[data-gotowa="tak"]', { state: 'attached' });
+        return strona;
+      };
+      const styl = (strona) => strona.evaluate(async () => (await fetch('strona.css')).text());
+      const pierwsza = await otworz();
+      await czekajNaPraceBezSieci(pierwsza);
+      await pierwsza.evaluate(() => caches.open('inna strona'));
+      const stara = `ligomat ${hostowana.adres} ${listaPracy(wdrozona).wersja}`;
+
+      const dopisek = '\n/* nowe wydanie */\n';
+      fs.appendFileSync(path.join(wdrozona, 'strona.css'), dopisek);
+      execFileSync(process.env.LIGOMAT_CMAKE, [
+        `-DFOLDER=${wdrozona}`,
+        `-DPLIKI=${listaPracy(wdrozona).pliki.join(';')}`,
+        `-DZRODLO=${szablonPracy}`,
+        `-DCEL=${path.join(wdrozona, praca)}`,
+        '-P',
+        fileURLToPath(new URL('../../cmake/praca_bez_sieci.cmake', import.meta.url)),
+      ]);
+      const nowa = `ligomat ${hostowana.adres} ${listaPracy(wdrozona).wersja}`;
+      assert.notEqual(nowa, stara);
+
+      const druga = await otworz();
+      const stan = await druga.evaluate(async () => {
+        const rejestracja = await navigator.serviceWorker.getRegistration();
+        await rejestracja.update();
+        const nowy = rejestracja.installing ?? rejestracja.waiting;
+        while (nowy.state === 'installing') {
+          await new Promise((dalej) => nowy.addEventListener('statechange', dalej, { once: true }));
+        }
+        return nowy.state;
+      });
+      assert.equal(stan, 'installed');
+      assert.ok(!(await styl(druga)).endsWith(dopisek), 'an open version stays whole');
+      assert.deepEqual(Object.keys(await schowki(druga)).sort(), [stara, nowa, 'inna strona'].sort());
+
+      await pierwsza.close();
+      await druga.close();
+      const trzecia = await otworz();
+      assert.ok((await styl(trzecia)).endsWith(dopisek));
+      assert.deepEqual(Object.keys(await schowki(trzecia)).sort(), [nowa, 'inna strona'].sort());
+    } finally {
+      await kontekst.close();
+      await hostowana.zamknij();
+      fs.rmSync(wdrozona, { recursive: true, force: true });
+    }
+  });
+
+  // The worker answers the site's own requests and leaves any other origin's to the browser. The
+  // page's policy forbids it any other origin, so this one is asked for past the policy.
+  it('serves its own origin alone', async () => {
+    const produkcyjny = await serwuj(witrynaProdukcyjna);
+    const inny = await serwuj(witrynaProdukcyjna);  // another port: another origin
+    const kontekst = await nowyKontekst(chromium, { bypassCSP: true });
+    try {
+      const strona = await kontekst.newPage();
+      await strona.goto(produkcyjny.adres);
+      await czekajNaPraceBezSieci(strona);
+      const zWorkera = async (adres) => {
+        const [odpowiedz] = await Promise.all([
+          strona.waitForResponse(adres),
+          strona.evaluate((a) => fetch(a, { mode: 'no-cors' }), adres),
+        ]);
+        return odpowiedz.fromServiceWorker();
+      };
+      assert.equal(await zWorkera(`${produkcyjny.adres}strona.css`), true);
+      assert.equal(await zWorkera(`${inny.adres}strona.css`), false);
+    } finally {
+      await kontekst.close();
+      await inny.zamknij();
+      await produkcyjny.zamknij();
+    }
+  });
+
+  // No service worker to be had: a browser without them, or one that refuses this one (a private
+  // window, a policy). The page starts, draws and opens its help as ever, and says nothing of it.
+  for (const [opis, przedStartem] of [
+    ['without service workers', 'delete Navigator.prototype.serviceWorker;'],
+    [
+      'that refuses the service worker',
+      'ServiceWorkerContainer.prototype.register = () => Promise.reject(new DOMException("odmowa", "SecurityError"));',
+    ],
+  ]) {
+    it(`works in a browser ${opis}`, async () => {
+      const produkcyjny = await serwuj(witrynaProdukcyjna);
+      const { strona, kontekst, bledy } = await otworzStrone(chromium, produkcyjny.adres, { przedStartem });
+      try {
+        await wykonajNaStronie(strona, { plik: 'Cztery.txt' }, folder);
+        await wykonajNaStronie(strona, { nacisnij: klucz.losuj }, folder);
+        assert.equal((await pobierzWszystko(strona)).pliki.size, 7);
+        await strona.click(poId('-TAB3-'));
+        const [pomoc] = await Promise.all([kontekst.waitForEvent('page'), strona.click(poId(klucz.pomoc))]);
+        await pomoc.waitForLoadState();
+        assert.equal(await pomoc.title(), 'Ligomat — pomoc');
+        assert.equal(await strona.evaluate(async () => (await navigator.serviceWorker?.getRegistrations())?.length ?? 0), 0);
+        assert.deepEqual(bledy, []);
+      } finally {
+        await kontekst.close();
+        await produkcyjny.zamknij();
+      }
+    });
+  }
 
   it('says how to open it when it is opened as a file', async () => {
     const kontekst = await nowyKontekst(chromium);

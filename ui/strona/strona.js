@@ -7,7 +7,10 @@
 (() => {
   const korzen = document.getElementById('okno');
 
-  LigomatModul().then(uruchom, () => {
+  LigomatModul().then((modul) => {
+    uruchom(modul);
+    pracujBezSieci();
+  }, () => {
     korzen.removeAttribute('aria-busy');
     document.getElementById('blad-ladowania').hidden = false;
   });
@@ -461,6 +464,14 @@
     window.addEventListener('afterprint', () => {
       document.title = tytulStrony;
     });
+  }
+
+  // The site's files kept by the browser (praca_bez_sieci.js), so that the page, a reload of it and
+  // its help open without a network. Registered once the page has started, so that its downloads
+  // wait for the page's own. Without service workers (a page from a disk, a browser that has none or
+  // refuses them) the page still works, online only, and says nothing.
+  function pracujBezSieci() {
+    navigator.serviceWorker?.register('praca_bez_sieci.js').catch(() => {});
   }
 
   function element(nazwa, wlasnosci, ...dzieci) {
