@@ -1,7 +1,7 @@
 # cmake -DSPRAWDZENIE=<cmake/bez_qt.cmake> -DPRZYKLAD=<folder> -P wykrywa.cmake
 # Runs the Qt-free check on the planted fixture in PRZYKLAD: it must fail and name exactly the lines
-# below, and none of the clean file, nor of the window's folder, which may include Qt, nor of the
-# system calls and the converter in platforma/, which is where they belong.
+# below, and none of the clean file, nor of the window's folder or the tests, which may include Qt,
+# nor of the system calls and the converter in platforma/ and the tests, nor of the build trees.
 cmake_minimum_required(VERSION 3.25)
 
 set(oczekiwane
@@ -18,7 +18,18 @@ set(oczekiwane
     platforma/zly.hpp:3 # in a platform branch
     reports/zly.h:3
     texts/gleboko/zly.cpp.in:2 # a subfolder, a configured source
-    ui/kontroler/zly.hpp:4)
+    ui/kontroler/zly.hpp:4
+    # climbs out of the header roots, in every folder
+    engine/wspina.cpp:4 # "../platforma/..."
+    engine/wspina.cpp:5 # "engine/../platforma/..."
+    engine/wspina.cpp:6 # backslashes
+    engine/wspina.cpp:7 # <../platforma/...>
+    engine/wspina.cpp:8 # an absolute path
+    reports/wspina.hpp:3 # "../ui/kontroler/..."
+    ui/kontroler/wspina.cpp:3 # "../../platforma/..."
+    texts/gleboko/wspina.hpp:2 # "../../../tests/..."
+    ui/okno/wspina.cpp:4 # the window
+    tests/engine/wspina_test.cpp:5) # a test
 
 execute_process(COMMAND ${CMAKE_COMMAND} -DKORZEN=${PRZYKLAD} -P ${SPRAWDZENIE}
                 RESULT_VARIABLE kod OUTPUT_VARIABLE wyjscie ERROR_VARIABLE wyjscie)

@@ -5,3 +5,6 @@
 #include "engine/okno_czasowe.hpp"
 // #include <QString>
 #include "reports/raporty.hpp"
+// #include "../platforma/odczyt_pliku.hpp"
+#include "engine/wersja..hpp"
+#include "engine/...hpp"

@@ -1,0 +1,3 @@
+// clang-format off
+// Nor a build tree elsewhere, known by its CMakeCache.txt.
+#include "../platforma/odczyt_pliku.hpp"

@@ -1,0 +1,3 @@
+// clang-format off
+#pragma once
+#include "../ui/kontroler/kontroler.hpp"

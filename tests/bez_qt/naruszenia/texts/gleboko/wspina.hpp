@@ -1,0 +1,2 @@
+// clang-format off
+#include "../../../tests/pliki_testow.hpp"
