@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -278,6 +280,59 @@ private slots:
         okienko.Dopisz(std::vector<std::string>(30, "nowa"));
         okienko.Wyslij();
         QCOMPARE(pionowy->value(), pionowy->maximum());
+    }
+
+    // A refusal whose long line brings up the horizontal bar still shows its last line whole, above
+    // the bar, after it is appended and painted. In a proportional font a line of "W" outgrows its
+    // count of "0" advances, so the bar comes up only when the line is measured while painting.
+    void ostatniaLiniaNadPaskiem_data() {
+        QTest::addColumn<QFont>("czcionka");
+        QTest::addColumn<int>("przed");    // lines already in the pane
+        QTest::addColumn<char>("znak");    // the long line's character
+        QTest::addColumn<int>("dlugosc");  // and its count, in a pane 40 "0" wide
+        const QFont stala = CzcionkaOkienka();
+        const QFont proporcjonalna = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        QTest::newRow("stala, pusty") << stala << 0 << '0' << 60;
+        QTest::newRow("stala, pelny") << stala << 40 << '0' << 60;
+        // Within the width in "0" advances: only measuring it shows that the line is wider.
+        QTest::newRow("proporcjonalna, pusty") << proporcjonalna << 0 << 'W' << 40;
+        QTest::newRow("proporcjonalna, bez przewijania") << proporcjonalna << 4 << 'W' << 40;
+        QTest::newRow("proporcjonalna, pelny") << proporcjonalna << 40 << 'W' << 40;
+    }
+
+    void ostatniaLiniaNadPaskiem() {
+        QFETCH(QFont, czcionka);
+        QFETCH(int, przed);
+        QFETCH(char, znak);
+        QFETCH(int, dlugosc);
+        QVERIFY(!CzyStalaSzerokosc(czcionka) || znak == '0');
+        WidokLinii pole;
+        pole.setFont(czcionka);
+        pole.resize(RozmiarWZnakach(pole, 40, 6));
+        pole.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pole));
+        OkienkoTekstowe okienko(pole);
+        for (int i = 0; i < przed; ++i) {
+            okienko.Dopisz("linia " + std::to_string(i));
+        }
+        okienko.Wyslij();
+        QTest::qWait(0);
+        QVERIFY(!pole.horizontalScrollBar()->isVisible());
+
+        okienko.Dopisz("Nie zapisano pliku wyniki.txt:");
+        okienko.Dopisz(std::string(static_cast<std::size_t>(dlugosc), znak));
+        okienko.Dopisz(teksty::nk_070);
+        okienko.Wyslij();
+        QTRY_VERIFY(pole.horizontalScrollBar()->isVisible());
+        QTest::qWait(0);
+        const QRectF ostatnia = pole.ProstokatZnaku({pole.LiczbaLinii() - 1, 0});
+        QVERIFY2(ostatnia.top() >= 0 && ostatnia.bottom() <= pole.viewport()->height(),
+                 qPrintable(QStringLiteral("linia %1-%2, widok %3")
+                                .arg(ostatnia.top())
+                                .arg(ostatnia.bottom())
+                                .arg(pole.viewport()->height())));
+        const QScrollBar* pasek = pole.horizontalScrollBar();
+        QVERIFY(pole.viewport()->geometry().bottom() < pasek->mapTo(&pole, QPoint(0, 0)).y());
     }
 
     // Lines dropped from the top keep a selection on its text; one end whose text went moves to the

@@ -333,7 +333,14 @@ void WidokLinii::mouseDoubleClickEvent(QMouseEvent* zdarzenie) {
 
 void WidokLinii::resizeEvent(QResizeEvent* zdarzenie) {
     QAbstractScrollArea::resizeEvent(zdarzenie);
+    // A scroll bar that comes up shrinks the viewport only after the ranges were set (its layout is
+    // queued), so a view that showed the last line would now hide it under the bar: it keeps to the end.
+    QScrollBar* pionowy = verticalScrollBar();
+    const bool na_koncu = pionowy->value() == pionowy->maximum();
     PoprawPaski();
+    if (na_koncu) {
+        pionowy->setValue(pionowy->maximum());
+    }
 }
 
 void WidokLinii::changeEvent(QEvent* zdarzenie) {
