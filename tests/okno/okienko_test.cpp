@@ -1,4 +1,7 @@
-// A pane past its bound drops its oldest lines first, whole, and says so in one first line.
+// A pane past its bound drops its oldest lines first, whole, and says so in one first line; a pane's
+// font is fixed-pitch whatever family was asked for.
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTest>
 #include <string>
 
@@ -57,6 +60,33 @@ private slots:
         okienko.Dopisz(std::string(300, 'x'));
         okienko.Wyslij();
         QCOMPARE(pole.Tekst(), Tekst(teksty::nk_091) + QChar(u'\n') + QString(300, u'x'));
+    }
+
+    // The family asked for, when the font that stands in for it is fixed-pitch; else another font
+    // that is, at the size asked for. Run also where neither Courier New nor the system's fixed font
+    // is fixed-pitch (the test's second run), as under Wine.
+    void czcionkaStala_data() {
+        QTest::addColumn<QString>("rodzina");
+        QTest::newRow("tabela okna") << Tekst(czcionka_okienek.rodzina);
+        QTest::newRow("brak rodziny") << QStringLiteral("Ligomat Brak Takiej Czcionki");
+        QTest::newRow("proporcjonalna") << QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        QTest::newRow("stala") << QStringLiteral("Liberation Mono");
+    }
+
+    void czcionkaStala() {
+        QFETCH(QString, rodzina);
+        const std::string nazwa = rodzina.toStdString();
+        const QFont czcionka = CzcionkaOkienka({nazwa, 7});
+        QVERIFY2(QFontInfo(czcionka).fixedPitch(), qPrintable(QFontInfo(czcionka).family()));
+        QVERIFY2(CzyStalaSzerokosc(czcionka), qPrintable(QFontInfo(czcionka).family()));
+        QCOMPARE(czcionka.pointSize(), 7);
+        const QFont zadana(rodzina, 7);
+        if (QFontInfo(zadana).fixedPitch() && CzyStalaSzerokosc(zadana)) {
+            QCOMPARE(czcionka.family(), rodzina);
+        }
+        WidokLinii pole;
+        pole.setFont(czcionka);
+        QVERIFY(QFontInfo(pole.font()).fixedPitch());
     }
 };
 

@@ -1,9 +1,12 @@
 #include "ui/okno/okienko_tekstowe.hpp"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QStringList>
 #include <QStyle>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -24,15 +27,47 @@ bool CzyStalaSzerokosc(const QFont& czcionka) {
     return true;
 }
 
+namespace {
+
+// Fonts drawn with Courier New's metrics, so that a pane keeps the size it has where Courier New is.
+constexpr std::array zamienniki_courier = {u"Liberation Mono", u"Cousine"};
+
+// What the font matched for the request is, not what was asked for: a family the system lacks stands
+// for another one, and Qt takes a fontconfig alias for fixed-pitch whatever it resolves to.
+bool CzyStala(const QFont& czcionka) {
+    return QFontInfo(czcionka).fixedPitch() && CzyStalaSzerokosc(czcionka);
+}
+
+}  // namespace
+
 QFont CzcionkaOkienka(const Czcionka& czcionka) {
     // No style hint: TypeWriter makes fontconfig pick a font that Qt does not take as fixed-pitch.
     const QFont wybrana(Tekst(czcionka.rodzina), czcionka.punkty);
-    if (CzyStalaSzerokosc(wybrana)) {
+    if (CzyStala(wybrana)) {
         return wybrana;
     }
-    QFont zapasowa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    zapasowa.setPointSize(czcionka.punkty);
-    return zapasowa;
+    // Windows' own fixed font is Courier New too, which Wine lacks.
+    QFont systemowa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    systemowa.setPointSize(czcionka.punkty);
+    if (CzyStala(systemowa)) {
+        return systemowa;
+    }
+    QStringList rodziny;
+    for (const char16_t* zamiennik : zamienniki_courier) {
+        rodziny << QString::fromUtf16(zamiennik);
+    }
+    for (const QString& rodzina : QFontDatabase::families()) {
+        if (QFontDatabase::isFixedPitch(rodzina)) {
+            rodziny << rodzina;
+        }
+    }
+    for (const QString& rodzina : rodziny) {
+        if (const QFont zapasowa(rodzina, czcionka.punkty); QFontDatabase::hasFamily(rodzina) && CzyStala(zapasowa)) {
+            return zapasowa;
+        }
+    }
+    // No font here gives the probes one advance: the columns drift, yet every character shows.
+    return wybrana;
 }
 
 QSize RozmiarWZnakach(const WidokLinii& pole, int znaki, int linie) {

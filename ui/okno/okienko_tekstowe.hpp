@@ -13,8 +13,10 @@ namespace ligomat {
 
 class WidokLinii;
 
-// `czcionka`, or the system's fixed-width font at its size when the font that stands in for it does
-// not give "i", "W", "ł" and "—" one advance: the reports align their columns with blanks.
+// A fixed-pitch font at the size of `czcionka`, as the reports align their columns with blanks:
+// `czcionka` itself when the font that stands in for it is fixed-pitch (QFontInfo) and gives "i", "W",
+// "ł" and "—" one advance; else the system's fixed font, a font with Courier New's metrics, or any
+// family the system takes as fixed-pitch, whichever is first to pass the same test.
 QFont CzcionkaOkienka(const Czcionka& czcionka = czcionka_okienek);
 
 // True when the four probe characters share one advance.
