@@ -6,7 +6,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "tests/okno/pomoc_okna.hpp"
@@ -41,14 +43,23 @@ private slots:
     }
     void cleanup() { okno_.reset(); }
 
-    // Row labels of a fixed width in characters, not sized to their text.
+    // Row labels a width in characters wide, not sized to their text, unless their text is wider
+    // still (napisy_test.cpp: in a larger font).
     void etykietyStalejSzerokosci() {
+        auto* zakladki = okno_->findChild<QTabWidget*>();
         const std::pair<const char*, int> etykiety[] = {
             {"wybierz plik", 15}, {"polskie", 12}, {"europejskie", 12}, {"amerykańskie", 12}};
         for (const auto& [tekst, znaki] : etykiety) {
             QLabel* etykieta = ElementOTekscie<QLabel>(*okno_, U(tekst));
             QVERIFY(etykieta != nullptr);
-            QCOMPARE(etykieta->width(), Szerokosc(*etykieta, znaki));
+            // Laid out once its tab shows.
+            for (int i = 0; i < zakladki->count(); ++i) {
+                if (zakladki->widget(i)->isAncestorOf(etykieta)) {
+                    zakladki->setCurrentIndex(i);
+                }
+            }
+            QCoreApplication::processEvents();
+            QCOMPARE(etykieta->width(), std::max(Szerokosc(*etykieta, znaki), etykieta->QLabel::sizeHint().width()));
         }
     }
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -206,7 +207,8 @@ private slots:
                 const int wyrownanie = opis.wyrownanie == Wyrownanie::prawo ? Qt::AlignRight : Qt::AlignLeft;
                 QCOMPARE(int(etykieta->alignment() & Qt::AlignHorizontal_Mask), wyrownanie);
                 if (opis.znaki > 0) {
-                    QCOMPARE(etykieta->width(), Szerokosc(*etykieta, opis.znaki));
+                    QCOMPARE(etykieta->width(),
+                             std::max(Szerokosc(*etykieta, opis.znaki), etykieta->QLabel::sizeHint().width()));
                 }
             } else if (auto* wejscie = qobject_cast<QLineEdit*>(w)) {
                 QCOMPARE(wejscie->text(), Tekst(poczatek.*opis.tekst));

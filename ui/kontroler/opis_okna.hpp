@@ -101,8 +101,8 @@ struct OpisElementu {
     int kolumna = 0;               // an element's column in a line or grid, from 0
     int rozpiecie = 1;             // the columns a grid cell spans
     Wyrownanie wyrownanie = Wyrownanie::brak;
-    // Width in characters: a label's fixed width, an input's natural width, a radio button's least
-    // width besides its indicator, a pane's width. 0: sized to its content.
+    // Width in characters: a label's width (or its text's, when wider), an input's natural width, a
+    // radio button's least width besides its indicator, a pane's width. 0: sized to its content.
     int znaki = 0;
     int linie = 0;  // a pane's height in lines
     Czcionka czcionka = {};

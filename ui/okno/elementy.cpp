@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,17 @@ QSize PoleWZnakach::sizeHint() const {
     initStyleOption(&opcje);
     const QSize z_ramka = style()->sizeFromContents(QStyle::CT_LineEdit, &opcje, potrzebne, this);
     return {z_ramka.width(), wlasna.height()};
+}
+
+EtykietaWZnakach::EtykietaWZnakach(const QString& tekst, int znaki) : QLabel(tekst), znaki_(znaki) {
+    // Grows with its grid column, so that the texts of a column end at one edge.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+}
+
+QSize EtykietaWZnakach::sizeHint() const {
+    ensurePolished();
+    const QSize wlasna = QLabel::sizeHint();
+    return {std::max(wlasna.width(), SzerokoscZnakow(*this, znaki_)), wlasna.height()};
 }
 
 namespace {

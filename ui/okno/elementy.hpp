@@ -2,6 +2,7 @@
 // need more than the toolkit gives.
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <array>
@@ -26,6 +27,20 @@ int SzerokoscZnakow(const QWidget& element, int znaki);
 class PoleWZnakach final : public QLineEdit {
 public:
     PoleWZnakach(int znaki, QWidget* rodzic);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int znaki_;
+};
+
+// A label at least `znaki` characters of its font wide, so that labels of one width line up, and never
+// narrower than its text, which it would otherwise cut (on the side its justification leaves free).
+// Both come from its font as it is now: a platform or a style sheet may give labels a font of their
+// own once they are polished, and the user may change the system's font while the window is open.
+class EtykietaWZnakach final : public QLabel {
+public:
+    EtykietaWZnakach(const QString& tekst, int znaki);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -62,11 +62,9 @@ Qt::Alignment Miejsce(const OpisElementu& opis) {
 }
 
 QLabel* Etykieta(const OpisElementu& opis) {
-    auto* etykieta = new QLabel(Tekst(TekstElementu(opis)));
+    QLabel* etykieta = opis.znaki > 0 ? new EtykietaWZnakach(Tekst(TekstElementu(opis)), opis.znaki)
+                                      : new QLabel(Tekst(TekstElementu(opis)));
     etykieta->setAlignment((opis.wyrownanie == Wyrownanie::prawo ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    if (opis.znaki > 0) {
-        etykieta->setFixedWidth(SzerokoscZnakow(*etykieta, opis.znaki));
-    }
     return etykieta;
 }
 
