@@ -72,6 +72,10 @@ set(CPACK_LIGOMAT_WERSJA_PLIKU "${PROJECT_VERSION}")
 while(NOT CPACK_LIGOMAT_WERSJA_PLIKU MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+$")
   string(APPEND CPACK_LIGOMAT_WERSJA_PLIKU ".0")
 endwhile()
+# The uninstaller's own description, written into it as makensis makes it.
+find_program(LIGOMAT_PYTHON3 python3 HINTS /usr/bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(CPACK_LIGOMAT_PYTHON "${LIGOMAT_PYTHON3}")
+set(CPACK_LIGOMAT_ZASOBY_WERSJI "${PROJECT_SOURCE_DIR}/pakowanie/windows/zasoby_wersji.py")
 # makensis's warnings are errors, as the compiler's are in the test build.
 set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS -V2 -WX)
 # The installer's own script (per user, the running program, the Polish pages) is
