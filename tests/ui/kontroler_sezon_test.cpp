@@ -102,7 +102,8 @@ TEST(SezonZPliku, OtwartyIZapisanyDajeTeSamePliki) {
 }
 
 // What the window shows after opening: every input, check box and radio button of the season as
-// saved, the draw number included; the report and format switches stay as they were.
+// saved; the report and format switches stay as they were. The draw number is the pane's, its input
+// blank, so that a press draws a new season.
 TEST(SezonZPliku, OknoPokazujeZapisanySezon) {
     Stanowisko s;
     s.Wykonaj({WczytajPlik(s, "Liga.txt", Nazwy(6)), Wpisz(klucz::liczba_rund, "3"),
@@ -131,7 +132,11 @@ TEST(SezonZPliku, OknoPokazujeZapisanySezon) {
     EXPECT_EQ(w.bez_meczow, "22.11.2025-13.03.2026");
     EXPECT_EQ(w.godzina, "15:00");
     EXPECT_EQ(o.kontroler.Stan().liga, "Liga");
-    EXPECT_EQ(sezon, "Liga_" + w.numer_losowania + ".ligomat");
+    EXPECT_EQ(w.numer_losowania, "");
+    const auto numer = std::find_if(o.okienko_wynikow.linie.begin(), o.okienko_wynikow.linie.end(),
+                                    [](const std::string& l) { return l.starts_with("Numer losowania: "); });
+    ASSERT_NE(numer, o.okienko_wynikow.linie.end());
+    EXPECT_EQ(sezon, "Liga_" + numer->substr(17) + ".ligomat");
     EXPECT_FALSE(w.lista_wg_klubow);
     EXPECT_EQ(widok.wybrane, (std::vector<std::string>{"KOD-windows-1250", std::string(klucz::termin_sobota)}));
     // The loop holds what the window shows: a press draws from it as if it had been typed.
@@ -168,6 +173,28 @@ TEST(SezonZPliku, ZapiszPlikiSezonuZNowymiDatami) {
     s.Wykonaj({Wpisz(klucz::ostatni_termin, "20.09.2025"), Nacisnij(zapisz)});
     EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), pliki);
     EXPECT_EQ(*(s.okienko_wynikow.linie.end() - 2), teksty::nk_149);
+}
+
+// A season whose file keeps a change, opened again and drawn: a new season with a number of its own,
+// and the opened season's file byte for byte as it was.
+TEST(SezonZPliku, LosowaniePoOtwarciuNieNadpisujeSezonu) {
+    Stanowisko s;
+    s.Wykonaj({WczytajPlik(s, "Liga.txt", Nazwy(4))});
+    s.Wykonaj(Kalendarz());
+    s.Wykonaj({Zaznacz(klucz::zapis_sezonu, true), Nacisnij(losuj), Wpisz(klucz::przeloz_kolejka, "2"),
+               Wpisz(klucz::przeloz_termin, "27.09.2025-28.09.2025"), Nacisnij(klucz::przeloz), Nacisnij(zapisz)});
+    const auto przed = PlikiWFolderze(s.folder_wynikow);
+    const std::string sezon = PlikSezonu(przed);
+    ASSERT_FALSE(sezon.empty());
+    ASSERT_NE(przed.at(sezon).find("\"zmiany\""), std::string::npos);
+
+    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, TekstSciezki(s.folder_wynikow / sezon))});
+    ASSERT_EQ(s.kontroler.Stan().liga, "Liga");
+    EXPECT_EQ(s.okno.wartosci.numer_losowania, "");
+    s.Wykonaj({Nacisnij(losuj)});
+    const auto po = PlikiWFolderze(s.folder_wynikow);
+    EXPECT_EQ(po.at(sezon), przed.at(sezon));
+    EXPECT_EQ(po.size(), przed.size() + 1) << "a season file of a new number beside it";
 }
 
 // Refusals: no season to write yet; a file that is not a season; the window and the loop keep what

@@ -100,7 +100,9 @@ void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wart
     w.naprzemienni = sezon.teksty_wymagan.naprzemienni;
     w.start_w_domu = sezon.teksty_wymagan.start_dom;
     w.pary_derbowe = sezon.teksty_wymagan.pary_derbowe;
-    w.numer_losowania = sezon.numer_losowania;
+    // The number stays in the results pane (nk_154), not in its input: there it would make the next
+    // press draw this very season again and write its file anew, without its changes.
+    w.numer_losowania.clear();
     w.inny_kod_wartosc = ZnajdzKodowanieOferowane(sezon.kodowanie_znakow) == nullptr ? sezon.kodowanie_znakow : "";
     w.daty_kolejek = sezon.z_kalendarzem;
     w.pierwsza_kolejka = sezon.opis_kalendarza.pierwsza_kolejka;
