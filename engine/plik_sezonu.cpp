@@ -26,7 +26,7 @@ std::optional<Kalendarz> SezonZapisany::KalendarzSezonu() const {
 
 bool operator==(const SezonZapisany& a, const SezonZapisany& b) {
     // maja_pare_derbowa is the draw's working state, never saved.
-    return a.wersja == b.wersja && a.nazwy == b.nazwy && a.kodowanie_znakow == b.kodowanie_znakow &&
+    return a.nazwy == b.nazwy && a.kodowanie_znakow == b.kodowanie_znakow &&
            a.teksty_wymagan.naprzemienni == b.teksty_wymagan.naprzemienni &&
            a.teksty_wymagan.start_dom == b.teksty_wymagan.start_dom &&
            a.teksty_wymagan.pary_derbowe == b.teksty_wymagan.pary_derbowe &&
@@ -34,7 +34,7 @@ bool operator==(const SezonZapisany& a, const SezonZapisany& b) {
            a.wymagania.wymagana_para_derbowa == b.wymagania.wymagana_para_derbowa && a.liczba_rund == b.liczba_rund &&
            a.wszystkie_rundy_symetrycznie == b.wszystkie_rundy_symetrycznie && a.z_kalendarzem == b.z_kalendarzem &&
            a.opis_kalendarza == b.opis_kalendarza && a.numer_losowania == b.numer_losowania &&
-           a.terminarz == b.terminarz && a.terminy == b.terminy && a.zmiany == b.zmiany;
+           a.terminarz == b.terminarz && a.terminy == b.terminy && a.zmiany == b.zmiany && a.formaty == b.formaty;
 }
 
 namespace {
@@ -92,7 +92,7 @@ std::string ZapiszSezon(const SezonZapisany& sezon) {
 
     json plik = {
         {"format", std::string(format_pliku_sezonu)},
-        {"wersja", sezon.wersja},
+        {"wersja", wersja_pliku_sezonu},
         {"numer_losowania", sezon.numer_losowania},
         {"druzyny", {{"kodowanie_znakow", sezon.kodowanie_znakow}, {"nazwy", sezon.nazwy}}},
         {"wymagania",
@@ -116,6 +116,7 @@ std::string ZapiszSezon(const SezonZapisany& sezon) {
           {"godzina", opis.godzina}}},
         {"kolejki", std::move(kolejki)},
         {"terminy", std::move(terminy)},
+        {"formaty", sezon.formaty},
     };
     if (!sezon.zmiany.empty()) {
         json zmiany = json::array();
@@ -255,6 +256,8 @@ private:
     bool CzytajKolejki(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
     bool CzytajTerminy(const json& j, SezonZapisany& s);
     bool CzytajZmiany(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
+    bool CzytajFormaty(const json& j, SezonZapisany& s);
+    static bool FormatyWersji1(SezonZapisany& s);
     bool ListaIndeksow(const json& j, const std::string& sciezka, std::vector<int>& wynik);
 };
 
@@ -268,19 +271,28 @@ bool Czytnik::Czytaj(const json& plik, SezonZapisany& s) {
         return Odmow(teksty::nk_165, {"wersja"});
     }
     const json& wersja = plik["wersja"];
-    const bool nowsza = wersja.is_number_unsigned() ? wersja.get<std::uint64_t>() > wersja_pliku_sezonu
-                                                    : wersja.is_number_integer() && wersja.get<std::int64_t>() > 1;
+    const bool nowsza = wersja.is_number_unsigned()
+                            ? wersja.get<std::uint64_t>() > wersja_pliku_sezonu
+                            : wersja.is_number_integer() && wersja.get<std::int64_t>() > wersja_pliku_sezonu;
     if (nowsza) {
         return Odmow(teksty::nk_164, {wersja.dump(), Liczba(wersja_pliku_sezonu)});
     }
-    if (!Calkowita(wersja, "wersja", wersja_pliku_sezonu, wersja_pliku_sezonu, s.wersja)) {
+    int numer_wersji = 0;
+    if (!Calkowita(wersja, "wersja", 1, wersja_pliku_sezonu, numer_wersji)) {
         return false;
     }
     if (!Obiekt(plik, "",
                 {"format", "wersja", "numer_losowania", "druzyny", "wymagania", "liczba_rund",
                  "wszystkie_rundy_symetrycznie", "kalendarz", "kolejki", "terminy"},
-                {"zmiany"})) {
+                {"zmiany", "formaty"})) {
         return false;
+    }
+    // Version 1 kept no formats; from version 2 on they are always written.
+    if (numer_wersji == 1 && plik.contains("formaty")) {
+        return Odmow(teksty::nk_173, {"formaty"});
+    }
+    if (numer_wersji > 1 && !plik.contains("formaty")) {
+        return Odmow(teksty::nk_165, {"formaty"});
     }
     if (!Tekst(plik["numer_losowania"], "numer_losowania", granice::maks_znakow_tekstu_sezonu, s.numer_losowania) ||
         !CzytajDruzyny(plik["druzyny"], s)) {
@@ -299,7 +311,45 @@ bool Czytnik::Czytaj(const json& plik, SezonZapisany& s) {
                     s.wszystkie_rundy_symetrycznie) &&
            CzytajWymagania(plik["wymagania"], s) && CzytajKalendarz(plik["kalendarz"], s) &&
            CzytajKolejki(plik["kolejki"], druzyny, s) && CzytajTerminy(plik["terminy"], s) &&
-           (!plik.contains("zmiany") || CzytajZmiany(plik["zmiany"], druzyny, s));
+           (!plik.contains("zmiany") || CzytajZmiany(plik["zmiany"], druzyny, s)) &&
+           (numer_wersji == 1 ? FormatyWersji1(s) : CzytajFormaty(plik["formaty"], s));
+}
+
+bool Czytnik::FormatyWersji1(SezonZapisany& s) {
+    for (const std::string_view rozszerzenie : rozszerzenia_formatow) {
+        if (rozszerzenie != ".xlsx" && (rozszerzenie != ".ics" || s.z_kalendarzem)) {
+            s.formaty.emplace_back(rozszerzenie);
+        }
+    }
+    return true;
+}
+
+bool Czytnik::CzytajFormaty(const json& j, SezonZapisany& s) {
+    if (!Lista(j, "formaty", 0, rozszerzenia_formatow.size())) {
+        return false;
+    }
+    std::size_t nastepny = 0;  // the list's order, so that one set has one spelling
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        std::string rozszerzenie;
+        if (!Tekst(j[i], Na("formaty", i), granice::maks_znakow_tekstu_sezonu, rozszerzenie)) {
+            return false;
+        }
+        const auto znane = std::find(rozszerzenia_formatow.begin(), rozszerzenia_formatow.end(), rozszerzenie);
+        if (znane == rozszerzenia_formatow.end()) {
+            std::string lista;
+            for (const std::string_view r : rozszerzenia_formatow) {
+                lista += (lista.empty() ? "" : ", ") + std::string(r);
+            }
+            return Odmow(teksty::nk_310, {Na("formaty", i), lista});
+        }
+        const auto miejsce = static_cast<std::size_t>(znane - rozszerzenia_formatow.begin());
+        if (miejsce < nastepny) {
+            return Odmow(teksty::nk_311, {"formaty", rozszerzenie});
+        }
+        nastepny = miejsce + 1;
+        s.formaty.push_back(std::move(rozszerzenie));
+    }
+    return true;
 }
 
 bool Czytnik::CzytajDruzyny(const json& j, SezonZapisany& s) {

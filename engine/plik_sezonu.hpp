@@ -6,6 +6,7 @@
 // memory (`terminarz`) they are team indices of ListaZNazw(nazwy), the placeholder the last one.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -22,7 +23,12 @@
 namespace ligomat {
 
 inline constexpr std::string_view format_pliku_sezonu = "ligomat-sezon";
-inline constexpr int wersja_pliku_sezonu = 1;
+// 2: the formats its files were written with (version 1 files still open).
+inline constexpr int wersja_pliku_sezonu = 2;
+
+// The result formats a season file can name, by their extensions, in the order of the formats table
+// (reports/formaty_wynikow.hpp), which is checked against this list where both are seen.
+inline constexpr std::array<std::string_view, 5> rozszerzenia_formatow = {".txt", ".csv", ".xlsx", ".ics", ".ligomat"};
 
 namespace granice {
 // Checked before parsing. The largest season the draw makes (names × matchdays at its bound, every
@@ -35,7 +41,6 @@ inline constexpr std::size_t maks_zmian_sezonu = 10000;
 }  // namespace granice
 
 struct SezonZapisany {
-    int wersja = wersja_pliku_sezonu;
     std::vector<std::string> nazwy;  // the real teams as loaded, in file order, without the placeholder
     std::string kodowanie_znakow;    // the encoding they were read in
     TekstyWymagan teksty_wymagan;    // as the inputs showed them
@@ -48,6 +53,9 @@ struct SezonZapisany {
     Terminarz terminarz;              // team indices of Druzyny()
     std::vector<Termin> terminy;      // one per matchday with the calendar on, none without
     std::vector<Przelozenie> zmiany;  // in the order made; only with the calendar on
+    // The formats its files were last written with, as extensions in rozszerzenia_formatow's order: what
+    // an opening ticks again, so that the next write gives the same set.
+    std::vector<std::string> formaty;
 
     // The list the schedule's indices refer to, the placeholder added for an odd count.
     ListaDruzyn Druzyny() const { return ListaZNazw(nazwy); }
@@ -57,10 +65,10 @@ struct SezonZapisany {
     friend bool operator==(const SezonZapisany& a, const SezonZapisany& b);
 };
 
-// The file's text: UTF-8 JSON, keys sorted, two-space indents; the same season gives the same bytes on
-// every build. The changes are the list "zmiany" of objects {"kolejka", "poczatek", "koniec" (ISO),
-// "w_dzien_bez_meczow"}, with "gospodarz" and "gosc" (team numbers from 1) for a match moved alone and
-// neither for a whole kolejka; a season without changes writes no "zmiany" at all.
+// The file's text: UTF-8 JSON, keys sorted, two-space indents, of the current version; the same season
+// gives the same bytes on every build. "formaty" lists the formats' extensions. The changes are the list "zmiany" of
+// objects {"kolejka", "poczatek", "koniec" (ISO), "w_dzien_bez_meczow"}, with "gospodarz" and "gosc" (team numbers from
+// 1) for a match moved alone and neither for a whole kolejka; a season without changes writes no "zmiany" at all.
 std::string ZapiszSezon(const SezonZapisany& sezon);
 
 // The season, or the one line that says why the file is refused.
@@ -76,7 +84,10 @@ struct WynikOdczytuSezonu {
 // partners never both at home, alternating teams), and the terms (valid ISO dates, one per matchday,
 // strictly increasing), and the changes when there are any (only with the calendar on; each names a
 // kolejka of the season and, for a match, one of its pairs that is not a rest; a term of one day or two
-// that follow each other, a match's one day).
+// that follow each other, a match's one day), and the formats (known extensions, in order, none twice).
+// A version 1 file, which kept no formats, reads as written with .txt and .csv, which a draw writes
+// unless told otherwise, its own .ligomat, and the .ics calendars when its calendar is on: a change
+// saved later must reach every file that may show the old date.
 WynikOdczytuSezonu CzytajSezon(std::string_view bajty);
 
 }  // namespace ligomat

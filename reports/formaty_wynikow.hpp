@@ -90,6 +90,28 @@ constexpr WlaczoneFormaty FormatyNaPoczatku() {
     return wlaczone;
 }
 
+// The extensions of the formats switched on, in the table's order, as a season file lists them.
+inline std::vector<std::string> RozszerzeniaWlaczonych(const WlaczoneFormaty& wlaczone) {
+    std::vector<std::string> rozszerzenia;
+    for (std::size_t i = 0; i < liczba_formatow; ++i) {
+        if (wlaczone[i]) {
+            rozszerzenia.emplace_back(formaty_wynikow[i].rozszerzenie);
+        }
+    }
+    return rozszerzenia;
+}
+
+// The formats of these extensions switched on, every other one off.
+inline WlaczoneFormaty WlaczoneZRozszerzen(const std::vector<std::string>& rozszerzenia) {
+    WlaczoneFormaty wlaczone{};
+    for (std::size_t i = 0; i < liczba_formatow; ++i) {
+        for (const std::string& rozszerzenie : rozszerzenia) {
+            wlaczone[i] = wlaczone[i] || rozszerzenie == formaty_wynikow[i].rozszerzenie;
+        }
+    }
+    return wlaczone;
+}
+
 // Whether any format of `zakres` is switched on.
 constexpr bool CzyZakres(const WlaczoneFormaty& wlaczone, ZakresFormatu zakres) {
     for (std::size_t i = 0; i < liczba_formatow; ++i) {

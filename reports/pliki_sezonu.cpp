@@ -8,6 +8,23 @@
 #include "texts/teksty.hpp"
 
 namespace ligomat {
+namespace {
+
+// A season file names its formats by extension, in this table's order: the two lists must not part.
+constexpr bool CzyTeSameRozszerzenia() {
+    if (rozszerzenia_formatow.size() != liczba_formatow) {
+        return false;
+    }
+    for (std::size_t i = 0; i < liczba_formatow; ++i) {
+        if (rozszerzenia_formatow[i] != formaty_wynikow[i].rozszerzenie) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(CzyTeSameRozszerzenia(), "rozszerzenia_formatow must follow formaty_wynikow");
+
+}  // namespace
 
 PlikiSezonu PlikiSkoroszytu(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
     std::optional<std::string> skoroszyt = SkoroszytSezonu(dane, dane.chwila, wyjscie.folder_roboczy);

@@ -490,6 +490,10 @@ inline constexpr std::string_view nk_214 = "lista „zmiany” nie jest pusta, a
 inline constexpr std::string_view nk_215 = "{}: w kolejce {} nie ma meczu {}-{}.";
 inline constexpr std::string_view nk_216 = "{}: termin kończy się przed początkiem albo trwa dłużej niż dwa dni.";
 inline constexpr std::string_view nk_217 = "{}: przeniesiony mecz ma termin dwudniowy, a gra się go jednego dnia.";
+// The season file's formats: a text that is none of the extensions listed after it, and one out of
+// their order or twice (the list and the extension).
+inline constexpr std::string_view nk_310 = "pole „{}” nie jest żadnym z rozszerzeń: {}.";
+inline constexpr std::string_view nk_311 = "lista „{}” podaje format {} nie po kolei albo drugi raz.";
 
 // Messages: a change of term refused, passed with a warning, and shown in the list of changes. The
 // first "{}" of nk_200 to nk_210 is the input's label; a match is written "Gospodarz - Gość".

@@ -234,9 +234,9 @@ TEST(PlikSezonu, ZepsutePlikiSaOdrzuconeJednymZdaniem) {
     const std::vector<Przypadek> przypadki = {
         {"not an object", [](json& j) { j = json::array({1}); }, Odmowa(teksty::nk_163)},
         {"another format", [](json& j) { j["format"] = "ligomat"; }, Odmowa(teksty::nk_163)},
-        {"newer version", [](json& j) { j["wersja"] = 2; }, Odmowa(teksty::nk_164, {"2", "1"})},
+        {"newer version", [](json& j) { j["wersja"] = 3; }, Odmowa(teksty::nk_164, {"3", "2"})},
         {"version as text", [](json& j) { j["wersja"] = "1"; }, Odmowa(teksty::nk_166, {"wersja", "liczbą całkowitą"})},
-        {"version 0", [](json& j) { j["wersja"] = 0; }, Odmowa(teksty::nk_172, {"wersja", "0", "1", "1"})},
+        {"version 0", [](json& j) { j["wersja"] = 0; }, Odmowa(teksty::nk_172, {"wersja", "0", "1", "2"})},
         {"no rounds", [](json& j) { j.erase("liczba_rund"); }, Odmowa(teksty::nk_165, {"liczba_rund"})},
         {"no hour", [](json& j) { j["kalendarz"].erase("godzina"); }, Odmowa(teksty::nk_165, {"kalendarz.godzina"})},
         {"unknown field", [](json& j) { j["uwagi"] = ""; }, Odmowa(teksty::nk_173, {"uwagi"})},
@@ -350,6 +350,20 @@ TEST(PlikSezonu, ZepsutePlikiSaOdrzuconeJednymZdaniem) {
         {"term of three days", [](json& j) { j["terminy"][1]["koniec"] = "2025-09-15"; },
          Odmowa(teksty::nk_194, {"2"})},
         {"terms out of order", [](json& j) { j["terminy"][4] = j["terminy"][3]; }, Odmowa(teksty::nk_195, {"5", "4"})},
+        {"no formats", [](json& j) { j.erase("formaty"); }, Odmowa(teksty::nk_165, {"formaty"})},
+        {"formats in a version 1 file", [](json& j) { j["wersja"] = 1; }, Odmowa(teksty::nk_173, {"formaty"})},
+        {"formats as text", [](json& j) { j["formaty"] = ".txt"; }, Odmowa(teksty::nk_166, {"formaty", "listą"})},
+        {"an extension as a number", [](json& j) { j["formaty"] = {".txt", 4}; },
+         Odmowa(teksty::nk_166, {"formaty[1]", "tekstem"})},
+        {"an unknown extension", [](json& j) { j["formaty"] = {".txt", ".pdf"}; },
+         Odmowa(teksty::nk_310, {"formaty[1]", ".txt, .csv, .xlsx, .ics, .ligomat"})},
+        {"an extension in capitals", [](json& j) { j["formaty"] = {".TXT"}; },
+         Odmowa(teksty::nk_310, {"formaty[0]", ".txt, .csv, .xlsx, .ics, .ligomat"})},
+        {"formats out of order", [](json& j) { j["formaty"] = {".csv", ".txt"}; },
+         Odmowa(teksty::nk_311, {"formaty", ".txt"})},
+        {"a format twice", [](json& j) { j["formaty"] = {".ics", ".ics"}; }, Odmowa(teksty::nk_311, {"formaty", ".ics"})},
+        {"more formats than there are", [](json& j) { j["formaty"] = std::vector<std::string>(6, ".txt"); },
+         Odmowa(teksty::nk_174, {"formaty", "6", "0", "5"})},
         {"changes as an object", [](json& j) { j["zmiany"] = json::object(); },
          Odmowa(teksty::nk_166, {"zmiany", "listą"})},
         {"changes with the calendar off",
@@ -408,6 +422,40 @@ TEST(PlikSezonu, ZepsutePlikiSaOdrzuconeJednymZdaniem) {
     }
 }
 
+// The formats are written in the table's order and read back; a file of version 1, which kept none,
+// opens as written with the set every draw writes, its own file, and its calendars when it had dates.
+TEST(PlikSezonu, FormatyZapisuIPlikWersji1) {
+    SezonZapisany s = CzteryDruzyny();
+    s.formaty = {".csv", ".xlsx", ".ligomat"};
+    const std::string bajty = ZapiszSezon(s);
+    EXPECT_EQ(json::parse(bajty)["formaty"], json::parse(R"([".csv", ".xlsx", ".ligomat"])"));
+    const WynikOdczytuSezonu odczyt = CzytajSezon(bajty);
+    ASSERT_TRUE(odczyt.sezon) << odczyt.powod;
+    EXPECT_TRUE(*odczyt.sezon == s);
+
+    struct Przypadek {
+        bool z_kalendarzem;
+        std::vector<std::string> formaty;
+    };
+    for (const Przypadek& p :
+         {Przypadek{true, {".txt", ".csv", ".ics", ".ligomat"}}, Przypadek{false, {".txt", ".csv", ".ligomat"}}}) {
+        json plik = json::parse(ZapiszSezon(CzteryDruzyny()));
+        plik["wersja"] = 1;
+        plik.erase("formaty");
+        if (!p.z_kalendarzem) {
+            plik["kalendarz"]["wlaczony"] = false;
+            plik["terminy"] = json::array();
+        }
+        const WynikOdczytuSezonu wersja_1 = CzytajSezon(plik.dump(2));
+        ASSERT_TRUE(wersja_1.sezon) << wersja_1.powod;
+        EXPECT_EQ(wersja_1.sezon->formaty, p.formaty) << p.z_kalendarzem;
+        // Written again, it is a file of the current version that keeps them.
+        const json zapisany = json::parse(ZapiszSezon(*wersja_1.sezon));
+        EXPECT_EQ(zapisany["wersja"], 2);
+        EXPECT_EQ(zapisany["formaty"], json(p.formaty));
+    }
+}
+
 TEST(PlikSezonu, BajtyKtoreNieSaPlikiemSezonu) {
     const std::string dobry = ZapiszSezon(CzteryDruzyny());
     struct Przypadek {
@@ -425,7 +473,7 @@ TEST(PlikSezonu, BajtyKtoreNieSaPlikiemSezonu) {
          Odmowa(teksty::nk_161, {"2097153", "2097152"})},
         {"no version", "{\"format\": \"ligomat-sezon\"}", Odmowa(teksty::nk_165, {"wersja"})},
         {"version far ahead", "{\"format\": \"ligomat-sezon\", \"wersja\": 18446744073709551615}",
-         Odmowa(teksty::nk_164, {"18446744073709551615", "1"})},
+         Odmowa(teksty::nk_164, {"18446744073709551615", "2"})},
     };
     for (const Przypadek& p : przypadki) {
         const WynikOdczytuSezonu odczyt = CzytajSezon(p.bajty);
@@ -446,6 +494,7 @@ TEST(PlikSezonu, TrzyDruzynyJednaRundaZDatami) {
     s.opis_kalendarza = {"6.09.2025", FormaTerminu::sobota, "", "", true, "", "15:00"};
     s.numer_losowania = "";
     s.terminarz = {{{1, 0}, {2, 3}}, {{0, 2}, {3, 1}}, {{2, 1}, {3, 0}}};
+    s.formaty = {".txt", ".ics", ".ligomat"};
     for (int t = 0; t < 3; ++t) {
         const sys_days sobota = sys_days(2025y / September / 6) + days(7 * t);
         s.terminy.push_back({sobota, sobota, false, false});
@@ -461,6 +510,11 @@ TEST(PlikSezonu, TrzyDruzynyJednaRundaZDatami) {
     ]
   },
   "format": "ligomat-sezon",
+  "formaty": [
+    ".txt",
+    ".ics",
+    ".ligomat"
+  ],
   "kalendarz": {
     "bez_meczow": "",
     "dodatkowe_terminy": "",
@@ -525,7 +579,7 @@ TEST(PlikSezonu, TrzyDruzynyJednaRundaZDatami) {
       "swieto": false
     }
   ],
-  "wersja": 1,
+  "wersja": 2,
   "wszystkie_rundy_symetrycznie": false,
   "wymagania": {
     "naprzemienni": [],

@@ -177,9 +177,11 @@ private slots:
         QVERIFY(E().Pole(klucz::daty_kolejek)->isChecked());
         QVERIFY(program_->Okno().findChild<QRadioButton*>(Tekst(klucz::termin_sobota))->isChecked());
         QVERIFY(Wyniki().contains(U("Kolejka 1, sob. 6.09.2025")));
-        // The season file's own box is the window's, as it was; ticked, it is written again too.
+        // The formats' boxes as the season's files were written, its own among them.
+        QVERIFY(E().Pole(klucz::zapis_sezonu)->isChecked());
+        QVERIFY(E().Pole(klucz::zapis_do_pliku_txt)->isChecked());
+        QVERIFY(!E().Pole(klucz::zapis_ics)->isChecked());
         Zakladka(1);
-        Kliknij(E().Pole(klucz::zapis_sezonu));
         Kliknij(E().Przycisk(klucz::zapisz_sezon));
         std::map<std::string, std::string> zapisane;
         for (const QString& nazwa : wyniki.entryList(QDir::Files)) {

@@ -102,8 +102,8 @@ TEST(SezonZPliku, OtwartyIZapisanyDajeTeSamePliki) {
 }
 
 // What the window shows after opening: every input, check box and radio button of the season as
-// saved; the report and format switches stay as they were. The draw number is the pane's, its input
-// blank, so that a press draws a new season.
+// saved, the formats it was written with; the report switches stay as they were. The draw number is
+// the pane's, its input blank, so that a press draws a new season.
 TEST(SezonZPliku, OknoPokazujeZapisanySezon) {
     Stanowisko s;
     s.Wykonaj({WczytajPlik(s, "Liga.txt", Nazwy(6)), Wpisz(klucz::liczba_rund, "3"),
@@ -138,6 +138,7 @@ TEST(SezonZPliku, OknoPokazujeZapisanySezon) {
     ASSERT_NE(numer, o.okienko_wynikow.linie.end());
     EXPECT_EQ(sezon, "Liga_" + numer->substr(17) + ".ligomat");
     EXPECT_FALSE(w.lista_wg_klubow);
+    EXPECT_EQ(w.formaty, (WlaczoneFormaty{true, true, false, false, true}));
     EXPECT_EQ(widok.wybrane, (std::vector<std::string>{"KOD-windows-1250", std::string(klucz::termin_sobota)}));
     // The loop holds what the window shows: a press draws from it as if it had been typed.
     EXPECT_EQ(o.Ustaw().liczba_rund, 3);
@@ -173,6 +174,55 @@ TEST(SezonZPliku, ZapiszPlikiSezonuZNowymiDatami) {
     s.Wykonaj({Wpisz(klucz::ostatni_termin, "20.09.2025"), Nacisnij(zapisz)});
     EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), pliki);
     EXPECT_EQ(*(s.okienko_wynikow.linie.end() - 2), teksty::nk_149);
+}
+
+// The season file of version 1, which kept no formats, made of a current one's text.
+std::string PlikWersji1(std::string plik) {
+    const std::size_t od = plik.find("  \"formaty\": [");
+    plik.erase(od, plik.find("],\n", od) + 3 - od);
+    const std::size_t wersja = plik.find("\"wersja\": 2");
+    plik.replace(wersja, 11, "\"wersja\": 1");
+    return plik;
+}
+
+// Opened in a window of its own, a season ticks the formats its files were written with (a file of
+// version 1: the draw's own set, its season file and, dated, its calendars), so that a change saved by
+// "Zapisz pliki sezonu" reaches its calendars and its season file again.
+TEST(SezonZPliku, OtwarcieZaznaczaFormatyZapisu) {
+    Stanowisko s;
+    s.Wykonaj({WczytajPlik(s, "Liga.txt", Nazwy(4))});
+    s.Wykonaj(Kalendarz());
+    s.Wykonaj({Zaznacz(klucz::zapis_ics, true), Zaznacz(klucz::zapis_sezonu, true),
+               Zaznacz(klucz::zapis_do_pliku_csv, false), Nacisnij(losuj)});
+    const auto wylosowane = PlikiWFolderze(s.folder_wynikow);
+    const std::string sezon = PlikSezonu(wylosowane);
+    ASSERT_FALSE(sezon.empty());
+    struct Przypadek {
+        const char* nazwa;
+        std::string plik;
+        WlaczoneFormaty formaty;
+    };
+    const Przypadek przypadki[] = {
+        {"current", wylosowane.at(sezon), {true, false, false, true, true}},
+        {"version 1", PlikWersji1(wylosowane.at(sezon)), {true, true, false, true, true}},
+    };
+    for (const Przypadek& p : przypadki) {
+        Stanowisko o;
+        o.Wykonaj(
+            {Zaznacz(klucz::zapis_xlsx, true), Wpisz(klucz::wybor_pliku_z_nazwami, o.folder.Zapisz(sezon, p.plik))});
+        ASSERT_TRUE(o.kontroler.DoPokazania()) << p.nazwa;
+        EXPECT_EQ(o.kontroler.DoPokazania()->wartosci.formaty, p.formaty) << p.nazwa;
+        EXPECT_EQ(o.Ustaw().wyjscie.formaty, p.formaty) << p.nazwa;
+        o.Wykonaj({Wpisz(klucz::przeloz_kolejka, "2"), Wpisz(klucz::przeloz_termin, "27.09.2025-28.09.2025"),
+                   Nacisnij(klucz::przeloz), Nacisnij(zapisz)});
+        const auto zapisane = PlikiWFolderze(o.folder_wynikow);
+        ASSERT_TRUE(zapisane.contains(sezon)) << p.nazwa;
+        EXPECT_NE(zapisane.at(sezon).find("\"zmiany\""), std::string::npos) << p.nazwa;
+        ASSERT_TRUE(zapisane.contains("Liga_kalendarz.ics")) << p.nazwa;
+        EXPECT_NE(zapisane.at("Liga_kalendarz.ics").find("DTSTART;VALUE=DATE:20250927\r\n"), std::string::npos)
+            << p.nazwa;
+        EXPECT_EQ(zapisane.contains("Liga_terminarz_wg_kolejek.csv"), p.formaty[format_csv]) << p.nazwa;
+    }
 }
 
 // A season whose file keeps a change, opened again and drawn: a new season with a number of its own,

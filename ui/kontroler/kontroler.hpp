@@ -89,8 +89,9 @@ private:
     void Przeloz(const WartosciOkna& wartosci);
     void CofnijZmiane(const WartosciOkna& wartosci);
     void PokazZmiany(const SezonZapisany& sezon);
-    // The reports of `sezon` to the results pane, and its enabled files when `z_plikami`.
-    void PokazSezon(const SezonZapisany& sezon, bool z_plikami);
+    // The reports of `sezon` to the results pane, and its enabled files when `z_plikami`, the season
+    // then noting the formats it was written with.
+    void PokazSezon(SezonZapisany& sezon, bool z_plikami);
 
     UjscieLinii& okienko_druzyn_;
     UjscieLinii& okienko_wynikow_;

@@ -29,8 +29,11 @@ std::string LigaSezonu(std::string_view sciezka, std::string_view numer) {
 
 }  // namespace
 
-void Kontroler::PokazSezon(const SezonZapisany& sezon, bool z_plikami) {
+void Kontroler::PokazSezon(SezonZapisany& sezon, bool z_plikami) {
     const Ustawienia& ustawienia = stan_.ustawienia;
+    if (z_plikami) {
+        sezon.formaty = RozszerzeniaWlaczonych(ustawienia.wyjscie.formaty);
+    }
     // The season's own terms and hour: what a draw, an opening or new calendar inputs left in it.
     const std::optional<Kalendarz> kalendarz = sezon.KalendarzSezonu();
     DaneRaportu dane{*stan_.druzyny, stan_.liga, sezon.liczba_rund, sezon.terminarz, kalendarz ? &*kalendarz : nullptr,
@@ -92,6 +95,8 @@ void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wart
     ustawienia.daty_kolejek = sezon.z_kalendarzem;
     ustawienia.pomijaj_swieta = sezon.opis_kalendarza.pomijaj_swieta;
     ustawienia.forma_terminu = sezon.opis_kalendarza.forma;
+    // Ticked as its files were written, so that "Zapisz pliki sezonu" writes that set again.
+    ustawienia.wyjscie.formaty = WlaczoneZRozszerzen(sezon.formaty);
     // And the window shows it, raising no event.
     WidokOkna widok{wartosci, {KluczWybranegoKodowania(ustawienia)}};
     WartosciOkna& w = widok.wartosci;
@@ -111,6 +116,7 @@ void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wart
     w.pomijaj_swieta = sezon.opis_kalendarza.pomijaj_swieta;
     w.ostatni_termin = sezon.opis_kalendarza.ostatni_termin;
     w.godzina = sezon.opis_kalendarza.godzina;
+    w.formaty = ustawienia.wyjscie.formaty;
     for (const opis::KluczFormy& k : opis::klucze_form) {
         if (k.forma == sezon.opis_kalendarza.forma) {
             widok.wybrane.emplace_back(k.klucz);
