@@ -6,7 +6,8 @@
 // that many bytes of text; a path step takes one byte that picks a prepared file or, past their
 // count, a typed path. Closing the window ends the sequence.
 //
-// Promises: no event crashes or lets an exception out; the window lives until it is closed; every
+// Promises: no event crashes or lets an exception out; the window lives until it is closed (twice, when
+// a season's changes are unsaved); every
 // pane line is valid UTF-8 and one event appends a bounded number of them; after every event the
 // output folder holds no temporary file, and the result files replaced by it are exactly the set the
 // draw's switches ask for, or none; a refused draw touches none.
@@ -286,8 +287,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
                 zdarzenie.klucz = przyciski[czytnik.Bajt() % przyciski.size()];
                 break;
             default:
-                // Mostly a draw, the step that writes files; rarely the window closing.
+                // Mostly a draw, the step that writes files; rarely the window closing, which a season's
+                // unsaved changes hold back once.
                 if (akcja == 0xFF) {
+                    const bool niezapisane = kontroler.NiezapisaneZmiany() > 0;
+                    fuzz::Wymagaj(kontroler.Obsluz(Zdarzenie{true, {}, {}}) == niezapisane);
                     fuzz::Wymagaj(!kontroler.Obsluz(Zdarzenie{true, {}, {}}));
                     return 0;
                 }

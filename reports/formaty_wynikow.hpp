@@ -81,6 +81,8 @@ constexpr std::size_t IndeksFormatu(std::string_view rozszerzenie) {
 
 inline constexpr std::size_t format_txt = IndeksFormatu(".txt");
 inline constexpr std::size_t format_csv = IndeksFormatu(".csv");
+inline constexpr std::size_t format_ics = IndeksFormatu(".ics");
+inline constexpr std::size_t format_sezonu = IndeksFormatu(".ligomat");
 
 constexpr WlaczoneFormaty FormatyNaPoczatku() {
     WlaczoneFormaty wlaczone{};

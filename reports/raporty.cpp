@@ -18,8 +18,8 @@ std::optional<std::string> SprawdzZapisWynikow(const UstawieniaWyjscia& wyjscie,
     return ZapewnijFolderWynikow(zapis, wyjscie.folder_dla_zapisu_wyniku);
 }
 
-void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, const WlaczoneRaporty& wlaczone,
-                   UjscieLinii& wyniki, ZapisWynikow& zapis) {
+WlaczoneFormaty WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie,
+                              const WlaczoneRaporty& wlaczone, UjscieLinii& wyniki, ZapisWynikow& zapis) {
     // The matchday list of a season without matchdays touches no file.
     const bool raport_z_plikami = wlaczone.wynik_jako_lista_wg_klubow || wlaczone.wynik_jako_tabela_kolejek ||
                                   (wlaczone.wynik_jako_lista_wg_kolejek && dane.liczba_rund >= 1);
@@ -67,13 +67,25 @@ void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, co
     dodaj(wlaczone.wynik_jako_lista_wg_kolejek, UlozListeWgKolejek, teksty::np_001, teksty::no_093);
     dodaj(wlaczone.wynik_jako_lista_wg_klubow, UlozListeWgKlubow, teksty::np_002, teksty::no_094);
     dodaj(wlaczone.wynik_jako_tabela_kolejek, UlozTabeleKolejek, teksty::np_003, teksty::no_095);
-    OddajRaporty(raporty, std::move(sezonu), dane.liga, dla_raportow, wyniki, zapis);
+    WlaczoneFormaty w_zestawie{};
+    for (const TekstRaportu& tekst : teksty_raportow) {
+        for (std::size_t f = 0; f < liczba_formatow; ++f) {
+            w_zestawie[f] = w_zestawie[f] || tekst.pliki[f].has_value();
+        }
+    }
+    for (const PlikFormatuSezonu& plik : sezonu) {
+        w_zestawie[plik.format] = true;
+    }
+    if (!OddajRaporty(raporty, std::move(sezonu), dane.liga, dla_raportow, wyniki, zapis)) {
+        w_zestawie.fill(false);
+    }
     for (const std::string& uwaga : uwagi) {
         wyniki.Dopisz(uwaga);
     }
     if (komunikat) {
         wyniki.Dopisz(*komunikat);
     }
+    return w_zestawie;
 }
 
 }  // namespace ligomat

@@ -29,8 +29,9 @@ std::optional<std::string> SprawdzZapisWynikow(const UstawieniaWyjscia& wyjscie,
 // The reports step of a draw: when some file is due, SprawdzZapisWynikow once; then the enabled
 // reports' lines in their fixed order (matchday list, team fixture list, matchday table), and all
 // their files as one set, none if the check failed; then the check's line, if any, at the end where
-// the pane shows it.
-void WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie, const WlaczoneRaporty& wlaczone,
-                   UjscieLinii& wyniki, ZapisWynikow& zapis);
+// the pane shows it. Gives the formats whose files are in the set saved, every one off when no set
+// was saved whole.
+WlaczoneFormaty WypiszRaporty(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie,
+                              const WlaczoneRaporty& wlaczone, UjscieLinii& wyniki, ZapisWynikow& zapis);
 
 }  // namespace ligomat

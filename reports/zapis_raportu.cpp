@@ -43,7 +43,7 @@ std::optional<std::vector<std::string>> Zakoduj(const std::vector<RaportDoOddani
 
 }  // namespace
 
-void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::vector<PlikFormatuSezonu> sezonu,
+bool OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::vector<PlikFormatuSezonu> sezonu,
                   std::string_view liga, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki, ZapisWynikow& zapis) {
     for (const RaportDoOddania& raport : raporty) {
         wyniki.DopiszRaport(raport.tekst.panel, raport.tytul);
@@ -51,7 +51,7 @@ void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::vector<PlikF
     std::vector<PlikZestawu> pliki;
     if (const auto blad_kodowania = Zakoduj(raporty, liga, wyjscie, pliki)) {
         wyniki.Dopisz(*blad_kodowania);
-        return;
+        return false;
     }
     // The season's own files are UTF-8 or binary inside: they go into the set as they are.
     for (PlikFormatuSezonu& plik : sezonu) {
@@ -60,21 +60,24 @@ void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::vector<PlikF
                          std::move(plik.plik.bajty)});
     }
     if (pliki.empty()) {
-        return;
+        return false;
     }
     const WynikZestawu wynik = zapis.ZapiszZestaw(wyjscie.folder_dla_zapisu_wyniku, pliki, wyjscie.cierpliwosc_blokady);
     if (wynik.folder_zajety) {
         const auto sekundy = std::chrono::duration_cast<std::chrono::seconds>(wyjscie.cierpliwosc_blokady).count();
         wyniki.Dopisz(teksty::Wypelnij(teksty::nk_071, {TekstSciezki(wynik.plik), std::to_string(sekundy)}));
-    } else if (wynik.blad != 0) {
+        return false;
+    }
+    if (wynik.blad != 0) {
         wyniki.Dopisz(KomunikatBleduZapisu(wynik.plik, wynik.blad));
         wyniki.Dopisz(teksty::nk_070);
-    } else {
-        const std::string ile =
-            teksty::Liczebnik(static_cast<long long>(pliki.size()), teksty::nk_083, teksty::nk_084, teksty::nk_085);
-        wyniki.DopiszUwage(teksty::Wypelnij(
-            teksty::nk_082, {ile, TekstSciezki(PelnaSciezkaFolderu(wyjscie.folder_dla_zapisu_wyniku))}));
+        return false;
     }
+    const std::string ile =
+        teksty::Liczebnik(static_cast<long long>(pliki.size()), teksty::nk_083, teksty::nk_084, teksty::nk_085);
+    wyniki.DopiszUwage(
+        teksty::Wypelnij(teksty::nk_082, {ile, TekstSciezki(PelnaSciezkaFolderu(wyjscie.folder_dla_zapisu_wyniku))}));
+    return true;
 }
 
 }  // namespace ligomat

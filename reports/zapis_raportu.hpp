@@ -39,11 +39,12 @@ struct RaportDoOddania {
 // or written, no file of the set is saved: one line says which file and why (the reason by errno, the user's character
 // the encoding cannot hold, an unknown encoding, a folder held by another window), and one more that nothing of this
 // draw was saved. A season file's extension goes with it: `sezonu` holds (format index, file) pairs.
+// Gives whether a set was saved whole: false when it failed, and when there was no file to save.
 struct PlikFormatuSezonu {
     std::size_t format;
     PlikSezonu plik;
 };
-void OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::vector<PlikFormatuSezonu> sezonu,
+bool OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::vector<PlikFormatuSezonu> sezonu,
                   std::string_view liga, const UstawieniaWyjscia& wyjscie, UjscieLinii& wyniki, ZapisWynikow& zapis);
 
 }  // namespace ligomat

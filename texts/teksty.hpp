@@ -411,6 +411,17 @@ inline constexpr std::string_view nk_148 =
     "Nie ma sezonu do zapisania: wylosuj terminarz albo otwórz plik sezonu („{}” na karcie „Zespoły”).";
 inline constexpr std::string_view nk_149 = "Nie zapisano plików sezonu:";
 
+// Messages: changes of the held season that its season file does not hold yet (their count, the file,
+// the button that saves and the check box of the season file; in nk_306 the draw button), when the
+// window is closed, a draw would replace them, or they were dropped.
+inline constexpr std::string_view nk_305 =
+    "Nie zamknięto okna: zmiany terminów sezonu ({}) nie są jeszcze zapisane w pliku {}. Zapisz je przyciskiem "
+    "„{}” (z zaznaczonym „{}”); zamknięcie okna jeszcze raz porzuci te zmiany.";
+inline constexpr std::string_view nk_306 =
+    "Nie wylosowano: zmiany terminów sezonu ({}) nie są jeszcze zapisane w pliku {}. Zapisz je przyciskiem „{}” (z "
+    "zaznaczonym „{}”); „{}” naciśnięte jeszcze raz wylosuje nowy sezon i porzuci te zmiany.";
+inline constexpr std::string_view nk_307 = "Porzucono zmiany terminów sezonu ({}), których nie zapisano w pliku {}.";
+
 // Messages: changes of a season's dates.
 inline constexpr std::string_view nk_155 =
     "Przełożyć można kolejkę albo mecz sezonu z datami kolejek: wylosuj go z zaznaczonym „{}” albo otwórz jego "

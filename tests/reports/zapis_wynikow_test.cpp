@@ -115,6 +115,32 @@ TEST_F(ZapisNaDysku, PrzelacznikiPlikowDecydujaKtorePlikiSaZastepowane) {
     }
 }
 
+// The step tells which formats the saved set holds, so that a season knows what its files now say;
+// nothing when no set was saved, for want of a file or for a failure.
+TEST_F(ZapisNaDysku, DajeFormatyZapisanegoZestawu) {
+    struct Przypadek {
+        const char* nazwa;
+        bool txt;
+        bool csv;
+        const char* kodowanie;
+        WlaczoneFormaty oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {"both", true, true, "utf-8", {true, true, false, false, false}},
+        {".csv alone", false, true, "utf-8", {false, true, false, false, false}},
+        {"no file", false, false, "utf-8", {}},
+        {"an encoding that does not exist", true, true, "nie-ma-takiego", {}},
+    };
+    for (const Przypadek& p : przypadki) {
+        auto wyjscie = testy::Wyjscie(folder, p.kodowanie);
+        wyjscie.formaty[format_txt] = p.txt;
+        wyjscie.formaty[format_csv] = p.csv;
+        testy::ZbiorLinii panel;
+        EXPECT_EQ(WypiszRaporty({druzyny, "L", 2, terminarz}, wyjscie, WlaczoneRaporty{}, panel, zapis_), p.oczekiwane)
+            << p.nazwa;
+    }
+}
+
 TEST_F(ZapisNaDysku, DrugieLosowanieZastepujePlikiAInnaLigaZostaje) {
     PrzygotujStarePliki("Inna liga");
     const auto inna_liga = Migawka(folder);

@@ -27,6 +27,12 @@ struct Sezon : Stanowisko {
                  Wpisz(klucz::bez_meczow, "30.08.2025-31.08.2025"), Zaznacz(klucz::zapis_sezonu, true),
                  Zaznacz(klucz::zapis_ics, true), Nacisnij(losuj)});
     }
+    // The season file's name, by the draw number the pane shows.
+    std::string PlikSezonu() const {
+        const auto numer = std::find_if(okienko_wynikow.linie.rbegin(), okienko_wynikow.linie.rend(),
+                                        [](const std::string& l) { return l.starts_with("Numer losowania: "); });
+        return "Liga_" + numer->substr(17) + ".ligomat";
+    }
     // The first match of kolejka `k` as the matchday list shows it.
     std::string Mecz(int k) const {
         const auto naglowek =
@@ -109,6 +115,122 @@ TEST(Przelozenia, PlikiISezonZeZmianami) {
     EXPECT_TRUE(Ma(o.okienko_wynikow.linie, mecz + " (przełożony: śr. 10.09.2025)"));
     o.Wykonaj({Nacisnij(zapisz)});
     EXPECT_EQ(PlikiWFolderze(o.folder_wynikow), po);
+}
+
+// Changes the season file does not hold yet: a close that would lose them is refused once, with how to
+// keep them, and closes the next time; a season with nothing unsaved closes at once.
+TEST(NiezapisaneZmiany, PierwszeZamkniecieOdmawia) {
+    const Krok przeloz_kolejke = Wpisz(klucz::przeloz_termin, "27.09.2025-28.09.2025");
+    struct Przypadek {
+        const char* nazwa;
+        std::vector<Krok> kroki;
+        int niezapisanych;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"drawn", {}, 0},
+        {"a change saved", {przeloz_kolejke, Nacisnij(przeloz), Nacisnij(zapisz)}, 0},
+        {"a change taken back", {przeloz_kolejke, Nacisnij(przeloz), Nacisnij(cofnij)}, 2},
+        {"a change saved without the season file",
+         {Zaznacz(klucz::zapis_sezonu, false), przeloz_kolejke, Nacisnij(przeloz), Nacisnij(zapisz)},
+         1},
+        {"new dates saved without the season file",
+         {Zaznacz(klucz::zapis_sezonu, false), Wpisz(klucz::pierwsza_kolejka, "16.08.2025"), Nacisnij(zapisz)},
+         1},
+        {"new dates saved with it", {Wpisz(klucz::pierwsza_kolejka, "16.08.2025"), Nacisnij(zapisz)}, 0},
+        {"the same dates saved without it", {Zaznacz(klucz::zapis_sezonu, false), Nacisnij(zapisz)}, 0},
+    };
+    for (const Przypadek& p : przypadki) {
+        Sezon s;
+        s.Wykonaj({Wpisz(klucz::przeloz_kolejka, "2")});
+        s.Wykonaj(p.kroki);
+        EXPECT_EQ(s.kontroler.NiezapisaneZmiany(), p.niezapisanych) << p.nazwa;
+        const std::size_t linii = s.okienko_wynikow.linie.size();
+        if (p.niezapisanych == 0) {
+            EXPECT_FALSE(s.Wykonaj({Zamknij()})) << p.nazwa;
+            EXPECT_EQ(s.okienko_wynikow.linie.size(), linii) << p.nazwa;
+            continue;
+        }
+        EXPECT_TRUE(s.Wykonaj({Zamknij()})) << p.nazwa;
+        ASSERT_EQ(s.okienko_wynikow.linie.size(), linii + 1) << p.nazwa;
+        EXPECT_EQ(s.okienko_wynikow.linie.back(),
+                  "Nie zamknięto okna: zmiany terminów sezonu (" + std::to_string(p.niezapisanych) +
+                      ") nie są jeszcze zapisane w pliku " + s.PlikSezonu() +
+                      ". Zapisz je przyciskiem „Zapisz pliki sezonu” (z zaznaczonym „jako plik sezonu *.ligomat”); "
+                      "zamknięcie okna jeszcze raz porzuci te zmiany.")
+            << p.nazwa;
+        EXPECT_FALSE(s.Wykonaj({Zamknij()})) << p.nazwa;
+    }
+}
+
+// A change made after a refused close asks again; one saved lets the window close.
+TEST(NiezapisaneZmiany, NowaZmianaPytaZnowu) {
+    Sezon s;
+    s.Wykonaj(
+        {Wpisz(klucz::przeloz_kolejka, "2"), Wpisz(klucz::przeloz_termin, "27.09.2025-28.09.2025"), Nacisnij(przeloz)});
+    EXPECT_TRUE(s.Wykonaj({Zamknij()}));
+    s.Wykonaj(
+        {Wpisz(klucz::przeloz_kolejka, "3"), Wpisz(klucz::przeloz_termin, "4.10.2025-5.10.2025"), Nacisnij(przeloz)});
+    EXPECT_TRUE(s.Wykonaj({Zamknij()}));
+    EXPECT_NE(s.okienko_wynikow.linie.back().find("sezonu (2)"), std::string::npos) << s.okienko_wynikow.linie.back();
+    s.Wykonaj({Nacisnij(zapisz)});
+    EXPECT_FALSE(s.Wykonaj({Zamknij()}));
+}
+
+// A draw that would replace unsaved changes is refused the first time, writing nothing; pressed again it
+// draws and says that they were dropped.
+TEST(NiezapisaneZmiany, LosowanieOdmawiaRaz) {
+    Sezon s;
+    s.Wykonaj(
+        {Wpisz(klucz::przeloz_kolejka, "2"), Wpisz(klucz::przeloz_termin, "27.09.2025-28.09.2025"), Nacisnij(przeloz)});
+    const std::string plik = s.PlikSezonu();
+    const auto pliki = PlikiWFolderze(s.folder_wynikow);
+    s.Wykonaj({Nacisnij(losuj)});
+    EXPECT_EQ(s.okienko_wynikow.linie.back(),
+              "Nie wylosowano: zmiany terminów sezonu (1) nie są jeszcze zapisane w pliku " + plik +
+                  ". Zapisz je przyciskiem „Zapisz pliki sezonu” (z zaznaczonym „jako plik sezonu *.ligomat”); "
+                  "„Losuj terminarz” naciśnięte jeszcze raz wylosuje nowy sezon i porzuci te zmiany.");
+    EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), pliki);
+    EXPECT_EQ(s.kontroler.NiezapisaneZmiany(), 1);
+
+    const std::size_t linii = s.okienko_wynikow.linie.size();
+    s.Wykonaj({Nacisnij(losuj)});
+    ASSERT_GT(s.okienko_wynikow.linie.size(), linii + 2);
+    EXPECT_EQ(s.okienko_wynikow.linie[linii],
+              "Porzucono zmiany terminów sezonu (1), których nie zapisano w pliku " + plik + ".");
+    EXPECT_TRUE(s.okienko_wynikow.linie[linii + 1].starts_with("Numer losowania: "));
+    EXPECT_NE(s.PlikSezonu(), plik);
+    EXPECT_EQ(s.kontroler.NiezapisaneZmiany(), 0);
+    EXPECT_FALSE(s.Wykonaj({Zamknij()}));
+}
+
+// Another season opened, or a team file chosen, takes the held season's place: its unsaved changes are
+// dropped with a line in both panes, since the file was chosen where the team pane is.
+TEST(NiezapisaneZmiany, InnyPlikPorzucaZmiany) {
+    for (const bool sezon : {true, false}) {
+        Sezon s;
+        const std::string plik = s.PlikSezonu();
+        const std::string sciezka =
+            sezon ? TekstSciezki(s.folder_wynikow / plik) : s.folder.Zapisz("Inna.txt", "A\nB\n");
+        s.Wykonaj({Wpisz(klucz::przeloz_kolejka, "2"), Wpisz(klucz::przeloz_termin, "27.09.2025-28.09.2025"),
+                   Nacisnij(przeloz)});
+        const std::size_t druzyn = s.okienko_druzyn.linie.size();
+        const std::size_t wynikow = s.okienko_wynikow.linie.size();
+        s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, sciezka)});
+        const std::string linia = "Porzucono zmiany terminów sezonu (1), których nie zapisano w pliku " + plik + ".";
+        ASSERT_GT(s.okienko_druzyn.linie.size(), druzyn) << sezon;
+        EXPECT_EQ(s.okienko_druzyn.linie[druzyn], linia) << sezon;
+        ASSERT_GT(s.okienko_wynikow.linie.size(), wynikow) << sezon;
+        EXPECT_EQ(s.okienko_wynikow.linie[wynikow], linia) << sezon;
+        EXPECT_EQ(s.kontroler.NiezapisaneZmiany(), 0) << sezon;
+        // A team file holds no season: there is none to write until the next draw.
+        s.Wykonaj({Nacisnij(zapisz)});
+        EXPECT_EQ(
+            s.okienko_wynikow.linie.back() ==
+                "Nie ma sezonu do zapisania: wylosuj terminarz albo otwórz plik sezonu („Otwórz sezon…” na karcie "
+                "„Zespoły”).",
+            !sezon);
+        EXPECT_FALSE(s.Wykonaj({Zamknij()})) << sezon;
+    }
 }
 
 }  // namespace

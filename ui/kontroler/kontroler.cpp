@@ -64,8 +64,15 @@ bool Kontroler::ObsluzKroki(const Zdarzenie& zdarzenie) {
     // The steps are numbered as the loop runs them; the order carries meaning: the encoding chosen
     // by this very event reaches the output encoding (6 after 4 and 5), and a draw sees the check
     // boxes as they are at the press (6 before 12).
-    if (zdarzenie.okno_zamkniete) {  // 1
-        return false;
+    if (zdarzenie.okno_zamkniete) {  // 1: the first close that would lose changes is refused, with how to keep them
+        if (niezapisane_ == 0 || ostrzezono_przed_zamknieciem_) {
+            return false;
+        }
+        okienko_wynikow_.Dopisz(
+            teksty::Wypelnij(teksty::nk_305, {std::to_string(niezapisane_), NazwaPlikuSezonu(),
+                                              std::string(teksty::no_125), std::string(teksty::no_123)}));
+        ostrzezono_przed_zamknieciem_ = true;
+        return true;
     }
     const std::string& klucz = zdarzenie.klucz;
     const WartosciOkna& wartosci = zdarzenie.wartosci;
@@ -137,10 +144,16 @@ void Kontroler::OtworzAdres(std::string_view adres) {
 }
 
 void Kontroler::WybierzPlik(const std::string& sciezka) {
+    const bool istnieje = pliki_druzyn_.CzyIstnieje(sciezka);
+    // A team file takes the held season's place, whose reports would name the new list's teams; said
+    // before the league changes, so that the line names the season's own file.
+    if (istnieje) {
+        PorzucSezon(true);
+    }
     stan_.plik_z_nazwami = sciezka;
     stan_.liga = NazwaLigi(sciezka);
     stan_.plik_niewczytany = false;
-    if (!pliki_druzyn_.CzyIstnieje(sciezka)) {
+    if (!istnieje) {
         return;  // a path that names no file yet: silence, the list stays
     }
     WynikWczytania wczytane = WczytajNazwy(pliki_druzyn_, sciezka, stan_.ustawienia.kodowanie_znakow, konwerter_);
@@ -242,6 +255,15 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
     if (wynik.kalendarz) {
         sezon.terminy = wynik.kalendarz->terminy;
     }
+    // The held season's unsaved changes go only at the second press: the first says how to keep them.
+    if (sezon_ && niezapisane_ > 0 && !ostrzezono_przed_losowaniem_) {
+        okienko_wynikow_.Dopisz(teksty::Wypelnij(
+            teksty::nk_306, {std::to_string(niezapisane_), NazwaPlikuSezonu(), std::string(teksty::no_125),
+                             std::string(teksty::no_123), std::string(teksty::no_007)}));
+        ostrzezono_przed_losowaniem_ = true;
+        return;
+    }
+    PorzucSezon(false);
     // The number heads the draw's lines, so the files line stays the last. In the pane only: every part of
     // a printout begins a page, and this line would print alone on a page of its own.
     okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {sezon.numer_losowania}));

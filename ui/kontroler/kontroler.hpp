@@ -71,6 +71,11 @@ public:
     // itself; none after any other event.
     const std::optional<WidokOkna>& DoPokazania() const { return do_pokazania_; }
 
+    // The changes of the held season's dates (a move, one taken back, new calendar inputs written) since
+    // its season file was last written, or since it was drawn or opened: what closing the window or
+    // another season would lose. The first close while there are some is refused; the page asks first.
+    int NiezapisaneZmiany() const { return niezapisane_; }
+
 private:
     // A refusal of the desktop is the only outcome the window learns of: one line with the address.
     void OtworzAdres(std::string_view adres);
@@ -90,8 +95,14 @@ private:
     void CofnijZmiane(const WartosciOkna& wartosci);
     void PokazZmiany(const SezonZapisany& sezon);
     // The reports of `sezon` to the results pane, and its enabled files when `z_plikami`, the season
-    // then noting the formats it was written with.
-    void PokazSezon(SezonZapisany& sezon, bool z_plikami);
+    // then noting the formats it was written with. Gives the formats of the set saved, none when none was.
+    WlaczoneFormaty PokazSezon(SezonZapisany& sezon, bool z_plikami);
+    // The held season let go for another (or for a team file); when it had unsaved changes, a line says
+    // they were dropped, in the team pane too when the act was there.
+    void PorzucSezon(bool w_okienku_druzyn);
+    void UstawNiezapisane(int ile);
+    // The held season's file as "Zapisz pliki sezonu" names it, for the lines about its unsaved changes.
+    std::string NazwaPlikuSezonu() const;
 
     UjscieLinii& okienko_druzyn_;
     UjscieLinii& okienko_wynikow_;
@@ -107,6 +118,11 @@ private:
     std::optional<WidokOkna> do_pokazania_;
     // The last season drawn or opened, whole: what "Zapisz pliki sezonu" writes again.
     std::optional<SezonZapisany> sezon_;
+    int niezapisane_ = 0;
+    // A close and a draw are refused once while changes are unsaved, and go ahead the next time; a new
+    // change, or a save, asks again.
+    bool ostrzezono_przed_zamknieciem_ = false;
+    bool ostrzezono_przed_losowaniem_ = false;
 };
 
 }  // namespace ligomat

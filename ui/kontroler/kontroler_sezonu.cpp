@@ -7,7 +7,9 @@
 #include "engine/kodowania_oferowane.hpp"
 #include "engine/liczby.hpp"
 #include "engine/powod_bledu_pliku.hpp"
+#include "engine/sciezka.hpp"
 #include "reports/raporty.hpp"
+#include "reports/wyjscie.hpp"
 #include "texts/teksty.hpp"
 #include "ui/kontroler/kontroler.hpp"
 #include "ui/kontroler/opis_okna.hpp"
@@ -29,7 +31,32 @@ std::string LigaSezonu(std::string_view sciezka, std::string_view numer) {
 
 }  // namespace
 
-void Kontroler::PokazSezon(SezonZapisany& sezon, bool z_plikami) {
+void Kontroler::UstawNiezapisane(int ile) {
+    if (ile != niezapisane_) {
+        ostrzezono_przed_zamknieciem_ = false;
+        ostrzezono_przed_losowaniem_ = false;
+    }
+    niezapisane_ = ile;
+}
+
+std::string Kontroler::NazwaPlikuSezonu() const {
+    const std::string numer = sezon_ ? sezon_->numer_losowania : std::string();
+    return TekstSciezki(SciezkaWyniku({}, stan_.liga, numer, formaty_wynikow[format_sezonu].rozszerzenie));
+}
+
+void Kontroler::PorzucSezon(bool w_okienku_druzyn) {
+    if (sezon_ && niezapisane_ > 0) {
+        const std::string linia = teksty::Wypelnij(teksty::nk_307, {std::to_string(niezapisane_), NazwaPlikuSezonu()});
+        okienko_wynikow_.Dopisz(linia);
+        if (w_okienku_druzyn) {
+            okienko_druzyn_.Dopisz(linia);
+        }
+    }
+    sezon_.reset();
+    UstawNiezapisane(0);
+}
+
+WlaczoneFormaty Kontroler::PokazSezon(SezonZapisany& sezon, bool z_plikami) {
     const Ustawienia& ustawienia = stan_.ustawienia;
     if (z_plikami) {
         sezon.formaty = RozszerzeniaWlaczonych(ustawienia.wyjscie.formaty);
@@ -50,11 +77,12 @@ void Kontroler::PokazSezon(SezonZapisany& sezon, bool z_plikami) {
     // The enabled reports in their fixed order; the output encoding and folder are checked once.
     Wydruk wydruk{stan_.liga, {}};
     UjscieZWydrukiem wyniki(okienko_wynikow_, wydruk);
-    WypiszRaporty(dane, wyjscie, ustawienia.raporty, wyniki, zapis_wynikow_);
+    const WlaczoneFormaty zapisane = WypiszRaporty(dane, wyjscie, ustawienia.raporty, wyniki, zapis_wynikow_);
     ostatnie_losowanie_.reset();
     if (!wydruk.czesci.empty()) {
         ostatnie_losowanie_ = std::move(wydruk);
     }
+    return zapisane;
 }
 
 void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wartosci) {
@@ -81,6 +109,7 @@ void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wart
         return odmow(std::move(wynik.powod));
     }
     SezonZapisany& sezon = *wynik.sezon;
+    PorzucSezon(true);
     // The loop takes the season's state as its own, as if each input had been typed.
     Ustawienia& ustawienia = stan_.ustawienia;
     stan_.liga = LigaSezonu(sciezka, sezon.numer_losowania);
@@ -132,6 +161,7 @@ void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wart
     }
     PokazSezon(sezon, false);
     sezon_ = std::move(sezon);
+    UstawNiezapisane(0);
 }
 
 void Kontroler::ZapiszPlikiSezonu(const WartosciOkna& wartosci) {
@@ -156,8 +186,17 @@ void Kontroler::ZapiszPlikiSezonu(const WartosciOkna& wartosci) {
         sezon.terminy = std::move(daty.kalendarz->terminy);
     }
     okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {sezon.numer_losowania}));
-    PokazSezon(sezon, true);
+    const bool nowe_daty = sezon.z_kalendarzem != sezon_->z_kalendarzem ||
+                           !(sezon.opis_kalendarza == sezon_->opis_kalendarza) || sezon.terminy != sezon_->terminy;
+    const WlaczoneFormaty zapisane = PokazSezon(sezon, true);
     sezon_ = std::move(sezon);
+    // Saved in its own file, the season has nothing left to lose; new dates written only elsewhere are one
+    // more change that file does not hold.
+    if (zapisane[format_sezonu]) {
+        UstawNiezapisane(0);
+    } else if (nowe_daty) {
+        UstawNiezapisane(niezapisane_ + 1);
+    }
 }
 
 void Kontroler::PokazZmiany(const SezonZapisany& sezon) {
@@ -191,6 +230,7 @@ void Kontroler::Przeloz(const WartosciOkna& wartosci) {
         okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_157, {ostrzezenie}));
     }
     sezon.zmiany.push_back(*ocena.zmiana);
+    UstawNiezapisane(niezapisane_ + 1);
     PokazZmiany(sezon);
     PokazSezon(sezon, false);
 }
@@ -213,6 +253,7 @@ void Kontroler::CofnijZmiane(const WartosciOkna& wartosci) {
         }
     }
     sezon.zmiany.erase(sezon.zmiany.begin() + (numer - 1));
+    UstawNiezapisane(niezapisane_ + 1);
     PokazZmiany(sezon);
     PokazSezon(sezon, false);
 }
