@@ -86,9 +86,15 @@ public:
     std::vector<RodzajPliku> rodzaje;  // what each search offered
 };
 
+// Notes every event; the loop goes on until a close, or past it while `trzyma_okno`, as a loop with
+// unsaved changes does once.
 struct ZapisZdarzen {
     std::vector<Zdarzenie> zdarzenia;
-    void operator()(const Zdarzenie& zdarzenie) { zdarzenia.push_back(zdarzenie); }
+    bool trzyma_okno = false;
+    bool operator()(const Zdarzenie& zdarzenie) {
+        zdarzenia.push_back(zdarzenie);
+        return !zdarzenie.okno_zamkniete || trzyma_okno;
+    }
     QStringList Klucze() const {
         QStringList klucze;
         for (const Zdarzenie& z : zdarzenia) {

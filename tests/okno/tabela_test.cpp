@@ -120,7 +120,7 @@ private:
 private slots:
     void init() {
         okno_ = std::make_unique<OknoLigomatu>(Ustawienia{}, wybor_);
-        okno_->PolaczZdarzenia([](const Zdarzenie&) {});  // a pane's actions join its menu here
+        okno_->PolaczZdarzenia([](const Zdarzenie&) { return true; });  // a pane's actions join its menu here
         okno_->show();
         QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
     }

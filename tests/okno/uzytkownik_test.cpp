@@ -192,6 +192,36 @@ private slots:
         QVERIFY(zapisane == wylosowane);
     }
 
+    // A change that its season file does not hold keeps the window open at the first close, with the
+    // line that says how to save it; the second close closes.
+    void niezapisanaZmianaTrzymaOkno() {
+        Zapisz(U("Klasa A.txt"), druzyny_utf8);
+        Uruchom();
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
+        Zakladka(2);
+        Kliknij(E().Pole(klucz::daty_kolejek));
+        Wpisz(E().Wejscie(klucz::pierwsza_kolejka), U("6.09.2025"));
+        Zakladka(1);
+        Kliknij(E().Pole(klucz::zapis_sezonu));
+        Kliknij(E().Przycisk(klucz::losuj_terminarz));
+        const QString numer = Wyniki().section(U("Numer losowania: "), 1).section(QChar(u'\n'), 0, 0);
+        QCOMPARE(numer.size(), 16);
+        Zakladka(2);
+        Wpisz(E().Wejscie(klucz::przeloz_kolejka), U("2"));
+        Wpisz(E().Wejscie(klucz::przeloz_termin), U("25.10.2025-26.10.2025"));
+        Kliknij(E().Przycisk(klucz::przeloz));
+        QVERIFY(Wyniki().contains(U("1. Kolejka 2 → 25/26.10.2025")));
+
+        QVERIFY(!program_->Okno().close());
+        QVERIFY(program_->Okno().isVisible());
+        QCOMPARE(Wyniki().section(QChar(u'\n'), -1),
+                 U("Nie zamknięto okna: zmiany terminów sezonu (1) nie są jeszcze zapisane w pliku Klasa A_") + numer +
+                     U(".ligomat. Zapisz je przyciskiem „Zapisz pliki sezonu” (z zaznaczonym „jako plik sezonu "
+                       "*.ligomat”); zamknięcie okna jeszcze raz porzuci te zmiany."));
+        QVERIFY(program_->Okno().close());
+        QVERIFY(!program_->Okno().isVisible());
+    }
+
     // A device error and a file past the size bound: the read-error report with its reason, the window
     // alive, and the list loaded before still the one a draw would use.
     void bledyOdczytuZostawiajaOknoIListe() {

@@ -82,10 +82,11 @@ private:
 private slots:
     void init() {
         zapis_.zdarzenia.clear();
+        zapis_.trzyma_okno = false;
         wybor_.odpowiedzi.clear();
         wybor_.pokazany = 0;
         okno_ = std::make_unique<OknoLigomatu>(Ustawienia{}, wybor_);
-        okno_->PolaczZdarzenia([this](const Zdarzenie& z) { zapis_(z); });
+        okno_->PolaczZdarzenia([this](const Zdarzenie& z) { return zapis_(z); });
         okno_->show();
         QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
         okno_->activateWindow();
@@ -532,6 +533,17 @@ private slots:
         QVERIFY(okno_->close());
         QCOMPARE(zapis_.Klucze(), QStringList{U("<zamkniete>")});
         QVERIFY(zapis_.zdarzenia.front().okno_zamkniete);
+    }
+
+    // A close the loop goes on from leaves the window open; the next one the loop ends at closes it.
+    void zamkniecieOdmowione() {
+        zapis_.trzyma_okno = true;
+        QVERIFY(!okno_->close());
+        QVERIFY(okno_->isVisible());
+        zapis_.trzyma_okno = false;
+        QVERIFY(okno_->close());
+        QVERIFY(!okno_->isVisible());
+        QCOMPARE(zapis_.Klucze(), (QStringList{U("<zamkniete>"), U("<zamkniete>")}));
     }
 };
 

@@ -73,7 +73,7 @@ void OknoLigomatu::Zglos(std::string_view klucz) {
     }
 }
 
-void OknoLigomatu::PolaczZdarzenia(std::function<void(const Zdarzenie&)> obsluga) {
+void OknoLigomatu::PolaczZdarzenia(std::function<bool(const Zdarzenie&)> obsluga) {
     obsluga_ = std::move(obsluga);
     const ElementyOkna& e = elementy_;
 
@@ -147,8 +147,10 @@ void OknoLigomatu::Szukaj(std::string_view cel, RodzajPliku rodzaj) {
 }
 
 void OknoLigomatu::closeEvent(QCloseEvent* zdarzenie) {
-    if (obsluga_) {
-        obsluga_(Zdarzenie{true, {}, {}});
+    // The loop holds the window open once when closing would lose a season's unsaved changes.
+    if (obsluga_ && obsluga_(Zdarzenie{true, {}, {}})) {
+        zdarzenie->ignore();
+        return;
     }
     zdarzenie->accept();
 }

@@ -19,7 +19,9 @@ public:
 
     // Connects the elements' signals; called once, after the window is built, so that building
     // (the first tab, the initial "2") raises nothing. Every later change reaches `obsluga` once.
-    void PolaczZdarzenia(std::function<void(const Zdarzenie&)> obsluga);
+    // `obsluga` gives whether the loop goes on, as Kontroler::Obsluz does: a close it goes on from is
+    // refused, and the window stays.
+    void PolaczZdarzenia(std::function<bool(const Zdarzenie&)> obsluga);
 
     // The texts of all inputs and the states of all check boxes, as they are now.
     WartosciOkna Wartosci() const;
@@ -40,7 +42,7 @@ private:
 
     WyborPliku& wybor_pliku_;
     ElementyOkna elementy_;
-    std::function<void(const Zdarzenie&)> obsluga_;
+    std::function<bool(const Zdarzenie&)> obsluga_;
 };
 
 }  // namespace ligomat

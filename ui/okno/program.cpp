@@ -43,12 +43,12 @@ Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<Wy
             okienko_wynikow_.Dopisz(linia);
             okienko_wynikow_.Wyslij();
         });
-    okno_.PolaczZdarzenia([this](const Zdarzenie& zdarzenie) { Obsluz(zdarzenie); });
+    okno_.PolaczZdarzenia([this](const Zdarzenie& zdarzenie) { return Obsluz(zdarzenie); });
 }
 
-void Program::Obsluz(const Zdarzenie& zdarzenie) {
+bool Program::Obsluz(const Zdarzenie& zdarzenie) {
     if (!petla_trwa_) {
-        return;
+        return false;
     }
     // The controller keeps its own failures in; this guard is for the panes themselves (a toolkit
     // allocation that fails), since an exception must never unwind through Qt's signal dispatch.
@@ -62,7 +62,10 @@ void Program::Obsluz(const Zdarzenie& zdarzenie) {
         okienko_wynikow_.Wyslij();
     } catch (...) {
         DopiszBladProgramu();
+        // A pane that failed must not keep the window from closing.
+        petla_trwa_ = petla_trwa_ && !zdarzenie.okno_zamkniete;
     }
+    return petla_trwa_;
 }
 
 void Program::DopiszBladProgramu() noexcept {

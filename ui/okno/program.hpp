@@ -42,7 +42,8 @@ public:
     const Kontroler& Petla() const { return kontroler_; }
 
 private:
-    void Obsluz(const Zdarzenie& zdarzenie);
+    // Whether the loop goes on: false once the window is closed.
+    bool Obsluz(const Zdarzenie& zdarzenie);
     void DopiszBladProgramu() noexcept;
 
     std::unique_ptr<WyborPliku> wybor_pliku_;
