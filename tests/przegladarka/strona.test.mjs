@@ -263,6 +263,35 @@ describe('the same panes and files as the desktop', () => {
     });
   });
 
+  // A change that no season file holds yet: leaving the page asks first, in the browser's own prompt,
+  // as the desktop's window refuses its first close; once the season file is written, it does not.
+  it('asks before it is left while a change of the season is unsaved', async () => {
+    const { strona, kontekst, bledy } = await otworzStrone(chromium, serwer.adres, { ziarno });
+    try {
+      const kroki = [{ plik: 'Cztery.txt' }, { zaznacz: [klucz.datyKolejek, true] },
+        { wpisz: [klucz.pierwszaKolejka, '9.08.2025'] }, { zaznacz: [klucz.sezon, true] }, { nacisnij: klucz.losuj },
+        { wpisz: [klucz.przelozKolejka, '2'] }, { wpisz: [klucz.przelozTermin, '27.09.2025-28.09.2025'] },
+        { nacisnij: klucz.przeloz }];
+      for (const krok of kroki) {
+        await wykonajNaStronie(strona, krok, folder);
+      }
+      const pyta = () => strona.evaluate(() => !window.dispatchEvent(new Event('beforeunload', { cancelable: true })));
+      assert.equal(await pyta(), true);
+      const [pytanie] = await Promise.all([
+        new Promise((odebrane) => strona.once('dialog', odebrane)),
+        strona.close({ runBeforeUnload: true }),
+      ]);
+      assert.equal(pytanie.type(), 'beforeunload');
+      await pytanie.dismiss();  // the user stays
+      assert.equal(strona.isClosed(), false);
+      await wykonajNaStronie(strona, { nacisnij: klucz.zapiszSezon }, folder);
+      assert.equal(await pyta(), false);
+      assert.deepEqual(bledy, []);
+    } finally {
+      await kontekst.close();
+    }
+  });
+
   // A season file past the bound of a team file (64 KiB) is read whole.
   it('opens a large season file', async () => {
     const wylosowany = przebiegPulpitu(

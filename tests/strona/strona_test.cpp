@@ -53,7 +53,7 @@ struct StronaObokPulpitu {
             if (const auto miejsce = linia.find(folder_stanowiska); miejsce != std::string::npos) {
                 linia.replace(miejsce, folder_stanowiska.size(), TekstSciezki(FolderDlaZapisuWyniku()));
             }
-            for (const std::string ile : {"1 plik", "2 pliki", "3 pliki", "4 pliki", "6 plików"}) {
+            for (const std::string ile : {"1 plik", "2 pliki", "3 pliki", "4 pliki", "6 plików", "7 plików"}) {
                 if (linia == LiniaZapisu(ile, pulpit.folder_wynikow)) {
                     linia = teksty::Wypelnij(teksty::ns_003, {ile});
                 }
@@ -173,6 +173,24 @@ TEST(Strona, OfertaZmieniaSieTylkoPrzyLosowaniu) {
     EXPECT_TRUE(o[4].losowanie);
     EXPECT_TRUE(o[4].pliki.empty());
     EXPECT_FALSE(o[4].linie_wynikow.empty());  // the refusal says why
+}
+
+// The page learns after every event how many of the season's changes no season file holds, as the
+// desktop's loop counts them: it asks before it is left while there are some.
+TEST(Strona, NiezapisaneZmianyPoKazdymZdarzeniu) {
+    StronaObokPulpitu obok;
+    obok.Plik("Liga.txt", std::string(cztery_druzyny));
+    obok.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, "{folder}/Liga.txt"), Zaznacz(klucz::daty_kolejek, true),
+                  Wpisz(klucz::pierwsza_kolejka, "9.08.2025"), Zaznacz(klucz::zapis_sezonu, true),
+                  Nacisnij(klucz::losuj_terminarz), Wpisz(klucz::przeloz_kolejka, "2"),
+                  Wpisz(klucz::przeloz_termin, "27.09.2025-28.09.2025"), Nacisnij(klucz::przeloz),
+                  Nacisnij(klucz::cofnij_zmiane), Nacisnij(klucz::zapisz_sezon)});
+    std::vector<int> niezapisane;
+    for (const OdpowiedzStrony& odpowiedz : obok.odpowiedzi) {
+        niezapisane.push_back(odpowiedz.niezapisane);
+    }
+    EXPECT_EQ(niezapisane, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 1, 2, 0}));
+    EXPECT_EQ(obok.wyniki, obok.WynikiPulpituNaStronie());
 }
 
 // The page prints what the desktop prints by default: the last draw alone, each report on pages of

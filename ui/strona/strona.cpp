@@ -51,6 +51,7 @@ OdpowiedzStrony Strona::Obsluz(const Zdarzenie& zdarzenie) {
     odpowiedz.adresy = std::move(adresy_.adresy);
     odpowiedz.liga = kontroler_.Stan().liga;
     odpowiedz.widok = kontroler_.DoPokazania();
+    odpowiedz.niezapisane = kontroler_.NiezapisaneZmiany();
     return odpowiedz;
 }
 

@@ -37,6 +37,9 @@ struct OdpowiedzStrony {
     std::vector<PlikArchiwum> pliki;  // under their desktop names, in the order they were written
     std::string liga;                 // the league the page prints as its title
     std::optional<WidokOkna> widok;   // what the page must show in its elements, raising no event
+    // The held season's changes that no season file holds yet: while there are some, leaving the page
+    // asks first, as closing the desktop's window does.
+    int niezapisane = 0;
 };
 
 class Strona {

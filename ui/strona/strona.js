@@ -29,10 +29,20 @@
     const nosniki = new Map(); // key -> the input or check box whose value every event carries
     const okienka = new Map(); // key -> pane (utworzOkienko)
     let liga = ''; // of the last event, the printout's title
+    let niezapisane = 0; // the held season's changes that no season file holds yet
     let celPliku = null; // the input a chosen or dropped file's name goes into
     const plikiNaStronie = zbudujPobieranie();
 
     zbudujOkno();
+
+    // Leaving the page would lose the season's unsaved changes: the browser asks first, in its own words,
+    // as the desktop's window refuses its first close.
+    window.addEventListener('beforeunload', (zdarzenie) => {
+      if (niezapisane > 0) {
+        zdarzenie.preventDefault();
+        zdarzenie.returnValue = '';
+      }
+    });
 
     function wyslij(klucz) {
       const wartosci = {};
@@ -41,6 +51,7 @@
       }
       const odpowiedz = strona.obsluz(klucz, wartosci);
       liga = odpowiedz.liga;
+      niezapisane = odpowiedz.niezapisane;
       if (odpowiedz.widok !== undefined) {
         pokazWidok(odpowiedz.widok);
       }

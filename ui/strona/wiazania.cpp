@@ -214,6 +214,7 @@ public:
         wynik.set("adresy", Tablica(odpowiedz.adresy));
         wynik.set("losowanie", odpowiedz.losowanie);
         wynik.set("liga", odpowiedz.liga);
+        wynik.set("niezapisane", odpowiedz.niezapisane);
         if (odpowiedz.widok) {
             val wartosci = val::object();
             for (const OpisElementu& opis : elementy_okna) {
