@@ -34,7 +34,8 @@ bool operator==(const SezonZapisany& a, const SezonZapisany& b) {
            a.wymagania.wymagana_para_derbowa == b.wymagania.wymagana_para_derbowa && a.liczba_rund == b.liczba_rund &&
            a.wszystkie_rundy_symetrycznie == b.wszystkie_rundy_symetrycznie && a.z_kalendarzem == b.z_kalendarzem &&
            a.opis_kalendarza == b.opis_kalendarza && a.numer_losowania == b.numer_losowania &&
-           a.terminarz == b.terminarz && a.terminy == b.terminy && a.zmiany == b.zmiany && a.formaty == b.formaty;
+           a.terminarz == b.terminarz && a.terminy == b.terminy && a.zmiany == b.zmiany && a.formaty == b.formaty &&
+           a.opublikowane == b.opublikowane;
 }
 
 namespace {
@@ -132,6 +133,25 @@ std::string ZapiszSezon(const SezonZapisany& sezon) {
             zmiany.push_back(std::move(z));
         }
         plik["zmiany"] = std::move(zmiany);
+    }
+    if (const std::optional<Publikacja>& opublikowane = sezon.opublikowane) {
+        json mecze = json::array();
+        std::size_t miejsce = 0;
+        for (const WidokKolejki kolejka : sezon.terminarz) {
+            json pary = json::array();
+            for (const Para& para : kolejka) {
+                const Termin& termin = opublikowane->termin[miejsce];
+                const bool pauza = druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc);
+                pary.push_back(pauza ? json(nullptr)
+                                     : json::array({opublikowane->sekwencja[miejsce], DataIso(termin.poczatek),
+                                                    DataIso(termin.koniec)}));
+                ++miejsce;
+            }
+            mecze.push_back(std::move(pary));
+        }
+        plik["opublikowane"] = {
+            {"godzina", opublikowane->godzina ? TekstGodziny(*opublikowane->godzina) : std::string()},
+            {"mecze", std::move(mecze)}};
     }
     // Keys come out sorted (json's objects are std::map), integers and strings only: no locale, no float.
     return plik.dump(2) + "\n";
@@ -257,6 +277,7 @@ private:
     bool CzytajTerminy(const json& j, SezonZapisany& s);
     bool CzytajZmiany(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
     bool CzytajFormaty(const json& j, SezonZapisany& s);
+    bool CzytajOpublikowane(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
     static bool FormatyWersji1(SezonZapisany& s);
     bool ListaIndeksow(const json& j, const std::string& sciezka, std::vector<int>& wynik);
 };
@@ -284,12 +305,15 @@ bool Czytnik::Czytaj(const json& plik, SezonZapisany& s) {
     if (!Obiekt(plik, "",
                 {"format", "wersja", "numer_losowania", "druzyny", "wymagania", "liczba_rund",
                  "wszystkie_rundy_symetrycznie", "kalendarz", "kolejki", "terminy"},
-                {"zmiany", "formaty"})) {
+                {"zmiany", "formaty", "opublikowane"})) {
         return false;
     }
-    // Version 1 kept no formats; from version 2 on they are always written.
-    if (numer_wersji == 1 && plik.contains("formaty")) {
-        return Odmow(teksty::nk_173, {"formaty"});
+    // Version 1 kept neither the formats nor what the calendars published; from version 2 on the
+    // formats are always written.
+    for (const std::string_view nowe : {"formaty", "opublikowane"}) {
+        if (numer_wersji == 1 && plik.contains(nowe)) {
+            return Odmow(teksty::nk_173, {std::string(nowe)});
+        }
     }
     if (numer_wersji > 1 && !plik.contains("formaty")) {
         return Odmow(teksty::nk_165, {"formaty"});
@@ -312,7 +336,55 @@ bool Czytnik::Czytaj(const json& plik, SezonZapisany& s) {
            CzytajWymagania(plik["wymagania"], s) && CzytajKalendarz(plik["kalendarz"], s) &&
            CzytajKolejki(plik["kolejki"], druzyny, s) && CzytajTerminy(plik["terminy"], s) &&
            (!plik.contains("zmiany") || CzytajZmiany(plik["zmiany"], druzyny, s)) &&
-           (numer_wersji == 1 ? FormatyWersji1(s) : CzytajFormaty(plik["formaty"], s));
+           (numer_wersji == 1 ? FormatyWersji1(s) : CzytajFormaty(plik["formaty"], s)) &&
+           (!plik.contains("opublikowane") || CzytajOpublikowane(plik["opublikowane"], druzyny, s));
+}
+
+bool Czytnik::CzytajOpublikowane(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s) {
+    std::string godzina;
+    if (!Obiekt(j, "opublikowane", {"godzina", "mecze"}) ||
+        !Tekst(j["godzina"], "opublikowane.godzina", granice::maks_znakow_tekstu_sezonu, godzina) ||
+        !Lista(j["mecze"], "opublikowane.mecze", s.terminarz.size(), s.terminarz.size())) {
+        return false;
+    }
+    Publikacja p;
+    // The hour as the writer spells it, or none.
+    if (!godzina.empty()) {
+        p.godzina = CzytajGodzine(godzina);
+        if (!p.godzina || TekstGodziny(*p.godzina) != godzina) {
+            return Odmow(teksty::nk_312, {"opublikowane.godzina"});
+        }
+    }
+    const json& mecze = j["mecze"];
+    for (std::size_t m = 0; m < s.terminarz.size(); ++m) {
+        const WidokKolejki kolejka = s.terminarz[m];
+        const std::string sciezka = Na("opublikowane.mecze", m);
+        if (!Lista(mecze[m], sciezka, kolejka.size(), kolejka.size())) {
+            return false;
+        }
+        for (std::size_t i = 0; i < kolejka.size(); ++i) {
+            const std::string sciezka_pary = Na(sciezka, i);
+            const json& wpis = mecze[m][i];
+            int sekwencja = 0;
+            Termin termin;
+            if (druzyny.CzyPauza(kolejka[i].gospodarz) || druzyny.CzyPauza(kolejka[i].gosc)) {
+                if (!wpis.is_null()) {
+                    return Odmow(teksty::nk_313, {sciezka_pary});
+                }
+            } else if (!Lista(wpis, sciezka_pary, 3, 3) ||
+                       !Calkowita(wpis[0], Na(sciezka_pary, 0), 0, granice::maks_wersji_wydarzenia, sekwencja) ||
+                       !Data(wpis[1], Na(sciezka_pary, 1), termin.poczatek) ||
+                       !Data(wpis[2], Na(sciezka_pary, 2), termin.koniec)) {
+                return false;
+            } else if (const auto dni = (termin.koniec - termin.poczatek).count(); dni < 0 || dni > 1) {
+                return Odmow(teksty::nk_216, {sciezka_pary});
+            }
+            p.sekwencja.push_back(sekwencja);
+            p.termin.push_back(termin);
+        }
+    }
+    s.opublikowane = std::move(p);
+    return true;
 }
 
 bool Czytnik::FormatyWersji1(SezonZapisany& s) {

@@ -16,6 +16,7 @@
 #include "engine/kalendarz.hpp"
 #include "engine/lista_druzyn.hpp"
 #include "engine/przelozenia.hpp"
+#include "engine/publikacja.hpp"
 #include "engine/tekst_wymagan.hpp"
 #include "engine/terminarz.hpp"
 #include "engine/wymagania.hpp"
@@ -23,7 +24,8 @@
 namespace ligomat {
 
 inline constexpr std::string_view format_pliku_sezonu = "ligomat-sezon";
-// 2: the formats its files were written with (version 1 files still open).
+// 2: the formats its files were written with, and what its calendars published (version 1 files still
+// open).
 inline constexpr int wersja_pliku_sezonu = 2;
 
 // The result formats a season file can name, by their extensions, in the order of the formats table
@@ -56,6 +58,9 @@ struct SezonZapisany {
     // The formats its files were last written with, as extensions in rozszerzenia_formatow's order: what
     // an opening ticks again, so that the next write gives the same set.
     std::vector<std::string> formaty;
+    // What its .ics calendars last published, from the first write of them on; none before, and in a
+    // file kept before the record.
+    std::optional<Publikacja> opublikowane;
 
     // The list the schedule's indices refer to, the placeholder added for an odd count.
     ListaDruzyn Druzyny() const { return ListaZNazw(nazwy); }
@@ -66,7 +71,9 @@ struct SezonZapisany {
 };
 
 // The file's text: UTF-8 JSON, keys sorted, two-space indents, of the current version; the same season
-// gives the same bytes on every build. "formaty" lists the formats' extensions. The changes are the list "zmiany" of
+// gives the same bytes on every build. "formaty" lists the formats' extensions; "opublikowane", written
+// once calendars were, holds "godzina" ("15:00", "" for none) and "mecze": per kolejka and pair as in
+// "kolejki", [SEQUENCE, first day, last day] of a match and null for a rest. The changes are the list "zmiany" of
 // objects {"kolejka", "poczatek", "koniec" (ISO), "w_dzien_bez_meczow"}, with "gospodarz" and "gosc" (team numbers from
 // 1) for a match moved alone and neither for a whole kolejka; a season without changes writes no "zmiany" at all.
 std::string ZapiszSezon(const SezonZapisany& sezon);
@@ -84,7 +91,9 @@ struct WynikOdczytuSezonu {
 // partners never both at home, alternating teams), and the terms (valid ISO dates, one per matchday,
 // strictly increasing), and the changes when there are any (only with the calendar on; each names a
 // kolejka of the season and, for a match, one of its pairs that is not a rest; a term of one day or two
-// that follow each other, a match's one day), and the formats (known extensions, in order, none twice).
+// that follow each other, a match's one day), the formats (known extensions, in order, none twice), and
+// what the calendars published when it is there (an entry per pair of the schedule, a rest's null, a
+// match's days one or two, the hour as written).
 // A version 1 file, which kept no formats, reads as written with .txt and .csv, which a draw writes
 // unless told otherwise, its own .ligomat, and the .ics calendars when its calendar is on: a change
 // saved later must reach every file that may show the old date.

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ struct DaneRaportu {
     // The terms once the season's changes apply, given only with `kalendarz`: none while no change
     // was made, and every report then reads as the calendar alone.
     const TerminyMeczow* terminy_meczow = nullptr;
+    // The SEQUENCE of each match's calendar event, by its place in rzeczywista_kolejka.pary(): what the
+    // season's record of its calendars gives (Opublikuj); empty: each match's number of changes.
+    std::span<const int> sekwencje = {};
 };
 
 struct UstawieniaWyjscia {

@@ -52,6 +52,9 @@ PlikiSezonu PlikiKalendarzy(const DaneRaportu& dane, const UstawieniaWyjscia&) {
         wejscie.numery_zmian = dane.terminy_meczow->zmian;
         wejscie.terminy_meczow = dane.terminy_meczow->termin;
     }
+    if (!dane.sekwencje.empty()) {
+        wejscie.numery_zmian = dane.sekwencje;
+    }
     for (PlikKalendarza& plik : UlozKalendarzeIcs(wejscie)) {
         wynik.pliki.push_back({std::move(plik.nazwa_raportu), std::move(plik.tekst)});
     }

@@ -505,6 +505,10 @@ inline constexpr std::string_view nk_217 = "{}: przeniesiony mecz ma termin dwud
 // their order or twice (the list and the extension).
 inline constexpr std::string_view nk_310 = "pole „{}” nie jest żadnym z rozszerzeń: {}.";
 inline constexpr std::string_view nk_311 = "lista „{}” podaje format {} nie po kolei albo drugi raz.";
+// What the calendars published: an hour not written as GG:MM, and an entry of a rest, which has no
+// event, other than null.
+inline constexpr std::string_view nk_312 = "pole „{}” nie jest godziną GG:MM ani pustym tekstem.";
+inline constexpr std::string_view nk_313 = "pole „{}” należy do pauzy, która nie ma wydarzenia, a nie jest null.";
 
 // Messages: a change of term refused, passed with a warning, and shown in the list of changes. The
 // first "{}" of nk_200 to nk_210 is the input's label; a match is written "Gospodarz - Gość".

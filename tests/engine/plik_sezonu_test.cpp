@@ -11,6 +11,7 @@
 #include "engine/granice.hpp"
 #include "engine/losowanie_sezonu.hpp"
 #include "engine/plik_sezonu.hpp"
+#include "engine/publikacja.hpp"
 #include "engine/swieta.hpp"
 #include "engine/tekst_wymagan.hpp"
 #include "tests/engine/dlugi_przebieg.hpp"
@@ -84,6 +85,7 @@ TEST(PlikSezonu, WylosowaneSezonyWracajaRowneIDajaTeSameBajty) {
     int zapisanych = 0;
     int z_kalendarzem = 0;
     int z_zmianami = 0;
+    int z_publikacja = 0;
     for (int i = 0; i < sezonow; ++i) {
         // Every combination of 1 to 32 names, the calendar off and on, and 1 to 4 rounds, symmetric or not.
         const int nazw = 1 + i % 32;
@@ -126,6 +128,21 @@ TEST(PlikSezonu, WylosowaneSezonyWracajaRowneIDajaTeSameBajty) {
             std::mt19937 gz(static_cast<unsigned>(i));
             s.zmiany = LosoweZmiany(gz, s);
             z_zmianami += s.zmiany.empty() ? 0 : 1;
+            // Of three dated seasons, one with calendars never written, one published once, one twice
+            // with another hour, which raises every event.
+            if (z_kalendarzem % 3 != 0) {
+                const TerminyMeczow terminy = TerminyPoZmianach(s.terminarz, *wynik.kalendarz, s.zmiany);
+                const Publikacja pierwsza = Opublikuj(s.terminarz, s.Druzyny(), terminy, std::nullopt, std::nullopt);
+                s.opublikowane = z_kalendarzem % 3 == 1
+                                     ? pierwsza
+                                     : Opublikuj(s.terminarz, s.Druzyny(), terminy, Godzina{9, 5}, pierwsza);
+                ++z_publikacja;
+            }
+        }
+        for (std::size_t f = 0; f < rozszerzenia_formatow.size(); ++f) {
+            if ((i >> f) % 2 == 1) {
+                s.formaty.emplace_back(rozszerzenia_formatow[f]);
+            }
         }
         ++zapisanych;
 
@@ -143,6 +160,7 @@ TEST(PlikSezonu, WylosowaneSezonyWracajaRowneIDajaTeSameBajty) {
     EXPECT_GT(zapisanych, sezonow / 5);
     EXPECT_GT(z_kalendarzem, sezonow / 16);
     EXPECT_GT(z_zmianami, z_kalendarzem / 2);
+    EXPECT_GT(z_publikacja, z_kalendarzem / 2);
     std::cout << "seasons: " << sezonow << ", written and read back: " << zapisanych << ", dated: " << z_kalendarzem
               << '\n';
 }
@@ -174,6 +192,20 @@ SezonZapisany CzteryDruzyny() {
 // Pair `nr` of matchday `kolejka` (both from 0) becomes gospodarz-gosc, numbers as the file counts.
 void Para(json& j, int kolejka, int nr, int gospodarz, int gosc) {
     j["kolejki"][kolejka][nr] = {gospodarz, gosc};
+}
+
+// What a first write of the file's calendars publishes, as the file keeps it: every pair a match of
+// SEQUENCE 0 on its kolejka's days, at 15:00.
+json Opublikowane(const json& j) {
+    json mecze = json::array();
+    for (std::size_t k = 0; k < j["kolejki"].size(); ++k) {
+        json pary = json::array();
+        for (std::size_t p = 0; p < j["kolejki"][k].size(); ++p) {
+            pary.push_back({0, j["terminy"][k]["poczatek"], j["terminy"][k]["koniec"]});
+        }
+        mecze.push_back(std::move(pary));
+    }
+    return {{"godzina", "15:00"}, {"mecze", std::move(mecze)}};
 }
 
 std::string Odmowa(std::string_view wzor, const std::vector<std::string>& wartosci = {}) {
@@ -364,6 +396,75 @@ TEST(PlikSezonu, ZepsutePlikiSaOdrzuconeJednymZdaniem) {
         {"a format twice", [](json& j) { j["formaty"] = {".ics", ".ics"}; }, Odmowa(teksty::nk_311, {"formaty", ".ics"})},
         {"more formats than there are", [](json& j) { j["formaty"] = std::vector<std::string>(6, ".txt"); },
          Odmowa(teksty::nk_174, {"formaty", "6", "0", "5"})},
+        {"a record in a version 1 file",
+         [](json& j) {
+             j["wersja"] = 1;
+             j.erase("formaty");
+             j["opublikowane"] = Opublikowane(j);
+         },
+         Odmowa(teksty::nk_173, {"opublikowane"})},
+        {"a record as a list", [](json& j) { j["opublikowane"] = json::array(); },
+         Odmowa(teksty::nk_166, {"opublikowane", "obiektem"})},
+        {"a record without its hour",
+         [](json& j) {
+             j["opublikowane"] = Opublikowane(j);
+             j["opublikowane"].erase("godzina");
+         },
+         Odmowa(teksty::nk_165, {"opublikowane.godzina"})},
+        {"an hour as typed, not as written",
+         [](json& j) {
+             j["opublikowane"] = Opublikowane(j);
+             j["opublikowane"]["godzina"] = "15.00";
+         },
+         Odmowa(teksty::nk_312, {"opublikowane.godzina"})},
+        {"an hour without its leading zero",
+         [](json& j) {
+             j["opublikowane"] = Opublikowane(j);
+             j["opublikowane"]["godzina"] = "9:30";
+         },
+         Odmowa(teksty::nk_312, {"opublikowane.godzina"})},
+        {"a record of five kolejki",
+         [](json& j) {
+             j["opublikowane"] = Opublikowane(j);
+             j["opublikowane"]["mecze"].erase(5);
+         },
+         Odmowa(teksty::nk_174, {"opublikowane.mecze", "5", "6", "6"})},
+        {"a kolejka of one match",
+         [](json& j) {
+             j["opublikowane"] = Opublikowane(j);
+             j["opublikowane"]["mecze"][1].erase(1);
+         },
+         Odmowa(teksty::nk_174, {"opublikowane.mecze[1]", "1", "2", "2"})},
+        {"a match without its event",
+         [](json& j) {
+             j["opublikowane"] = Opublikowane(j);
+             j["opublikowane"]["mecze"][0][0] = nullptr;
+         },
+         Odmowa(teksty::nk_166, {"opublikowane.mecze[0][0]", "listą"})},
+        {"an event without its last day",
+         [](json& j) {
+             j["opublikowane"] = Opublikowane(j);
+             j["opublikowane"]["mecze"][0][0].erase(2);
+         },
+         Odmowa(teksty::nk_174, {"opublikowane.mecze[0][0]", "2", "3", "3"})},
+        {"a negative SEQUENCE",
+         [](json& j) {
+             j["opublikowane"] = Opublikowane(j);
+             j["opublikowane"]["mecze"][2][1][0] = -1;
+         },
+         Odmowa(teksty::nk_172, {"opublikowane.mecze[2][1][0]", "-1", "0", "1000000000"})},
+        {"an event's Polish date",
+         [](json& j) {
+             j["opublikowane"] = Opublikowane(j);
+             j["opublikowane"]["mecze"][0][1][1] = "6.09.2025";
+         },
+         Odmowa(teksty::nk_193, {"opublikowane.mecze[0][1][1]", "6.09.2025"})},
+        {"an event of three days",
+         [](json& j) {
+             j["opublikowane"] = Opublikowane(j);
+             j["opublikowane"]["mecze"][3][0][2] = "2025-09-29";
+         },
+         Odmowa(teksty::nk_216, {"opublikowane.mecze[3][0]"})},
         {"changes as an object", [](json& j) { j["zmiany"] = json::object(); },
          Odmowa(teksty::nk_166, {"zmiany", "listą"})},
         {"changes with the calendar off",
@@ -495,6 +596,12 @@ TEST(PlikSezonu, TrzyDruzynyJednaRundaZDatami) {
     s.numer_losowania = "";
     s.terminarz = {{{1, 0}, {2, 3}}, {{0, 2}, {3, 1}}, {{2, 1}, {3, 0}}};
     s.formaty = {".txt", ".ics", ".ligomat"};
+    // Published three times: the match of kolejka 2 moved and taken back, the one of kolejka 3 moved.
+    const auto dzien = [](year_month_day d) { return Termin{sys_days{d}, sys_days{d}}; };
+    s.opublikowane = Publikacja{
+        {0, 0, 2, 0, 1, 0},
+        {dzien(2025y / September / 6), {}, dzien(2025y / September / 13), {}, dzien(2025y / September / 24), {}},
+        Godzina{15, 0}};
     for (int t = 0; t < 3; ++t) {
         const sys_days sobota = sys_days(2025y / September / 6) + days(7 * t);
         s.terminy.push_back({sobota, sobota, false, false});
@@ -559,6 +666,35 @@ TEST(PlikSezonu, TrzyDruzynyJednaRundaZDatami) {
   ],
   "liczba_rund": 1,
   "numer_losowania": "",
+  "opublikowane": {
+    "godzina": "15:00",
+    "mecze": [
+      [
+        [
+          0,
+          "2025-09-06",
+          "2025-09-06"
+        ],
+        null
+      ],
+      [
+        [
+          2,
+          "2025-09-13",
+          "2025-09-13"
+        ],
+        null
+      ],
+      [
+        [
+          1,
+          "2025-09-24",
+          "2025-09-24"
+        ],
+        null
+      ]
+    ]
+  },
   "terminy": [
     {
       "dodatkowy": false,
@@ -602,6 +738,10 @@ TEST(PlikSezonu, TrzyDruzynyJednaRundaZDatami) {
     EXPECT_TRUE(druzyny.nieparzysta_liczba_druzyn);
     EXPECT_EQ(druzyny.nazwa.back(), teksty::nazwa_pauzy);
     EXPECT_EQ(odczyt.sezon->KalendarzSezonu()->godzina, (Godzina{15, 0}));
+    // A rest has no event: its entry is null, and nothing else.
+    json z_pauza = json::parse(bajty);
+    z_pauza["opublikowane"]["mecze"][1][1] = {0, "2025-09-13", "2025-09-13"};
+    EXPECT_EQ(CzytajSezon(z_pauza.dump(2)).powod, Odmowa(teksty::nk_313, {"opublikowane.mecze[1][1]"}));
 }
 
 // The largest seasons the draw's bounds allow, with the longest names and every matchday dated, fit
@@ -634,8 +774,21 @@ TEST(PlikSezonu, NajwiekszeSezonyMieszczaSieWGranicy) {
             const sys_days sobota = sys_days(1900y / January / 6) + days(7 * static_cast<int>(t));
             s.terminy.push_back({sobota, sobota + days(1), true, true});
         }
+        // Every event published at the largest SEQUENCE: the longest record.
+        const Kalendarz kalendarz{s.terminy, Godzina{15, 0}};
+        s.opublikowane = Opublikuj(s.terminarz, s.Druzyny(), TerminyPoZmianach(s.terminarz, kalendarz, {}),
+                                   Godzina{15, 0}, std::nullopt);
+        const ListaDruzyn druzyny = s.Druzyny();
+        for (std::size_t m = 0; m < s.opublikowane->sekwencja.size(); ++m) {
+            const ligomat::Para& para = s.terminarz.pary()[m];
+            if (!druzyny.CzyPauza(para.gospodarz) && !druzyny.CzyPauza(para.gosc)) {
+                s.opublikowane->sekwencja[m] = granice::maks_wersji_wydarzenia;
+            }
+        }
+        s.formaty.assign(rozszerzenia_formatow.begin(), rozszerzenia_formatow.end());
         const std::string bajty = ZapiszSezon(s);
         EXPECT_LT(bajty.size(), granice::maks_bajtow_pliku_sezonu) << p.nazw;
+        std::cout << p.nazw << " teams, " << p.rundy << " rounds: " << bajty.size() << " bytes\n";
         const WynikOdczytuSezonu odczyt = CzytajSezon(bajty);
         ASSERT_TRUE(odczyt.sezon) << p.nazw << ": " << odczyt.powod;
         EXPECT_TRUE(*odczyt.sezon == s) << p.nazw;

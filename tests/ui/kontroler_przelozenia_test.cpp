@@ -117,6 +117,81 @@ TEST(Przelozenia, PlikiISezonZeZmianami) {
     EXPECT_EQ(PlikiWFolderze(o.folder_wynikow), po);
 }
 
+// The SEQUENCE and the first date of the event of `mecz` in kolejka `kolejka` of a league's calendar;
+// -1 when there is no such event.
+std::pair<int, std::string> Wydarzenie(const std::string& ics, const std::string& mecz, int kolejka) {
+    const std::string opis = "DESCRIPTION:Liga\\, Kolejka " + std::to_string(kolejka) + "\r\n";
+    for (std::size_t od = ics.find("BEGIN:VEVENT"); od != std::string::npos; od = ics.find("BEGIN:VEVENT", od + 1)) {
+        const std::string wydarzenie = ics.substr(od, ics.find("END:VEVENT", od) - od);
+        if (wydarzenie.find("SUMMARY:" + mecz + "\r\n") == std::string::npos ||
+            wydarzenie.find(opis) == std::string::npos) {
+            continue;
+        }
+        const auto pole = [&](std::string_view nazwa) {
+            const std::size_t p = wydarzenie.find(nazwa);
+            return wydarzenie.substr(p + nazwa.size(), wydarzenie.find("\r\n", p) - p - nazwa.size());
+        };
+        return {std::stoi(pole("SEQUENCE:")), pole("DTSTART;")};
+    }
+    return {-1, {}};
+}
+
+// Every write that changes an event's date raises its SEQUENCE above any it was published with: a change
+// taken back is one more revision, not the old number, so calendar apps take the old date back. An
+// event written again unchanged keeps its number; the season file keeps them for the next window.
+TEST(Przelozenia, KazdaZmianaPodnosiSekwencje) {
+    Sezon s;
+    const std::string mecz = s.Mecz(3);
+    const std::string inny = s.Mecz(5);
+    const std::string sezon = s.PlikSezonu();
+    const auto przeloz_mecz = [&](std::initializer_list<Krok> potem) {
+        std::vector<Krok> kroki = {Wpisz(klucz::przeloz_kolejka, "3"), Wpisz(klucz::przeloz_mecz, mecz),
+                                   Wpisz(klucz::przeloz_termin, "17.09.2025"), Nacisnij(przeloz)};
+        kroki.insert(kroki.end(), potem);
+        return kroki;
+    };
+    struct Etap {
+        const char* nazwa;
+        std::vector<Krok> kroki;
+        int sekwencja;  // of the moved match
+        const char* poczatek;
+        int inny;  // of a match never moved
+    };
+    const std::vector<Etap> przebieg = {
+        {"drawn", {}, 0, "VALUE=DATE:20250823", 0},
+        {"moved and saved", przeloz_mecz({Nacisnij(zapisz)}), 1, "VALUE=DATE:20250917", 0},
+        {"taken back and saved",
+         {Wpisz(klucz::cofnij_numer, ""), Nacisnij(cofnij), Nacisnij(zapisz)},
+         2,
+         "VALUE=DATE:20250823",
+         0},
+        {"saved again unchanged", {Nacisnij(zapisz)}, 2, "VALUE=DATE:20250823", 0},
+        {"moved, not saved with calendars", przeloz_mecz({Zaznacz(klucz::zapis_ics, false), Nacisnij(zapisz)}), 2,
+         "VALUE=DATE:20250823", 0},
+        {"then saved with them", {Zaznacz(klucz::zapis_ics, true), Nacisnij(zapisz)}, 3, "VALUE=DATE:20250917", 0},
+        {"a new hour for every match",
+         {Wpisz(klucz::godzina, "17:30"), Nacisnij(zapisz)},
+         4,
+         "TZID=Europe/Warsaw:20250917T173000",
+         1},
+    };
+    for (const Etap& k : przebieg) {
+        s.Wykonaj(k.kroki);
+        const std::string ics = PlikiWFolderze(s.folder_wynikow).at("Liga_kalendarz.ics");
+        const auto [sekwencja, poczatek] = Wydarzenie(ics, mecz, 3);
+        EXPECT_EQ(sekwencja, k.sekwencja) << k.nazwa;
+        EXPECT_EQ(poczatek, k.poczatek) << k.nazwa;
+        EXPECT_EQ(Wydarzenie(ics, inny, 5).first, k.inny) << k.nazwa;
+    }
+    // Opened in another window, the season goes on from the numbers its file keeps.
+    const auto pliki = PlikiWFolderze(s.folder_wynikow);
+    Stanowisko o;
+    o.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, o.folder.Zapisz(sezon, pliki.at(sezon))), Nacisnij(zapisz)});
+    EXPECT_EQ(PlikiWFolderze(o.folder_wynikow).at("Liga_kalendarz.ics"), pliki.at("Liga_kalendarz.ics"));
+    o.Wykonaj({Wpisz(klucz::cofnij_numer, ""), Nacisnij(cofnij), Nacisnij(zapisz)});
+    EXPECT_EQ(Wydarzenie(PlikiWFolderze(o.folder_wynikow).at("Liga_kalendarz.ics"), mecz, 3).first, 5);
+}
+
 // Changes the season file does not hold yet: a close that would lose them is refused once, with how to
 // keep them, and closes the next time; a season with nothing unsaved closes at once.
 TEST(NiezapisaneZmiany, PierwszeZamkniecieOdmawia) {

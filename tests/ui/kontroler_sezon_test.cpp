@@ -176,10 +176,15 @@ TEST(SezonZPliku, ZapiszPlikiSezonuZNowymiDatami) {
     EXPECT_EQ(*(s.okienko_wynikow.linie.end() - 2), teksty::nk_149);
 }
 
-// The season file of version 1, which kept no formats, made of a current one's text.
+// The season file of version 1, which kept neither the formats nor what the calendars published, made
+// of a current one's text: each of those fields up to the next one of the file's top level.
 std::string PlikWersji1(std::string plik) {
-    const std::size_t od = plik.find("  \"formaty\": [");
-    plik.erase(od, plik.find("],\n", od) + 3 - od);
+    for (const std::string pole : {"formaty", "opublikowane"}) {
+        const std::size_t od = plik.find("\n  \"" + pole + "\": ");
+        if (od != std::string::npos) {
+            plik.erase(od, plik.find("\n  \"", od + 1) - od);
+        }
+    }
     const std::size_t wersja = plik.find("\"wersja\": 2");
     plik.replace(wersja, 11, "\"wersja\": 1");
     return plik;

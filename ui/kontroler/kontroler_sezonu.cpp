@@ -7,6 +7,7 @@
 #include "engine/kodowania_oferowane.hpp"
 #include "engine/liczby.hpp"
 #include "engine/powod_bledu_pliku.hpp"
+#include "engine/publikacja.hpp"
 #include "engine/sciezka.hpp"
 #include "reports/raporty.hpp"
 #include "reports/wyjscie.hpp"
@@ -74,10 +75,25 @@ WlaczoneFormaty Kontroler::PokazSezon(SezonZapisany& sezon, bool z_plikami) {
     if (!z_plikami) {
         wyjscie.formaty.fill(false);
     }
+    // Calendars written now carry each event's next SEQUENCE, and the season file of the same set the
+    // record of them; the season keeps that record only once the set is saved.
+    std::optional<Publikacja> dotad = sezon.opublikowane;
+    bool publikuje = false;
+    if (kalendarz && wyjscie.formaty[format_ics]) {
+        const TerminyMeczow terminy =
+            po_zmianach ? *po_zmianach : TerminyPoZmianach(sezon.terminarz, *kalendarz, sezon.zmiany);
+        sezon.opublikowane =
+            Opublikuj(sezon.terminarz, *stan_.druzyny, terminy, kalendarz->godzina, sezon.opublikowane);
+        dane.sekwencje = sezon.opublikowane->sekwencja;
+        publikuje = true;
+    }
     // The enabled reports in their fixed order; the output encoding and folder are checked once.
     Wydruk wydruk{stan_.liga, {}};
     UjscieZWydrukiem wyniki(okienko_wynikow_, wydruk);
     const WlaczoneFormaty zapisane = WypiszRaporty(dane, wyjscie, ustawienia.raporty, wyniki, zapis_wynikow_);
+    if (publikuje && zapisane == WlaczoneFormaty{}) {
+        sezon.opublikowane = std::move(dotad);
+    }
     ostatnie_losowanie_.reset();
     if (!wydruk.czesci.empty()) {
         ostatnie_losowanie_ = std::move(wydruk);
