@@ -411,6 +411,17 @@ inline constexpr std::string_view nk_148 =
     "Nie ma sezonu do zapisania: wylosuj terminarz albo otwórz plik sezonu („{}” na karcie „Zespoły”).";
 inline constexpr std::string_view nk_149 = "Nie zapisano plików sezonu:";
 
+// Messages: a draw that would replace a season file standing in the output folder, refused for what the
+// file holds (nk_301 to nk_304: changes, a later revision of its calendars, another season of the number,
+// or a file that does not open), with the way to go on from it or to draw anew.
+inline constexpr std::string_view nk_300 =
+    "Nie wylosowano: plik {} już istnieje i {}, a losowanie numeru {} by go zastąpiło. Otwórz ten plik („{}” na "
+    "karcie „Zespoły”) i zapisz jego pliki przyciskiem „{}”; nowy sezon wylosujesz z pustym polem „{}”.";
+inline constexpr std::string_view nk_301 = "zawiera zmiany terminów ({})";
+inline constexpr std::string_view nk_302 = "jego kalendarze *.ics opublikowano już w nowszej wersji";
+inline constexpr std::string_view nk_303 = "zawiera inny sezon o tym numerze (inne drużyny, wymagania albo kalendarz)";
+inline constexpr std::string_view nk_304 = "nie jest plikiem sezonu, który da się otworzyć";
+
 // Messages: changes of the held season that its season file does not hold yet (their count, the file,
 // the button that saves and the check box of the season file; in nk_306 the draw button), when the
 // window is closed, a draw would replace them, or they were dropped.

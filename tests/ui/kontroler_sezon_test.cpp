@@ -252,6 +252,74 @@ TEST(SezonZPliku, LosowaniePoOtwarciuNieNadpisujeSezonu) {
     EXPECT_EQ(po.size(), przed.size() + 1) << "a season file of a new number beside it";
 }
 
+// A typed number draws its season again; a season file of that number already in the folder is replaced
+// only when it holds that very season with nothing the draw would not write back (the formats it lists
+// aside). Otherwise nothing is written and one line says what the file holds and how to go on.
+TEST(SezonZPliku, WpisanyNumerNieZastepujeSezonuZeZmianami) {
+    const Krok przeloz = Nacisnij(klucz::przeloz);
+    const std::vector<Krok> zmiana = {Wpisz(klucz::przeloz_kolejka, "2"),
+                                      Wpisz(klucz::przeloz_termin, "27.09.2025-28.09.2025"), przeloz, Nacisnij(zapisz)};
+    struct Przypadek {
+        const char* nazwa;
+        std::vector<Krok> po_losowaniu;  // with the season file and the calendars ticked
+        std::string zawartosc;           // written over the season file, when not empty
+        std::string powod;               // empty: the draw goes ahead
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"the same season", {}, "", ""},
+        {"the same season, other formats",
+         {Zaznacz(klucz::zapis_xlsx, true), Zaznacz(klucz::zapis_ics, false)},
+         "",
+         ""},
+        {"a change", zmiana, "", "zawiera zmiany terminów (1)"},
+        {"a change taken back",
+         {zmiana[0], zmiana[1], zmiana[2], zmiana[3], Nacisnij(klucz::cofnij_zmiane), Nacisnij(zapisz)},
+         "",
+         "jego kalendarze *.ics opublikowano już w nowszej wersji"},
+        {"another calendar",
+         {Wpisz(klucz::pierwsza_kolejka, "16.08.2025")},
+         "",
+         "zawiera inny sezon o tym numerze (inne drużyny, wymagania albo kalendarz)"},
+        {"another first match at home",
+         {Wpisz(klucz::start_w_domu, "1")},
+         "",
+         "zawiera inny sezon o tym numerze (inne drużyny, wymagania albo kalendarz)"},
+        {"a file that does not open",
+         {},
+         "{\"format\": \"ligomat-sezon\"",
+         "nie jest plikiem sezonu, który da się otworzyć"},
+    };
+    for (const Przypadek& p : przypadki) {
+        Stanowisko s;
+        s.Wykonaj({WczytajPlik(s, "Liga.txt", Nazwy(4))});
+        s.Wykonaj(Kalendarz());
+        s.Wykonaj({Zaznacz(klucz::zapis_sezonu, true), Zaznacz(klucz::zapis_ics, true), Nacisnij(losuj)});
+        const std::string sezon = PlikSezonu(PlikiWFolderze(s.folder_wynikow));
+        ASSERT_FALSE(sezon.empty()) << p.nazwa;
+        const std::string numer = sezon.substr(5, sezon.size() - 5 - 8);
+        s.Wykonaj(p.po_losowaniu);
+        if (!p.zawartosc.empty()) {
+            ZapiszPlik(s.folder_wynikow / sezon, p.zawartosc);
+        }
+        const auto przed = PlikiWFolderze(s.folder_wynikow);
+        s.Wykonaj({Wpisz(klucz::numer_losowania, numer), Nacisnij(losuj)});
+        const auto po = PlikiWFolderze(s.folder_wynikow);
+        if (p.powod.empty()) {
+            EXPECT_TRUE(s.okienko_wynikow.linie.back().starts_with("Zapisano ")) << p.nazwa;
+            EXPECT_EQ(CzytajSezon(po.at(sezon)).sezon->formaty, RozszerzeniaWlaczonych(s.Ustaw().wyjscie.formaty))
+                << p.nazwa;
+            continue;
+        }
+        EXPECT_EQ(po, przed) << p.nazwa;
+        EXPECT_EQ(s.okienko_wynikow.linie.back(),
+                  "Nie wylosowano: plik " + TekstSciezki(s.folder_wynikow / sezon) + " już istnieje i " + p.powod +
+                      ", a losowanie numeru " + numer +
+                      " by go zastąpiło. Otwórz ten plik („Otwórz sezon…” na karcie „Zespoły”) i zapisz jego pliki "
+                      "przyciskiem „Zapisz pliki sezonu”; nowy sezon wylosujesz z pustym polem „numer losowania”.")
+            << p.nazwa;
+    }
+}
+
 // Refusals: no season to write yet; a file that is not a season; the window and the loop keep what
 // they had, and a later press draws anew.
 TEST(SezonZPliku, OdmowyZostawiajaOkno) {

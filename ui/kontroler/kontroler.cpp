@@ -255,6 +255,13 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
     if (wynik.kalendarz) {
         sezon.terminy = wynik.kalendarz->terminy;
     }
+    // A typed number draws again a season whose file may stand in the folder with a year of changes.
+    if (ustawienia.wyjscie.formaty[format_sezonu]) {
+        if (const std::optional<std::string> odmowa = OdmowaZastapieniaSezonu(sezon)) {
+            okienko_wynikow_.Dopisz(*odmowa);
+            return;
+        }
+    }
     // The held season's unsaved changes go only at the second press: the first says how to keep them.
     if (sezon_ && niezapisane_ > 0 && !ostrzezono_przed_losowaniem_) {
         okienko_wynikow_.Dopisz(teksty::Wypelnij(

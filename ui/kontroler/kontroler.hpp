@@ -103,6 +103,11 @@ private:
     void UstawNiezapisane(int ile);
     // The held season's file as "Zapisz pliki sezonu" names it, for the lines about its unsaved changes.
     std::string NazwaPlikuSezonu() const;
+    // Why the season file already standing where `nowy` would write its own must stay, or none when it
+    // may go: only a file that reads as the very season drawn, with no change and nothing published
+    // past what this draw publishes, holds nothing the draw would not write again. The formats it lists
+    // do not count: they are what is ticked now.
+    std::optional<std::string> OdmowaZastapieniaSezonu(const SezonZapisany& nowy);
 
     UjscieLinii& okienko_druzyn_;
     UjscieLinii& okienko_wynikow_;

@@ -45,6 +45,44 @@ std::string Kontroler::NazwaPlikuSezonu() const {
     return TekstSciezki(SciezkaWyniku({}, stan_.liga, numer, formaty_wynikow[format_sezonu].rozszerzenie));
 }
 
+std::optional<std::string> Kontroler::OdmowaZastapieniaSezonu(const SezonZapisany& nowy) {
+    const std::string sciezka =
+        TekstSciezki(SciezkaWyniku(stan_.ustawienia.wyjscie.folder_dla_zapisu_wyniku, stan_.liga, nowy.numer_losowania,
+                                   formaty_wynikow[format_sezonu].rozszerzenie));
+    if (!pliki_druzyn_.CzyIstnieje(sciezka)) {
+        return std::nullopt;
+    }
+    const OdczytPliku odczyt = pliki_druzyn_.Czytaj(sciezka, granice::maks_bajtow_pliku_sezonu);
+    const WynikOdczytuSezonu wynik =
+        odczyt.blad == 0 && !odczyt.za_duzy ? CzytajSezon(odczyt.bajty) : WynikOdczytuSezonu{};
+    std::string powod;
+    if (!wynik.sezon) {
+        powod = teksty::nk_304;
+    } else if (!wynik.sezon->zmiany.empty()) {
+        powod = teksty::Wypelnij(teksty::nk_301, {std::to_string(wynik.sezon->zmiany.size())});
+    } else {
+        // What this draw's calendars would publish: every event at 0 on the draw's own days.
+        std::optional<Publikacja> publikacja;
+        if (const std::optional<Kalendarz> kalendarz = nowy.KalendarzSezonu()) {
+            publikacja = Opublikuj(nowy.terminarz, nowy.Druzyny(), TerminyPoZmianach(nowy.terminarz, *kalendarz, {}),
+                                   kalendarz->godzina, std::nullopt);
+        }
+        SezonZapisany jak_nowy = *wynik.sezon;
+        jak_nowy.formaty = nowy.formaty;
+        jak_nowy.opublikowane = nowy.opublikowane;
+        if (!(jak_nowy == nowy)) {
+            powod = teksty::nk_303;
+        } else if (wynik.sezon->opublikowane && wynik.sezon->opublikowane != publikacja) {
+            powod = teksty::nk_302;
+        }
+    }
+    if (powod.empty()) {
+        return std::nullopt;
+    }
+    return teksty::Wypelnij(teksty::nk_300, {sciezka, powod, nowy.numer_losowania, std::string(teksty::no_124),
+                                             std::string(teksty::no_125), std::string(teksty::no_121)});
+}
+
 void Kontroler::PorzucSezon(bool w_okienku_druzyn) {
     if (sezon_ && niezapisane_ > 0) {
         const std::string linia = teksty::Wypelnij(teksty::nk_307, {std::to_string(niezapisane_), NazwaPlikuSezonu()});
