@@ -335,10 +335,13 @@ TEST(SezonZPliku, OdmowyZostawiajaOkno) {
     const std::string zepsuty = s.folder.Zapisz("Zepsuty_1.ligomat", "{\"format\": \"ligomat-sezon\"");
     s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, zepsuty)});
     EXPECT_FALSE(s.kontroler.DoPokazania());
-    EXPECT_EQ(s.okienko_druzyn.linie.size(), druzyn);
     ASSERT_EQ(s.okienko_wynikow.linie.size(), wynikow + 2);
     EXPECT_EQ(s.okienko_wynikow.linie[wynikow], teksty::Wypelnij(teksty::nk_146, {zepsuty}));
     EXPECT_EQ(s.okienko_wynikow.linie[wynikow + 1], teksty::Wypelnij(teksty::nk_160, {std::string(teksty::nk_162)}));
+    // Said on "Zespoły" too, where the file was chosen, apart from the list above it.
+    EXPECT_EQ(std::vector<std::string>(s.okienko_druzyn.linie.begin() + static_cast<std::ptrdiff_t>(druzyn),
+                                       s.okienko_druzyn.linie.end()),
+              (std::vector<std::string>{"", s.okienko_wynikow.linie[wynikow], s.okienko_wynikow.linie[wynikow + 1]}));
     EXPECT_EQ(s.kontroler.Stan().druzyny->nazwa, przed.druzyny->nazwa);
     EXPECT_EQ(s.kontroler.Stan().liga, przed.liga);
     // Still the last drawn season that "Zapisz pliki sezonu" writes.

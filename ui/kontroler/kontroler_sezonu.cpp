@@ -147,6 +147,11 @@ void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wart
     const auto odmow = [&](std::string powod) {
         okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_146, {sciezka}));
         okienko_wynikow_.Dopisz(powod);
+        // Also where the file was chosen, as a refused team file is, set apart from the listing above;
+        // the results pane keeps it beside the season's own lines.
+        okienko_druzyn_.Dopisz(std::string_view{});
+        okienko_druzyn_.Dopisz(teksty::Wypelnij(teksty::nk_146, {sciezka}));
+        okienko_druzyn_.Dopisz(powod);
     };
     const OdczytPliku odczyt = pliki_druzyn_.Czytaj(sciezka, granice::maks_bajtow_pliku_sezonu);
     if (odczyt.za_duzy) {
