@@ -26,7 +26,7 @@ struct Przelozenie {
 // The season's terms once the changes apply. By kolejka (k from 0): its term, moved or not, and
 // whether it was moved. By the pair's place in Terminarz::pary() (rests included): its term (its
 // kolejka's, unless the match itself was moved since) and how many changes moved it, the calendars'
-// SEQUENCE.
+// SEQUENCE where nothing was recorded of what they published (Opublikuj).
 struct TerminyMeczow {
     std::vector<Termin> kolejki;
     std::vector<bool> przelozona;
