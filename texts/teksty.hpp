@@ -545,6 +545,9 @@ inline constexpr std::string_view nk_211 = "Uwaga: rewanż {} ({}) wypadnie prze
 inline constexpr std::string_view nk_212 = "Kolejka {} → {}";
 inline constexpr std::string_view nk_213 = "Kolejka {}: {} → {}";
 
+// The mark that ends a text quoted in a message and cut short.
+inline constexpr std::string_view nk_339 = "…";
+
 // The page in the browser: what it shows beside the window's own texts once it has started.
 inline constexpr std::string_view ns_001 = "Pliki wynikowe ostatniego losowania";
 inline constexpr std::string_view ns_002 = "Pobierz wszystkie (.zip)";
