@@ -170,7 +170,7 @@ public:
 
     bool Odmow(std::string_view wzor, const std::vector<std::string>& wartosci = {}) {
         if (!blad) {
-            blad = teksty::Wypelnij(teksty::nk_160, {teksty::Wypelnij(wzor, wartosci)});
+            blad = teksty::Wypelnij(wzor, wartosci);
         }
         return false;
     }

@@ -78,7 +78,7 @@ struct SezonZapisany {
 // 1) for a match moved alone and neither for a whole kolejka; a season without changes writes no "zmiany" at all.
 std::string ZapiszSezon(const SezonZapisany& sezon);
 
-// The season, or the one line that says why the file is refused.
+// The season, or the sentence that says why the file is refused (the caller's line names the file).
 struct WynikOdczytuSezonu {
     std::optional<SezonZapisany> sezon;
     std::string powod;

@@ -457,11 +457,10 @@ inline constexpr std::string_view nk_153 =
     "zostaw pole puste.";
 inline constexpr std::string_view nk_154 = "Numer losowania: {}";
 
-// Messages: a season file refused on opening. nk_160 leads every refusal, nk_161 to nk_197 (and
-// nk_214 to nk_217) say what is wrong in it; a field is named by its path in the file, list places from
+// Messages: a season file refused on opening. nk_161 to nk_197 (and nk_214 to nk_217) say what is
+// wrong in it, in the middle of nk_146; a field is named by its path in the file, list places from
 // 0 as JSON tools count them ("kolejki[3][1]"); teams, matchdays, rounds and terms are numbered from 1,
 // as users count.
-inline constexpr std::string_view nk_160 = "Nie otwarto pliku sezonu: {}";
 inline constexpr std::string_view nk_161 = "plik jest za duży ({} bajtów, najwyżej {}).";
 inline constexpr std::string_view nk_162 = "to nie jest tekst JSON albo plik jest ucięty.";
 inline constexpr std::string_view nk_163 = "to nie jest plik sezonu Ligomatu.";

@@ -209,7 +209,7 @@ json Opublikowane(const json& j) {
 }
 
 std::string Odmowa(std::string_view wzor, const std::vector<std::string>& wartosci = {}) {
-    return teksty::Wypelnij(teksty::nk_160, {teksty::Wypelnij(wzor, wartosci)});
+    return teksty::Wypelnij(wzor, wartosci);
 }
 
 // A change as the file writes it: a kolejka moved, or with both sides (numbers from 1) a match.

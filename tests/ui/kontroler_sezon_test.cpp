@@ -320,8 +320,8 @@ TEST(SezonZPliku, WpisanyNumerNieZastepujeSezonuZeZmianami) {
     }
 }
 
-// Refusals: no season to write yet; a file that is not a season; the window and the loop keep what
-// they had, and a later press draws anew.
+// Refusals: no season to write yet; a file that is not a season, each in one whole line; the window
+// and the loop keep what they had, and a later press draws anew.
 TEST(SezonZPliku, OdmowyZostawiajaOkno) {
     Stanowisko s;
     s.Wykonaj({Nacisnij(zapisz)});
@@ -330,20 +330,34 @@ TEST(SezonZPliku, OdmowyZostawiajaOkno) {
 
     s.Wykonaj({WczytajPlik(s, "Liga.txt", Nazwy(4)), Nacisnij(losuj)});
     const StanPetli przed = s.kontroler.Stan();
-    const std::size_t druzyn = s.okienko_druzyn.linie.size();
-    const std::size_t wynikow = s.okienko_wynikow.linie.size();
-    const std::string zepsuty = s.folder.Zapisz("Zepsuty_1.ligomat", "{\"format\": \"ligomat-sezon\"");
-    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, zepsuty)});
-    EXPECT_FALSE(s.kontroler.DoPokazania());
-    ASSERT_EQ(s.okienko_wynikow.linie.size(), wynikow + 2);
-    EXPECT_EQ(s.okienko_wynikow.linie[wynikow], teksty::Wypelnij(teksty::nk_146, {zepsuty}));
-    EXPECT_EQ(s.okienko_wynikow.linie[wynikow + 1], teksty::Wypelnij(teksty::nk_160, {std::string(teksty::nk_162)}));
-    // Said on "Zespoły" too, where the file was chosen, apart from the list above it.
-    EXPECT_EQ(std::vector<std::string>(s.okienko_druzyn.linie.begin() + static_cast<std::ptrdiff_t>(druzyn),
-                                       s.okienko_druzyn.linie.end()),
-              (std::vector<std::string>{"", s.okienko_wynikow.linie[wynikow], s.okienko_wynikow.linie[wynikow + 1]}));
-    EXPECT_EQ(s.kontroler.Stan().druzyny->nazwa, przed.druzyny->nazwa);
-    EXPECT_EQ(s.kontroler.Stan().liga, przed.liga);
+    std::size_t druzyn = s.okienko_druzyn.linie.size();
+    struct Przypadek {
+        std::string plik;
+        std::string bajty;
+        std::string powod;
+    };
+    const Przypadek przypadki[] = {
+        {"Zepsuty_1.ligomat", "{\"format\": \"ligomat-sezon\"", "to nie jest tekst JSON albo plik jest ucięty."},
+        {"Duzy_1.ligomat", std::string(2 * 1024 * 1024 + 1, ' '),
+         "plik jest za duży (> 2097152 bajtów, najwyżej 2097152)."},
+    };
+    for (const Przypadek& p : przypadki) {
+        const std::size_t wynikow = s.okienko_wynikow.linie.size();
+        const std::string sciezka = s.folder.Zapisz(p.plik, p.bajty);
+        s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, sciezka)});
+        EXPECT_FALSE(s.kontroler.DoPokazania()) << p.plik;
+        const std::string linia = "Nie otwarto sezonu z pliku " + sciezka + ": " + p.powod + " Okno jest bez zmian.";
+        ASSERT_EQ(s.okienko_wynikow.linie.size(), wynikow + 1) << p.plik;
+        EXPECT_EQ(s.okienko_wynikow.linie.back(), linia);
+        // Said on "Zespoły" too, where the file was chosen, apart from the list above it.
+        EXPECT_EQ(std::vector<std::string>(s.okienko_druzyn.linie.begin() + static_cast<std::ptrdiff_t>(druzyn),
+                                           s.okienko_druzyn.linie.end()),
+                  (std::vector<std::string>{"", linia}))
+            << p.plik;
+        druzyn = s.okienko_druzyn.linie.size();
+        EXPECT_EQ(s.kontroler.Stan().druzyny->nazwa, przed.druzyny->nazwa) << p.plik;
+        EXPECT_EQ(s.kontroler.Stan().liga, przed.liga) << p.plik;
+    }
     // Still the last drawn season that "Zapisz pliki sezonu" writes.
     s.Wykonaj({Nacisnij(zapisz)});
     EXPECT_EQ(s.okienko_wynikow.linie.back(), LiniaZapisu("6 plików", s.folder_wynikow));

@@ -144,24 +144,22 @@ void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wart
     if (!pliki_druzyn_.CzyIstnieje(sciezka)) {
         return;  // a path that names no file yet: silence, as for a team file
     }
+    // One line: the file, why it was refused, and that the window kept what it had.
     const auto odmow = [&](std::string powod) {
-        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_146, {sciezka}));
-        okienko_wynikow_.Dopisz(powod);
+        const std::string linia = teksty::Wypelnij(teksty::nk_146, {sciezka, std::move(powod)});
+        okienko_wynikow_.Dopisz(linia);
         // Also where the file was chosen, as a refused team file is, set apart from the listing above;
         // the results pane keeps it beside the season's own lines.
         okienko_druzyn_.Dopisz(std::string_view{});
-        okienko_druzyn_.Dopisz(teksty::Wypelnij(teksty::nk_146, {sciezka}));
-        okienko_druzyn_.Dopisz(powod);
+        okienko_druzyn_.Dopisz(linia);
     };
     const OdczytPliku odczyt = pliki_druzyn_.Czytaj(sciezka, granice::maks_bajtow_pliku_sezonu);
     if (odczyt.za_duzy) {
         const std::string najwiecej = std::to_string(granice::maks_bajtow_pliku_sezonu);
-        return odmow(
-            teksty::Wypelnij(teksty::nk_160, {teksty::Wypelnij(teksty::nk_161, {"> " + najwiecej, najwiecej})}));
+        return odmow(teksty::Wypelnij(teksty::nk_161, {"> " + najwiecej, najwiecej}));
     }
     if (odczyt.blad != 0) {
-        return odmow(teksty::Wypelnij(teksty::nk_160,
-                                      {std::string(PowodBleduPliku(odczyt.blad, DzialanieNaPliku::odczyt)) + "."}));
+        return odmow(std::string(PowodBleduPliku(odczyt.blad, DzialanieNaPliku::odczyt)) + ".");
     }
     WynikOdczytuSezonu wynik = CzytajSezon(odczyt.bajty);
     if (!wynik.sezon) {
