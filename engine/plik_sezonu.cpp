@@ -10,6 +10,7 @@
 #include "engine/daty.hpp"
 #include "engine/granice.hpp"
 #include "engine/kodowanie.hpp"
+#include "engine/przytoczenie.hpp"
 #include "engine/swieta.hpp"
 #include "engine/ta_sama_druzyna.hpp"
 #include "engine/utf8.hpp"
@@ -163,7 +164,8 @@ std::string Liczba(long long wartosc) {
     return std::to_string(wartosc);
 }
 
-// Reads one file; the first fault found is the refusal, and every step after it gives up at once.
+// Reads one file; the first fault found is the refusal, and every step after it gives up at once. A
+// text of the file in a refusal is quoted by Przytocz, so the refusal stays one line of the program's.
 class Czytnik {
 public:
     std::optional<std::string> blad;
@@ -193,7 +195,7 @@ public:
         for (const auto& [klucz, wartosc] : j.items()) {
             if (std::find(klucze.begin(), klucze.end(), klucz) == klucze.end() &&
                 std::find(opcjonalne.begin(), opcjonalne.end(), klucz) == opcjonalne.end()) {
-                return Odmow(teksty::nk_173, {Pod(sciezka, klucz)});
+                return Odmow(teksty::nk_173, {Przytocz(Pod(sciezka, klucz))});
             }
         }
         return true;
@@ -256,7 +258,7 @@ public:
         // ISO exactly as written: CzytajDate also takes Polish dates and blanks around.
         const std::optional<std::chrono::sys_days> dzien = CzytajDate(tekst);
         if (!dzien || DataIso(*dzien) != tekst) {
-            return Odmow(teksty::nk_193, {sciezka, tekst});
+            return Odmow(teksty::nk_193, {sciezka, Przytocz(tekst)});
         }
         wynik = *dzien;
         return true;
@@ -450,8 +452,8 @@ bool Czytnik::CzytajDruzyny(const json& j, SezonZapisany& s) {
     const std::vector<std::vector<int>> powtorzone = PowtorzoneDruzyny(s.Druzyny());
     if (!powtorzone.empty()) {
         const std::vector<int>& grupa = powtorzone.front();
-        return Odmow(teksty::nk_178,
-                     {Liczba(grupa[0] + 1), Liczba(grupa[1] + 1), s.nazwy[static_cast<std::size_t>(grupa[0])]});
+        return Odmow(teksty::nk_178, {Liczba(grupa[0] + 1), Liczba(grupa[1] + 1),
+                                      Przytocz(s.nazwy[static_cast<std::size_t>(grupa[0])])});
     }
     return true;
 }
@@ -541,7 +543,7 @@ bool Czytnik::CzytajKalendarz(const json& j, SezonZapisany& s) {
     }
     const auto znana = std::find_if(formy.begin(), formy.end(), [&](const auto& f) { return f.second == forma; });
     if (znana == formy.end()) {
-        return Odmow(teksty::nk_179, {forma});
+        return Odmow(teksty::nk_179, {Przytocz(forma)});
     }
     opis.forma = znana->first;
     return true;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace ligomat::fuzz {
 
@@ -11,6 +12,21 @@ inline void Wymagaj(bool warunek) {
     if (!warunek) {
         __builtin_trap();
     }
+}
+
+// A message that stays one line in a pane: no control character (C0, DEL, C1) and no line or paragraph
+// separator, whatever text of the input it quotes.
+inline bool JednaLinia(std::string_view komunikat) {
+    for (std::size_t i = 0; i < komunikat.size(); ++i) {
+        const auto bajt = static_cast<unsigned char>(komunikat[i]);
+        const auto nastepny = i + 1 < komunikat.size() ? static_cast<unsigned char>(komunikat[i + 1]) : 0;
+        const auto trzeci = i + 2 < komunikat.size() ? static_cast<unsigned char>(komunikat[i + 2]) : 0;
+        if (bajt < 0x20 || bajt == 0x7F || (bajt == 0xC2 && nastepny >= 0x80 && nastepny <= 0x9F) ||
+            (bajt == 0xE2 && nastepny == 0x80 && (trzeci == 0xA8 || trzeci == 0xA9))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // FNV-1a of the whole input, so that every finding replays with the same random choices.

@@ -1,5 +1,6 @@
-// A season file of any bytes: reading it never crashes or hangs, a refusal is one line, and a season it
-// accepts writes a file that reads back equal, byte for byte the same when written again.
+// A season file of any bytes: reading it never crashes or hangs, a refusal is one line whatever text of
+// the file it quotes, and a season it accepts writes a file that reads back equal, byte for byte the
+// same when written again.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     const std::string_view bajty(reinterpret_cast<const char*>(dane), rozmiar);
     const WynikOdczytuSezonu odczyt = CzytajSezon(bajty);
     if (!odczyt.sezon) {
-        fuzz::Wymagaj(!odczyt.powod.empty() && odczyt.powod.find('\n') == std::string::npos);
+        fuzz::Wymagaj(!odczyt.powod.empty() && fuzz::JednaLinia(odczyt.powod));
         return 0;
     }
     fuzz::Wymagaj(odczyt.powod.empty());

@@ -557,6 +557,41 @@ TEST(PlikSezonu, FormatyZapisuIPlikWersji1) {
     }
 }
 
+// What a refusal quotes from the file stays on one line, its control characters written out and a
+// backslash doubled, and is cut after 60 characters: the file's own text never passes for the program's.
+TEST(PlikSezonu, OdmowaPrzytaczaTekstPlikuWJednejLinii) {
+    const json dobry = json::parse(ZapiszSezon(CzteryDruzyny()));
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(json&)> zmiana;
+        const char* powod;
+    };
+    const Przypadek przypadki[] = {
+        {"a date holding a line break",
+         [](json& j) { j["terminy"][2]["koniec"] = "2025-09-20\nZapisano 23 pliki w folderze /tmp/Terminarze."; },
+         "pole „terminy[2].koniec” ma wartość „2025-09-20\\nZapisano 23 pliki w folderze /tmp/Terminarze.”, a nie "
+         "datę RRRR-MM-DD."},
+        {"a long form holding a tab", [](json& j) { j["kalendarz"]["forma"] = "piątek\t" + std::string(100, 'x'); },
+         "pole „kalendarz.forma” ma wartość „piątek\\txxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…”, a może "
+         "mieć weekend, sobota albo niedziela."},
+        {"an unknown field holding a line break", [](json& j) { j["uwagi\r\nZapisano"] = ""; },
+         "nieznane pole „uwagi\\r\\nZapisano”."},
+        {"one team twice, its name holding a backslash",
+         [](json& j) {
+             j["druzyny"]["nazwy"][0] = "Orzeł\\";
+             j["druzyny"]["nazwy"][3] = "ORZEŁ\\";
+         },
+         "drużyny 1 i 4 mają tę samą nazwę („Orzeł\\\\”)."},
+    };
+    for (const Przypadek& p : przypadki) {
+        json plik = dobry;
+        p.zmiana(plik);
+        const WynikOdczytuSezonu odczyt = CzytajSezon(plik.dump(2));
+        EXPECT_FALSE(odczyt.sezon) << p.nazwa;
+        EXPECT_EQ(odczyt.powod, p.powod) << p.nazwa;
+    }
+}
+
 TEST(PlikSezonu, BajtyKtoreNieSaPlikiemSezonu) {
     const std::string dobry = ZapiszSezon(CzteryDruzyny());
     struct Przypadek {
