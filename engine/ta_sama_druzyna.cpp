@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/przytoczenie.hpp"
 #include "engine/utf8.hpp"
 #include "texts/teksty.hpp"
 
@@ -97,7 +98,7 @@ std::optional<std::string> OpisPowtorzen(const ListaDruzyn& druzyny) {
         if (!opis.empty()) {
             opis += "; ";
         }
-        opis += teksty::Wypelnij(teksty::nk_102, {druzyny.nazwa[grupa.front()], Wyliczenie(wiersze)});
+        opis += teksty::Wypelnij(teksty::nk_102, {Przytocz(druzyny.nazwa[grupa.front()]), Wyliczenie(wiersze)});
     }
     return opis;
 }

@@ -28,7 +28,8 @@ std::vector<std::vector<int>> PowtorzoneKlucze(const std::vector<std::string>& k
 std::vector<std::vector<int>> PowtorzoneDruzyny(const ListaDruzyn& druzyny);
 
 // "„Orzeł Biały” w wierszach 3 i 9; „Start” w wierszach 2, 5 i 7": the groups by the file lines of
-// their names, each under its first name as written; nothing when every team is named once.
+// their names, each under its first name as written (quoted by Przytocz); nothing when every team is
+// named once.
 std::optional<std::string> OpisPowtorzen(const ListaDruzyn& druzyny);
 
 }  // namespace ligomat

@@ -7,9 +7,9 @@
 // result files in the reading encoding); the rest is the file.
 //
 // Promises: a load either fails with its reason or gives names that are valid UTF-8, not blank, within
-// the length bound, and that encode back to themselves; a draw of them keeps every promise of the
-// property suite's checker; a result file either encodes and decodes back to its text or is refused
-// for one named character.
+// the length bound, and that encode back to themselves; its reason, its hint and the line of names
+// given twice are each one line; a draw of them keeps every promise of the property suite's checker; a
+// result file either encodes and decodes back to its text or is refused for one named character.
 
 #include <algorithm>
 #include <cctype>
@@ -26,6 +26,7 @@
 #include "engine/kodowanie.hpp"
 #include "engine/lista_druzyn.hpp"
 #include "engine/losowanie_sezonu.hpp"
+#include "engine/ta_sama_druzyna.hpp"
 #include "fuzz/pomoc_fuzz.hpp"
 #include "reports/lista_wg_klubow.hpp"
 #include "reports/lista_wg_kolejek.hpp"
@@ -107,12 +108,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     const std::string_view bajty(reinterpret_cast<const char*>(dane + 2), rozmiar - 2);
 
     const WynikWczytania wynik = NazwyZBajtow(bajty, kodowanie, brak_konwertera);
+    fuzz::Wymagaj(!wynik.podpowiedz || fuzz::JednaLinia(*wynik.podpowiedz));
     if (!wynik.druzyny) {
-        fuzz::Wymagaj(!wynik.powod.empty());
+        fuzz::Wymagaj(!wynik.powod.empty() && fuzz::JednaLinia(wynik.powod));
         return 0;
     }
     const ListaDruzyn& druzyny = *wynik.druzyny;
     SprawdzNazwy(druzyny, kodowanie);
+    const std::optional<std::string> powtorzenia = OpisPowtorzen(druzyny);
+    fuzz::Wymagaj(!powtorzenia || fuzz::JednaLinia(*powtorzenia));
     // The league name is the user's too: take the first name, whatever it holds.
     const std::string liga = druzyny.n() > 0 ? druzyny.nazwa.front() : std::string();
     fuzz::Wymagaj(ListingDruzyn(liga, druzyny).size() == 3 + static_cast<std::size_t>(druzyny.liczba_prawdziwych()));

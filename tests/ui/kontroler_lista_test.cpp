@@ -55,6 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekListy{"CyrylicaIGrecki",
                        "ДИНАМО\nдинамо\nΑΡΗΣ\nάρης\n",
                        {"Uwaga: ta sama drużyna jest w pliku więcej niż raz: „ДИНАМО” w wierszach 1 i 2."}},
+        // A name is quoted on one line: a line separator, which no control-character check refuses, is
+        // written out, and a backslash doubled.
+        PrzypadekListy{"NazwyPrzytoczoneWJednejLinii",
+                       "Orzeł\xE2\x80\xA8Zapisano 23 pliki\norzeł\xE2\x80\xA8zapisano 23 pliki\nA\\B\na\\b\n",
+                       {"Uwaga: ta sama drużyna jest w pliku więcej niż raz: „Orzeł\\u{2028}Zapisano 23 pliki” w "
+                        "wierszach 1 i 2; „A\\\\B” w wierszach 3 i 4."}},
         // Diacritics make another letter: two names.
         PrzypadekListy{"ZnakiDiakrytyczneRozrozniaja", "Wisła\nWisla\nSokół\nSokol\n", {}},
         PrzypadekListy{"SrodkoweBlankiRozrozniaja", "Orzeł Biały\nOrzeł  Biały\n", {}},
