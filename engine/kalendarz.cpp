@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "engine/przytoczenie.hpp"
 #include "engine/swieta.hpp"
 #include "engine/utf8.hpp"
 #include "texts/teksty.hpp"
@@ -70,10 +71,10 @@ Lista CzytajListe(std::string_view tekst, std::string_view etykieta, bool zakres
     }
     const std::string_view wskazowka = zakresy ? teksty::no_114 : teksty::no_115;
     for (const std::string_view kawalek : Podziel(tekst, ',')) {
-        const std::string jak_wpisany = BezBialychWokol(kawalek);
+        const std::string jak_wpisany = Przytocz(BezBialychWokol(kawalek));
         if (CzyPusty(kawalek)) {
-            lista.blad =
-                teksty::WypelnijDlaPola(etykieta, teksty::nk_114, {BezBialychWokol(tekst), std::string(wskazowka)});
+            lista.blad = teksty::WypelnijDlaPola(etykieta, teksty::nk_114,
+                                                 {Przytocz(BezBialychWokol(tekst)), std::string(wskazowka)});
             return lista;
         }
         const std::optional<Przerwa> przerwa = CzytajKawalek(kawalek);
@@ -232,7 +233,7 @@ std::optional<std::string> BladPierwszej(const OpisKalendarza& opis, std::option
     }
     if (!pierwszy) {
         return teksty::WypelnijDlaPola(etykieta, teksty::nk_111,
-                                       {BezBialychWokol(opis.pierwsza_kolejka), std::string(teksty::no_113)});
+                                       {Przytocz(BezBialychWokol(opis.pierwsza_kolejka)), std::string(teksty::no_113)});
     }
     const weekday dzien{*pierwszy};
     if (!CzyDzienFormy(opis.forma, dzien)) {
@@ -368,14 +369,15 @@ WynikKalendarza UlozKalendarz(const OpisKalendarza& opis, int liczba_kolejek) {
     bledy[1] = wejscie.bez_meczow.blad;
     bledy[2] = wejscie.dodatkowe.blad ? wejscie.dodatkowe.blad : BladDodatkowych(opis, wejscie, dni);
     if (ostatni_wpisany && !wejscie.ostatni) {
-        bledy[3] = teksty::WypelnijDlaPola(teksty::no_111, teksty::nk_111,
-                                           {BezBialychWokol(opis.ostatni_termin), std::string(teksty::no_113)});
+        bledy[3] =
+            teksty::WypelnijDlaPola(teksty::no_111, teksty::nk_111,
+                                    {Przytocz(BezBialychWokol(opis.ostatni_termin)), std::string(teksty::no_113)});
     } else if (wejscie.ostatni && wejscie.pierwszy && *wejscie.ostatni < *wejscie.pierwszy) {
         bledy[3] = teksty::WypelnijDlaPola(teksty::no_111, teksty::nk_133,
                                            {DataPolska(*wejscie.ostatni), DataPolska(*wejscie.pierwszy)});
     }
     if (godzina_wpisana && !wejscie.godzina) {
-        bledy[4] = teksty::WypelnijDlaPola(teksty::no_112, teksty::nk_134, {BezBialychWokol(opis.godzina)});
+        bledy[4] = teksty::WypelnijDlaPola(teksty::no_112, teksty::nk_134, {Przytocz(BezBialychWokol(opis.godzina))});
     }
     WynikKalendarza wynik;
     for (auto& blad : bledy) {

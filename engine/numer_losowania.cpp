@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/przytoczenie.hpp"
 #include "texts/teksty.hpp"
 
 namespace ligomat {
@@ -72,20 +73,20 @@ OdczytNumeru CzytajNumer(std::string_view tekst, std::string_view pole, int licz
             while (i + dlugosc < tekst.size() && (static_cast<unsigned char>(tekst[i + dlugosc]) & 0xC0) == 0x80) {
                 ++dlugosc;
             }
-            return {std::nullopt, teksty::Wypelnij(teksty::nk_150,
-                                                   {glowa, std::string(tekst), std::string(tekst.substr(i, dlugosc))})};
+            return {std::nullopt,
+                    teksty::Wypelnij(teksty::nk_150, {glowa, Przytocz(tekst), Przytocz(tekst.substr(i, dlugosc))})};
         }
         wartosci += static_cast<char>(wartosc);
     }
     if (wartosci.size() != cyfr + 1) {
-        return {std::nullopt, teksty::Wypelnij(teksty::nk_151, {glowa, std::string(tekst)})};
+        return {std::nullopt, teksty::Wypelnij(teksty::nk_151, {glowa, Przytocz(tekst)})};
     }
     std::uint64_t wartosc = 0;
     for (std::size_t i = 0; i < cyfr; ++i) {
         wartosc = (wartosc << 5) | static_cast<unsigned char>(wartosci[i]);
     }
     if (static_cast<unsigned char>(wartosci[cyfr]) != wartosc % modul_kontrolny) {
-        return {std::nullopt, teksty::Wypelnij(teksty::nk_152, {glowa, std::string(tekst)})};
+        return {std::nullopt, teksty::Wypelnij(teksty::nk_152, {glowa, Przytocz(tekst)})};
     }
     const NumerLosowania numer{wartosc >> bity_liczby, static_cast<int>(wartosc & 31) + 1};
     if (numer.liczba_druzyn != liczba_druzyn) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/liczby.hpp"
+#include "engine/przytoczenie.hpp"
 #include "engine/swieta.hpp"
 #include "engine/utf8.hpp"
 #include "texts/teksty.hpp"
@@ -128,13 +129,15 @@ OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, c
     const int liczba_kolejek = static_cast<int>(terminarz.size());
     const LiczbaCalkowita numer = CzytajLiczbe(teksty.kolejka);
     if (numer.rodzaj == LiczbaCalkowita::Rodzaj::nie_liczba) {
-        ocena.odmowa = teksty::WypelnijDlaPola(teksty::no_130, teksty::nk_200,
-                                               {BezBialychWokol(teksty.kolejka), std::to_string(liczba_kolejek)});
+        ocena.odmowa =
+            teksty::WypelnijDlaPola(teksty::no_130, teksty::nk_200,
+                                    {Przytocz(BezBialychWokol(teksty.kolejka)), std::to_string(liczba_kolejek)});
         return ocena;
     }
     if (numer.rodzaj == LiczbaCalkowita::Rodzaj::poza_zakresem || numer.wartosc < 1 || numer.wartosc > liczba_kolejek) {
-        ocena.odmowa = teksty::WypelnijDlaPola(teksty::no_130, teksty::nk_201,
-                                               {std::to_string(liczba_kolejek), BezBialychWokol(teksty.kolejka)});
+        ocena.odmowa =
+            teksty::WypelnijDlaPola(teksty::no_130, teksty::nk_201,
+                                    {std::to_string(liczba_kolejek), Przytocz(BezBialychWokol(teksty.kolejka))});
         return ocena;
     }
     const std::size_t k = static_cast<std::size_t>(numer.wartosc - 1);
@@ -147,14 +150,15 @@ OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, c
     if (!BezBialychWokol(teksty.mecz).empty()) {
         mecz = ZnajdzMecz(teksty.mecz, k, druzyny, terminarz, poczatki);
         if (!mecz) {
-            ocena.odmowa = teksty::WypelnijDlaPola(teksty::no_131, teksty::nk_202,
-                                                   {std::to_string(zmiana.kolejka), BezBialychWokol(teksty.mecz)});
+            ocena.odmowa =
+                teksty::WypelnijDlaPola(teksty::no_131, teksty::nk_202,
+                                        {std::to_string(zmiana.kolejka), Przytocz(BezBialychWokol(teksty.mecz))});
             return ocena;
         }
         zmiana.mecz = terminarz.pary()[*mecz];
     }
 
-    const std::string termin_wpisany = BezBialychWokol(teksty.termin);
+    const std::string termin_wpisany = Przytocz(BezBialychWokol(teksty.termin));
     const std::optional<ZakresDat> zakres = CzytajZakresDat(teksty.termin);
     if (!zakres) {
         ocena.odmowa = teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_203, {termin_wpisany});

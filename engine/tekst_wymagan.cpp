@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/liczby.hpp"
+#include "engine/przytoczenie.hpp"
 #include "engine/utf8.hpp"
 #include "texts/teksty.hpp"
 
@@ -100,7 +101,7 @@ struct Blad {
 Blad SpozaListy(std::string_view pole, const Numer& numer, int liczba_druzyn) {
     return {kod::numer_spoza_listy,
             teksty::Wypelnij(teksty::nk_023,
-                             {teksty::ZWielkiejLitery(pole), std::string(numer.tekst), std::to_string(liczba_druzyn)})};
+                             {teksty::ZWielkiejLitery(pole), Przytocz(numer.tekst), std::to_string(liczba_druzyn)})};
 }
 
 std::optional<Blad> BladListy(std::string_view pole, std::string_view tekst, int liczba_druzyn) {
@@ -111,7 +112,7 @@ std::optional<Blad> BladListy(std::string_view pole, std::string_view tekst, int
     const auto numery = NumeryListy(bez_spacji);
     if (!numery) {
         return Blad{kod::nieczytelne_wymaganie,
-                    teksty::Wypelnij(teksty::nk_021, {teksty::ZWielkiejLitery(pole), std::string(tekst)})};
+                    teksty::Wypelnij(teksty::nk_021, {teksty::ZWielkiejLitery(pole), Przytocz(tekst)})};
     }
     for (const Numer& numer : *numery) {
         if (!CzyWZakresie(numer.liczba, liczba_druzyn)) {
@@ -130,14 +131,14 @@ std::optional<Blad> BladPar(std::string_view tekst, const Wymagania& jak_wpisane
     const ParyTekstu pary = PrzeczytajPary(bez_kresek);
     if (pary.pominiety_kawalek || pary.nie_liczba) {
         return Blad{kod::nieczytelne_wymaganie,
-                    teksty::Wypelnij(teksty::nk_022, {teksty::ZWielkiejLitery(pole), std::string(tekst)})};
+                    teksty::Wypelnij(teksty::nk_022, {teksty::ZWielkiejLitery(pole), Przytocz(tekst)})};
     }
     // Readable, yet not what the set holds: a load cleared the table after the text was typed, and
     // the input still shows it. Said before any number is checked, since those pairs name the teams
     // of the earlier list.
     if (CzytajParyDerbowe(tekst) != jak_wpisane.wymagana_para_derbowa) {
         return Blad{kod::pary_poprzedniej_listy,
-                    teksty::Wypelnij(teksty::nk_024, {teksty::ZWielkiejLitery(pole), std::string(tekst)})};
+                    teksty::Wypelnij(teksty::nk_024, {teksty::ZWielkiejLitery(pole), Przytocz(tekst)})};
     }
     for (const auto& para : pary.pary) {
         for (const Numer& numer : para) {

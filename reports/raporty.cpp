@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/kodowanie.hpp"
+#include "engine/przytoczenie.hpp"
 #include "reports/lista_wg_klubow.hpp"
 #include "reports/lista_wg_kolejek.hpp"
 #include "reports/tabela_kolejek.hpp"
@@ -13,7 +14,7 @@ namespace ligomat {
 
 std::optional<std::string> SprawdzZapisWynikow(const UstawieniaWyjscia& wyjscie, ZapisWynikow& zapis) {
     if (!CzyZnaneKodowanie(wyjscie.kodowanie_znakow_wynikowe, *wyjscie.konwerter)) {
-        return teksty::Wypelnij(teksty::nk_039, {wyjscie.kodowanie_znakow_wynikowe});
+        return teksty::Wypelnij(teksty::nk_039, {Przytocz(wyjscie.kodowanie_znakow_wynikowe)});
     }
     return ZapewnijFolderWynikow(zapis, wyjscie.folder_dla_zapisu_wyniku);
 }

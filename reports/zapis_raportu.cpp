@@ -1,6 +1,7 @@
 #include "reports/zapis_raportu.hpp"
 
 #include "engine/kodowanie.hpp"
+#include "engine/przytoczenie.hpp"
 #include "engine/sciezka.hpp"
 #include "reports/wyjscie.hpp"
 #include "texts/teksty.hpp"
@@ -28,11 +29,11 @@ std::optional<std::vector<std::string>> Zakoduj(const std::vector<RaportDoOddani
             }
             Zakodowany zakodowany = Koduj(*tekst, kodowanie, *wyjscie.konwerter);
             if (zakodowany.blad == Zakodowany::Blad::nieznane_kodowanie) {
-                return std::vector<std::string>{teksty::Wypelnij(teksty::nk_039, {kodowanie})};
+                return std::vector<std::string>{teksty::Wypelnij(teksty::nk_039, {Przytocz(kodowanie)})};
             }
             if (zakodowany.blad == Zakodowany::Blad::znak_poza_kodowaniem) {
                 return std::vector<std::string>{
-                    teksty::Wypelnij(teksty::nk_038, {TekstSciezki(sciezka), zakodowany.znak, kodowanie}),
+                    teksty::Wypelnij(teksty::nk_038, {TekstSciezki(sciezka), Przytocz(zakodowany.znak), kodowanie}),
                     std::string(teksty::nk_070)};
             }
             pliki.push_back({std::move(sciezka), std::move(zakodowany.bajty)});

@@ -327,6 +327,18 @@ TEST(Kalendarz, Odmowy) {
          10,
          {"Godzina mecz\xC3\xB3w: \xE2\x80\x9E"
           "25:00\xE2\x80\x9D nie jest godzin\xC4\x85; wpisz j\xC4\x85 np. 15:00 albo 9:30."}},
+        // What was typed is quoted on one line, a control character written out.
+        {"an hour holding a line break",
+         z([](auto& o) { o.godzina = "15\n:00"; }),
+         10,
+         {"Godzina mecz\xC3\xB3w: \xE2\x80\x9E"
+          "15\\n:00\xE2\x80\x9D nie jest godzin\xC4\x85; wpisz j\xC4\x85 np. 15:00 albo 9:30."}},
+        {"a range holding a tab",
+         z([](auto& o) { o.bez_meczow = "1.11.2025\t2.11.2025"; }),
+         10,
+         {"Bez mecz\xC3\xB3w: \xE2\x80\x9E"
+          "1.11.2025\\t2.11.2025\xE2\x80\x9D nie jest dat\xC4\x85 ani zakresem dat; wpisz daty i zakresy po "
+          "przecinku, np. 11.11.2025, 22.11.2025-8.03.2026."}},
         {"every input at fault, in the window's order, checked even with no matchday",
          z([](auto& o) {
              o.pierwsza_kolejka = "x";

@@ -124,6 +124,10 @@ TEST(NumerLosowania, OdmowyZPowodem) {
         {"79C7-D55J-*3QB-B", 12,
          "Numer losowania: w „79C7-D55J-*3QB-B” jest znak „*”, którego nie ma w numerach losowania; numer składa się "
          "z cyfr i liter, np. 79C7-D55J-T3QB-B."},
+        // What was typed is quoted on one line, as is the character at fault.
+        {"79C7-D55J-T3QB-B\nZapisano", 12,
+         "Numer losowania: w „79C7-D55J-T3QB-B\\nZapisano” jest znak „\\n”, którego nie ma w numerach losowania; "
+         "numer składa się z cyfr i liter, np. 79C7-D55J-T3QB-B."},
         {"79C7-D55J-T3QB", 12,
          "Numer losowania: „79C7-D55J-T3QB” nie ma 13 znaków, a tyle ma numer losowania (kresek i odstępów nie "
          "licząc), np. 79C7-D55J-T3QB-B."},

@@ -178,6 +178,18 @@ TEST(Przelozenia, OcenZmianeOdmawia) {
          {},
          "Nowy termin: „” nie jest terminem; wpisz datę, np. 15.10.2025, albo dwa kolejne dni, np. "
          "4.10.2025-5.10.2025."},
+        // What was typed is quoted on one line and cut after 60 characters.
+        {{std::string(70, '9'), "", "15.10.2025"},
+         {},
+         "Kolejka: sezon ma kolejki od 1 do 6, a nie 999999999999999999999999999999999999999999999999999999999999…."},
+        {{"1", "Orły\nZapisano 23 pliki - Wilki", "15.10.2025"},
+         {},
+         "Mecz: w kolejce 1 nie ma meczu „Orły\\nZapisano 23 pliki - Wilki”; wpisz go tak, jak podaje lista kolejki "
+         "(gospodarz - gość), albo numery drużyn, np. 3-7."},
+        {{"1", "", "jutro\tpojutrze"},
+         {},
+         "Nowy termin: „jutro\\tpojutrze” nie jest terminem; wpisz datę, np. 15.10.2025, albo dwa kolejne dni, np. "
+         "4.10.2025-5.10.2025."},
         {{"1", "", "4.10.2025-6.10.2025"},
          {},
          "Nowy termin: „4.10.2025-6.10.2025” to nie jeden dzień ani dwa kolejne dni."},

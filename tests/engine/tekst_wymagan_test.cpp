@@ -142,6 +142,13 @@ TEST(TekstWymagan, LosowanieStosujeTylkoToCoWidac) {
          {Spoza(n, "40", 10), Spoza(s, "11", 10)}},
         {"dziesięć drużyn: 3-20, 3-4", {"", "", "3-20, 3-4"}, 10, kod::numer_spoza_listy, {Spoza(p, "20", 10)}},
         {"numer pauzy przy dziewięciu", {"10", "", ""}, 9, kod::numer_spoza_listy, {Spoza(n, "10", 9)}},
+        // What was typed is quoted on one line and cut after 60 characters.
+        {"koniec linii w liście", {"1\nZapisano 23 pliki", "", ""}, 14, kod::nieczytelne_wymaganie,
+         {NieDaSieListy(n, "1\\nZapisano 23 pliki")}},
+        {"koniec linii w parach", {"", "", "2-6\r\n3-13"}, 14, kod::nieczytelne_wymaganie,
+         {NieDaSiePar("2-6\\r\\n3-13")}},
+        {"numer za długi, by go przytoczyć w całości", {"", std::string(70, '9'), ""}, 14, kod::numer_spoza_listy,
+         {Spoza(s, std::string(60, '9') + "…", 14)}},
         {"wszystkie trzy, kod pierwszego", {"1;2", "15", "2-6 3-13"}, 14, kod::nieczytelne_wymaganie,
          {NieDaSieListy(n, "1;2"), Spoza(s, "15", 14), NieDaSiePar("2-6 3-13")}},
         {"lista bez drużyn: odmowa liczby drużyn wystarczy", {"5", "", "1-2"}, 0, kod::mozliwe, {}},

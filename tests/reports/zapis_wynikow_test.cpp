@@ -174,12 +174,19 @@ TEST_F(ZapisNaDysku, DrugieLosowanieZastepujePlikiAInnaLigaZostaje) {
 
 // An unknown output encoding: one line for the whole draw, at its end; no file of the draw written.
 TEST_F(ZapisNaDysku, NieznaneKodowanieDajeJednaLinieNaLosowanie) {
-    for (const std::string kodowanie : {"nie-ma-takiego", "", "cp1250//IGNORE"}) {
+    // The name as typed (or as a season file gave it) is quoted on one line.
+    const std::pair<std::string, std::string> nazwy[] = {
+        {"nie-ma-takiego", "nie-ma-takiego"},
+        {"", ""},
+        {"cp1250//IGNORE", "cp1250//IGNORE"},
+        {"utf-8\nZapisano 23 pliki", "utf-8\\nZapisano 23 pliki"},
+    };
+    for (const auto& [kodowanie, przytoczone] : nazwy) {
         PrzygotujStarePliki();
         const auto przed = Migawka(tmp.Sciezka());
         const auto panel = Rysuj(testy::Wyjscie(folder, kodowanie), terminarz);
         auto oczekiwany = PanelBezPlikow(terminarz);
-        oczekiwany.push_back("Nie zapisano plików wynikowych: nieznane kodowanie znaków „" + kodowanie + "”.");
+        oczekiwany.push_back("Nie zapisano plików wynikowych: nieznane kodowanie znaków „" + przytoczone + "”.");
         EXPECT_EQ(panel, oczekiwany) << kodowanie;
         EXPECT_EQ(Migawka(tmp.Sciezka()), przed) << kodowanie;
     }
@@ -291,6 +298,15 @@ TEST_F(ZapisNaDysku, ZnakUzytkownikaSpozaKodowania) {
          {"Liga Śląska_tabela_kolejek.csv"}},
         {"nasza kreska sie zmienia, kreska uzytkownika nie", {"A—B", "B", "C"}, "L", "iso-8859-2", "—", PlikiLigi("L")},
         {"ascii", {"A", "B", "Cé"}, "L", "ascii", "é", PlikiLigi("L")},
+        // The character is quoted as any text: a line separator is written out.
+        {"separator linii",
+         {"A\xE2\x80\xA8"
+          "B",
+          "B", "C"},
+         "L",
+         "iso-8859-2",
+         "\\u{2028}",
+         PlikiLigi("L")},
     };
     for (const auto& p : przypadki) {
         const testy::FolderTymczasowy swiezy;

@@ -71,10 +71,13 @@ TEST(Przelozenia, OdmowyIOstrzezeniaZPowodem) {
     EXPECT_TRUE(s.okienko_wynikow.linie.back().starts_with("Nie przełożono: ")) << s.okienko_wynikow.linie.back();
     s.Wykonaj({Zaznacz(klucz::przeloz_wolny, true), Nacisnij(przeloz)});
     EXPECT_TRUE(Ma(s.okienko_wynikow.linie, "1. Kolejka 2 → sob. 30.08.2025"));
-    // Nothing to take back past the list's end; then the last one taken back.
+    // Nothing to take back past the list's end, nor by a number that is none, quoted on one line; then
+    // the last one taken back.
     s.Wykonaj({Wpisz(klucz::cofnij_numer, "5"), Nacisnij(cofnij)});
+    EXPECT_EQ(s.okienko_wynikow.linie.back(), "Cofnij zmianę nr: nie ma zmiany nr „5”; zmiany mają numery od 1 do 1.");
+    s.Wykonaj({Wpisz(klucz::cofnij_numer, "1\nZapisano 23 pliki"), Nacisnij(cofnij)});
     EXPECT_EQ(s.okienko_wynikow.linie.back(),
-              teksty::Wypelnij(teksty::nk_198, {teksty::ZWielkiejLitery(teksty::no_139), "5", "1"}));
+              "Cofnij zmianę nr: nie ma zmiany nr „1\\nZapisano 23 pliki”; zmiany mają numery od 1 do 1.");
     s.Wykonaj({Wpisz(klucz::cofnij_numer, ""), Nacisnij(cofnij)});
     EXPECT_TRUE(Ma(s.okienko_wynikow.linie, std::string(teksty::nk_159)));
     EXPECT_TRUE(Ma(s.okienko_wynikow.linie, "Kolejka 2, 16/17.08.2025"));

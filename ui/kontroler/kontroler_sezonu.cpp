@@ -7,6 +7,7 @@
 #include "engine/kodowania_oferowane.hpp"
 #include "engine/liczby.hpp"
 #include "engine/powod_bledu_pliku.hpp"
+#include "engine/przytoczenie.hpp"
 #include "engine/publikacja.hpp"
 #include "engine/sciezka.hpp"
 #include "reports/raporty.hpp"
@@ -305,7 +306,8 @@ void Kontroler::CofnijZmiane(const WartosciOkna& wartosci) {
         numer = liczba.rodzaj == LiczbaCalkowita::Rodzaj::liczba ? liczba.wartosc : 0;
         if (numer < 1 || numer > ile) {
             okienko_wynikow_.Dopisz(teksty::Wypelnij(
-                teksty::nk_198, {teksty::ZWielkiejLitery(teksty::no_139), wartosci.cofnij_numer, std::to_string(ile)}));
+                teksty::nk_198,
+                {teksty::ZWielkiejLitery(teksty::no_139), Przytocz(wartosci.cofnij_numer), std::to_string(ile)}));
             return;
         }
     }
