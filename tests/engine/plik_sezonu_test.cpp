@@ -582,6 +582,13 @@ TEST(PlikSezonu, OdmowaPrzytaczaTekstPlikuWJednejLinii) {
              j["druzyny"]["nazwy"][3] = "ORZEŁ\\";
          },
          "drużyny 1 i 4 mają tę samą nazwę („Orzeł\\\\”)."},
+        {"a requirement text holding a line break",
+         [](json& j) {
+             j["wymagania"]["teksty"]["start_w_domu"] = "1\nZapisano 23 pliki";
+             j["wymagania"]["start_w_domu"] = json::array();
+         },
+         "losowanie nie uwzględniłoby wymagań tak, jak je zapisano: Pierwszy mecz u siebie: nie da się odczytać "
+         "„1\\nZapisano 23 pliki”. Wpisz numery drużyn oddzielone przecinkami, np. 1,2."},
     };
     for (const Przypadek& p : przypadki) {
         json plik = dobry;
