@@ -1,6 +1,7 @@
 #include "engine/numer_losowania.hpp"
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/przytoczenie.hpp"
 #include "texts/teksty.hpp"
@@ -57,9 +58,10 @@ std::string TekstNumeru(const NumerLosowania& numer) {
     return tekst;
 }
 
-OdczytNumeru CzytajNumer(std::string_view tekst, std::string_view pole, int liczba_druzyn) {
-    const std::string glowa = teksty::ZWielkiejLitery(pole);
+RozbiorNumeru RozbierzNumer(std::string_view tekst) {
+    RozbiorNumeru rozbior;
     std::string wartosci;  // one char per character read: its value
+    const std::size_t ostatni = tekst.find_last_not_of(" \t-");
     for (std::size_t i = 0; i < tekst.size(); ++i) {
         const char znak = tekst[i];
         if (znak == ' ' || znak == '\t' || znak == '-') {
@@ -68,31 +70,56 @@ OdczytNumeru CzytajNumer(std::string_view tekst, std::string_view pole, int licz
         const int wartosc = WartoscZnaku(znak);
         // Only the last place may hold a check symbol; any byte of a letter outside ASCII is refused
         // with the whole letter.
-        if (wartosc < 0 || (wartosc >= 32 && i + 1 != tekst.find_last_not_of(" \t-") + 1)) {
+        if (wartosc < 0 || (wartosc >= 32 && i != ostatni)) {
             std::size_t dlugosc = 1;
             while (i + dlugosc < tekst.size() && (static_cast<unsigned char>(tekst[i + dlugosc]) & 0xC0) == 0x80) {
                 ++dlugosc;
             }
-            return {std::nullopt,
-                    teksty::Wypelnij(teksty::nk_150, {glowa, Przytocz(tekst), Przytocz(tekst.substr(i, dlugosc))})};
+            rozbior.blad = wartosc < 0 ? RozbiorNumeru::Blad::obcy_znak : RozbiorNumeru::Blad::symbol_przed_koncem;
+            rozbior.znak = std::string(tekst.substr(i, dlugosc));
+            return rozbior;
         }
         wartosci += static_cast<char>(wartosc);
     }
     if (wartosci.size() != cyfr + 1) {
-        return {std::nullopt, teksty::Wypelnij(teksty::nk_151, {glowa, Przytocz(tekst)})};
+        rozbior.blad = RozbiorNumeru::Blad::dlugosc;
+        return rozbior;
     }
     std::uint64_t wartosc = 0;
     for (std::size_t i = 0; i < cyfr; ++i) {
         wartosc = (wartosc << 5) | static_cast<unsigned char>(wartosci[i]);
     }
     if (static_cast<unsigned char>(wartosci[cyfr]) != wartosc % modul_kontrolny) {
-        return {std::nullopt, teksty::Wypelnij(teksty::nk_152, {glowa, Przytocz(tekst)})};
+        rozbior.blad = RozbiorNumeru::Blad::kontrola;
+        return rozbior;
     }
-    const NumerLosowania numer{wartosc >> bity_liczby, static_cast<int>(wartosc & 31) + 1};
+    rozbior.numer = NumerLosowania{wartosc >> bity_liczby, static_cast<int>(wartosc & 31) + 1};
+    return rozbior;
+}
+
+OdczytNumeru CzytajNumer(std::string_view tekst, std::string_view pole, int liczba_druzyn) {
+    const std::string glowa = teksty::ZWielkiejLitery(pole);
+    const RozbiorNumeru rozbior = RozbierzNumer(tekst);
+    const auto odmowa = [&](std::string_view wzor, std::vector<std::string> reszta) {
+        reszta.insert(reszta.begin(), glowa);
+        return OdczytNumeru{std::nullopt, teksty::Wypelnij(wzor, reszta)};
+    };
+    switch (rozbior.blad) {
+        case RozbiorNumeru::Blad::obcy_znak:
+            return odmowa(teksty::nk_150, {Przytocz(tekst), Przytocz(rozbior.znak)});
+        case RozbiorNumeru::Blad::symbol_przed_koncem:
+            return odmowa(teksty::nk_323, {Przytocz(tekst), Przytocz(rozbior.znak)});
+        case RozbiorNumeru::Blad::dlugosc:
+            return odmowa(teksty::nk_151, {Przytocz(tekst)});
+        case RozbiorNumeru::Blad::kontrola:
+            return odmowa(teksty::nk_152, {Przytocz(tekst)});
+        case RozbiorNumeru::Blad::brak:
+            break;
+    }
+    const NumerLosowania numer = *rozbior.numer;
     if (numer.liczba_druzyn != liczba_druzyn) {
-        return {std::nullopt,
-                teksty::Wypelnij(teksty::nk_153, {glowa, TekstNumeru(numer), std::to_string(numer.liczba_druzyn),
-                                                  std::to_string(liczba_druzyn)})};
+        return odmowa(teksty::nk_153,
+                      {TekstNumeru(numer), std::to_string(numer.liczba_druzyn), std::to_string(liczba_druzyn)});
     }
     return {numer, {}};
 }

@@ -36,10 +36,26 @@ struct OdczytNumeru {
     std::string powod;
 };
 
-// Reads a typed number for a list of `liczba_druzyn` real teams: case does not matter, blanks and "-"
-// are skipped, I and L read as 1 and O as 0 (Crockford's rule for what people mistype). Refused, in
-// this order: a character outside the alphabet, a count of characters other than 13, a check
-// character that does not match the rest, a number drawn for another team count.
+// What the text of a number reads as, whatever team count it carries, or its first fault.
+struct RozbiorNumeru {
+    enum class Blad {
+        brak,
+        obcy_znak,            // a character outside the alphabet
+        symbol_przed_koncem,  // one of the check character's own symbols before the last place
+        dlugosc,              // a count of characters other than 13
+        kontrola,             // a check character that does not match the rest
+    };
+    std::optional<NumerLosowania> numer;
+    Blad blad = Blad::brak;
+    std::string znak;  // the character at fault, as written
+};
+
+// Reads a number as people type it: case does not matter, blanks and "-" are skipped, I and L read as
+// 1 and O as 0 (Crockford's rule for what people mistype). The faults in the order of Blad.
+RozbiorNumeru RozbierzNumer(std::string_view tekst);
+
+// Reads a typed number for a list of `liczba_druzyn` real teams as RozbierzNumer does, and refuses
+// besides a number drawn for another team count.
 OdczytNumeru CzytajNumer(std::string_view tekst, std::string_view pole, int liczba_druzyn);
 
 // One xoshiro256** stream from the number's seed for the whole season: its Zasiej() does nothing, so

@@ -456,6 +456,10 @@ inline constexpr std::string_view nk_153 =
     "{}: numer {} jest losowaniem dla {} drużyn, a plik zawiera ich {}; wpisz numer losowania tej listy drużyn albo "
     "zostaw pole puste.";
 inline constexpr std::string_view nk_154 = "Numer losowania: {}";
+// One of the check character's own symbols (+ ~ $ = U) typed before the number's end.
+inline constexpr std::string_view nk_323 =
+    "{}: w „{}” jest znak „{}”, który w numerze losowania stoi tylko na końcu, jako znak kontrolny; numer przepisano "
+    "z błędem.";
 
 // Messages: a season file refused on opening. nk_161 to nk_197 (and nk_214 to nk_217) say what is
 // wrong in it, in the middle of nk_146; a field is named by its path in the file, list places from

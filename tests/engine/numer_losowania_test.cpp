@@ -118,9 +118,16 @@ TEST(NumerLosowania, OdmowyZPowodem) {
         {"79C7-D55J-T3QB-Ą", 12,
          "Numer losowania: w „79C7-D55J-T3QB-Ą” jest znak „Ą”, którego nie ma w numerach losowania; numer składa się "
          "z cyfr i liter, np. 79C7-D55J-T3QB-B."},
+        // The check character's own symbols stand only at the end.
         {"79C7-D55J-T3QU-B", 12,
-         "Numer losowania: w „79C7-D55J-T3QU-B” jest znak „U”, którego nie ma w numerach losowania; numer składa się "
-         "z cyfr i liter, np. 79C7-D55J-T3QB-B."},
+         "Numer losowania: w „79C7-D55J-T3QU-B” jest znak „U”, który w numerze losowania stoi tylko na końcu, jako "
+         "znak kontrolny; numer przepisano z błędem."},
+        {"79C7-D55J-T3$B-B", 12,
+         "Numer losowania: w „79C7-D55J-T3$B-B” jest znak „$”, który w numerze losowania stoi tylko na końcu, jako "
+         "znak kontrolny; numer przepisano z błędem."},
+        {"79C7-D55J-T3QB-$ -", 12,
+         "Numer losowania: w „79C7-D55J-T3QB-$ -” ostatni znak nie zgadza się z resztą numeru; numer przepisano z "
+         "błędem."},
         {"79C7-D55J-*3QB-B", 12,
          "Numer losowania: w „79C7-D55J-*3QB-B” jest znak „*”, którego nie ma w numerach losowania; numer składa się "
          "z cyfr i liter, np. 79C7-D55J-T3QB-B."},
