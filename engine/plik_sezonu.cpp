@@ -10,6 +10,7 @@
 #include "engine/daty.hpp"
 #include "engine/granice.hpp"
 #include "engine/kodowanie.hpp"
+#include "engine/numer_losowania.hpp"
 #include "engine/przytoczenie.hpp"
 #include "engine/swieta.hpp"
 #include "engine/ta_sama_druzyna.hpp"
@@ -273,6 +274,7 @@ public:
 
 private:
     bool CzytajDruzyny(const json& j, SezonZapisany& s);
+    bool CzytajNumerLosowania(SezonZapisany& s);
     bool CzytajWymagania(const json& j, SezonZapisany& s);
     bool CzytajKalendarz(const json& j, SezonZapisany& s);
     bool CzytajKolejki(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
@@ -321,7 +323,7 @@ bool Czytnik::Czytaj(const json& plik, SezonZapisany& s) {
         return Odmow(teksty::nk_165, {"formaty"});
     }
     if (!Tekst(plik["numer_losowania"], "numer_losowania", granice::maks_znakow_tekstu_sezonu, s.numer_losowania) ||
-        !CzytajDruzyny(plik["druzyny"], s)) {
+        !CzytajDruzyny(plik["druzyny"], s) || !CzytajNumerLosowania(s)) {
         return false;
     }
     const ListaDruzyn druzyny = s.Druzyny();
@@ -455,6 +457,25 @@ bool Czytnik::CzytajDruzyny(const json& j, SezonZapisany& s) {
         return Odmow(teksty::nk_178, {Liczba(grupa[0] + 1), Liczba(grupa[1] + 1),
                                       Przytocz(s.nazwy[static_cast<std::size_t>(grupa[0])])});
     }
+    return true;
+}
+
+// The number names the season's file, so it is read as a typed number is, never taken as text, and
+// kept as the draw writes it. Every file the program wrote holds one, for the count of its names.
+bool Czytnik::CzytajNumerLosowania(SezonZapisany& s) {
+    const RozbiorNumeru rozbior = RozbierzNumer(s.numer_losowania);
+    if (rozbior.blad == RozbiorNumeru::Blad::kontrola) {
+        return Odmow(teksty::nk_321, {Przytocz(s.numer_losowania)});
+    }
+    if (!rozbior.numer) {
+        return Odmow(teksty::nk_320, {Przytocz(s.numer_losowania)});
+    }
+    const long long druzyn = static_cast<long long>(s.nazwy.size());
+    if (rozbior.numer->liczba_druzyn != druzyn) {
+        return Odmow(teksty::nk_322,
+                     {TekstNumeru(*rozbior.numer), Liczba(rozbior.numer->liczba_druzyn), Liczba(druzyn)});
+    }
+    s.numer_losowania = TekstNumeru(*rozbior.numer);
     return true;
 }
 

@@ -51,7 +51,7 @@ struct SezonZapisany {
     bool wszystkie_rundy_symetrycznie = false;
     bool z_kalendarzem = false;
     OpisKalendarza opis_kalendarza;   // the "Kalendarz" tab's inputs, kept even when it is off
-    std::string numer_losowania;      // as people read it; may be empty
+    std::string numer_losowania;      // as TekstNumeru writes it, for the count of `nazwy`; it names the file
     Terminarz terminarz;              // team indices of Druzyny()
     std::vector<Termin> terminy;      // one per matchday with the calendar on, none without
     std::vector<Przelozenie> zmiany;  // in the order made; only with the calendar on
@@ -86,7 +86,8 @@ struct WynikOdczytuSezonu {
 
 // Reads a season file strictly: the size bound first, then the JSON, its format and version, every
 // field's presence, type and range (no field unknown), the names (not blank, no control character, none
-// twice), the requirement texts against the set, the schedule against the draw's promises (each matchday
+// twice), the draw number (read as a typed one is, and drawn for this many names), the requirement
+// texts against the set, the schedule against the draw's promises (each matchday
 // every team once, each round a single round robin, mirrored and repeated rounds, home starts, derby
 // partners never both at home, alternating teams), and the terms (valid ISO dates, one per matchday,
 // strictly increasing), and the changes when there are any (only with the calendar on; each names a

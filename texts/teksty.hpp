@@ -461,8 +461,8 @@ inline constexpr std::string_view nk_323 =
     "{}: w „{}” jest znak „{}”, który w numerze losowania stoi tylko na końcu, jako znak kontrolny; numer przepisano "
     "z błędem.";
 
-// Messages: a season file refused on opening. nk_161 to nk_197 (and nk_214 to nk_217) say what is
-// wrong in it, in the middle of nk_146; a field is named by its path in the file, list places from
+// Messages: a season file refused on opening. nk_161 to nk_197 (and nk_214 to nk_217, nk_320 to
+// nk_322) say what is wrong in it, in the middle of nk_146; a field is named by its path in the file, list places from
 // 0 as JSON tools count them ("kolejki[3][1]"); teams, matchdays, rounds and terms are numbered from 1,
 // as users count.
 inline constexpr std::string_view nk_161 = "plik jest za duży ({} bajtów, najwyżej {}).";
@@ -523,6 +523,13 @@ inline constexpr std::string_view nk_311 = "lista „{}” podaje format {} nie 
 // event, other than null.
 inline constexpr std::string_view nk_312 = "pole „{}” nie jest godziną GG:MM ani pustym tekstem.";
 inline constexpr std::string_view nk_313 = "pole „{}” należy do pauzy, która nie ma wydarzenia, a nie jest null.";
+// The season file's draw number, which names its file: not a number, a check character that does not
+// match, a number drawn for another team count.
+inline constexpr std::string_view nk_320 =
+    "pole „numer_losowania” ma wartość „{}”, a nie numer losowania (13 znaków, np. 79C7-D55J-T3QB-B).";
+inline constexpr std::string_view nk_321 =
+    "pole „numer_losowania” ma wartość „{}”, a jej ostatni znak nie zgadza się z resztą numeru losowania.";
+inline constexpr std::string_view nk_322 = "numer losowania {} jest losowaniem dla {} drużyn, a plik zawiera ich {}.";
 
 // Messages: a change of term refused, passed with a warning, and shown in the list of changes. The
 // first "{}" of nk_200 to nk_210 is the input's label; a match is written "Gospodarz - Gość".

@@ -10,6 +10,7 @@
 #include "engine/daty.hpp"
 #include "engine/granice.hpp"
 #include "engine/losowanie_sezonu.hpp"
+#include "engine/numer_losowania.hpp"
 #include "engine/plik_sezonu.hpp"
 #include "engine/publikacja.hpp"
 #include "engine/swieta.hpp"
@@ -110,7 +111,7 @@ TEST(PlikSezonu, WylosowaneSezonyWracajaRowneIDajaTeSameBajty) {
                              i % 2 == 0,
                              "",
                              i % 4 == 0 ? "15:00" : ""};
-        s.numer_losowania = i % 3 == 0 ? "" : std::to_string(1000 + i);
+        s.numer_losowania = TekstNumeru(NowyNumer(0x9E3779B97F4A7C15ULL * static_cast<unsigned>(i + 1), nazw));
         if (SprawdzTekstyWymagan(s.teksty_wymagan, s.wymagania, nazw).kod != kod::mozliwe) {
             continue;
         }
@@ -178,7 +179,7 @@ SezonZapisany CzteryDruzyny() {
     s.liczba_rund = 2;
     s.z_kalendarzem = true;
     s.opis_kalendarza.pierwsza_kolejka = "6.09.2025";
-    s.numer_losowania = "4711";
+    s.numer_losowania = "DD1S-7H7P-K833-G";
     s.terminarz = {
         {{0, 1}, {3, 2}}, {{2, 0}, {1, 3}}, {{0, 3}, {1, 2}}, {{1, 0}, {2, 3}}, {{0, 2}, {3, 1}}, {{3, 0}, {2, 1}},
     };
@@ -625,6 +626,41 @@ TEST(PlikSezonu, BajtyKtoreNieSaPlikiemSezonu) {
     }
 }
 
+// The draw number names the season's file: it is read as a typed number is, for the count of the
+// file's names, and kept as the draw writes it. No file the program wrote has an empty one.
+TEST(PlikSezonu, NumerLosowaniaCzytanyJakWpisany) {
+    const json dobry = json::parse(ZapiszSezon(CzteryDruzyny()));
+    struct Przypadek {
+        std::string numer;
+        std::string powod;
+    };
+    const Przypadek odrzucone[] = {
+        {"../../poza",
+         "pole „numer_losowania” ma wartość „../../poza”, a nie numer losowania (13 znaków, np. 79C7-D55J-T3QB-B)."},
+        {"", "pole „numer_losowania” ma wartość „”, a nie numer losowania (13 znaków, np. 79C7-D55J-T3QB-B)."},
+        {"DD1S-7H7P-K833-G\nZapisano",
+         "pole „numer_losowania” ma wartość „DD1S-7H7P-K833-G\\nZapisano”, a nie numer losowania (13 znaków, np. "
+         "79C7-D55J-T3QB-B)."},
+        {"DD1S-7H7P-K833-H",
+         "pole „numer_losowania” ma wartość „DD1S-7H7P-K833-H”, a jej ostatni znak nie zgadza się z resztą numeru "
+         "losowania."},
+        {"DD1S-7H7P-K83B-R", "numer losowania DD1S-7H7P-K83B-R jest losowaniem dla 12 drużyn, a plik zawiera ich 4."},
+    };
+    for (const Przypadek& p : odrzucone) {
+        json plik = dobry;
+        plik["numer_losowania"] = p.numer;
+        const WynikOdczytuSezonu odczyt = CzytajSezon(plik.dump(2));
+        EXPECT_FALSE(odczyt.sezon) << p.numer;
+        EXPECT_EQ(odczyt.powod, p.powod) << p.numer;
+    }
+    json wpisany = dobry;
+    wpisany["numer_losowania"] = "dd1s 7h7p k833 g";
+    const WynikOdczytuSezonu odczyt = CzytajSezon(wpisany.dump(2));
+    ASSERT_TRUE(odczyt.sezon) << odczyt.powod;
+    EXPECT_EQ(odczyt.sezon->numer_losowania, "DD1S-7H7P-K833-G");
+    EXPECT_EQ(ZapiszSezon(*odczyt.sezon), ZapiszSezon(CzteryDruzyny()));
+}
+
 // Three teams, one round, dated: the rest placeholder is 0, the file is the one users may open.
 TEST(PlikSezonu, TrzyDruzynyJednaRundaZDatami) {
     SezonZapisany s;
@@ -635,7 +671,7 @@ TEST(PlikSezonu, TrzyDruzynyJednaRundaZDatami) {
     s.liczba_rund = 1;
     s.z_kalendarzem = true;
     s.opis_kalendarza = {"6.09.2025", FormaTerminu::sobota, "", "", true, "", "15:00"};
-    s.numer_losowania = "";
+    s.numer_losowania = "ATY7-GD9Y-ZA22-8";
     s.terminarz = {{{1, 0}, {2, 3}}, {{0, 2}, {3, 1}}, {{2, 1}, {3, 0}}};
     s.formaty = {".txt", ".ics", ".ligomat"};
     // Published three times: the match of kolejka 2 moved and taken back, the one of kolejka 3 moved.
@@ -707,7 +743,7 @@ TEST(PlikSezonu, TrzyDruzynyJednaRundaZDatami) {
     ]
   ],
   "liczba_rund": 1,
-  "numer_losowania": "",
+  "numer_losowania": "ATY7-GD9Y-ZA22-8",
   "opublikowane": {
     "godzina": "15:00",
     "mecze": [
@@ -804,6 +840,7 @@ TEST(PlikSezonu, NajwiekszeSezonyMieszczaSieWGranicy) {
             s.nazwy.push_back(std::string(1, static_cast<char>('A' + i % 26)) + std::to_string(i / 26) + nazwa);
         }
         s.kodowanie_znakow = "utf-8-sig";
+        s.numer_losowania = TekstNumeru(NowyNumer(977, p.nazw));
         s.liczba_rund = p.rundy;
         s.z_kalendarzem = true;
         s.opis_kalendarza.pierwsza_kolejka = "6.01.1900";

@@ -363,5 +363,27 @@ TEST(SezonZPliku, OdmowyZostawiajaOkno) {
     EXPECT_EQ(s.okienko_wynikow.linie.back(), LiniaZapisu("6 plików", s.folder_wynikow));
 }
 
+// A season file's number names the files "Zapisz pliki sezonu" writes: one that is no number is
+// refused, so no file goes past the output folder or takes another league's name.
+TEST(SezonZPliku, NumerSpozaNumerowOdrzucony) {
+    Stanowisko s;
+    s.Wykonaj({WczytajPlik(s, "Liga.txt", Nazwy(4)), Zaznacz(klucz::zapis_sezonu, true), Nacisnij(losuj)});
+    const auto pliki = PlikiWFolderze(s.folder_wynikow);
+    const std::string sezon = PlikSezonu(pliki);
+    ASSERT_FALSE(sezon.empty());
+    const std::string numer = "\"numer_losowania\": \"";
+    std::string bajty = pliki.at(sezon);
+    const std::size_t od = bajty.find(numer) + numer.size();
+    bajty.replace(od, bajty.find('"', od) - od, "../../poza");
+    const std::string sciezka = s.folder.Zapisz("Liga_1.ligomat", bajty);
+    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, sciezka)});
+    EXPECT_EQ(s.okienko_wynikow.linie.back(), "Nie otwarto sezonu z pliku " + sciezka +
+                                                  ": pole „numer_losowania” ma wartość „../../poza”, a nie numer "
+                                                  "losowania (13 znaków, np. 79C7-D55J-T3QB-B). Okno jest bez zmian.");
+    s.Wykonaj({Nacisnij(zapisz)});
+    EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), pliki);
+    EXPECT_FALSE(std::filesystem::exists(s.folder.Sciezka().parent_path() / "poza.ligomat"));
+}
+
 }  // namespace
 }  // namespace ligomat::testy
