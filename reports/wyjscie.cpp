@@ -112,14 +112,17 @@ std::filesystem::path SciezkaWyniku(const std::filesystem::path& folder, std::st
                                     std::string_view nazwa_raportu, std::string_view rozszerzenie) {
     std::string nazwa_pliku;
     nazwa_pliku.reserve(liga.size() + 1 + nazwa_raportu.size() + rozszerzenie.size());
-    for (const char znak : liga) {
-        // A NUL would cut the name short in the system call; a separator would open a sub-folder.
-        const bool rozdziela =
-            znak == '/' || znak == '\0' || znak == static_cast<char>(std::filesystem::path::preferred_separator);
-        nazwa_pliku += rozdziela ? '_' : znak;
-    }
+    // A NUL would cut the name short in the system call; a separator would open a sub-folder.
+    const auto dopisz = [&](std::string_view kawalek) {
+        for (const char znak : kawalek) {
+            const bool rozdziela =
+                znak == '/' || znak == '\0' || znak == static_cast<char>(std::filesystem::path::preferred_separator);
+            nazwa_pliku += rozdziela ? '_' : znak;
+        }
+    };
+    dopisz(liga);
     nazwa_pliku += '_';
-    nazwa_pliku.append(nazwa_raportu);
+    dopisz(nazwa_raportu);
     nazwa_pliku.append(rozszerzenie);
     return folder / SciezkaZTekstu(nazwa_pliku);
 }

@@ -53,9 +53,9 @@ std::filesystem::path PelnyFolderWynikow(const std::filesystem::path& folder);
 std::optional<std::string> ZapewnijFolderWynikow(ZapisWynikow& zapis, const std::filesystem::path& folder);
 
 // folder + liga + "_" + report name + extension. This is the one place that keeps every result file
-// inside the output folder: a separator in `liga` becomes "_" (it cannot come from a league name,
-// which is the last piece of a path), and since "_" and the report name always follow, no name can
-// be "." or "..".
+// inside the output folder: a separator in `liga` or in the report name becomes "_" (neither a league
+// name, the last piece of a path, nor a report name, a draw number among them, holds one), and since
+// "_" always follows the league, no name can be "." or "..".
 std::filesystem::path SciezkaWyniku(const std::filesystem::path& folder, std::string_view liga,
                                     std::string_view nazwa_raportu, std::string_view rozszerzenie);
 

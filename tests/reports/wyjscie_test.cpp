@@ -155,6 +155,22 @@ TEST(Wyjscie, NazwaPlikuNigdyNieWychodziPozaFolder) {
     }
     EXPECT_EQ(SciezkaWyniku(folder, "Klasa A", teksty::np_002, ".csv").string(),
               "/tmp/x/Terminarze/Klasa A_terminarz_wg_drużyn.csv");
+    // The report's piece (a season file's is its draw number) keeps to the folder too.
+    struct Kawalek {
+        std::string raport;
+        std::string_view plik;
+    };
+    const Kawalek kawalki[] = {
+        {"../../poza", "Klasa A_.._.._poza.ligomat"},
+        {"/etc/passwd", "Klasa A__etc_passwd.ligomat"},
+        {std::string("a\0b", 3), "Klasa A_a_b.ligomat"},
+        {"..", "Klasa A_...ligomat"},
+    };
+    for (const auto& k : kawalki) {
+        const auto sciezka = SciezkaWyniku(folder, "Klasa A", k.raport, ".ligomat");
+        EXPECT_EQ(TekstSciezki(sciezka.filename()), k.plik) << k.raport;
+        EXPECT_EQ(sciezka.lexically_normal().parent_path(), folder.parent_path()) << k.raport;
+    }
 }
 
 }  // namespace
