@@ -438,7 +438,6 @@ inline constexpr std::string_view nk_155 =
     "Przełożyć można kolejkę albo mecz sezonu z datami kolejek: wylosuj go z zaznaczonym „{}” albo otwórz jego "
     "plik sezonu.";
 inline constexpr std::string_view nk_156 = "Nie przełożono: {}";
-inline constexpr std::string_view nk_157 = "Uwaga: {}";
 inline constexpr std::string_view nk_158 = "Zmiany terminów sezonu ({}); pliki zapisuje „{}”:";
 inline constexpr std::string_view nk_159 = "Brak zmian terminów sezonu.";
 inline constexpr std::string_view nk_198 = "{}: nie ma zmiany nr „{}”; zmiany mają numery od 1 do {}.";

@@ -83,6 +83,22 @@ TEST(Przelozenia, OdmowyIOstrzezeniaZPowodem) {
     EXPECT_TRUE(Ma(s.okienko_wynikow.linie, "Kolejka 2, 16/17.08.2025"));
 }
 
+// A warning reads once, as the change's judgement words it, and the change passes.
+TEST(Przelozenia, OstrzezenieRazJakZOceny) {
+    Sezon s;
+    const std::string pierwszy = s.Mecz(1);
+    const std::string rewanz = s.Mecz(4);
+    s.Wykonaj({Wpisz(klucz::przeloz_kolejka, "4"), Wpisz(klucz::przeloz_mecz, rewanz),
+               Wpisz(klucz::przeloz_termin, "6.08.2025"), Nacisnij(przeloz)});
+    const auto& linie = s.okienko_wynikow.linie;
+    const auto uwaga =
+        std::find_if(linie.begin(), linie.end(), [](const std::string& l) { return l.starts_with("Uwaga"); });
+    ASSERT_NE(uwaga, linie.end());
+    EXPECT_EQ(*uwaga, "Uwaga: rewanż " + rewanz + " (śr. 6.08.2025) wypadnie przed pierwszym meczem " + pierwszy +
+                          " (9/10.08.2025).");
+    EXPECT_EQ(*(uwaga + 1), "Zmiany terminów sezonu (1); pliki zapisuje „Zapisz pliki sezonu”:");
+}
+
 TEST(Przelozenia, BezSezonuZDatami) {
     Stanowisko s;
     s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, s.folder.Zapisz("Liga.txt", "A\nB\n")), Nacisnij(losuj),

@@ -284,8 +284,9 @@ void Kontroler::Przeloz(const WartosciOkna& wartosci) {
         okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_156, {ocena.odmowa}));
         return;
     }
+    // Each warning is a whole line of its own, "Uwaga:" included.
     for (const std::string& ostrzezenie : ocena.ostrzezenia) {
-        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_157, {ostrzezenie}));
+        okienko_wynikow_.Dopisz(ostrzezenie);
     }
     sezon.zmiany.push_back(*ocena.zmiana);
     UstawNiezapisane(niezapisane_ + 1);
