@@ -242,6 +242,13 @@ OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, c
         }
     }
 
+    // The calendar puts no term past the last date; a change may, on purpose, and is told so.
+    const std::optional<sys_days> ostatni = CzytajDate(opis.ostatni_termin);
+    if (ostatni && zmiana.termin.koniec > *ostatni) {
+        ocena.ostrzezenia.push_back(
+            teksty::Wypelnij(teksty::nk_324, {TekstTerminu(zmiana.termin), DataPolska(*ostatni)}));
+    }
+
     // The same two teams the other way round: the earlier meeting in kolejka order is the first leg.
     for (const std::size_t p : przesuniete) {
         for (std::size_t q = 0; q < pary.size(); ++q) {

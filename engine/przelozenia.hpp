@@ -51,9 +51,9 @@ struct TekstyZmiany {
 };
 
 // The change, or the one line that refuses it; with the warnings it passes with, each a whole line
-// (a return match before its first leg). Refused: text that cannot be read, a kolejka or match the season has not, a
-// date the calendar excludes (a date without matches or a skipped holiday) unless allowed, and a team
-// that would play twice on one day.
+// (a term past the last date, a return match before its first leg). Refused: text that cannot be read, a kolejka or
+// match the season has not, a date the calendar excludes (a date without matches or a skipped holiday) unless allowed,
+// and a team that would play twice on one day.
 struct OcenaZmiany {
     std::optional<Przelozenie> zmiana;
     std::string odmowa;

@@ -551,6 +551,8 @@ inline constexpr std::string_view nk_209 = "{}: mecz {} ma już termin {}.";
 inline constexpr std::string_view nk_210 = "{}: drużyna {} grałaby {} dwa razy, bo gra też mecz {} ({}).";
 // A return match before its first leg: the return match and its term, the first leg and its term.
 inline constexpr std::string_view nk_211 = "Uwaga: rewanż {} ({}) wypadnie przed pierwszym meczem {} ({}).";
+// A new term past "ostatni termin": the term, the last date.
+inline constexpr std::string_view nk_324 = "Uwaga: nowy termin {} jest po ostatnim terminie ({}).";
 inline constexpr std::string_view nk_212 = "Kolejka {} → {}";
 inline constexpr std::string_view nk_213 = "Kolejka {}: {} → {}";
 

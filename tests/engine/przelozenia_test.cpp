@@ -277,6 +277,38 @@ TEST(Przelozenia, RewanzPrzedPierwszymMeczem) {
     }
 }
 
+// A term past "ostatni termin" passes, with a line that says so; with no last date typed there is no
+// bound.
+TEST(Przelozenia, TerminPoOstatnimTerminie) {
+    Sezon s;
+    struct Przypadek {
+        std::string ostatni;
+        TekstyZmiany teksty;
+        std::vector<std::string> ostrzezenia;
+    };
+    const Przypadek przypadki[] = {
+        {" 9.11.2025 ",
+         {"6", "", "15.11.2025-16.11.2025"},
+         {"Uwaga: nowy termin 15/16.11.2025 jest po ostatnim terminie (9.11.2025)."}},
+        {"9.11.2025",
+         {"6", "", "9.11.2025-10.11.2025"},
+         {"Uwaga: nowy termin 9/10.11.2025 jest po ostatnim terminie (9.11.2025)."}},
+        {"9.11.2025",
+         {"6", "Lwy-Sokoły - Orły", "10.11.2025"},
+         {"Uwaga: nowy termin pon. 10.11.2025 jest po ostatnim terminie (9.11.2025)."}},
+        {"9.11.2025", {"6", "Lwy-Sokoły - Orły", "5.11.2025"}, {}},
+        {"", {"6", "", "15.11.2025-16.11.2025"}, {}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.ostatni + " | " + p.teksty.kolejka + " | " + p.teksty.mecz + " | " + p.teksty.termin);
+        s.opis.ostatni_termin = p.ostatni;
+        const OcenaZmiany ocena = OcenZmiane(p.teksty, s.druzyny, s.terminarz, s.kalendarz, s.opis, {});
+        EXPECT_EQ(ocena.odmowa, "");
+        EXPECT_TRUE(ocena.zmiana.has_value());
+        EXPECT_EQ(ocena.ostrzezenia, p.ostrzezenia);
+    }
+}
+
 TEST(Przelozenia, OpisZmiany) {
     const Sezon s;
     EXPECT_EQ(OpisZmiany({7, std::nullopt, Dni(2025y / 10 / 4, 2025y / 10 / 5), false}, s.druzyny),
