@@ -149,7 +149,9 @@ WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_z
         }
         if (DlugoscZnakow(linia) > granice::maks_znakow_nazwy) {
             return Odmowa(teksty::Wypelnij(
-                teksty::nk_067, {std::to_string(nazwy.size() + 1), std::to_string(granice::maks_znakow_nazwy)}));
+                teksty::nk_067,
+                {std::to_string(nazwy.size() + 1),
+                 teksty::Liczebnik(granice::maks_znakow_nazwy, teksty::nk_328, teksty::nk_329, teksty::nk_330)}));
         }
         nazwy.push_back(std::move(linia));
         wiersze.push_back(static_cast<int>(wiersz));

@@ -118,8 +118,10 @@ OdczytNumeru CzytajNumer(std::string_view tekst, std::string_view pole, int licz
     }
     const NumerLosowania numer = *rozbior.numer;
     if (numer.liczba_druzyn != liczba_druzyn) {
-        return odmowa(teksty::nk_153,
-                      {TekstNumeru(numer), std::to_string(numer.liczba_druzyn), std::to_string(liczba_druzyn)});
+        return odmowa(
+            teksty::nk_153,
+            {TekstNumeru(numer), teksty::Liczebnik(numer.liczba_druzyn, teksty::nk_337, teksty::nk_338, teksty::nk_338),
+             std::to_string(liczba_druzyn)});
     }
     return {numer, {}};
 }

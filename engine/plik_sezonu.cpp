@@ -165,6 +165,14 @@ std::string Liczba(long long wartosc) {
     return std::to_string(wartosc);
 }
 
+// Counts with their nouns: "1 element", "3 elementy", "12 elementów".
+std::string Elementow(std::size_t liczba) {
+    return teksty::Liczebnik(static_cast<long long>(liczba), teksty::nk_325, teksty::nk_326, teksty::nk_327);
+}
+std::string Znakow(long long liczba) {
+    return teksty::Liczebnik(liczba, teksty::nk_328, teksty::nk_329, teksty::nk_330);
+}
+
 // Reads one file; the first fault found is the refusal, and every step after it gives up at once. A
 // text of the file in a refusal is quoted by Przytocz, so the refusal stays one line of the program's.
 class Czytnik {
@@ -226,7 +234,7 @@ public:
         const std::string& tekst = j.get_ref<const std::string&>();
         const int znakow = DlugoscZnakow(tekst);
         if (znakow > najwiecej_znakow) {
-            return Odmow(teksty::nk_175, {sciezka, Liczba(znakow), Liczba(najwiecej_znakow)});
+            return Odmow(teksty::nk_175, {sciezka, Znakow(znakow), Liczba(najwiecej_znakow)});
         }
         wynik = tekst;
         return true;
@@ -245,8 +253,8 @@ public:
             return ZlyTyp(sciezka, teksty::nk_170);
         }
         if (j.size() < od || j.size() > do_) {
-            return Odmow(teksty::nk_174, {sciezka, Liczba(static_cast<long long>(j.size())),
-                                          Liczba(static_cast<long long>(od)), Liczba(static_cast<long long>(do_))});
+            return Odmow(teksty::nk_174, {sciezka, Elementow(j.size()), Liczba(static_cast<long long>(od)),
+                                          Liczba(static_cast<long long>(do_))});
         }
         return true;
     }
@@ -473,7 +481,9 @@ bool Czytnik::CzytajNumerLosowania(SezonZapisany& s) {
     const long long druzyn = static_cast<long long>(s.nazwy.size());
     if (rozbior.numer->liczba_druzyn != druzyn) {
         return Odmow(teksty::nk_322,
-                     {TekstNumeru(*rozbior.numer), Liczba(rozbior.numer->liczba_druzyn), Liczba(druzyn)});
+                     {TekstNumeru(*rozbior.numer),
+                      teksty::Liczebnik(rozbior.numer->liczba_druzyn, teksty::nk_337, teksty::nk_338, teksty::nk_338),
+                      Liczba(druzyn)});
     }
     s.numer_losowania = TekstNumeru(*rozbior.numer);
     return true;
@@ -577,8 +587,8 @@ bool Czytnik::CzytajKolejki(const json& j, const ListaDruzyn& druzyny, SezonZapi
         return ZlyTyp("kolejki", teksty::nk_170);
     }
     if (j.size() != kolejek) {
-        return Odmow(teksty::nk_182, {Liczba(static_cast<long long>(j.size())), Liczba(s.liczba_rund),
-                                      Liczba(static_cast<long long>(kolejek))});
+        return Odmow(teksty::nk_182,
+                     {Elementow(j.size()), Liczba(s.liczba_rund), Liczba(static_cast<long long>(kolejek))});
     }
     const std::size_t k = static_cast<std::size_t>(druzyny.k());
     s.terminarz.reserve(kolejek, kolejek * k);
@@ -591,9 +601,10 @@ bool Czytnik::CzytajKolejki(const json& j, const ListaDruzyn& druzyny, SezonZapi
             return ZlyTyp(sciezka, teksty::nk_170);
         }
         if (pary.size() != k) {
-            return Odmow(teksty::nk_183,
-                         {Liczba(static_cast<long long>(m) + 1), Liczba(static_cast<long long>(pary.size())),
-                          Liczba(static_cast<long long>(k))});
+            return Odmow(teksty::nk_183, {Liczba(static_cast<long long>(m) + 1),
+                                          teksty::Liczebnik(static_cast<long long>(pary.size()), teksty::nk_334,
+                                                            teksty::nk_335, teksty::nk_336),
+                                          Liczba(static_cast<long long>(k))});
         }
         std::vector<bool> gra(static_cast<std::size_t>(n), false);
         const std::span<Para> cel = s.terminarz.DopiszKolejke(k);
@@ -635,8 +646,7 @@ bool Czytnik::CzytajTerminy(const json& j, SezonZapisany& s) {
     }
     const std::size_t oczekiwanych = s.z_kalendarzem ? kolejek : 0;
     if (j.size() != oczekiwanych) {
-        return Odmow(teksty::nk_192,
-                     {Liczba(static_cast<long long>(j.size())), Liczba(static_cast<long long>(oczekiwanych))});
+        return Odmow(teksty::nk_192, {Elementow(j.size()), Liczba(static_cast<long long>(oczekiwanych))});
     }
     for (std::size_t i = 0; i < j.size(); ++i) {
         const std::string sciezka = Na("terminy", i);
@@ -833,7 +843,8 @@ private:
 WynikOdczytuSezonu CzytajSezon(std::string_view bajty) {
     Czytnik czytnik;
     if (bajty.size() > granice::maks_bajtow_pliku_sezonu) {
-        czytnik.Odmow(teksty::nk_161, {Liczba(static_cast<long long>(bajty.size())),
+        czytnik.Odmow(teksty::nk_161, {teksty::Liczebnik(static_cast<long long>(bajty.size()), teksty::nk_331,
+                                                         teksty::nk_332, teksty::nk_333),
                                        Liczba(static_cast<long long>(granice::maks_bajtow_pliku_sezonu))});
         return {std::nullopt, *czytnik.blad};
     }

@@ -294,7 +294,7 @@ inline constexpr std::string_view nk_063 = "to nie jest zwykły plik";
 inline constexpr std::string_view nk_064 = "urządzenie zgłosiło błąd odczytu";
 inline constexpr std::string_view nk_065 = "błąd odczytu";
 inline constexpr std::string_view nk_066 = "Plik jest za duży: plik z nazwami drużyn może mieć najwyżej {} KiB.";
-inline constexpr std::string_view nk_067 = "Nazwa drużyny nr {} jest za długa: nazwa może mieć najwyżej {} znaków.";
+inline constexpr std::string_view nk_067 = "Nazwa drużyny nr {} jest za długa: nazwa może mieć najwyżej {}.";
 inline constexpr std::string_view nk_068 =
     "Terminarz byłby za duży: liczba drużyn razy liczba kolejek może wynosić najwyżej {}. Największa liczba rund przy "
     "tej liczbie drużyn: {}.";
@@ -452,7 +452,7 @@ inline constexpr std::string_view nk_151 =
 inline constexpr std::string_view nk_152 =
     "{}: w „{}” ostatni znak nie zgadza się z resztą numeru; numer przepisano z błędem.";
 inline constexpr std::string_view nk_153 =
-    "{}: numer {} jest losowaniem dla {} drużyn, a plik zawiera ich {}; wpisz numer losowania tej listy drużyn albo "
+    "{}: numer {} jest losowaniem dla {}, a plik zawiera ich {}; wpisz numer losowania tej listy drużyn albo "
     "zostaw pole puste.";
 inline constexpr std::string_view nk_154 = "Numer losowania: {}";
 // One of the check character's own symbols (+ ~ $ = U) typed before the number's end.
@@ -464,7 +464,7 @@ inline constexpr std::string_view nk_323 =
 // nk_322) say what is wrong in it, in the middle of nk_146; a field is named by its path in the file, list places from
 // 0 as JSON tools count them ("kolejki[3][1]"); teams, matchdays, rounds and terms are numbered from 1,
 // as users count.
-inline constexpr std::string_view nk_161 = "plik jest za duży ({} bajtów, najwyżej {}).";
+inline constexpr std::string_view nk_161 = "plik jest za duży ({}, najwyżej {}).";
 inline constexpr std::string_view nk_162 = "to nie jest tekst JSON albo plik jest ucięty.";
 inline constexpr std::string_view nk_163 = "to nie jest plik sezonu Ligomatu.";
 inline constexpr std::string_view nk_164 =
@@ -479,8 +479,8 @@ inline constexpr std::string_view nk_170 = "listą";
 inline constexpr std::string_view nk_171 = "obiektem";
 inline constexpr std::string_view nk_172 = "pole „{}” ma wartość {}, a może mieć od {} do {}.";
 inline constexpr std::string_view nk_173 = "nieznane pole „{}”.";
-inline constexpr std::string_view nk_174 = "lista „{}” ma {} elementów, a może mieć od {} do {}.";
-inline constexpr std::string_view nk_175 = "tekst „{}” ma {} znaków, a może mieć najwyżej {}.";
+inline constexpr std::string_view nk_174 = "lista „{}” ma {}, a może mieć od {} do {}.";
+inline constexpr std::string_view nk_175 = "tekst „{}” ma {}, a może mieć najwyżej {}.";
 inline constexpr std::string_view nk_176 = "drużyna {} ma pustą nazwę.";
 inline constexpr std::string_view nk_177 = "nazwa drużyny {} zawiera znak sterujący.";
 inline constexpr std::string_view nk_178 = "drużyny {} i {} mają tę samą nazwę („{}”).";
@@ -489,8 +489,9 @@ inline constexpr std::string_view nk_179 =
 inline constexpr std::string_view nk_180 = "pole „{}” nie jest tym, co czyta się z pola „{}”.";
 inline constexpr std::string_view nk_181 =
     "sezon jest za duży: liczba drużyn razy liczba kolejek wynosi {}, a może najwyżej {}.";
-inline constexpr std::string_view nk_182 = "terminarz ma {} kolejek, a {} rund przy tej liście to {} kolejek.";
-inline constexpr std::string_view nk_183 = "kolejka {} ma {} par, a powinna mieć {}.";
+inline constexpr std::string_view nk_182 =
+    "lista „kolejki” ma {}, a przy liczbie rund {} i tej liście drużyn powinna mieć {}.";
+inline constexpr std::string_view nk_183 = "kolejka {} ma {}, a powinna mieć {}.";
 inline constexpr std::string_view nk_184 = "kolejka {}: numer drużyny {} spoza listy.";
 inline constexpr std::string_view nk_185 = "kolejka {}: drużyna {} gra w niej dwa razy.";
 inline constexpr std::string_view nk_186 = "runda {}: drużyny {} i {} grają ze sobą dwa razy (kolejki {} i {}).";
@@ -502,7 +503,7 @@ inline constexpr std::string_view nk_190 = "kolejka {}: para derbowa {} i {} gra
 inline constexpr std::string_view nk_191 =
     "drużyna {} ma grać naprzemiennie, a w kolejce {} gra tam, gdzie w poprzedniej, albo pauzuje w środku rundy.";
 inline constexpr std::string_view nk_192 =
-    "terminów jest {}, a powinno być {} (po jednym na kolejkę, gdy kalendarz jest włączony).";
+    "lista „terminy” ma {}, a powinna mieć {} (po jednym na kolejkę, gdy kalendarz jest włączony).";
 inline constexpr std::string_view nk_193 = "pole „{}” ma wartość „{}”, a nie datę RRRR-MM-DD.";
 inline constexpr std::string_view nk_194 = "termin {} kończy się przed początkiem albo trwa dłużej niż dwa dni.";
 inline constexpr std::string_view nk_195 = "termin {} nie wypada po terminie {}.";
@@ -528,7 +529,7 @@ inline constexpr std::string_view nk_320 =
     "pole „numer_losowania” ma wartość „{}”, a nie numer losowania (13 znaków, np. 79C7-D55J-T3QB-B).";
 inline constexpr std::string_view nk_321 =
     "pole „numer_losowania” ma wartość „{}”, a jej ostatni znak nie zgadza się z resztą numeru losowania.";
-inline constexpr std::string_view nk_322 = "numer losowania {} jest losowaniem dla {} drużyn, a plik zawiera ich {}.";
+inline constexpr std::string_view nk_322 = "numer losowania {} jest losowaniem dla {}, a plik zawiera ich {}.";
 
 // Messages: a change of term refused, passed with a warning, and shown in the list of changes. The
 // first "{}" of nk_200 to nk_210 is the input's label; a match is written "Gospodarz - Gość".
@@ -556,6 +557,23 @@ inline constexpr std::string_view nk_324 = "Uwaga: nowy termin {} jest po ostatn
 inline constexpr std::string_view nk_212 = "Kolejka {} → {}";
 inline constexpr std::string_view nk_213 = "Kolejka {}: {} → {}";
 
+// A count's noun in the three forms Liczebnik picks from (1; a last digit of 2 to 4, but not 12 to 14;
+// the rest): the elements of a list, characters, bytes, pairs as a count is had ("ma 1 parę"), and
+// teams after "dla" ("dla 1 drużyny", "dla 2 drużyn").
+inline constexpr std::string_view nk_325 = "element";
+inline constexpr std::string_view nk_326 = "elementy";
+inline constexpr std::string_view nk_327 = "elementów";
+inline constexpr std::string_view nk_328 = "znak";
+inline constexpr std::string_view nk_329 = "znaki";
+inline constexpr std::string_view nk_330 = "znaków";
+inline constexpr std::string_view nk_331 = "bajt";
+inline constexpr std::string_view nk_332 = "bajty";
+inline constexpr std::string_view nk_333 = "bajtów";
+inline constexpr std::string_view nk_334 = "parę";
+inline constexpr std::string_view nk_335 = "pary";
+inline constexpr std::string_view nk_336 = "par";
+inline constexpr std::string_view nk_337 = "drużyny";
+inline constexpr std::string_view nk_338 = "drużyn";
 // The mark that ends a text quoted in a message and cut short.
 inline constexpr std::string_view nk_339 = "…";
 

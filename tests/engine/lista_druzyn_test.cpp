@@ -236,7 +236,7 @@ TEST_F(WczytanieNazw, GraniceRozmiaruPlikuIDlugosciNazwy) {
         najdluzsza += "ż";  // two bytes, one character: the bound counts characters
     }
     const std::string za_duzy = teksty::Wypelnij(teksty::nk_066, {std::to_string(limit / 1024)});
-    const std::string za_dluga = teksty::Wypelnij(teksty::nk_067, {"2", std::to_string(granice::maks_znakow_nazwy)});
+    const std::string za_dluga = "Nazwa drużyny nr 2 jest za długa: nazwa może mieć najwyżej 60 znaków.";
     struct Wiersz {
         const char* opis;
         std::string bajty;

@@ -150,6 +150,13 @@ TEST(NumerLosowania, OdmowyZPowodem) {
         {"79c7 d55j t3qb b", 13,
          "Numer losowania: numer 79C7-D55J-T3QB-B jest losowaniem dla 12 drużyn, a plik zawiera ich 13; wpisz numer "
          "losowania tej listy drużyn albo zostaw pole puste."},
+        // "dla" takes the count's noun as Polish has it: one team, then teams.
+        {"DD1S-7H7P-K830-D", 4,
+         "Numer losowania: numer DD1S-7H7P-K830-D jest losowaniem dla 1 drużyny, a plik zawiera ich 4; wpisz numer "
+         "losowania tej listy drużyn albo zostaw pole puste."},
+        {"DD1S-7H7P-K83N-$", 4,
+         "Numer losowania: numer DD1S-7H7P-K83N-$ jest losowaniem dla 22 drużyn, a plik zawiera ich 4; wpisz numer "
+         "losowania tej listy drużyn albo zostaw pole puste."},
     };
     for (const Przypadek& p : przypadki) {
         const OdczytNumeru odczyt = CzytajNumer(p.tekst, pole, p.druzyn);

@@ -283,11 +283,13 @@ TEST(PlikSezonu, ZepsutePlikiSaOdrzuconeJednymZdaniem) {
         {"terms as an object", [](json& j) { j["terminy"][0] = json::array(); },
          Odmowa(teksty::nk_166, {"terminy[0]", "obiektem"})},
         {"no team", [](json& j) { j["druzyny"]["nazwy"] = json::array(); },
-         Odmowa(teksty::nk_174, {"druzyny.nazwy", "0", "1", "32"})},
+         "lista „druzyny.nazwy” ma 0 elementów, a może mieć od 1 do 32."},
         {"33 teams", [](json& j) { j["druzyny"]["nazwy"] = std::vector<std::string>(33, "A"); },
-         Odmowa(teksty::nk_174, {"druzyny.nazwy", "33", "1", "32"})},
+         "lista „druzyny.nazwy” ma 33 elementy, a może mieć od 1 do 32."},
         {"name over the bound", [](json& j) { j["druzyny"]["nazwy"][2] = std::string(61, 'x'); },
-         Odmowa(teksty::nk_175, {"druzyny.nazwy[2]", "61", "60"})},
+         "tekst „druzyny.nazwy[2]” ma 61 znaków, a może mieć najwyżej 60."},
+        {"name two over the bound", [](json& j) { j["druzyny"]["nazwy"][2] = std::string(62, 'x'); },
+         "tekst „druzyny.nazwy[2]” ma 62 znaki, a może mieć najwyżej 60."},
         {"blank name", [](json& j) { j["druzyny"]["nazwy"][3] = " \t "; }, Odmowa(teksty::nk_176, {"4"})},
         {"control character", [](json& j) { j["druzyny"]["nazwy"][0] = std::string("Orze\x01", 5); },
          Odmowa(teksty::nk_177, {"1"})},
@@ -319,19 +321,19 @@ TEST(PlikSezonu, ZepsutePlikiSaOdrzuconeJednymZdaniem) {
          [](json& j) {
              j["wymagania"]["pary_derbowe"][0] = {1, 3, 4};
          },
-         Odmowa(teksty::nk_174, {"wymagania.pary_derbowe[0]", "3", "2", "2"})},
+         "lista „wymagania.pary_derbowe[0]” ma 3 elementy, a może mieć od 2 do 2."},
         {"number past 32", [](json& j) { j["wymagania"]["start_w_domu"] = {33}; },
          Odmowa(teksty::nk_172, {"wymagania.start_w_domu[0]", "33", "1", "32"})},
         {"too many rounds", [](json& j) { j["liczba_rund"] = 1000; }, Odmowa(teksty::nk_181, {"12000", "10000"})},
         {"rounds past any bound", [](json& j) { j["liczba_rund"] = 18446744073709551615ULL; },
          Odmowa(teksty::nk_172, {"liczba_rund", "18446744073709551615", "0", "10000"})},
-        {"a matchday missing", [](json& j) { j["kolejki"].erase(5); }, Odmowa(teksty::nk_182, {"5", "2", "6"})},
-        {"a pair missing", [](json& j) { j["kolejki"][1].erase(1); }, Odmowa(teksty::nk_183, {"2", "1", "2"})},
+        {"a matchday missing", [](json& j) { j["kolejki"].erase(5); }, "lista „kolejki” ma 5 elementów, a przy liczbie rund 2 i tej liście drużyn powinna mieć 6."},
+        {"a pair missing", [](json& j) { j["kolejki"][1].erase(1); }, "kolejka 2 ma 1 parę, a powinna mieć 2."},
         {"pair of three",
          [](json& j) {
              j["kolejki"][0][0] = {1, 2, 3};
          },
-         Odmowa(teksty::nk_174, {"kolejki[0][0]", "3", "2", "2"})},
+         "lista „kolejki[0][0]” ma 3 elementy, a może mieć od 2 do 2."},
         {"team 5 of 4", [](json& j) { Para(j, 0, 1, 5, 3); }, Odmowa(teksty::nk_184, {"1", "5"})},
         {"the rest in an even list", [](json& j) { Para(j, 2, 0, 1, 0); }, Odmowa(teksty::nk_184, {"3", "0"})},
         {"a huge number", [](json& j) { j["kolejki"][0][0][1] = 18446744073709551615ULL; },
@@ -371,9 +373,9 @@ TEST(PlikSezonu, ZepsutePlikiSaOdrzuconeJednymZdaniem) {
              }
          },
          Odmowa(teksty::nk_188, {"7", "1"})},
-        {"a term missing", [](json& j) { j["terminy"].erase(0); }, Odmowa(teksty::nk_192, {"5", "6"})},
+        {"a term missing", [](json& j) { j["terminy"].erase(0); }, "lista „terminy” ma 5 elementów, a powinna mieć 6 (po jednym na kolejkę, gdy kalendarz jest włączony)."},
         {"terms with the calendar off", [](json& j) { j["kalendarz"]["wlaczony"] = false; },
-         Odmowa(teksty::nk_192, {"6", "0"})},
+         "lista „terminy” ma 6 elementów, a powinna mieć 0 (po jednym na kolejkę, gdy kalendarz jest włączony)."},
         {"no such day", [](json& j) { j["terminy"][2]["koniec"] = "2025-02-30"; },
          Odmowa(teksty::nk_193, {"terminy[2].koniec", "2025-02-30"})},
         {"a Polish date", [](json& j) { j["terminy"][0]["poczatek"] = "6.09.2025"; },
@@ -614,7 +616,7 @@ TEST(PlikSezonu, BajtyKtoreNieSaPlikiemSezonu) {
         {"invalid UTF-8", "{\"format\": \"ligomat-sezon\xff\"}", Odmowa(teksty::nk_162)},
         {"a team file", "Orzeł\nSokół\n", Odmowa(teksty::nk_162)},
         {"over the size bound", std::string(granice::maks_bajtow_pliku_sezonu + 1, ' '),
-         Odmowa(teksty::nk_161, {"2097153", "2097152"})},
+         "plik jest za duży (2097153 bajty, najwyżej 2097152)."},
         {"no version", "{\"format\": \"ligomat-sezon\"}", Odmowa(teksty::nk_165, {"wersja"})},
         {"version far ahead", "{\"format\": \"ligomat-sezon\", \"wersja\": 18446744073709551615}",
          Odmowa(teksty::nk_164, {"18446744073709551615", "2"})},
@@ -645,6 +647,7 @@ TEST(PlikSezonu, NumerLosowaniaCzytanyJakWpisany) {
          "pole „numer_losowania” ma wartość „DD1S-7H7P-K833-H”, a jej ostatni znak nie zgadza się z resztą numeru "
          "losowania."},
         {"DD1S-7H7P-K83B-R", "numer losowania DD1S-7H7P-K83B-R jest losowaniem dla 12 drużyn, a plik zawiera ich 4."},
+        {"DD1S-7H7P-K830-D", "numer losowania DD1S-7H7P-K830-D jest losowaniem dla 1 drużyny, a plik zawiera ich 4."},
     };
     for (const Przypadek& p : odrzucone) {
         json plik = dobry;

@@ -456,7 +456,9 @@ TEST(NumerLosowania, WpisanyNumerPowtarzaLosowanie) {
     s.okienko_wynikow.linie.clear();
     s.Wykonaj({Nacisnij(losuj)});
     const std::vector<std::string> odmowa =
-        RaportNiemoznosci("Liga", {teksty::Wypelnij(teksty::nk_153, {"Numer losowania", numer, "4", "5"})});
+        RaportNiemoznosci("Liga", {"Numer losowania: numer " + numer +
+                                   " jest losowaniem dla 4 drużyn, a plik zawiera ich 5; wpisz numer losowania tej "
+                                   "listy drużyn albo zostaw pole puste."});
     EXPECT_EQ(s.okienko_wynikow.linie, odmowa);
     EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), pliki);
 

@@ -92,7 +92,7 @@ TEST(KontrolerOdpornosc, NieudanyOdczytZostawiaListe) {
         {"za duzy plik", "{folder}/Duza.txt", std::string(granice::maks_bajtow_pliku_druzyn + 1, 'a'),
          teksty::Wypelnij(teksty::nk_066, {std::to_string(granice::maks_bajtow_pliku_druzyn / 1024)})},
         {"za dluga nazwa", "{folder}/Dluga.txt", "A\nB\n" + za_dluga_nazwa + "\n",
-         teksty::Wypelnij(teksty::nk_067, {"3", std::to_string(granice::maks_znakow_nazwy)})},
+         "Nazwa drużyny nr 3 jest za długa: nazwa może mieć najwyżej 60 znaków."},
     };
     for (const Wiersz& w : wiersze) {
         Stanowisko s;

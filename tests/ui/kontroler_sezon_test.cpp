@@ -339,7 +339,7 @@ TEST(SezonZPliku, OdmowyZostawiajaOkno) {
     const Przypadek przypadki[] = {
         {"Zepsuty_1.ligomat", "{\"format\": \"ligomat-sezon\"", "to nie jest tekst JSON albo plik jest ucięty."},
         {"Duzy_1.ligomat", std::string(2 * 1024 * 1024 + 1, ' '),
-         "plik jest za duży (> 2097152 bajtów, najwyżej 2097152)."},
+         "plik jest za duży (> 2097152 bajty, najwyżej 2097152)."},
     };
     for (const Przypadek& p : przypadki) {
         const std::size_t wynikow = s.okienko_wynikow.linie.size();

@@ -156,8 +156,9 @@ void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wart
     };
     const OdczytPliku odczyt = pliki_druzyn_.Czytaj(sciezka, granice::maks_bajtow_pliku_sezonu);
     if (odczyt.za_duzy) {
-        const std::string najwiecej = std::to_string(granice::maks_bajtow_pliku_sezonu);
-        return odmow(teksty::Wypelnij(teksty::nk_161, {"> " + najwiecej, najwiecej}));
+        const long long najwiecej = static_cast<long long>(granice::maks_bajtow_pliku_sezonu);
+        const std::string bajtow = teksty::Liczebnik(najwiecej, teksty::nk_331, teksty::nk_332, teksty::nk_333);
+        return odmow(teksty::Wypelnij(teksty::nk_161, {"> " + bajtow, std::to_string(najwiecej)}));
     }
     if (odczyt.blad != 0) {
         return odmow(std::string(PowodBleduPliku(odczyt.blad, DzialanieNaPliku::odczyt)) + ".");
