@@ -461,9 +461,9 @@ inline constexpr std::string_view nk_323 =
     "z błędem.";
 
 // Messages: a season file refused on opening. nk_161 to nk_197 (and nk_214 to nk_217, nk_320 to
-// nk_322) say what is wrong in it, in the middle of nk_146; a field is named by its path in the file, list places from
-// 0 as JSON tools count them ("kolejki[3][1]"); teams, matchdays, rounds and terms are numbered from 1,
-// as users count.
+// nk_322) say what is wrong in it, in the middle of nk_146; a field is named by its path in the file,
+// list places from 0 as JSON tools count them ("kolejki[3][1]"); teams, matchdays, rounds and terms are
+// numbered from 1, as users count. A text of the file is quoted by Przytocz.
 inline constexpr std::string_view nk_161 = "plik jest za duży ({}, najwyżej {}).";
 inline constexpr std::string_view nk_162 = "to nie jest tekst JSON albo plik jest ucięty.";
 inline constexpr std::string_view nk_163 = "to nie jest plik sezonu Ligomatu.";
