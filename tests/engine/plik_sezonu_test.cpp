@@ -391,83 +391,83 @@ TEST(PlikSezonu, ZepsutePlikiSaOdrzuconeJednymZdaniem) {
         {"an extension as a number", [](json& j) { j["formaty"] = {".txt", 4}; },
          Odmowa(teksty::nk_166, {"formaty[1]", "tekstem"})},
         {"an unknown extension", [](json& j) { j["formaty"] = {".txt", ".pdf"}; },
-         Odmowa(teksty::nk_310, {"formaty[1]", ".txt, .csv, .xlsx, .ics, .ligomat"})},
+         "pole „formaty[1]” nie jest żadnym z rozszerzeń: .txt, .csv, .xlsx, .ics, .ligomat."},
         {"an extension in capitals", [](json& j) { j["formaty"] = {".TXT"}; },
-         Odmowa(teksty::nk_310, {"formaty[0]", ".txt, .csv, .xlsx, .ics, .ligomat"})},
+         "pole „formaty[0]” nie jest żadnym z rozszerzeń: .txt, .csv, .xlsx, .ics, .ligomat."},
         {"formats out of order", [](json& j) { j["formaty"] = {".csv", ".txt"}; },
-         Odmowa(teksty::nk_311, {"formaty", ".txt"})},
-        {"a format twice", [](json& j) { j["formaty"] = {".ics", ".ics"}; }, Odmowa(teksty::nk_311, {"formaty", ".ics"})},
+         "lista „formaty” podaje format .txt nie po kolei albo drugi raz."},
+        {"a format twice", [](json& j) { j["formaty"] = {".ics", ".ics"}; }, "lista „formaty” podaje format .ics nie po kolei albo drugi raz."},
         {"more formats than there are", [](json& j) { j["formaty"] = std::vector<std::string>(6, ".txt"); },
-         Odmowa(teksty::nk_174, {"formaty", "6", "0", "5"})},
+         "lista „formaty” ma 6 elementów, a może mieć od 0 do 5."},
         {"a record in a version 1 file",
          [](json& j) {
              j["wersja"] = 1;
              j.erase("formaty");
              j["opublikowane"] = Opublikowane(j);
          },
-         Odmowa(teksty::nk_173, {"opublikowane"})},
+         "nieznane pole „opublikowane”."},
         {"a record as a list", [](json& j) { j["opublikowane"] = json::array(); },
-         Odmowa(teksty::nk_166, {"opublikowane", "obiektem"})},
+         "pole „opublikowane” nie jest obiektem."},
         {"a record without its hour",
          [](json& j) {
              j["opublikowane"] = Opublikowane(j);
              j["opublikowane"].erase("godzina");
          },
-         Odmowa(teksty::nk_165, {"opublikowane.godzina"})},
+         "brak pola „opublikowane.godzina”."},
         {"an hour as typed, not as written",
          [](json& j) {
              j["opublikowane"] = Opublikowane(j);
              j["opublikowane"]["godzina"] = "15.00";
          },
-         Odmowa(teksty::nk_312, {"opublikowane.godzina"})},
+         "pole „opublikowane.godzina” nie jest godziną GG:MM ani pustym tekstem."},
         {"an hour without its leading zero",
          [](json& j) {
              j["opublikowane"] = Opublikowane(j);
              j["opublikowane"]["godzina"] = "9:30";
          },
-         Odmowa(teksty::nk_312, {"opublikowane.godzina"})},
+         "pole „opublikowane.godzina” nie jest godziną GG:MM ani pustym tekstem."},
         {"a record of five kolejki",
          [](json& j) {
              j["opublikowane"] = Opublikowane(j);
              j["opublikowane"]["mecze"].erase(5);
          },
-         Odmowa(teksty::nk_174, {"opublikowane.mecze", "5", "6", "6"})},
+         "lista „opublikowane.mecze” ma 5 elementów, a może mieć od 6 do 6."},
         {"a kolejka of one match",
          [](json& j) {
              j["opublikowane"] = Opublikowane(j);
              j["opublikowane"]["mecze"][1].erase(1);
          },
-         Odmowa(teksty::nk_174, {"opublikowane.mecze[1]", "1", "2", "2"})},
+         "lista „opublikowane.mecze[1]” ma 1 element, a może mieć od 2 do 2."},
         {"a match without its event",
          [](json& j) {
              j["opublikowane"] = Opublikowane(j);
              j["opublikowane"]["mecze"][0][0] = nullptr;
          },
-         Odmowa(teksty::nk_166, {"opublikowane.mecze[0][0]", "listą"})},
+         "pole „opublikowane.mecze[0][0]” nie jest listą."},
         {"an event without its last day",
          [](json& j) {
              j["opublikowane"] = Opublikowane(j);
              j["opublikowane"]["mecze"][0][0].erase(2);
          },
-         Odmowa(teksty::nk_174, {"opublikowane.mecze[0][0]", "2", "3", "3"})},
+         "lista „opublikowane.mecze[0][0]” ma 2 elementy, a może mieć od 3 do 3."},
         {"a negative SEQUENCE",
          [](json& j) {
              j["opublikowane"] = Opublikowane(j);
              j["opublikowane"]["mecze"][2][1][0] = -1;
          },
-         Odmowa(teksty::nk_172, {"opublikowane.mecze[2][1][0]", "-1", "0", "1000000000"})},
+         "pole „opublikowane.mecze[2][1][0]” ma wartość -1, a może mieć od 0 do 1000000000."},
         {"an event's Polish date",
          [](json& j) {
              j["opublikowane"] = Opublikowane(j);
              j["opublikowane"]["mecze"][0][1][1] = "6.09.2025";
          },
-         Odmowa(teksty::nk_193, {"opublikowane.mecze[0][1][1]", "6.09.2025"})},
+         "pole „opublikowane.mecze[0][1][1]” ma wartość „6.09.2025”, a nie datę RRRR-MM-DD."},
         {"an event of three days",
          [](json& j) {
              j["opublikowane"] = Opublikowane(j);
              j["opublikowane"]["mecze"][3][0][2] = "2025-09-29";
          },
-         Odmowa(teksty::nk_216, {"opublikowane.mecze[3][0]"})},
+         "opublikowane.mecze[3][0]: termin kończy się przed początkiem albo trwa dłużej niż dwa dni."},
         {"changes as an object", [](json& j) { j["zmiany"] = json::object(); },
          Odmowa(teksty::nk_166, {"zmiany", "listą"})},
         {"changes with the calendar off",
@@ -822,7 +822,8 @@ TEST(PlikSezonu, TrzyDruzynyJednaRundaZDatami) {
     // A rest has no event: its entry is null, and nothing else.
     json z_pauza = json::parse(bajty);
     z_pauza["opublikowane"]["mecze"][1][1] = {0, "2025-09-13", "2025-09-13"};
-    EXPECT_EQ(CzytajSezon(z_pauza.dump(2)).powod, Odmowa(teksty::nk_313, {"opublikowane.mecze[1][1]"}));
+    EXPECT_EQ(CzytajSezon(z_pauza.dump(2)).powod,
+              "pole „opublikowane.mecze[1][1]” należy do pauzy, która nie ma wydarzenia, a nie jest null.");
 }
 
 // The largest seasons the draw's bounds allow, with the longest names and every matchday dated, fit
