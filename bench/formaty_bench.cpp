@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "bench/sezon_benchmarku.hpp"
-#include "engine/generator.hpp"
-#include "engine/losowanie_sezonu.hpp"
-#include "engine/zegar.hpp"
+#include "eksport/raporty.hpp"
+#include "losowanie/generator.hpp"
+#include "losowanie/losowanie_sezonu.hpp"
 #include "platforma/pamiec_procesu.hpp"
-#include "reports/raporty.hpp"
+#include "ui/kontroler/zegar.hpp"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "bench/sezon_benchmarku.hpp"
-#include "engine/generator.hpp"
-#include "engine/losowanie_sezonu.hpp"
-#include "reports/raporty.hpp"
+#include "eksport/raporty.hpp"
+#include "losowanie/generator.hpp"
+#include "losowanie/losowanie_sezonu.hpp"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "engine/generator.hpp"
-#include "engine/lista_druzyn.hpp"
-#include "engine/losowanie.hpp"
-#include "engine/losowanie_sezonu.hpp"
-#include "engine/wymagania.hpp"
+#include "losowanie/generator.hpp"
+#include "losowanie/lista_druzyn.hpp"
+#include "losowanie/losowanie.hpp"
+#include "losowanie/losowanie_sezonu.hpp"
+#include "losowanie/wymagania.hpp"
 
 namespace ligomat {
 namespace {

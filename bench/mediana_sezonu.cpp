@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/generator.hpp"
+#include "losowanie/generator.hpp"
 #include "platforma/zrodlo_systemowe.hpp"
 #include "ui/strona/mediana_sezonu.hpp"
 

@@ -26,14 +26,14 @@
 #include <utility>
 
 #include "bench/atrapy.hpp"
-#include "engine/granice.hpp"
-#include "engine/utf8.hpp"
+#include "eksport/raporty.hpp"
 #include "platforma/pamiec_procesu.hpp"
 #include "platforma/zrodlo_systemowe.hpp"
-#include "reports/raporty.hpp"
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/program.hpp"
+#include "znaki/granice.hpp"
+#include "znaki/utf8.hpp"
 
 namespace ligomat {
 namespace {

@@ -29,17 +29,17 @@
 #include <string>
 
 #include "bench/atrapy.hpp"
-#include "engine/granice.hpp"
+#include "eksport/raporty.hpp"
 #include "platforma/pamiec_procesu.hpp"
 #include "platforma/zrodlo_systemowe.hpp"
-#include "reports/raporty.hpp"
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/linie_widoku.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/program.hpp"
 #include "ui/okno/tekst_qt.hpp"
 #include "ui/okno/widok_linii.hpp"
+#include "znaki/granice.hpp"
 
 namespace ligomat {
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "eksport/raporty.hpp"
 #include "platforma/pamiec_procesu.hpp"
 #include "platforma/zapis_systemowy.hpp"
-#include "reports/raporty.hpp"
 #include "tests/pliki_testow.hpp"
 #include "tests/terminarze_testow.hpp"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/kalendarz.hpp"
-#include "engine/lista_druzyn.hpp"
+#include "kalendarz/kalendarz.hpp"
+#include "losowanie/lista_druzyn.hpp"
 
 namespace ligomat {
 

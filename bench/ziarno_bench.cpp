@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/generator.hpp"
+#include "losowanie/generator.hpp"
 #include "platforma/zrodlo_systemowe.hpp"
 #include "ui/strona/mediana_sezonu.hpp"
 

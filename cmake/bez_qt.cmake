@@ -5,7 +5,7 @@
 # <fcntl.h>, <dirent.h>, <sys/...>, <signal.h>, <malloc.h>, <windows.h>) or the system's converter
 # (<iconv.h>): those belong in platforma/. In every folder of the project it also fails an include
 # that leaves the header roots: a path with a ".." part ("../platforma/odczyt_pliku.hpp",
-# "engine/../ui/x.hpp", <../x.hpp>) or an absolute one.
+# "losowanie/../ui/x.hpp", <../x.hpp>) or an absolute one.
 # The compiler already refuses a header of a library a target does not link (cmake/naglowki.cmake);
 # this scan stays for what include roots cannot stop: Qt's and the system's headers, which sit on the
 # compiler's own search path (<qt6/...>, <iconv.h>, <unistd.h>), any include in a platform branch
@@ -20,8 +20,8 @@ cmake_minimum_required(VERSION 3.25)
 # The folders that must build without Qt, and of them the core, which must build without system calls:
 # every front end compiles the core unchanged, platforma/ is the desktop's side of its seams, and
 # ui/strona/ the browser's front end.
-set(foldery_bez_qt texts engine reports ui/kontroler platforma ui/strona)
-set(foldery_rdzenia texts engine reports ui/kontroler)
+set(foldery_bez_qt teksty znaki kalendarz losowanie sezon raporty eksport ui/kontroler platforma ui/strona)
+set(foldery_rdzenia teksty znaki kalendarz losowanie sezon raporty eksport ui/kontroler)
 
 if(NOT DEFINED KORZEN)
   message(FATAL_ERROR "usage: cmake -DKORZEN=<project root> -P bez_qt.cmake")

@@ -1,4 +1,4 @@
-# libxlsxwriter, the writer of the season's workbook (.xlsx), as one target for reports/:
+# libxlsxwriter, the writer of the season's workbook (.xlsx), as one target for eksport/:
 # ligomat_skoroszyt_biblioteka. Every build compiles it from Debian's own source package
 # (scripts/zrodla-debiana unpacks it once into a cache outside the tree) with its own toolchain, so
 # the desktop, the page and Windows write the same bytes:

@@ -26,21 +26,21 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/generator.hpp"
-#include "engine/granice.hpp"
-#include "engine/kodowanie.hpp"
 #include "fuzz/pomoc_fuzz.hpp"
+#include "losowanie/generator.hpp"
 #include "platforma/konwerter_platformy.hpp"
 #include "platforma/odczyt_pliku.hpp"
 #include "platforma/zapis_systemowy.hpp"
-#include "reports/ujscie.hpp"
-#include "reports/wyjscie.hpp"
-#include "texts/teksty.hpp"
+#include "raporty/ujscie.hpp"
+#include "raporty/wyjscie.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/kontroler.hpp"
 #include "ui/kontroler/opis_okna.hpp"
 #include "ui/kontroler/przegladarka.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
+#include "znaki/granice.hpp"
+#include "znaki/kodowanie.hpp"
 
 namespace ligomat {
 namespace {

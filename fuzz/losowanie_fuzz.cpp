@@ -15,15 +15,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/generator.hpp"
-#include "engine/kodowanie.hpp"
-#include "engine/liczby.hpp"
-#include "engine/lista_druzyn.hpp"
-#include "engine/losowanie_sezonu.hpp"
-#include "engine/tekst_wymagan.hpp"
-#include "engine/wymagania.hpp"
 #include "fuzz/pomoc_fuzz.hpp"
+#include "losowanie/generator.hpp"
+#include "losowanie/lista_druzyn.hpp"
+#include "losowanie/losowanie_sezonu.hpp"
+#include "losowanie/tekst_wymagan.hpp"
+#include "losowanie/wymagania.hpp"
 #include "tests/obietnice/obietnice.hpp"
+#include "znaki/kodowanie.hpp"
+#include "znaki/liczby.hpp"
 
 namespace ligomat {
 namespace {

@@ -20,18 +20,18 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/generator.hpp"
-#include "engine/granice.hpp"
-#include "engine/kodowania_oferowane.hpp"
-#include "engine/kodowanie.hpp"
-#include "engine/lista_druzyn.hpp"
-#include "engine/losowanie_sezonu.hpp"
-#include "engine/ta_sama_druzyna.hpp"
 #include "fuzz/pomoc_fuzz.hpp"
-#include "reports/lista_wg_klubow.hpp"
-#include "reports/lista_wg_kolejek.hpp"
-#include "reports/tabela_kolejek.hpp"
+#include "losowanie/generator.hpp"
+#include "losowanie/lista_druzyn.hpp"
+#include "losowanie/losowanie_sezonu.hpp"
+#include "losowanie/ta_sama_druzyna.hpp"
+#include "raporty/lista_wg_klubow.hpp"
+#include "raporty/lista_wg_kolejek.hpp"
+#include "raporty/tabela_kolejek.hpp"
 #include "tests/obietnice/obietnice.hpp"
+#include "znaki/granice.hpp"
+#include "znaki/kodowania_oferowane.hpp"
+#include "znaki/kodowanie.hpp"
 
 namespace ligomat {
 namespace {

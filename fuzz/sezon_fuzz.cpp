@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/plik_sezonu.hpp"
 #include "fuzz/pomoc_fuzz.hpp"
+#include "sezon/plik_sezonu.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
     using namespace ligomat;

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "engine/sciezka.hpp"
+#include "losowanie/sciezka.hpp"
 
 namespace ligomat {
 

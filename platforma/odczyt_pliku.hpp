@@ -8,7 +8,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/pliki_druzyn.hpp"
+#include "losowanie/pliki_druzyn.hpp"
 
 namespace ligomat {
 

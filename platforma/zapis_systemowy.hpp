@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platforma/operacje_zapisu.hpp"
-#include "reports/zapis_wynikow.hpp"
+#include "raporty/zapis_wynikow.hpp"
 
 namespace ligomat {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platforma/operacje_zapisu.hpp"
-#include "reports/zapis_wynikow.hpp"
+#include "raporty/zapis_wynikow.hpp"
 
 namespace ligomat {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <random>
 
-#include "engine/generator.hpp"
+#include "losowanie/generator.hpp"
 
 namespace ligomat {
 

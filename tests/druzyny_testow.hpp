@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/lista_druzyn.hpp"
+#include "losowanie/lista_druzyn.hpp"
 
 namespace ligomat::testy {
 

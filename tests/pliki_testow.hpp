@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/sciezka.hpp"
+#include "losowanie/sciezka.hpp"
 
 namespace ligomat::testy {
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "engine/terminarz.hpp"
+#include "losowanie/terminarz.hpp"
 
 namespace ligomat::testy {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/ujscie.hpp"
+#include "raporty/ujscie.hpp"
 
 namespace ligomat::testy {
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <limits>
 
-#include "engine/sciezka.hpp"
+#include "losowanie/sciezka.hpp"
 #include "platforma/odczyt_pliku.hpp"
 #include "platforma/operacje_zapisu.hpp"
 #include "platforma/windows/bledy_windows.hpp"

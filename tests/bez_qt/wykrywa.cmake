@@ -5,29 +5,29 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(oczekiwane
-    engine/zly.cpp:3 # "ui/okno/okno.hpp"
-    engine/zly.cpp:4 # <QString>
-    engine/zly.cpp:5 # indented, <QtCore/QObject>
-    engine/zly.cpp:6 # "../ui/okno/elementy.hpp"
-    engine/zly.cpp:7 # <qglobal.h>
-    engine/zly.cpp:8 # <qt6/QtCore/QString>
-    engine/zly.cpp:9 # <sys/file.h> in the core
-    engine/zly.cpp:10 # <dirent.h> in the core
-    engine/zly.cpp:11 # <iconv.h> in the core
+    losowanie/zly.cpp:3 # "ui/okno/okno.hpp"
+    losowanie/zly.cpp:4 # <QString>
+    losowanie/zly.cpp:5 # indented, <QtCore/QObject>
+    losowanie/zly.cpp:6 # "../ui/okno/elementy.hpp"
+    losowanie/zly.cpp:7 # <qglobal.h>
+    losowanie/zly.cpp:8 # <qt6/QtCore/QString>
+    losowanie/zly.cpp:9 # <sys/file.h> in the core
+    losowanie/zly.cpp:10 # <dirent.h> in the core
+    losowanie/zly.cpp:11 # <iconv.h> in the core
     ui/kontroler/zly.hpp:5 # <unistd.h> in the core
     platforma/zly.hpp:3 # in a platform branch
-    reports/zly.h:3
-    texts/gleboko/zly.cpp.in:2 # a subfolder, a configured source
+    raporty/zly.h:3
+    teksty/gleboko/zly.cpp.in:2 # a subfolder, a configured source
     ui/kontroler/zly.hpp:4
     # climbs out of the header roots, in every folder
-    engine/wspina.cpp:4 # "../platforma/..."
-    engine/wspina.cpp:5 # "engine/../platforma/..."
-    engine/wspina.cpp:6 # backslashes
-    engine/wspina.cpp:7 # <../platforma/...>
-    engine/wspina.cpp:8 # an absolute path
-    reports/wspina.hpp:3 # "../ui/kontroler/..."
+    losowanie/wspina.cpp:4 # "../platforma/..."
+    losowanie/wspina.cpp:5 # "losowanie/../platforma/..."
+    losowanie/wspina.cpp:6 # backslashes
+    losowanie/wspina.cpp:7 # <../platforma/...>
+    losowanie/wspina.cpp:8 # an absolute path
+    raporty/wspina.hpp:3 # "../ui/kontroler/..."
     ui/kontroler/wspina.cpp:3 # "../../platforma/..."
-    texts/gleboko/wspina.hpp:2 # "../../../tests/..."
+    teksty/gleboko/wspina.hpp:2 # "../../../tests/..."
     ui/okno/wspina.cpp:4 # the window
     tests/engine/wspina_test.cpp:5) # a test
 

@@ -3,7 +3,7 @@
 // file is there.
 #include <iostream>
 
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/kontroler/przegladarka.hpp"
 
 int main(int argc, char** argv) {

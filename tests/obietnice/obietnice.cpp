@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
 
 namespace ligomat::testy {
 namespace {

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/lista_druzyn.hpp"
-#include "engine/losowanie.hpp"
-#include "engine/losowanie_sezonu.hpp"
-#include "engine/tekst_wymagan.hpp"
-#include "engine/wymagania.hpp"
+#include "losowanie/lista_druzyn.hpp"
+#include "losowanie/losowanie.hpp"
+#include "losowanie/losowanie_sezonu.hpp"
+#include "losowanie/tekst_wymagan.hpp"
+#include "losowanie/wymagania.hpp"
 
 namespace ligomat::testy {
 

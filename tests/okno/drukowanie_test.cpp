@@ -15,14 +15,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "engine/generator.hpp"
-#include "engine/losowanie_sezonu.hpp"
-#include "reports/raporty.hpp"
-#include "reports/strony_wydruku.hpp"
+#include "eksport/raporty.hpp"
+#include "losowanie/generator.hpp"
+#include "losowanie/losowanie_sezonu.hpp"
+#include "raporty/strony_wydruku.hpp"
+#include "teksty/teksty.hpp"
 #include "tests/okno/pomoc_okna.hpp"
 #include "tests/pliki_testow.hpp"
 #include "tests/zbior_linii.hpp"
-#include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/druk_wydruku.hpp"
 #include "ui/okno/drukowanie.hpp"

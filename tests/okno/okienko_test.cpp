@@ -5,7 +5,7 @@
 #include <QTest>
 #include <string>
 
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/tekst_qt.hpp"
 #include "ui/okno/widok_linii.hpp"

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/ujscie.hpp"
+#include "raporty/ujscie.hpp"
 #include "tests/ui/atrapy.hpp"
 #include "ui/kontroler/przegladarka.hpp"
 #include "ui/kontroler/zdarzenie.hpp"

@@ -15,13 +15,13 @@
 #include <QTest>
 #include <cmath>
 
-#include "engine/kodowania_oferowane.hpp"
+#include "teksty/teksty.hpp"
 #include "tests/okno/pomoc_okna.hpp"
-#include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/okno.hpp"
 #include "ui/okno/widok_linii.hpp"
+#include "znaki/kodowania_oferowane.hpp"
 
 using namespace ligomat;
 using namespace ligomat::testy;

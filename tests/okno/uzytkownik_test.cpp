@@ -18,22 +18,22 @@
 
 #include <map>
 
-#include "engine/generator.hpp"
-#include "engine/granice.hpp"
-#include "engine/lista_druzyn.hpp"
-#include "engine/losowanie_sezonu.hpp"
-#include "engine/numer_losowania.hpp"
-#include "reports/raporty.hpp"
+#include "eksport/raporty.hpp"
+#include "losowanie/generator.hpp"
+#include "losowanie/lista_druzyn.hpp"
+#include "losowanie/losowanie_sezonu.hpp"
+#include "sezon/numer_losowania.hpp"
+#include "teksty/teksty.hpp"
 #include "tests/druzyny_testow.hpp"
 #include "tests/obietnice/obietnice.hpp"
 #include "tests/okno/pomoc_okna.hpp"
 #include "tests/pliki_testow.hpp"
-#include "texts/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/program.hpp"
 #include "ui/okno/przegladarka_qt.hpp"
 #include "ui/okno/widok_linii.hpp"
+#include "znaki/granice.hpp"
 
 using namespace ligomat;
 using namespace ligomat::testy;

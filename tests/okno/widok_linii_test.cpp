@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "teksty/teksty.hpp"
 #include "tests/okno/pomoc_okna.hpp"
-#include "texts/teksty.hpp"
 #include "ui/okno/linie_widoku.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/widok_linii.hpp"

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/lista_druzyn.hpp"
+#include "losowanie/lista_druzyn.hpp"
+#include "teksty/teksty.hpp"
 #include "tests/pliki_testow.hpp"
-#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

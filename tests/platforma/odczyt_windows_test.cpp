@@ -6,12 +6,12 @@
 #include <cerrno>
 #include <string>
 
-#include "engine/lista_druzyn.hpp"
-#include "engine/sciezka.hpp"
+#include "losowanie/lista_druzyn.hpp"
+#include "losowanie/sciezka.hpp"
 #include "platforma/odczyt_pliku.hpp"
 #include "platforma/windows/bledy_windows.hpp"
+#include "teksty/teksty.hpp"
 #include "tests/pliki_testow.hpp"
-#include "texts/teksty.hpp"
 
 namespace ligomat {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <cerrno>
 
-#include "engine/powod_bledu_pliku.hpp"
+#include "losowanie/powod_bledu_pliku.hpp"
 #include "platforma/zestaw_plikow.hpp"
-#include "reports/plik_wynikowy.hpp"
-#include "tests/reports/pomoc_testow.hpp"
-#include "texts/teksty.hpp"
+#include "raporty/plik_wynikowy.hpp"
+#include "teksty/teksty.hpp"
+#include "tests/raporty/pomoc_testow.hpp"
 
 namespace ligomat {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/wyjscie.hpp"
-#include "tests/reports/pomoc_testow.hpp"
+#include "raporty/wyjscie.hpp"
+#include "tests/raporty/pomoc_testow.hpp"
 
 namespace ligomat {
 namespace {

@@ -15,13 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include "eksport/raporty.hpp"
 #include "platforma/deskryptor.hpp"
 #include "platforma/odzysk_zestawu.hpp"
 #include "platforma/zapis_systemowy.hpp"
 #include "platforma/zestaw_plikow.hpp"
-#include "reports/raporty.hpp"
-#include "tests/reports/pomoc_testow.hpp"
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
+#include "tests/raporty/pomoc_testow.hpp"
 
 namespace ligomat {
 namespace {

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/sciezka.hpp"
+#include "losowanie/sciezka.hpp"
 #include "platforma/odzysk_zestawu.hpp"
 #include "platforma/zamiar_zestawu.hpp"
 #include "platforma/zapis_systemowy.hpp"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/sciezka.hpp"
-#include "reports/zapis_wynikow.hpp"
+#include "losowanie/sciezka.hpp"
+#include "raporty/zapis_wynikow.hpp"
 
 namespace ligomat::testy {
 

@@ -9,8 +9,8 @@
 #include <set>
 #include <vector>
 
-#include "engine/numer_losowania.hpp"
-#include "tests/engine/rownomiernosc_testow.hpp"
+#include "sezon/numer_losowania.hpp"
+#include "tests/rownomiernosc_testow.hpp"
 
 namespace ligomat {
 namespace {

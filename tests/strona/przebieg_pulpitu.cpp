@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platforma/konwerter_platformy.hpp"
-#include "reports/wyjscie.hpp"
+#include "raporty/wyjscie.hpp"
 #include "tests/ui/symulacja.hpp"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "reports/zapis_skoroszytu.hpp"
-#include "tests/reports/skoroszyt_testowy.hpp"
+#include "eksport/zapis_skoroszytu.hpp"
+#include "tests/eksport/skoroszyt_testowy.hpp"
 #include "ui/strona/strona.hpp"
 
 namespace ligomat {

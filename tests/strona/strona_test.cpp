@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/generator.hpp"
-#include "reports/wyjscie.hpp"
+#include "losowanie/generator.hpp"
+#include "raporty/wyjscie.hpp"
+#include "teksty/teksty.hpp"
 #include "tests/druzyny_testow.hpp"
 #include "tests/ui/symulacja.hpp"
-#include "texts/teksty.hpp"
 #include "ui/strona/strona.hpp"
 
 namespace ligomat::testy {

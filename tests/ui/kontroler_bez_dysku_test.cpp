@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platforma/konwerter_platformy.hpp"
-#include "reports/wyjscie.hpp"
+#include "raporty/wyjscie.hpp"
 #include "tests/druzyny_testow.hpp"
 #include "tests/ui/symulacja.hpp"
 

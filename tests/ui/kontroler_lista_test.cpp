@@ -2,8 +2,8 @@
 // a reason at the press, and a press with no report chosen.
 #include <gtest/gtest.h>
 
-#include "engine/lista_druzyn.hpp"
-#include "engine/losowanie_sezonu.hpp"
+#include "losowanie/lista_druzyn.hpp"
+#include "losowanie/losowanie_sezonu.hpp"
 #include "tests/ui/symulacja.hpp"
 
 namespace ligomat::testy {

@@ -3,13 +3,13 @@
 
 #include <climits>
 
-#include "engine/losowanie_sezonu.hpp"
-#include "engine/numer_losowania.hpp"
-#include "reports/raporty.hpp"
+#include "eksport/raporty.hpp"
+#include "losowanie/losowanie_sezonu.hpp"
+#include "sezon/numer_losowania.hpp"
+#include "teksty/teksty.hpp"
 #include "tests/druzyny_testow.hpp"
 #include "tests/obietnice/obietnice.hpp"
 #include "tests/ui/symulacja.hpp"
-#include "texts/teksty.hpp"
 
 namespace ligomat::testy {
 namespace {

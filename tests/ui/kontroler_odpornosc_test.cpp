@@ -6,11 +6,11 @@
 
 #include <stdexcept>
 
-#include "engine/granice.hpp"
 #include "platforma/konwerter_platformy.hpp"
+#include "teksty/teksty.hpp"
 #include "tests/obietnice/obietnice.hpp"
 #include "tests/ui/symulacja.hpp"
-#include "texts/teksty.hpp"
+#include "znaki/granice.hpp"
 
 namespace ligomat::testy {
 namespace {

@@ -1,8 +1,8 @@
 // The file choice: loading and listing, read errors, the reading encoding, and what a load resets.
 #include <gtest/gtest.h>
 
-#include "engine/lista_druzyn.hpp"
-#include "engine/tekst_wymagan.hpp"
+#include "losowanie/lista_druzyn.hpp"
+#include "losowanie/tekst_wymagan.hpp"
 #include "tests/ui/symulacja.hpp"
 
 namespace ligomat::testy {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "teksty/teksty.hpp"
 #include "tests/ui/symulacja.hpp"
-#include "texts/teksty.hpp"
 
 namespace ligomat::testy {
 namespace {

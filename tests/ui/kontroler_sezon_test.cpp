@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/plik_sezonu.hpp"
+#include "sezon/plik_sezonu.hpp"
+#include "teksty/teksty.hpp"
 #include "tests/ui/symulacja.hpp"
-#include "texts/teksty.hpp"
 
 namespace ligomat::testy {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <climits>
 
-#include "engine/tekst_wymagan.hpp"
+#include "losowanie/tekst_wymagan.hpp"
+#include "teksty/teksty.hpp"
 #include "tests/ui/symulacja.hpp"
-#include "texts/teksty.hpp"
 
 namespace ligomat::testy {
 namespace {

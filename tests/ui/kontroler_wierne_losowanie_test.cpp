@@ -3,10 +3,10 @@
 // the earlier result set byte for byte; a draw that saved its files says where.
 #include <gtest/gtest.h>
 
-#include "engine/tekst_wymagan.hpp"
+#include "losowanie/tekst_wymagan.hpp"
+#include "teksty/teksty.hpp"
 #include "tests/obietnice/obietnice.hpp"
 #include "tests/ui/symulacja.hpp"
-#include "texts/teksty.hpp"
 
 namespace ligomat::testy {
 namespace {

@@ -1,7 +1,7 @@
 // The window's starting state derived from the settings, and where the two web buttons lead.
 #include <gtest/gtest.h>
 
-#include "engine/sciezka.hpp"
+#include "losowanie/sciezka.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/przegladarka.hpp"
 #include "ui/kontroler/zdarzenie.hpp"

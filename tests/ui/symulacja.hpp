@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/generator.hpp"
+#include "losowanie/generator.hpp"
 #include "platforma/konwerter_platformy.hpp"
 #include "platforma/odczyt_pliku.hpp"
 #include "platforma/zapis_systemowy.hpp"
-#include "reports/ujscie.hpp"
+#include "raporty/ujscie.hpp"
 #include "tests/pliki_testow.hpp"
 #include "tests/ui/atrapy.hpp"
 #include "tests/ui/opis_elementu.hpp"

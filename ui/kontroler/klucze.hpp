@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "reports/formaty_wynikow.hpp"
+#include "raporty/formaty_wynikow.hpp"
 
 namespace ligomat::klucz {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/liczby.hpp"
-#include "engine/losowanie_sezonu.hpp"
-#include "engine/numer_losowania.hpp"
-#include "engine/sciezka.hpp"
-#include "engine/ta_sama_druzyna.hpp"
-#include "engine/tekst_wymagan.hpp"
-#include "reports/raporty.hpp"
-#include "texts/teksty.hpp"
+#include "eksport/raporty.hpp"
+#include "losowanie/losowanie_sezonu.hpp"
+#include "losowanie/sciezka.hpp"
+#include "losowanie/ta_sama_druzyna.hpp"
+#include "losowanie/tekst_wymagan.hpp"
+#include "sezon/numer_losowania.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/opis_okna.hpp"
+#include "znaki/liczby.hpp"
 
 namespace ligomat {
 namespace {

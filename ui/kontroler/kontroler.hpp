@@ -9,21 +9,21 @@
 #include <string>
 #include <string_view>
 
-#include "engine/generator.hpp"
-#include "engine/konwerter_systemowy.hpp"
-#include "engine/lista_druzyn.hpp"
-#include "engine/plik_sezonu.hpp"
-#include "engine/pliki_druzyn.hpp"
-#include "engine/przelozenia.hpp"
-#include "engine/wymagania.hpp"
-#include "engine/zegar.hpp"
-#include "reports/ujscie.hpp"
-#include "reports/wydruk.hpp"
-#include "reports/wyjscie.hpp"  // FolderRoboczySystemu
-#include "reports/zapis_wynikow.hpp"
+#include "losowanie/generator.hpp"
+#include "losowanie/lista_druzyn.hpp"
+#include "losowanie/pliki_druzyn.hpp"
+#include "losowanie/wymagania.hpp"
+#include "raporty/ujscie.hpp"
+#include "raporty/wydruk.hpp"
+#include "raporty/wyjscie.hpp"  // FolderRoboczySystemu
+#include "raporty/zapis_wynikow.hpp"
+#include "sezon/plik_sezonu.hpp"
+#include "sezon/przelozenia.hpp"
 #include "ui/kontroler/przegladarka.hpp"
 #include "ui/kontroler/ustawienia.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
+#include "ui/kontroler/zegar.hpp"
+#include "znaki/konwerter_systemowy.hpp"
 
 namespace ligomat {
 

@@ -3,18 +3,18 @@
 #include <optional>
 #include <utility>
 
-#include "engine/granice.hpp"
-#include "engine/kodowania_oferowane.hpp"
-#include "engine/liczby.hpp"
-#include "engine/powod_bledu_pliku.hpp"
-#include "engine/przytoczenie.hpp"
-#include "engine/publikacja.hpp"
-#include "engine/sciezka.hpp"
-#include "reports/raporty.hpp"
-#include "reports/wyjscie.hpp"
-#include "texts/teksty.hpp"
+#include "eksport/raporty.hpp"
+#include "losowanie/powod_bledu_pliku.hpp"
+#include "losowanie/sciezka.hpp"
+#include "raporty/wyjscie.hpp"
+#include "sezon/publikacja.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/kontroler/kontroler.hpp"
 #include "ui/kontroler/opis_okna.hpp"
+#include "znaki/granice.hpp"
+#include "znaki/kodowania_oferowane.hpp"
+#include "znaki/liczby.hpp"
+#include "znaki/przytoczenie.hpp"
 
 namespace ligomat {
 namespace {

@@ -11,12 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/kalendarz.hpp"
-#include "engine/kodowania_oferowane.hpp"
-#include "texts/teksty.hpp"
+#include "kalendarz/kalendarz.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/ustawienia.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
+#include "znaki/kodowania_oferowane.hpp"
 
 namespace ligomat {
 
@@ -78,7 +78,7 @@ enum class RodzajPliku { druzyny, sezon };
 inline constexpr Czcionka czcionka_okienek{"Courier New", 8};
 
 // The most a pane holds, in UTF-16 code units with one more for each line's end. The largest press
-// the bounds accept (engine/granice.hpp: 32 names of 60 four-byte letters, 10 rounds) puts some 3
+// the bounds accept (znaki/granice.hpp: 32 names of 60 four-byte letters, 10 rounds) puts some 3
 // million into the results pane; a real league (32 clubs, 4 rounds, names of 30 letters) some 0.4
 // million. So this keeps about 5 of the largest presses or 40 of a real league's, which no session
 // looks back through, and keeps the window's memory and a press's cost flat however long it stays open.

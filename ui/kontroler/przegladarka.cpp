@@ -1,6 +1,6 @@
 #include "ui/kontroler/przegladarka.hpp"
 
-#include "engine/sciezka.hpp"
+#include "losowanie/sciezka.hpp"
 
 namespace ligomat {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/kalendarz.hpp"
-#include "reports/raporty.hpp"
+#include "eksport/raporty.hpp"
+#include "kalendarz/kalendarz.hpp"
 
 namespace ligomat {
 

@@ -1,8 +1,8 @@
 #include "ui/kontroler/zdarzenie.hpp"
 
-#include "engine/kodowania_oferowane.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/opis_okna.hpp"
+#include "znaki/kodowania_oferowane.hpp"
 
 namespace ligomat {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/formaty_wynikow.hpp"
+#include "raporty/formaty_wynikow.hpp"
 #include "ui/kontroler/ustawienia.hpp"
 
 namespace ligomat {

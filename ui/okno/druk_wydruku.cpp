@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "reports/strony_wydruku.hpp"
-#include "texts/teksty.hpp"
+#include "raporty/strony_wydruku.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/okno/tekst_qt.hpp"
 
 namespace ligomat {

@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-#include "reports/wydruk.hpp"
+#include "raporty/wydruk.hpp"
 
 class QPrinter;
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <utility>
 
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/okno/druk_wydruku.hpp"
 #include "ui/okno/tekst_qt.hpp"
 #include "ui/okno/widok_linii.hpp"

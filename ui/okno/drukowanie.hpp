@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "reports/wydruk.hpp"
+#include "raporty/wydruk.hpp"
 
 class QWidget;
 

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <utility>
 
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/okno/tekst_qt.hpp"
 #include "ui/okno/widok_linii.hpp"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "reports/ujscie.hpp"
+#include "raporty/ujscie.hpp"
 #include "ui/kontroler/opis_okna.hpp"
 
 namespace ligomat {

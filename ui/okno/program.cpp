@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "reports/raporty.hpp"
-#include "reports/wyjscie.hpp"
-#include "texts/teksty.hpp"
+#include "eksport/raporty.hpp"
+#include "raporty/wyjscie.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 
 namespace ligomat {

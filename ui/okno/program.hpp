@@ -7,15 +7,15 @@
 #include <optional>
 #include <string>
 
-#include "engine/generator.hpp"
-#include "engine/pliki_druzyn.hpp"
-#include "engine/zegar.hpp"
+#include "losowanie/generator.hpp"
+#include "losowanie/pliki_druzyn.hpp"
 #include "platforma/konwerter_platformy.hpp"
 #include "platforma/odczyt_pliku.hpp"
 #include "platforma/zapis_systemowy.hpp"
-#include "reports/zapis_wynikow.hpp"
+#include "raporty/zapis_wynikow.hpp"
 #include "ui/kontroler/kontroler.hpp"
 #include "ui/kontroler/przegladarka.hpp"
+#include "ui/kontroler/zegar.hpp"
 #include "ui/okno/drukowanie.hpp"
 #include "ui/okno/okienko_tekstowe.hpp"
 #include "ui/okno/okno.hpp"

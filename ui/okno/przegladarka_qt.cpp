@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 
-#include "engine/sciezka.hpp"
+#include "losowanie/sciezka.hpp"
 #include "ui/okno/tekst_qt.hpp"
 
 namespace ligomat {

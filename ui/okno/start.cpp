@@ -8,10 +8,10 @@
 #include <iostream>
 #include <memory>
 
+#include "eksport/raporty.hpp"
 #include "platforma/pamiec_procesu.hpp"
 #include "platforma/zrodlo_systemowe.hpp"
-#include "reports/raporty.hpp"
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/okno/program.hpp"
 #include "ui/okno/przegladarka_qt.hpp"
 #include "ui/okno/rozmiar_okna.hpp"

@@ -15,7 +15,7 @@
 #include <optional>
 #include <utility>
 
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/okno/dostepnosc_widoku.hpp"
 #include "ui/okno/ruch_kursora.hpp"
 #include "ui/okno/tekst_qt.hpp"

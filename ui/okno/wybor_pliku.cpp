@@ -4,7 +4,7 @@
 #include <QSettings>
 #include <utility>
 
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/okno/tekst_qt.hpp"
 
 namespace ligomat {

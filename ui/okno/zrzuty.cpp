@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "engine/generator.hpp"
-#include "reports/raporty.hpp"
+#include "eksport/raporty.hpp"
+#include "losowanie/generator.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/program.hpp"
 #include "ui/okno/przegladarka_qt.hpp"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/generator.hpp"
-#include "engine/lista_druzyn.hpp"
-#include "engine/losowanie.hpp"
-#include "engine/numer_losowania.hpp"
-#include "engine/wymagania.hpp"
+#include "losowanie/generator.hpp"
+#include "losowanie/lista_druzyn.hpp"
+#include "losowanie/losowanie.hpp"
+#include "losowanie/wymagania.hpp"
+#include "sezon/numer_losowania.hpp"
 
 namespace ligomat {
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "engine/konwerter_systemowy.hpp"
-#include "engine/sciezka.hpp"
-#include "reports/wyjscie.hpp"
-#include "texts/teksty.hpp"
+#include "losowanie/sciezka.hpp"
+#include "raporty/wyjscie.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
+#include "znaki/konwerter_systemowy.hpp"
 
 namespace ligomat {
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/generator.hpp"
-#include "engine/pliki_druzyn.hpp"
-#include "engine/zegar.hpp"
-#include "reports/ujscie.hpp"
-#include "reports/zapis_wynikow.hpp"
+#include "losowanie/generator.hpp"
+#include "losowanie/pliki_druzyn.hpp"
+#include "raporty/ujscie.hpp"
+#include "raporty/zapis_wynikow.hpp"
 #include "ui/kontroler/kontroler.hpp"
 #include "ui/kontroler/przegladarka.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
+#include "ui/kontroler/zegar.hpp"
 #include "ui/strona/archiwum_zip.hpp"
 #include "ui/strona/wydruk_a4.hpp"
 

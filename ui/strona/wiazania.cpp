@@ -13,16 +13,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/daty.hpp"
-#include "engine/generator.hpp"
-#include "engine/granice.hpp"
-#include "engine/plik_sezonu.hpp"
-#include "engine/zegar.hpp"
-#include "texts/teksty.hpp"
+#include "kalendarz/daty.hpp"
+#include "losowanie/generator.hpp"
+#include "sezon/plik_sezonu.hpp"
+#include "teksty/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/opis_okna.hpp"
+#include "ui/kontroler/zegar.hpp"
 #include "ui/strona/archiwum_zip.hpp"
 #include "ui/strona/strona.hpp"
+#include "znaki/granice.hpp"
 
 #ifdef LIGOMAT_STRONA_TESTOWA
 #include "ui/strona/mediana_sezonu.hpp"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "reports/strony_wydruku.hpp"
-#include "texts/teksty.hpp"
+#include "raporty/strony_wydruku.hpp"
+#include "teksty/teksty.hpp"
 
 namespace ligomat {
 namespace {

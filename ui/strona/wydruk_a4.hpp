@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/wydruk.hpp"
+#include "raporty/wydruk.hpp"
 
 namespace ligomat {
 

@@ -1,0 +1,277 @@
+#include "eksport/zapis_skoroszytu.hpp"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <system_error>
+#include <utility>
+
+#include "znaki/kodowanie.hpp"
+
+namespace ligomat {
+
+namespace {
+
+using namespace std::chrono;
+
+// Excel counts days from 30 December 1899 (its day 1 is 1 January 1900, and it keeps Lotus's
+// 29 February 1900), which agrees with the calendar for every date after February 1900.
+constexpr sys_days kDzienZerowyExcela = sys_days{year{1899} / December / 30};
+
+// Column widths in characters: the widest cell plus a margin for the filter's button, bounded so one
+// long text does not push the rest off the page.
+constexpr double kMarginesKolumny = 3;
+constexpr double kNajszerszaKolumna = 60;
+constexpr std::size_t kDlugoscDaty = 10;  // dd.mm.yyyy
+
+// The page a sheet is printed on: A4 less libxlsxwriter's default margins (0.7 in at the sides,
+// 0.75 in at the top and bottom), in points.
+constexpr double kMiejsceWszerz = 595.28 - 2 * 0.7 * 72;
+constexpr double kMiejsceWzdluz = 841.89 - 2 * 0.75 * 72;
+constexpr double kWysokoscWiersza = LXW_DEF_ROW_HEIGHT;
+
+// A column's width in points as the widest of the viewers draws it: Excel counts its characters in
+// Calibri 11's digit (7 px, 5.25 pt), LibreOffice in the digit of the font it has instead, which on a
+// system without Calibri or Carlito is DejaVu Sans' (7 pt), a third wider.
+constexpr double kPunktyZnakuKolumny = 7.1;
+
+// A head read upwards is as tall as its text: a bold letter of DejaVu Sans, the widest stand-in, is
+// under 7.5 pt at 11 pt on average, capitals and Polish letters included; the cell keeps a few points
+// of padding. Excel allows a row 409 pt high.
+constexpr double kPunktyZnakuNaglowka = 7.5;
+constexpr double kMarginesNaglowka = 8;
+constexpr double kNajwyzszyWiersz = 409;
+
+// The least share of the letters' size a wide table's print keeps: 11 pt stays above 8 pt, under
+// which a printed table gets hard to read.
+constexpr double kNajmniejszaSkala = 0.75;
+
+// The pages `dlugosci` (points; the first one repeats on every page, as a print title does) take when
+// a page holds `miejsce`: whole items only, at least one page.
+int Strony(const std::vector<double>& dlugosci, double miejsce) {
+    int strony = 1;
+    double zajete = dlugosci.empty() ? 0 : dlugosci.front();
+    for (std::size_t i = 1; i < dlugosci.size(); ++i) {
+        if (zajete + dlugosci[i] > miejsce && zajete > dlugosci.front()) {
+            ++strony;
+            zajete = dlugosci.front();
+        }
+        zajete += dlugosci[i];
+    }
+    return strony;
+}
+
+struct Wydruk {
+    bool poziomo = false;
+    int stron_wszerz = 1;
+};
+
+// A wide table's print: the orientation whose pages, at the least scale, are fewer (portrait, as every
+// other sheet, when they are as many), and its count of pages wide, from which the spreadsheet scales
+// the print up as far as those pages allow.
+Wydruk WydrukTabeli(const std::vector<double>& kolumny, const std::vector<double>& wiersze) {
+    const auto uloz = [&](bool poziomo) {
+        const double wszerz = (poziomo ? kMiejsceWzdluz : kMiejsceWszerz) / kNajmniejszaSkala;
+        const double wzdluz = (poziomo ? kMiejsceWszerz : kMiejsceWzdluz) / kNajmniejszaSkala;
+        const int stron_wszerz = Strony(kolumny, wszerz);
+        return std::pair{Wydruk{poziomo, stron_wszerz}, stron_wszerz * Strony(wiersze, wzdluz)};
+    };
+    const auto [pionowo, stron_pionowo] = uloz(false);
+    const auto [poziomo, stron_poziomo] = uloz(true);
+    return stron_poziomo < stron_pionowo ? poziomo : pionowo;
+}
+
+// "&" starts a control code in a page header's text; "&&" is the ampersand itself.
+std::string TekstNaglowka(const std::string& tekst) {
+    std::string wynik = "&C";
+    for (const char znak : tekst) {
+        wynik += znak;
+        if (znak == '&') {
+            wynik += '&';
+        }
+    }
+    return wynik;
+}
+
+struct Formaty {
+    lxw_format* naglowek;
+    lxw_format* naglowek_pionowy;
+    lxw_format* data;
+};
+
+bool ZapiszArkusz(lxw_workbook* skoroszyt, const Formaty& formaty, const ArkuszSkoroszytu& arkusz) {
+    lxw_worksheet* strona = workbook_add_worksheet(skoroszyt, arkusz.nazwa.c_str());
+    if (strona == nullptr) {
+        return false;
+    }
+    std::vector<std::size_t> szerokosci(arkusz.kolumny.size(), 0);
+    std::size_t najdluzszy_naglowek = 0;
+    bool dobrze = true;
+    for (std::size_t kolumna = 0; kolumna < arkusz.kolumny.size(); ++kolumna) {
+        const auto dlugosc = static_cast<std::size_t>(DlugoscZnakow(arkusz.kolumny[kolumna]));
+        najdluzszy_naglowek = std::max(najdluzszy_naglowek, dlugosc);
+        // A head read upwards takes height, not width.
+        szerokosci[kolumna] = arkusz.tabela_krzyzowa ? 0 : dlugosc;
+        dobrze = dobrze && worksheet_write_string(
+                               strona, 0, static_cast<lxw_col_t>(kolumna), arkusz.kolumny[kolumna].c_str(),
+                               arkusz.tabela_krzyzowa ? formaty.naglowek_pionowy : formaty.naglowek) == LXW_NO_ERROR;
+    }
+    for (std::size_t wiersz = 0; dobrze && wiersz < arkusz.wiersze.size(); ++wiersz) {
+        const auto& komorki = arkusz.wiersze[wiersz];
+        if (komorki.size() > szerokosci.size()) {
+            szerokosci.resize(komorki.size(), 0);
+        }
+        const auto numer = static_cast<lxw_row_t>(wiersz + 1);
+        for (std::size_t kolumna = 0; dobrze && kolumna < komorki.size(); ++kolumna) {
+            const auto& komorka = komorki[kolumna];
+            const auto kol = static_cast<lxw_col_t>(kolumna);
+            lxw_error blad = LXW_NO_ERROR;
+            if (const auto* liczba = std::get_if<double>(&komorka)) {
+                blad = worksheet_write_number(strona, numer, kol, *liczba, nullptr);
+            } else if (const auto* tekst = std::get_if<std::string>(&komorka)) {
+                blad = worksheet_write_string(strona, numer, kol, tekst->c_str(), nullptr);
+            } else {
+                const auto dni = std::get<sys_days>(komorka) - kDzienZerowyExcela;
+                blad = worksheet_write_number(strona, numer, kol, static_cast<double>(dni.count()), formaty.data);
+            }
+            dobrze = blad == LXW_NO_ERROR;
+            szerokosci[kolumna] = std::max(szerokosci[kolumna], SzerokoscKomorki(komorka));
+        }
+    }
+    if (!dobrze) {
+        return false;
+    }
+    std::vector<double> punkty_kolumn;
+    for (std::size_t kolumna = 0; kolumna < szerokosci.size(); ++kolumna) {
+        const double szerokosc =
+            std::min(static_cast<double>(szerokosci[kolumna]) + kMarginesKolumny, kNajszerszaKolumna);
+        const auto kol = static_cast<lxw_col_t>(kolumna);
+        if (worksheet_set_column(strona, kol, kol, szerokosc, nullptr) != LXW_NO_ERROR) {
+            return false;
+        }
+        punkty_kolumn.push_back(szerokosc * kPunktyZnakuKolumny);
+    }
+    Wydruk wydruk;
+    if (arkusz.tabela_krzyzowa) {
+        const double wysokosc = std::min(
+            static_cast<double>(najdluzszy_naglowek) * kPunktyZnakuNaglowka + kMarginesNaglowka, kNajwyzszyWiersz);
+        if (worksheet_set_row(strona, 0, wysokosc, nullptr) != LXW_NO_ERROR) {
+            return false;
+        }
+        std::vector<double> punkty_wierszy(arkusz.wiersze.size() + 1, kWysokoscWiersza);
+        punkty_wierszy.front() = wysokosc;
+        wydruk = WydrukTabeli(punkty_kolumn, punkty_wierszy);
+    }
+    worksheet_freeze_panes(strona, 1, 0);
+    if (!szerokosci.empty() && worksheet_autofilter(strona, 0, 0, static_cast<lxw_row_t>(arkusz.wiersze.size()),
+                                                    static_cast<lxw_col_t>(szerokosci.size() - 1)) != LXW_NO_ERROR) {
+        return false;
+    }
+    worksheet_set_paper(strona, 9);  // A4
+    if (wydruk.poziomo) {
+        worksheet_set_landscape(strona);
+    } else {
+        worksheet_set_portrait(strona);
+    }
+    worksheet_fit_to_pages(strona, static_cast<uint16_t>(wydruk.stron_wszerz), 0);
+    // The names stand beside the cells on every page a wide table spans.
+    if (arkusz.tabela_krzyzowa && worksheet_repeat_columns(strona, 0, 0) != LXW_NO_ERROR) {
+        return false;
+    }
+    return worksheet_repeat_rows(strona, 0, 0) == LXW_NO_ERROR &&
+           (arkusz.naglowek_strony.empty() ||
+            worksheet_set_header(strona, TekstNaglowka(arkusz.naglowek_strony).c_str()) == LXW_NO_ERROR);
+}
+
+std::optional<std::string> CzytajIUsun(const std::filesystem::path& sciezka) {
+    std::optional<std::string> bajty;
+    {
+        std::ifstream plik(sciezka, std::ios::binary);
+        std::string tresc{std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
+        if (plik.good() || plik.eof()) {
+            bajty = std::move(tresc);
+        }
+    }
+    std::error_code blad;
+    std::filesystem::remove(sciezka, blad);
+    return bajty;
+}
+
+}  // namespace
+
+std::size_t SzerokoscKomorki(const KomorkaSkoroszytu& komorka) {
+    if (const auto* liczba = std::get_if<double>(&komorka)) {
+        // The sheets' numbers are whole (rounds, matchdays, positions): their digits are counted, as
+        // %.15g writes a whole number below 10^15, "-0" included; snprintf for each was a tenth of a
+        // large workbook. Only the length is used, and no locale changes it: the decimal mark is one
+        // character in every locale, and %g groups no thousands. (Emscripten's libc++ has no
+        // to_chars for double.)
+        const double wartosc = std::fabs(*liczba);
+        if (wartosc < 1e15 && wartosc == std::floor(wartosc)) {
+            std::size_t dlugosc = std::signbit(*liczba) ? 2 : 1;
+            for (auto reszta = static_cast<std::uint64_t>(wartosc); reszta >= 10; reszta /= 10) {
+                ++dlugosc;
+            }
+            return dlugosc;
+        }
+        char bufor[32];
+        const int dlugosc = std::snprintf(bufor, sizeof bufor, "%.15g", *liczba);
+        return dlugosc > 0 ? static_cast<std::size_t>(dlugosc) : 0;
+    }
+    if (const auto* tekst = std::get_if<std::string>(&komorka)) {
+        return static_cast<std::size_t>(DlugoscZnakow(*tekst));
+    }
+    return kDlugoscDaty;
+}
+
+std::optional<std::string> ZapiszSkoroszyt(const std::vector<ArkuszSkoroszytu>& arkusze, sys_seconds czas,
+                                           const std::filesystem::path& folder_roboczy) {
+    // No folder at all would put the files in the working directory.
+    if (folder_roboczy.empty()) {
+        return std::nullopt;
+    }
+    // A name no other writer in the folder takes: the random part as the test folders' names have it.
+    std::random_device los;
+    const auto sciezka =
+        folder_roboczy / ("ligomat-skoroszyt-" + std::to_string(los()) + std::to_string(los()) + ".xlsx");
+    const std::string nazwa = sciezka.string();
+    std::string folder = folder_roboczy.string();
+
+    lxw_workbook_options opcje{};
+    opcje.tmpdir = folder.data();
+    lxw_workbook* skoroszyt = workbook_new_opt(nazwa.c_str(), &opcje);
+    if (skoroszyt == nullptr) {
+        return std::nullopt;
+    }
+    // The library takes a creation time of 0 for "now": the first second of 1970 stands in for it.
+    lxw_doc_properties wlasciwosci{};
+    wlasciwosci.created = std::max<std::time_t>(static_cast<std::time_t>(czas.time_since_epoch().count()), 1);
+    const Formaty formaty{workbook_add_format(skoroszyt), workbook_add_format(skoroszyt),
+                          workbook_add_format(skoroszyt)};
+    format_set_bold(formaty.naglowek);
+    format_set_bold(formaty.naglowek_pionowy);
+    format_set_rotation(formaty.naglowek_pionowy, 90);
+    format_set_num_format(formaty.data, "dd.mm.yyyy");
+
+    bool dobrze = workbook_set_properties(skoroszyt, &wlasciwosci) == LXW_NO_ERROR;
+    for (const auto& arkusz : arkusze) {
+        dobrze = dobrze && ZapiszArkusz(skoroszyt, formaty, arkusz);
+    }
+    // Closing writes the file and frees the workbook, whether or not the sheets were right.
+    dobrze = workbook_close(skoroszyt) == LXW_NO_ERROR && dobrze;
+    auto bajty = CzytajIUsun(sciezka);
+    if (!dobrze) {
+        return std::nullopt;
+    }
+    return bajty;
+}
+
+}  // namespace ligomat

@@ -1,0 +1,138 @@
+#include "raporty/wyjscie.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+#include "losowanie/powod_bledu_pliku.hpp"
+#include "losowanie/sciezka.hpp"
+#include "raporty/plik_wynikowy.hpp"
+#include "teksty/teksty.hpp"
+#include "znaki/kodowania_oferowane.hpp"
+#include "znaki/kodowanie.hpp"
+
+namespace ligomat {
+namespace {
+
+// A Windows network path, \\serwer\liga\...: whole already, though libstdc++ sees no root name in
+// it (absolute() would put the current drive before it) and takes its two separators for a root
+// directory (lexically_normal would fold them into one, which names a folder on the current drive).
+bool CzySciezkaSieciowa([[maybe_unused]] const std::filesystem::path& sciezka) {
+#if defined(_WIN32)
+    const std::wstring& tekst = sciezka.native();
+    const auto separator = [](wchar_t znak) { return znak == L'\\' || znak == L'/'; };
+    return tekst.size() > 2 && separator(tekst[0]) && separator(tekst[1]) && !separator(tekst[2]);
+#else
+    return false;  // on Linux "//x" is "/x"
+#endif
+}
+
+// `sciezka` without "." and ".." pieces, in the system's separators; a network path keeps its two.
+std::filesystem::path Normalna(const std::filesystem::path& sciezka) {
+#if defined(_WIN32)
+    if (CzySciezkaSieciowa(sciezka)) {
+        return std::filesystem::path(L"\\\\" +
+                                     std::filesystem::path(sciezka.native().substr(2)).lexically_normal().native());
+    }
+#endif
+    return sciezka.lexically_normal();
+}
+
+}  // namespace
+
+std::string pad_right(std::string_view tekst, int szerokosc) {
+    std::string wynik(tekst);
+    const int brakuje = szerokosc - DlugoscZnakow(tekst);
+    if (brakuje > 0) {
+        wynik.append(static_cast<std::size_t>(brakuje), ' ');
+    }
+    return wynik;
+}
+
+std::string pad_left(std::string_view tekst, int szerokosc) {
+    const int brakuje = szerokosc - DlugoscZnakow(tekst);
+    if (brakuje <= 0) {
+        return std::string(tekst);
+    }
+    std::string wynik(static_cast<std::size_t>(brakuje), ' ');
+    wynik.append(tekst);
+    return wynik;
+}
+
+std::string TekstPliku(const LinieRaportu& linie, std::size_t od) {
+    if (koniec_linii == "\n") {
+        return std::string(linie.TekstOd(od));  // the lines already end so
+    }
+    std::string tekst;
+    tekst.reserve(linie.TekstOd(od).size() + (linie.size() - std::min(od, linie.size())) * koniec_linii.size());
+    for (std::size_t i = od; i < linie.size(); ++i) {
+        tekst.append(linie[i]);
+        tekst.append(koniec_linii);
+    }
+    return tekst;
+}
+
+std::filesystem::path FolderDlaZapisuWyniku() {
+    // The empty last piece gives the closing separator: "./Terminarze/".
+    return std::filesystem::path(".") / std::string(teksty::na_003) / "";
+}
+
+std::filesystem::path FolderRoboczySystemu() {
+    std::error_code blad;
+    std::filesystem::path folder = std::filesystem::temp_directory_path(blad);
+    return blad ? std::filesystem::path() : folder;
+}
+
+std::filesystem::path PelnaSciezkaFolderu(const std::filesystem::path& folder) {
+    std::error_code blad;
+    std::filesystem::path pelna =
+        Normalna(CzySciezkaSieciowa(folder) ? folder : std::filesystem::absolute(folder, blad));
+    if (blad) {
+        return folder;
+    }
+    if (!pelna.has_filename() && pelna.has_relative_path()) {
+        pelna = pelna.parent_path();  // "/home/ola/Terminarze/" names the folder as "/home/ola/Terminarze"
+    }
+    return pelna;
+}
+
+std::filesystem::path PelnyFolderWynikow(const std::filesystem::path& folder) {
+    return PelnaSciezkaFolderu(folder) / "";
+}
+
+std::optional<std::string> ZapewnijFolderWynikow(ZapisWynikow& zapis, const std::filesystem::path& folder) {
+    const int blad = zapis.ZapewnijFolder(folder);
+    if (blad == 0) {
+        return std::nullopt;
+    }
+    return teksty::Wypelnij(teksty::nk_040,
+                            {TekstSciezki(folder), std::string(PowodBleduPliku(blad, DzialanieNaPliku::zapis))});
+}
+
+std::filesystem::path SciezkaWyniku(const std::filesystem::path& folder, std::string_view liga,
+                                    std::string_view nazwa_raportu, std::string_view rozszerzenie) {
+    std::string nazwa_pliku;
+    nazwa_pliku.reserve(liga.size() + 1 + nazwa_raportu.size() + rozszerzenie.size());
+    // A NUL would cut the name short in the system call; a separator would open a sub-folder.
+    const auto dopisz = [&](std::string_view kawalek) {
+        for (const char znak : kawalek) {
+            const bool rozdziela =
+                znak == '/' || znak == '\0' || znak == static_cast<char>(std::filesystem::path::preferred_separator);
+            nazwa_pliku += rozdziela ? '_' : znak;
+        }
+    };
+    dopisz(liga);
+    nazwa_pliku += '_';
+    dopisz(nazwa_raportu);
+    nazwa_pliku.append(rozszerzenie);
+    return folder / SciezkaZTekstu(nazwa_pliku);
+}
+
+std::string KodowanieWynikowe(bool takie_samo_kodowanie_wynikowe, std::string_view kodowanie_znakow) {
+    const KodowanieOferowane* oferowane = ZnajdzKodowanieOferowane(kodowanie_znakow);
+    if (!takie_samo_kodowanie_wynikowe || (oferowane != nullptr && oferowane->kodek == Kodek::utf8)) {
+        return std::string(nazwa_utf8);
+    }
+    return std::string(kodowanie_znakow);
+}
+
+}  // namespace ligomat

@@ -1,0 +1,864 @@
+#include "sezon/plik_sezonu.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "kalendarz/daty.hpp"
+#include "kalendarz/swieta.hpp"
+#include "losowanie/ta_sama_druzyna.hpp"
+#include "sezon/numer_losowania.hpp"
+#include "teksty/teksty.hpp"
+#include "znaki/granice.hpp"
+#include "znaki/kodowanie.hpp"
+#include "znaki/przytoczenie.hpp"
+#include "znaki/utf8.hpp"
+
+namespace ligomat {
+
+std::optional<Kalendarz> SezonZapisany::KalendarzSezonu() const {
+    if (!z_kalendarzem) {
+        return std::nullopt;
+    }
+    return Kalendarz{terminy, CzytajGodzine(opis_kalendarza.godzina)};
+}
+
+bool operator==(const SezonZapisany& a, const SezonZapisany& b) {
+    // maja_pare_derbowa is the draw's working state, never saved.
+    return a.nazwy == b.nazwy && a.kodowanie_znakow == b.kodowanie_znakow &&
+           a.teksty_wymagan.naprzemienni == b.teksty_wymagan.naprzemienni &&
+           a.teksty_wymagan.start_dom == b.teksty_wymagan.start_dom &&
+           a.teksty_wymagan.pary_derbowe == b.teksty_wymagan.pary_derbowe &&
+           a.wymagania.naprzemienni == b.wymagania.naprzemienni && a.wymagania.start_dom == b.wymagania.start_dom &&
+           a.wymagania.wymagana_para_derbowa == b.wymagania.wymagana_para_derbowa && a.liczba_rund == b.liczba_rund &&
+           a.wszystkie_rundy_symetrycznie == b.wszystkie_rundy_symetrycznie && a.z_kalendarzem == b.z_kalendarzem &&
+           a.opis_kalendarza == b.opis_kalendarza && a.numer_losowania == b.numer_losowania &&
+           a.terminarz == b.terminarz && a.terminy == b.terminy && a.zmiany == b.zmiany && a.formaty == b.formaty &&
+           a.opublikowane == b.opublikowane;
+}
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr std::array<std::pair<FormaTerminu, std::string_view>, 3> formy = {{
+    {FormaTerminu::weekend, "weekend"},
+    {FormaTerminu::sobota, "sobota"},
+    {FormaTerminu::niedziela, "niedziela"},
+}};
+
+json ListaNumerow(const std::vector<int>& indeksy) {
+    json lista = json::array();
+    for (const int indeks : indeksy) {
+        lista.push_back(indeks + 1);
+    }
+    return lista;
+}
+
+}  // namespace
+
+std::string ZapiszSezon(const SezonZapisany& sezon) {
+    const ListaDruzyn druzyny = sezon.Druzyny();
+    // The placeholder is 0, every real team its number from 1.
+    const auto numer = [&](int indeks) { return druzyny.CzyPauza(indeks) ? 0 : indeks + 1; };
+
+    json pary_derbowe = json::array();
+    for (int i = 0; i < n_max; ++i) {
+        const int partner = sezon.wymagania.wymagana_para_derbowa[static_cast<std::size_t>(i)];
+        if (partner != -1) {
+            pary_derbowe.push_back({i + 1, partner + 1});
+        }
+    }
+    json kolejki = json::array();
+    for (const WidokKolejki kolejka : sezon.terminarz) {
+        json pary = json::array();
+        for (const Para& para : kolejka) {
+            pary.push_back({numer(para.gospodarz), numer(para.gosc)});
+        }
+        kolejki.push_back(std::move(pary));
+    }
+    json terminy = json::array();
+    for (const Termin& termin : sezon.terminy) {
+        terminy.push_back({{"poczatek", DataIso(termin.poczatek)},
+                           {"koniec", DataIso(termin.koniec)},
+                           {"swieto", termin.swieto},
+                           {"dodatkowy", termin.dodatkowy}});
+    }
+    const OpisKalendarza& opis = sezon.opis_kalendarza;
+    std::string_view forma;
+    for (const auto& [wartosc, nazwa] : formy) {
+        forma = wartosc == opis.forma ? nazwa : forma;
+    }
+
+    json plik = {
+        {"format", std::string(format_pliku_sezonu)},
+        {"wersja", wersja_pliku_sezonu},
+        {"numer_losowania", sezon.numer_losowania},
+        {"druzyny", {{"kodowanie_znakow", sezon.kodowanie_znakow}, {"nazwy", sezon.nazwy}}},
+        {"wymagania",
+         {{"teksty",
+           {{"naprzemienni", sezon.teksty_wymagan.naprzemienni},
+            {"start_w_domu", sezon.teksty_wymagan.start_dom},
+            {"pary_derbowe", sezon.teksty_wymagan.pary_derbowe}}},
+          {"naprzemienni", ListaNumerow(sezon.wymagania.naprzemienni)},
+          {"start_w_domu", ListaNumerow(sezon.wymagania.start_dom)},
+          {"pary_derbowe", std::move(pary_derbowe)}}},
+        {"liczba_rund", sezon.liczba_rund},
+        {"wszystkie_rundy_symetrycznie", sezon.wszystkie_rundy_symetrycznie},
+        {"kalendarz",
+         {{"wlaczony", sezon.z_kalendarzem},
+          {"pierwsza_kolejka", opis.pierwsza_kolejka},
+          {"forma", std::string(forma)},
+          {"bez_meczow", opis.bez_meczow},
+          {"dodatkowe_terminy", opis.dodatkowe_terminy},
+          {"pomijaj_swieta", opis.pomijaj_swieta},
+          {"ostatni_termin", opis.ostatni_termin},
+          {"godzina", opis.godzina}}},
+        {"kolejki", std::move(kolejki)},
+        {"terminy", std::move(terminy)},
+        {"formaty", sezon.formaty},
+    };
+    if (!sezon.zmiany.empty()) {
+        json zmiany = json::array();
+        for (const Przelozenie& zmiana : sezon.zmiany) {
+            json z = {{"kolejka", zmiana.kolejka},
+                      {"poczatek", DataIso(zmiana.termin.poczatek)},
+                      {"koniec", DataIso(zmiana.termin.koniec)},
+                      {"w_dzien_bez_meczow", zmiana.w_dzien_bez_meczow}};
+            if (zmiana.mecz) {
+                z["gospodarz"] = zmiana.mecz->gospodarz + 1;
+                z["gosc"] = zmiana.mecz->gosc + 1;
+            }
+            zmiany.push_back(std::move(z));
+        }
+        plik["zmiany"] = std::move(zmiany);
+    }
+    if (const std::optional<Publikacja>& opublikowane = sezon.opublikowane) {
+        json mecze = json::array();
+        std::size_t miejsce = 0;
+        for (const WidokKolejki kolejka : sezon.terminarz) {
+            json pary = json::array();
+            for (const Para& para : kolejka) {
+                const Termin& termin = opublikowane->termin[miejsce];
+                const bool pauza = druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc);
+                pary.push_back(pauza ? json(nullptr)
+                                     : json::array({opublikowane->sekwencja[miejsce], DataIso(termin.poczatek),
+                                                    DataIso(termin.koniec)}));
+                ++miejsce;
+            }
+            mecze.push_back(std::move(pary));
+        }
+        plik["opublikowane"] = {
+            {"godzina", opublikowane->godzina ? TekstGodziny(*opublikowane->godzina) : std::string()},
+            {"mecze", std::move(mecze)}};
+    }
+    // Keys come out sorted (json's objects are std::map), integers and strings only: no locale, no float.
+    return plik.dump(2) + "\n";
+}
+
+namespace {
+
+std::string Liczba(long long wartosc) {
+    return std::to_string(wartosc);
+}
+
+// Counts with their nouns: "1 element", "3 elementy", "12 elementów".
+std::string Elementow(std::size_t liczba) {
+    return teksty::Liczebnik(static_cast<long long>(liczba), teksty::nk_325, teksty::nk_326, teksty::nk_327);
+}
+std::string Znakow(long long liczba) {
+    return teksty::Liczebnik(liczba, teksty::nk_328, teksty::nk_329, teksty::nk_330);
+}
+
+// Reads one file; the first fault found is the refusal, and every step after it gives up at once. A
+// text of the file in a refusal is quoted by Przytocz, so the refusal stays one line of the program's.
+class Czytnik {
+public:
+    std::optional<std::string> blad;
+
+    bool Odmow(std::string_view wzor, const std::vector<std::string>& wartosci = {}) {
+        if (!blad) {
+            blad = teksty::Wypelnij(wzor, wartosci);
+        }
+        return false;
+    }
+
+    bool ZlyTyp(const std::string& sciezka, std::string_view typ) {
+        return Odmow(teksty::nk_166, {sciezka, std::string(typ)});
+    }
+
+    // An object of exactly these keys: each present, none other but the optional ones.
+    bool Obiekt(const json& j, const std::string& sciezka, std::initializer_list<std::string_view> klucze,
+                std::initializer_list<std::string_view> opcjonalne = {}) {
+        if (!j.is_object()) {
+            return ZlyTyp(sciezka, teksty::nk_171);
+        }
+        for (const std::string_view klucz : klucze) {
+            if (!j.contains(klucz)) {
+                return Odmow(teksty::nk_165, {Pod(sciezka, klucz)});
+            }
+        }
+        for (const auto& [klucz, wartosc] : j.items()) {
+            if (std::find(klucze.begin(), klucze.end(), klucz) == klucze.end() &&
+                std::find(opcjonalne.begin(), opcjonalne.end(), klucz) == opcjonalne.end()) {
+                return Odmow(teksty::nk_173, {Przytocz(Pod(sciezka, klucz))});
+            }
+        }
+        return true;
+    }
+
+    bool Calkowita(const json& j, const std::string& sciezka, long long od, long long do_, int& wynik) {
+        if (!j.is_number_integer()) {
+            return ZlyTyp(sciezka, teksty::nk_167);
+        }
+        // An unsigned above int64 is out of any range; so is one that fits, but exceeds the bound.
+        if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(do_)) {
+            return Odmow(teksty::nk_172, {sciezka, j.dump(), Liczba(od), Liczba(do_)});
+        }
+        const long long wartosc = j.get<std::int64_t>();
+        if (wartosc < od || wartosc > do_) {
+            return Odmow(teksty::nk_172, {sciezka, Liczba(wartosc), Liczba(od), Liczba(do_)});
+        }
+        wynik = static_cast<int>(wartosc);
+        return true;
+    }
+
+    bool Tekst(const json& j, const std::string& sciezka, int najwiecej_znakow, std::string& wynik) {
+        if (!j.is_string()) {
+            return ZlyTyp(sciezka, teksty::nk_168);
+        }
+        // The parser has checked the UTF-8 already.
+        const std::string& tekst = j.get_ref<const std::string&>();
+        const int znakow = DlugoscZnakow(tekst);
+        if (znakow > najwiecej_znakow) {
+            return Odmow(teksty::nk_175, {sciezka, Znakow(znakow), Liczba(najwiecej_znakow)});
+        }
+        wynik = tekst;
+        return true;
+    }
+
+    bool Logiczna(const json& j, const std::string& sciezka, bool& wynik) {
+        if (!j.is_boolean()) {
+            return ZlyTyp(sciezka, teksty::nk_169);
+        }
+        wynik = j.get<bool>();
+        return true;
+    }
+
+    bool Lista(const json& j, const std::string& sciezka, std::size_t od, std::size_t do_) {
+        if (!j.is_array()) {
+            return ZlyTyp(sciezka, teksty::nk_170);
+        }
+        if (j.size() < od || j.size() > do_) {
+            return Odmow(teksty::nk_174, {sciezka, Elementow(j.size()), Liczba(static_cast<long long>(od)),
+                                          Liczba(static_cast<long long>(do_))});
+        }
+        return true;
+    }
+
+    bool Data(const json& j, const std::string& sciezka, std::chrono::sys_days& wynik) {
+        std::string tekst;
+        if (!Tekst(j, sciezka, granice::maks_znakow_tekstu_sezonu, tekst)) {
+            return false;
+        }
+        // ISO exactly as written: CzytajDate also takes Polish dates and blanks around.
+        const std::optional<std::chrono::sys_days> dzien = CzytajDate(tekst);
+        if (!dzien || DataIso(*dzien) != tekst) {
+            return Odmow(teksty::nk_193, {sciezka, Przytocz(tekst)});
+        }
+        wynik = *dzien;
+        return true;
+    }
+
+    static std::string Pod(const std::string& sciezka, std::string_view klucz) {
+        return sciezka.empty() ? std::string(klucz) : sciezka + "." + std::string(klucz);
+    }
+    static std::string Na(const std::string& sciezka, std::size_t i) { return sciezka + "[" + std::to_string(i) + "]"; }
+
+    bool Czytaj(const json& plik, SezonZapisany& s);
+
+private:
+    bool CzytajDruzyny(const json& j, SezonZapisany& s);
+    bool CzytajNumerLosowania(SezonZapisany& s);
+    bool CzytajWymagania(const json& j, SezonZapisany& s);
+    bool CzytajKalendarz(const json& j, SezonZapisany& s);
+    bool CzytajKolejki(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
+    bool CzytajTerminy(const json& j, SezonZapisany& s);
+    bool CzytajZmiany(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
+    bool CzytajFormaty(const json& j, SezonZapisany& s);
+    bool CzytajOpublikowane(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
+    static bool FormatyWersji1(SezonZapisany& s);
+    bool ListaIndeksow(const json& j, const std::string& sciezka, std::vector<int>& wynik);
+};
+
+bool Czytnik::Czytaj(const json& plik, SezonZapisany& s) {
+    if (!plik.is_object() || !plik.contains("format") || !plik["format"].is_string() ||
+        plik["format"].get_ref<const std::string&>() != format_pliku_sezonu) {
+        return Odmow(teksty::nk_163);
+    }
+    // The version before any other field: a newer program may have changed them all.
+    if (!plik.contains("wersja")) {
+        return Odmow(teksty::nk_165, {"wersja"});
+    }
+    const json& wersja = plik["wersja"];
+    const bool nowsza = wersja.is_number_unsigned()
+                            ? wersja.get<std::uint64_t>() > wersja_pliku_sezonu
+                            : wersja.is_number_integer() && wersja.get<std::int64_t>() > wersja_pliku_sezonu;
+    if (nowsza) {
+        return Odmow(teksty::nk_164, {wersja.dump(), Liczba(wersja_pliku_sezonu)});
+    }
+    int numer_wersji = 0;
+    if (!Calkowita(wersja, "wersja", 1, wersja_pliku_sezonu, numer_wersji)) {
+        return false;
+    }
+    if (!Obiekt(plik, "",
+                {"format", "wersja", "numer_losowania", "druzyny", "wymagania", "liczba_rund",
+                 "wszystkie_rundy_symetrycznie", "kalendarz", "kolejki", "terminy"},
+                {"zmiany", "formaty", "opublikowane"})) {
+        return false;
+    }
+    // Version 1 kept neither the formats nor what the calendars published; from version 2 on the
+    // formats are always written.
+    for (const std::string_view nowe : {"formaty", "opublikowane"}) {
+        if (numer_wersji == 1 && plik.contains(nowe)) {
+            return Odmow(teksty::nk_173, {std::string(nowe)});
+        }
+    }
+    if (numer_wersji > 1 && !plik.contains("formaty")) {
+        return Odmow(teksty::nk_165, {"formaty"});
+    }
+    if (!Tekst(plik["numer_losowania"], "numer_losowania", granice::maks_znakow_tekstu_sezonu, s.numer_losowania) ||
+        !CzytajDruzyny(plik["druzyny"], s) || !CzytajNumerLosowania(s)) {
+        return false;
+    }
+    const ListaDruzyn druzyny = s.Druzyny();
+    // Past the bound on names × matchdays no draw was made; the product stays far inside long long.
+    if (!Calkowita(plik["liczba_rund"], "liczba_rund", 0, granice::maks_nazw_razy_kolejek, s.liczba_rund)) {
+        return false;
+    }
+    const long long kolejek = static_cast<long long>(s.liczba_rund) * (druzyny.n() - 1);
+    if (kolejek * druzyny.n() > granice::maks_nazw_razy_kolejek) {
+        return Odmow(teksty::nk_181, {Liczba(kolejek * druzyny.n()), Liczba(granice::maks_nazw_razy_kolejek)});
+    }
+    return Logiczna(plik["wszystkie_rundy_symetrycznie"], "wszystkie_rundy_symetrycznie",
+                    s.wszystkie_rundy_symetrycznie) &&
+           CzytajWymagania(plik["wymagania"], s) && CzytajKalendarz(plik["kalendarz"], s) &&
+           CzytajKolejki(plik["kolejki"], druzyny, s) && CzytajTerminy(plik["terminy"], s) &&
+           (!plik.contains("zmiany") || CzytajZmiany(plik["zmiany"], druzyny, s)) &&
+           (numer_wersji == 1 ? FormatyWersji1(s) : CzytajFormaty(plik["formaty"], s)) &&
+           (!plik.contains("opublikowane") || CzytajOpublikowane(plik["opublikowane"], druzyny, s));
+}
+
+bool Czytnik::CzytajOpublikowane(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s) {
+    std::string godzina;
+    if (!Obiekt(j, "opublikowane", {"godzina", "mecze"}) ||
+        !Tekst(j["godzina"], "opublikowane.godzina", granice::maks_znakow_tekstu_sezonu, godzina) ||
+        !Lista(j["mecze"], "opublikowane.mecze", s.terminarz.size(), s.terminarz.size())) {
+        return false;
+    }
+    Publikacja p;
+    // The hour as the writer spells it, or none.
+    if (!godzina.empty()) {
+        p.godzina = CzytajGodzine(godzina);
+        if (!p.godzina || TekstGodziny(*p.godzina) != godzina) {
+            return Odmow(teksty::nk_312, {"opublikowane.godzina"});
+        }
+    }
+    const json& mecze = j["mecze"];
+    for (std::size_t m = 0; m < s.terminarz.size(); ++m) {
+        const WidokKolejki kolejka = s.terminarz[m];
+        const std::string sciezka = Na("opublikowane.mecze", m);
+        if (!Lista(mecze[m], sciezka, kolejka.size(), kolejka.size())) {
+            return false;
+        }
+        for (std::size_t i = 0; i < kolejka.size(); ++i) {
+            const std::string sciezka_pary = Na(sciezka, i);
+            const json& wpis = mecze[m][i];
+            int sekwencja = 0;
+            Termin termin;
+            if (druzyny.CzyPauza(kolejka[i].gospodarz) || druzyny.CzyPauza(kolejka[i].gosc)) {
+                if (!wpis.is_null()) {
+                    return Odmow(teksty::nk_313, {sciezka_pary});
+                }
+            } else if (!Lista(wpis, sciezka_pary, 3, 3) ||
+                       !Calkowita(wpis[0], Na(sciezka_pary, 0), 0, granice::maks_wersji_wydarzenia, sekwencja) ||
+                       !Data(wpis[1], Na(sciezka_pary, 1), termin.poczatek) ||
+                       !Data(wpis[2], Na(sciezka_pary, 2), termin.koniec)) {
+                return false;
+            } else if (const auto dni = (termin.koniec - termin.poczatek).count(); dni < 0 || dni > 1) {
+                return Odmow(teksty::nk_216, {sciezka_pary});
+            }
+            p.sekwencja.push_back(sekwencja);
+            p.termin.push_back(termin);
+        }
+    }
+    s.opublikowane = std::move(p);
+    return true;
+}
+
+bool Czytnik::FormatyWersji1(SezonZapisany& s) {
+    for (const std::string_view rozszerzenie : rozszerzenia_formatow) {
+        if (rozszerzenie != ".xlsx" && (rozszerzenie != ".ics" || s.z_kalendarzem)) {
+            s.formaty.emplace_back(rozszerzenie);
+        }
+    }
+    return true;
+}
+
+bool Czytnik::CzytajFormaty(const json& j, SezonZapisany& s) {
+    if (!Lista(j, "formaty", 0, rozszerzenia_formatow.size())) {
+        return false;
+    }
+    std::size_t nastepny = 0;  // the list's order, so that one set has one spelling
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        std::string rozszerzenie;
+        if (!Tekst(j[i], Na("formaty", i), granice::maks_znakow_tekstu_sezonu, rozszerzenie)) {
+            return false;
+        }
+        const auto znane = std::find(rozszerzenia_formatow.begin(), rozszerzenia_formatow.end(), rozszerzenie);
+        if (znane == rozszerzenia_formatow.end()) {
+            std::string lista;
+            for (const std::string_view r : rozszerzenia_formatow) {
+                lista += (lista.empty() ? "" : ", ") + std::string(r);
+            }
+            return Odmow(teksty::nk_310, {Na("formaty", i), lista});
+        }
+        const auto miejsce = static_cast<std::size_t>(znane - rozszerzenia_formatow.begin());
+        if (miejsce < nastepny) {
+            return Odmow(teksty::nk_311, {"formaty", rozszerzenie});
+        }
+        nastepny = miejsce + 1;
+        s.formaty.push_back(std::move(rozszerzenie));
+    }
+    return true;
+}
+
+bool Czytnik::CzytajDruzyny(const json& j, SezonZapisany& s) {
+    if (!Obiekt(j, "druzyny", {"kodowanie_znakow", "nazwy"}) ||
+        !Tekst(j["kodowanie_znakow"], "druzyny.kodowanie_znakow", granice::maks_znakow_tekstu_sezonu,
+               s.kodowanie_znakow) ||
+        !Lista(j["nazwy"], "druzyny.nazwy", 1, n_max)) {
+        return false;
+    }
+    const json& nazwy = j["nazwy"];
+    for (std::size_t i = 0; i < nazwy.size(); ++i) {
+        std::string nazwa;
+        if (!Tekst(nazwy[i], Na("druzyny.nazwy", i), granice::maks_znakow_nazwy, nazwa)) {
+            return false;
+        }
+        const std::u32string znaki = NaZnaki(nazwa);
+        if (BezBialychNaKoncach(znaki).empty()) {
+            return Odmow(teksty::nk_176, {Liczba(static_cast<long long>(i) + 1)});
+        }
+        if (std::any_of(znaki.begin(), znaki.end(), CzyZnakSterujacy)) {
+            return Odmow(teksty::nk_177, {Liczba(static_cast<long long>(i) + 1)});
+        }
+        s.nazwy.push_back(std::move(nazwa));
+    }
+    // The draw refuses a list naming a team twice: such a schedule would pair a team with itself.
+    const std::vector<std::vector<int>> powtorzone = PowtorzoneDruzyny(s.Druzyny());
+    if (!powtorzone.empty()) {
+        const std::vector<int>& grupa = powtorzone.front();
+        return Odmow(teksty::nk_178, {Liczba(grupa[0] + 1), Liczba(grupa[1] + 1),
+                                      Przytocz(s.nazwy[static_cast<std::size_t>(grupa[0])])});
+    }
+    return true;
+}
+
+// The number names the season's file, so it is read as a typed number is, never taken as text, and
+// kept as the draw writes it. Every file the program wrote holds one, for the count of its names.
+bool Czytnik::CzytajNumerLosowania(SezonZapisany& s) {
+    const RozbiorNumeru rozbior = RozbierzNumer(s.numer_losowania);
+    if (rozbior.blad == RozbiorNumeru::Blad::kontrola) {
+        return Odmow(teksty::nk_321, {Przytocz(s.numer_losowania)});
+    }
+    if (!rozbior.numer) {
+        return Odmow(teksty::nk_320, {Przytocz(s.numer_losowania)});
+    }
+    const long long druzyn = static_cast<long long>(s.nazwy.size());
+    if (rozbior.numer->liczba_druzyn != druzyn) {
+        return Odmow(teksty::nk_322,
+                     {TekstNumeru(*rozbior.numer),
+                      teksty::Liczebnik(rozbior.numer->liczba_druzyn, teksty::nk_337, teksty::nk_338, teksty::nk_338),
+                      Liczba(druzyn)});
+    }
+    s.numer_losowania = TekstNumeru(*rozbior.numer);
+    return true;
+}
+
+bool Czytnik::ListaIndeksow(const json& j, const std::string& sciezka, std::vector<int>& wynik) {
+    if (!Lista(j, sciezka, 0, granice::maks_znakow_tekstu_sezonu)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        int numer = 0;
+        if (!Calkowita(j[i], Na(sciezka, i), 1, n_max, numer)) {
+            return false;
+        }
+        wynik.push_back(numer - 1);
+    }
+    return true;
+}
+
+bool Czytnik::CzytajWymagania(const json& j, SezonZapisany& s) {
+    if (!Obiekt(j, "wymagania", {"teksty", "naprzemienni", "start_w_domu", "pary_derbowe"}) ||
+        !Obiekt(j["teksty"], "wymagania.teksty", {"naprzemienni", "start_w_domu", "pary_derbowe"})) {
+        return false;
+    }
+    const json& t = j["teksty"];
+    constexpr int najwiecej = granice::maks_znakow_tekstu_sezonu;
+    if (!Tekst(t["naprzemienni"], "wymagania.teksty.naprzemienni", najwiecej, s.teksty_wymagan.naprzemienni) ||
+        !Tekst(t["start_w_domu"], "wymagania.teksty.start_w_domu", najwiecej, s.teksty_wymagan.start_dom) ||
+        !Tekst(t["pary_derbowe"], "wymagania.teksty.pary_derbowe", najwiecej, s.teksty_wymagan.pary_derbowe) ||
+        !ListaIndeksow(j["naprzemienni"], "wymagania.naprzemienni", s.wymagania.naprzemienni) ||
+        !ListaIndeksow(j["start_w_domu"], "wymagania.start_w_domu", s.wymagania.start_dom) ||
+        !Lista(j["pary_derbowe"], "wymagania.pary_derbowe", 0, n_max)) {
+        return false;
+    }
+    // The partner table entry by entry, in team order, so that one table has one spelling.
+    const json& pary = j["pary_derbowe"];
+    int poprzednia = 0;
+    for (std::size_t i = 0; i < pary.size(); ++i) {
+        const std::string sciezka = Na("wymagania.pary_derbowe", i);
+        int druzyna = 0;
+        int partner = 0;
+        if (!Lista(pary[i], sciezka, 2, 2) || !Calkowita(pary[i][0], Na(sciezka, 0), 1, n_max, druzyna) ||
+            !Calkowita(pary[i][1], Na(sciezka, 1), 1, n_max, partner)) {
+            return false;
+        }
+        if (druzyna <= poprzednia) {
+            return Odmow(teksty::nk_196, {"wymagania.pary_derbowe", Liczba(druzyna)});
+        }
+        poprzednia = druzyna;
+        s.wymagania.wymagana_para_derbowa[static_cast<std::size_t>(druzyna - 1)] = partner - 1;
+    }
+    // The set is what its texts read as; and what the inputs showed must be what was applied, as the
+    // draw demands before it starts.
+    if (CzytajListeNumerow(s.teksty_wymagan.naprzemienni) != s.wymagania.naprzemienni) {
+        return Odmow(teksty::nk_180, {"wymagania.naprzemienni", "wymagania.teksty.naprzemienni"});
+    }
+    if (CzytajListeNumerow(s.teksty_wymagan.start_dom) != s.wymagania.start_dom) {
+        return Odmow(teksty::nk_180, {"wymagania.start_w_domu", "wymagania.teksty.start_w_domu"});
+    }
+    if (CzytajParyDerbowe(s.teksty_wymagan.pary_derbowe) != s.wymagania.wymagana_para_derbowa) {
+        return Odmow(teksty::nk_180, {"wymagania.pary_derbowe", "wymagania.teksty.pary_derbowe"});
+    }
+    const OdmowaWymagan odmowa = SprawdzTekstyWymagan(s.teksty_wymagan, s.wymagania, static_cast<int>(s.nazwy.size()));
+    if (odmowa.kod != kod::mozliwe) {
+        return Odmow(teksty::nk_197, {odmowa.komunikaty.front()});
+    }
+    return true;
+}
+
+bool Czytnik::CzytajKalendarz(const json& j, SezonZapisany& s) {
+    if (!Obiekt(j, "kalendarz",
+                {"wlaczony", "pierwsza_kolejka", "forma", "bez_meczow", "dodatkowe_terminy", "pomijaj_swieta",
+                 "ostatni_termin", "godzina"})) {
+        return false;
+    }
+    OpisKalendarza& opis = s.opis_kalendarza;
+    constexpr int najwiecej = granice::maks_znakow_tekstu_sezonu;
+    std::string forma;
+    if (!Logiczna(j["wlaczony"], "kalendarz.wlaczony", s.z_kalendarzem) ||
+        !Tekst(j["pierwsza_kolejka"], "kalendarz.pierwsza_kolejka", najwiecej, opis.pierwsza_kolejka) ||
+        !Tekst(j["forma"], "kalendarz.forma", najwiecej, forma) ||
+        !Tekst(j["bez_meczow"], "kalendarz.bez_meczow", najwiecej, opis.bez_meczow) ||
+        !Tekst(j["dodatkowe_terminy"], "kalendarz.dodatkowe_terminy", najwiecej, opis.dodatkowe_terminy) ||
+        !Logiczna(j["pomijaj_swieta"], "kalendarz.pomijaj_swieta", opis.pomijaj_swieta) ||
+        !Tekst(j["ostatni_termin"], "kalendarz.ostatni_termin", najwiecej, opis.ostatni_termin) ||
+        !Tekst(j["godzina"], "kalendarz.godzina", najwiecej, opis.godzina)) {
+        return false;
+    }
+    const auto znana = std::find_if(formy.begin(), formy.end(), [&](const auto& f) { return f.second == forma; });
+    if (znana == formy.end()) {
+        return Odmow(teksty::nk_179, {Przytocz(forma)});
+    }
+    opis.forma = znana->first;
+    return true;
+}
+
+bool Czytnik::CzytajKolejki(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s) {
+    const int n = druzyny.n();
+    const std::size_t kolejek = static_cast<std::size_t>(s.liczba_rund) * static_cast<std::size_t>(n - 1);
+    if (!j.is_array()) {
+        return ZlyTyp("kolejki", teksty::nk_170);
+    }
+    if (j.size() != kolejek) {
+        return Odmow(teksty::nk_182,
+                     {Elementow(j.size()), Liczba(s.liczba_rund), Liczba(static_cast<long long>(kolejek))});
+    }
+    const std::size_t k = static_cast<std::size_t>(druzyny.k());
+    s.terminarz.reserve(kolejek, kolejek * k);
+    // Entry numbers as users count them: the placeholder, file number 0, is entry n in messages.
+    const auto numer = [&](int indeks) { return Liczba(druzyny.CzyPauza(indeks) ? 0 : indeks + 1); };
+    for (std::size_t m = 0; m < kolejek; ++m) {
+        const std::string sciezka = Na("kolejki", m);
+        const json& pary = j[m];
+        if (!pary.is_array()) {
+            return ZlyTyp(sciezka, teksty::nk_170);
+        }
+        if (pary.size() != k) {
+            return Odmow(teksty::nk_183, {Liczba(static_cast<long long>(m) + 1),
+                                          teksty::Liczebnik(static_cast<long long>(pary.size()), teksty::nk_334,
+                                                            teksty::nk_335, teksty::nk_336),
+                                          Liczba(static_cast<long long>(k))});
+        }
+        std::vector<bool> gra(static_cast<std::size_t>(n), false);
+        const std::span<Para> cel = s.terminarz.DopiszKolejke(k);
+        for (std::size_t p = 0; p < k; ++p) {
+            const std::string sciezka_pary = Na(sciezka, p);
+            if (!Lista(pary[p], sciezka_pary, 2, 2)) {
+                return false;
+            }
+            std::array<int, 2> strony{};
+            for (std::size_t strona = 0; strona < 2; ++strona) {
+                const json& wartosc = pary[p][strona];
+                if (!wartosc.is_number_integer()) {
+                    return ZlyTyp(Na(sciezka_pary, strona), teksty::nk_167);
+                }
+                const bool w_zakresie = !wartosc.is_number_unsigned() || wartosc.get<std::uint64_t>() <= n_max;
+                const long long liczba = w_zakresie ? wartosc.get<std::int64_t>() : n_max + 1;
+                const long long prawdziwych = druzyny.liczba_prawdziwych();
+                const bool pauza = liczba == 0 && druzyny.nieparzysta_liczba_druzyn;
+                if (!pauza && (liczba < 1 || liczba > prawdziwych)) {
+                    return Odmow(teksty::nk_184, {Liczba(static_cast<long long>(m) + 1), wartosc.dump()});
+                }
+                const int indeks = pauza ? n - 1 : static_cast<int>(liczba) - 1;
+                if (gra[static_cast<std::size_t>(indeks)]) {
+                    return Odmow(teksty::nk_185, {Liczba(static_cast<long long>(m) + 1), numer(indeks)});
+                }
+                gra[static_cast<std::size_t>(indeks)] = true;
+                strony[strona] = indeks;
+            }
+            cel[p] = Para{strony[0], strony[1]};
+        }
+    }
+    return true;
+}
+
+bool Czytnik::CzytajTerminy(const json& j, SezonZapisany& s) {
+    const std::size_t kolejek = s.terminarz.size();
+    if (!j.is_array()) {
+        return ZlyTyp("terminy", teksty::nk_170);
+    }
+    const std::size_t oczekiwanych = s.z_kalendarzem ? kolejek : 0;
+    if (j.size() != oczekiwanych) {
+        return Odmow(teksty::nk_192, {Elementow(j.size()), Liczba(static_cast<long long>(oczekiwanych))});
+    }
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const std::string sciezka = Na("terminy", i);
+        Termin termin;
+        if (!Obiekt(j[i], sciezka, {"poczatek", "koniec", "swieto", "dodatkowy"}) ||
+            !Data(j[i]["poczatek"], Pod(sciezka, "poczatek"), termin.poczatek) ||
+            !Data(j[i]["koniec"], Pod(sciezka, "koniec"), termin.koniec) ||
+            !Logiczna(j[i]["swieto"], Pod(sciezka, "swieto"), termin.swieto) ||
+            !Logiczna(j[i]["dodatkowy"], Pod(sciezka, "dodatkowy"), termin.dodatkowy)) {
+            return false;
+        }
+        // A term is one day or a weekend's two.
+        const auto dni = (termin.koniec - termin.poczatek).count();
+        if (dni < 0 || dni > 1) {
+            return Odmow(teksty::nk_194, {Liczba(static_cast<long long>(i) + 1)});
+        }
+        if (i > 0 && s.terminy.back().koniec >= termin.poczatek) {
+            return Odmow(teksty::nk_195, {Liczba(static_cast<long long>(i) + 1), Liczba(static_cast<long long>(i))});
+        }
+        s.terminy.push_back(termin);
+    }
+    return true;
+}
+
+bool Czytnik::CzytajZmiany(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s) {
+    if (!Lista(j, "zmiany", 0, granice::maks_zmian_sezonu)) {
+        return false;
+    }
+    if (!j.empty() && !s.z_kalendarzem) {
+        return Odmow(teksty::nk_214);
+    }
+    const long long kolejek = static_cast<long long>(s.terminarz.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const std::string sciezka = Na("zmiany", i);
+        const json& z = j[i];
+        Przelozenie zmiana;
+        if (!Obiekt(z, sciezka, {"kolejka", "poczatek", "koniec", "w_dzien_bez_meczow"}, {"gospodarz", "gosc"}) ||
+            !Calkowita(z["kolejka"], Pod(sciezka, "kolejka"), 1, kolejek, zmiana.kolejka)) {
+            return false;
+        }
+        // A match names both its sides or neither.
+        if (z.contains("gospodarz") != z.contains("gosc")) {
+            return Odmow(teksty::nk_165, {Pod(sciezka, z.contains("gospodarz") ? "gosc" : "gospodarz")});
+        }
+        if (z.contains("gospodarz")) {
+            const long long prawdziwych = druzyny.liczba_prawdziwych();
+            int gospodarz = 0;
+            int gosc = 0;
+            if (!Calkowita(z["gospodarz"], Pod(sciezka, "gospodarz"), 1, prawdziwych, gospodarz) ||
+                !Calkowita(z["gosc"], Pod(sciezka, "gosc"), 1, prawdziwych, gosc)) {
+                return false;
+            }
+            const Para para{gospodarz - 1, gosc - 1};
+            const WidokKolejki kolejka = s.terminarz[static_cast<std::size_t>(zmiana.kolejka - 1)];
+            if (std::find(kolejka.begin(), kolejka.end(), para) == kolejka.end()) {
+                return Odmow(teksty::nk_215, {sciezka, Liczba(zmiana.kolejka), Liczba(gospodarz), Liczba(gosc)});
+            }
+            zmiana.mecz = para;
+        }
+        Termin& termin = zmiana.termin;
+        if (!Data(z["poczatek"], Pod(sciezka, "poczatek"), termin.poczatek) ||
+            !Data(z["koniec"], Pod(sciezka, "koniec"), termin.koniec) ||
+            !Logiczna(z["w_dzien_bez_meczow"], Pod(sciezka, "w_dzien_bez_meczow"), zmiana.w_dzien_bez_meczow)) {
+            return false;
+        }
+        const auto dni = (termin.koniec - termin.poczatek).count();
+        if (dni < 0 || dni > 1) {
+            return Odmow(teksty::nk_216, {sciezka});
+        }
+        if (zmiana.mecz && dni != 0) {
+            return Odmow(teksty::nk_217, {sciezka});
+        }
+        // Not written: the holiday mark follows from the days, as OcenZmiane sets it.
+        termin.swieto = Swieto(termin.poczatek).has_value() || Swieto(termin.koniec).has_value();
+        s.zmiany.push_back(zmiana);
+    }
+    return true;
+}
+
+// The draw's promises on the schedule read, for the set as the draw prepares it.
+class SprawdzaczTerminarza {
+public:
+    SprawdzaczTerminarza(Czytnik& czytnik, const SezonZapisany& s)
+        : c_(czytnik), s_(s), d_(s.Druzyny()), n_(d_.n()), w_(s.wymagania) {
+        PrzygotujWymagania(w_, d_.liczba_prawdziwych());
+    }
+
+    bool Sprawdz() {
+        miejsca_.assign(s_.terminarz.size(), std::string(static_cast<std::size_t>(n_), 'P'));
+        for (std::size_t m = 0; m < s_.terminarz.size(); ++m) {
+            for (const Para& para : s_.terminarz[m]) {
+                if (!d_.CzyPauza(para.gospodarz) && !d_.CzyPauza(para.gosc)) {
+                    miejsca_[m][static_cast<std::size_t>(para.gospodarz)] = 'H';
+                    miejsca_[m][static_cast<std::size_t>(para.gosc)] = 'A';
+                }
+            }
+        }
+        return Rundy() && StartUSiebie() && Derby() && Naprzemienni();
+    }
+
+private:
+    std::string Numer(int indeks) const { return Liczba(d_.CzyPauza(indeks) ? 0 : indeks + 1); }
+    std::string Kolejka(std::size_t m) const { return Liczba(static_cast<long long>(m) + 1); }
+
+    static bool Lustro(WidokKolejki a, WidokKolejki b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const Para& x, const Para& y) {
+                   return x.gospodarz == y.gosc && x.gosc == y.gospodarz;
+               });
+    }
+
+    bool Rundy() {
+        const std::size_t w_rundzie = static_cast<std::size_t>(n_ - 1);
+        // Where each pair met in this round, 0 for not yet: every pair once makes a single round robin.
+        std::vector<std::size_t> spotkanie(static_cast<std::size_t>(n_ * n_));
+        for (int r = 0; r < s_.liczba_rund; ++r) {
+            std::fill(spotkanie.begin(), spotkanie.end(), 0);
+            const std::size_t od = static_cast<std::size_t>(r) * w_rundzie;
+            for (std::size_t m = od; m < od + w_rundzie; ++m) {
+                for (const Para& para : s_.terminarz[m]) {
+                    const int a = std::min(para.gospodarz, para.gosc);
+                    const int b = std::max(para.gospodarz, para.gosc);
+                    std::size_t& kiedy = spotkanie[static_cast<std::size_t>(a * n_ + b)];
+                    if (kiedy != 0) {
+                        return c_.Odmow(teksty::nk_186,
+                                        {Liczba(r + 1), Numer(a), Numer(b), Kolejka(kiedy - 1), Kolejka(m)});
+                    }
+                    kiedy = m + 1;
+                }
+                // Odd rounds return the round before; with symmetric rounds every pair of rounds repeats the first.
+                if (r % 2 == 1 && !Lustro(s_.terminarz[m], s_.terminarz[m - w_rundzie])) {
+                    return c_.Odmow(teksty::nk_187, {Kolejka(m), Kolejka(m - w_rundzie)});
+                }
+                const std::size_t t = m - od;
+                if (r % 2 == 0 && r >= 2 && s_.wszystkie_rundy_symetrycznie && s_.terminarz[m] != s_.terminarz[t]) {
+                    return c_.Odmow(teksty::nk_188, {Kolejka(m), Kolejka(t)});
+                }
+            }
+        }
+        return true;
+    }
+
+    bool StartUSiebie() {
+        if (s_.liczba_rund < 1) {
+            return true;
+        }
+        for (const int i : w_.start_dom) {
+            if (miejsca_[0][static_cast<std::size_t>(i)] != 'H') {
+                return c_.Odmow(teksty::nk_189, {Numer(i)});
+            }
+        }
+        return true;
+    }
+
+    bool Derby() {
+        for (std::size_t m = 0; m < miejsca_.size(); ++m) {
+            for (const int i : w_.maja_pare_derbowa) {
+                const int j = w_.wymagana_para_derbowa[static_cast<std::size_t>(i)];
+                if (i < j && miejsca_[m][static_cast<std::size_t>(i)] == 'H' &&
+                    miejsca_[m][static_cast<std::size_t>(j)] == 'H') {
+                    return c_.Odmow(teksty::nk_190, {Kolejka(m), Numer(i), Numer(j)});
+                }
+            }
+        }
+        return true;
+    }
+
+    // An alternating team rests only on a round's first or last matchday, and never plays two matchdays
+    // in a row at one venue.
+    bool Naprzemienni() {
+        for (const int i : w_.naprzemienni) {
+            const std::size_t z = static_cast<std::size_t>(i);
+            for (std::size_t m = 0; m < miejsca_.size(); ++m) {
+                const int t = static_cast<int>(m % static_cast<std::size_t>(n_ - 1));
+                const bool pauza_w_srodku = miejsca_[m][z] == 'P' && n_ > 2 && t != 0 && t != n_ - 2;
+                const bool powtorka = m > 0 && miejsca_[m][z] != 'P' && miejsca_[m][z] == miejsca_[m - 1][z];
+                if (pauza_w_srodku || powtorka) {
+                    return c_.Odmow(teksty::nk_191, {Numer(i), Kolejka(m)});
+                }
+            }
+        }
+        return true;
+    }
+
+    Czytnik& c_;
+    const SezonZapisany& s_;
+    ListaDruzyn d_;
+    int n_;
+    Wymagania w_;
+    std::vector<std::string> miejsca_;  // per matchday and entry: 'H' home, 'A' away, 'P' rest
+};
+
+}  // namespace
+
+WynikOdczytuSezonu CzytajSezon(std::string_view bajty) {
+    Czytnik czytnik;
+    if (bajty.size() > granice::maks_bajtow_pliku_sezonu) {
+        czytnik.Odmow(teksty::nk_161, {teksty::Liczebnik(static_cast<long long>(bajty.size()), teksty::nk_331,
+                                                         teksty::nk_332, teksty::nk_333),
+                                       Liczba(static_cast<long long>(granice::maks_bajtow_pliku_sezonu))});
+        return {std::nullopt, *czytnik.blad};
+    }
+    // No callback, no exceptions: a text that is not JSON comes back as a discarded value.
+    const json plik = json::parse(bajty.begin(), bajty.end(), nullptr, false);
+    if (plik.is_discarded()) {
+        czytnik.Odmow(teksty::nk_162);
+        return {std::nullopt, *czytnik.blad};
+    }
+    SezonZapisany sezon;
+    if (!czytnik.Czytaj(plik, sezon) || !SprawdzaczTerminarza(czytnik, sezon).Sprawdz()) {
+        return {std::nullopt, *czytnik.blad};
+    }
+    return {std::move(sezon), ""};
+}
+
+}  // namespace ligomat

@@ -1,0 +1,103 @@
+// The season file "<liga>_<numer losowania>.ligomat": everything a drawn season needs to be shown and
+// exported again without a draw, as UTF-8 JSON, and its strict reading, which trusts nothing the file
+// says until it has checked it against the bounds and the promises the draw keeps.
+//
+// Team numbers in the file count from 1 as users do; the rest placeholder of an odd list is 0. In
+// memory (`terminarz`) they are team indices of ListaZNazw(nazwy), the placeholder the last one.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kalendarz/kalendarz.hpp"
+#include "losowanie/lista_druzyn.hpp"
+#include "losowanie/tekst_wymagan.hpp"
+#include "losowanie/terminarz.hpp"
+#include "losowanie/wymagania.hpp"
+#include "sezon/przelozenia.hpp"
+#include "sezon/publikacja.hpp"
+
+namespace ligomat {
+
+inline constexpr std::string_view format_pliku_sezonu = "ligomat-sezon";
+// 2: the formats its files were written with, and what its calendars published (version 1 files still
+// open).
+inline constexpr int wersja_pliku_sezonu = 2;
+
+// The result formats a season file can name, by their extensions, in the order of the formats table
+// (raporty/formaty_wynikow.hpp), which is checked against this list where both are seen.
+inline constexpr std::array<std::string_view, 5> rozszerzenia_formatow = {".txt", ".csv", ".xlsx", ".ics", ".ligomat"};
+
+namespace granice {
+// Checked before parsing. The largest season the draw makes (names × matchdays at its bound, every
+// matchday dated, the longest names) writes well under 2 MiB.
+inline constexpr std::size_t maks_bajtow_pliku_sezonu = 2 * 1024 * 1024;
+// Requirement and calendar texts, the encoding's name and the draw number: what a window's input holds.
+inline constexpr int maks_znakow_tekstu_sezonu = 1000;
+// Changes of term: a season's file holds far fewer; the bound keeps a hostile list within the file's size.
+inline constexpr std::size_t maks_zmian_sezonu = 10000;
+}  // namespace granice
+
+struct SezonZapisany {
+    std::vector<std::string> nazwy;  // the real teams as loaded, in file order, without the placeholder
+    std::string kodowanie_znakow;    // the encoding they were read in
+    TekstyWymagan teksty_wymagan;    // as the inputs showed them
+    Wymagania wymagania;             // as entered; maja_pare_derbowa stays empty (the draw builds it)
+    int liczba_rund = 0;
+    bool wszystkie_rundy_symetrycznie = false;
+    bool z_kalendarzem = false;
+    OpisKalendarza opis_kalendarza;   // the "Kalendarz" tab's inputs, kept even when it is off
+    std::string numer_losowania;      // as TekstNumeru writes it, for the count of `nazwy`; it names the file
+    Terminarz terminarz;              // team indices of Druzyny()
+    std::vector<Termin> terminy;      // one per matchday with the calendar on, none without
+    std::vector<Przelozenie> zmiany;  // in the order made; only with the calendar on
+    // The formats its files were last written with, as extensions in rozszerzenia_formatow's order: what
+    // an opening ticks again, so that the next write gives the same set.
+    std::vector<std::string> formaty;
+    // What its .ics calendars last published, from the first write of them on; none before, and in a
+    // file kept before the record.
+    std::optional<Publikacja> opublikowane;
+
+    // The list the schedule's indices refer to, the placeholder added for an odd count.
+    ListaDruzyn Druzyny() const { return ListaZNazw(nazwy); }
+    // The terms and kick-off hour when the calendar is on.
+    std::optional<Kalendarz> KalendarzSezonu() const;
+
+    friend bool operator==(const SezonZapisany& a, const SezonZapisany& b);
+};
+
+// The file's text: UTF-8 JSON, keys sorted, two-space indents, of the current version; the same season
+// gives the same bytes on every build. "formaty" lists the formats' extensions; "opublikowane", written
+// once calendars were, holds "godzina" ("15:00", "" for none) and "mecze": per kolejka and pair as in
+// "kolejki", [SEQUENCE, first day, last day] of a match and null for a rest. The changes are the list "zmiany" of
+// objects {"kolejka", "poczatek", "koniec" (ISO), "w_dzien_bez_meczow"}, with "gospodarz" and "gosc" (team numbers from
+// 1) for a match moved alone and neither for a whole kolejka; a season without changes writes no "zmiany" at all.
+std::string ZapiszSezon(const SezonZapisany& sezon);
+
+// The season, or the sentence that says why the file is refused (the caller's line names the file).
+struct WynikOdczytuSezonu {
+    std::optional<SezonZapisany> sezon;
+    std::string powod;
+};
+
+// Reads a season file strictly: the size bound first, then the JSON, its format and version, every
+// field's presence, type and range (no field unknown), the names (not blank, no control character, none
+// twice), the draw number (read as a typed one is, and drawn for this many names), the requirement
+// texts against the set, the schedule against the draw's promises (each matchday
+// every team once, each round a single round robin, mirrored and repeated rounds, home starts, derby
+// partners never both at home, alternating teams), and the terms (valid ISO dates, one per matchday,
+// strictly increasing), and the changes when there are any (only with the calendar on; each names a
+// kolejka of the season and, for a match, one of its pairs that is not a rest; a term of one day or two
+// that follow each other, a match's one day), the formats (known extensions, in order, none twice), and
+// what the calendars published when it is there (an entry per pair of the schedule, a rest's null, a
+// match's days one or two, the hour as written).
+// A version 1 file, which kept no formats, reads as written with .txt and .csv, which a draw writes
+// unless told otherwise, its own .ligomat, and the .ics calendars when its calendar is on: a change
+// saved later must reach every file that may show the old date.
+WynikOdczytuSezonu CzytajSezon(std::string_view bajty);
+
+}  // namespace ligomat

@@ -1,0 +1,69 @@
+// Changes through the season: a whole kolejka moved to another term, or one match moved to another
+// date. The pairings never change: a moved match is the same match with a new date. The changes are
+// kept in the order they were made; each applies over the ones before it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kalendarz/kalendarz.hpp"
+#include "losowanie/lista_druzyn.hpp"
+#include "losowanie/terminarz.hpp"
+
+namespace ligomat {
+
+struct Przelozenie {
+    int kolejka = 0;                  // from 1
+    std::optional<Para> mecz;         // team indices (home, away) of a match of that kolejka; none: the kolejka
+    Termin termin;                    // the new term: one day, or two days that follow each other
+    bool w_dzien_bez_meczow = false;  // the organiser allowed a date the calendar excludes
+
+    friend bool operator==(const Przelozenie&, const Przelozenie&) = default;
+};
+
+// The season's terms once the changes apply. By kolejka (k from 0): its term, moved or not, and
+// whether it was moved. By the pair's place in Terminarz::pary() (rests included): its term (its
+// kolejka's, unless the match itself was moved since) and how many changes moved it, the calendars'
+// SEQUENCE where nothing was recorded of what they published (Opublikuj).
+struct TerminyMeczow {
+    std::vector<Termin> kolejki;
+    std::vector<bool> przelozona;
+    std::vector<Termin> termin;
+    std::vector<int> zmian;
+
+    friend bool operator==(const TerminyMeczow&, const TerminyMeczow&) = default;
+};
+
+// The terms of `kalendarz` (one per kolejka of `terminarz`) with `zmiany` applied in order.
+TerminyMeczow TerminyPoZmianach(const Terminarz& terminarz, const Kalendarz& kalendarz,
+                                const std::vector<Przelozenie>& zmiany);
+
+// A change as the organiser types it: the kolejka's number, the match as the reports show it
+// ("Orły - Wilki", blank for the whole kolejka), the new term ("15.10.2025", or "4.10.2025-5.10.2025"
+// for two days) and whether a date without matches is allowed.
+struct TekstyZmiany {
+    std::string kolejka;
+    std::string mecz;
+    std::string termin;
+    bool w_dzien_bez_meczow = false;
+};
+
+// The change, or the one line that refuses it; with the warnings it passes with, each a whole line
+// (a term past the last date, a return match before its first leg). Refused: text that cannot be read, a kolejka or
+// match the season has not, a date the calendar excludes (a date without matches or a skipped holiday) unless allowed,
+// and a team that would play twice on one day.
+struct OcenaZmiany {
+    std::optional<Przelozenie> zmiana;
+    std::string odmowa;
+    std::vector<std::string> ostrzezenia;
+};
+OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, const Terminarz& terminarz,
+                       const Kalendarz& kalendarz, const OpisKalendarza& opis, const std::vector<Przelozenie>& zmiany);
+
+// How the list of changes shows a change: "Kolejka 7 → 4/5.10.2025", "Kolejka 7: Orły - Wilki →
+// śr. 15.10.2025".
+std::string OpisZmiany(const Przelozenie& zmiana, const ListaDruzyn& druzyny);
+
+}  // namespace ligomat

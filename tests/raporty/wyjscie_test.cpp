@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "losowanie/sciezka.hpp"
+#include "raporty/plik_wynikowy.hpp"
+#include "raporty/wyjscie.hpp"
+#include "teksty/teksty.hpp"
+#include "tests/raporty/pomoc_testow.hpp"
+
+namespace ligomat {
+namespace {
+
+struct Dopelnienie {
+    const char* opis;
+    std::string_view tekst;
+    int szerokosc;
+    std::string_view z_lewej;
+    std::string_view z_prawej;
+};
+
+TEST(Wyjscie, DopelnianieLiczyZnakiINigdyNieTnie) {
+    const Dopelnienie przypadki[] = {
+        {"krotszy", "7", 3, "  7", "7  "},
+        {"dwa znaki", "ab", 4, "  ab", "ab  "},
+        {"dluzszy niz szerokosc", "123", 2, "123", "123"},
+        {"rowny szerokosci", "123", 3, "123", "123"},
+        {"szerokosc zero", "ab", 0, "ab", "ab"},
+        {"szerokosc ujemna", "ab", -3, "ab", "ab"},
+        {"pusty", "", 2, "  ", "  "},
+        {"polskie litery to po jednym znaku", "Gość", 6, "  Gość", "Gość  "},
+        {"pauza tabeli to jeden znak", "—", 5, "    —", "—    "},
+        {"dluzszy w bajtach, krotszy w znakach", "Łódź", 5, " Łódź", "Łódź "},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(pad_left(p.tekst, p.szerokosc), p.z_lewej) << p.opis;
+        EXPECT_EQ(pad_right(p.tekst, p.szerokosc), p.z_prawej) << p.opis;
+    }
+}
+
+// With the system's line end: "\r\n" on Windows.
+TEST(Wyjscie, KazdaLiniaPlikuKonczySieZnakiemNowejLinii) {
+    const auto z_koncami = [](std::string_view tekst) {
+        std::string wynik;
+        for (const char znak : tekst) {
+            wynik += znak == '\n' ? std::string(koniec_linii) : std::string(1, znak);
+        }
+        return wynik;
+    };
+    EXPECT_EQ(TekstPliku({}), "");
+    EXPECT_EQ(TekstPliku({""}), z_koncami("\n"));
+    EXPECT_EQ(TekstPliku({"", "Liga", "", "a", "b"}), z_koncami("\nLiga\n\na\nb\n"));
+    EXPECT_EQ(TekstPliku({"", "Liga", "", "a", "b"}, 2), z_koncami("\na\nb\n"));
+    EXPECT_EQ(TekstPliku({"", "Liga"}, 2), "");
+}
+
+TEST(Wyjscie, KodowanieWynikowe) {
+    struct Przypadek {
+        int takie_samo;
+        std::string_view odczyt;
+        std::string_view wynik;
+    };
+    const Przypadek przypadki[] = {
+        {0, "utf-8-sig", "utf-8"},
+        {0, "windows-1250", "utf-8"},
+        {0, "", "utf-8"},
+        {1, "utf-8-sig", "utf-8"},
+        {1, "windows-1250", "windows-1250"},
+        {1, "iso-8859-2", "iso-8859-2"},
+        {1, "ascii", "ascii"},
+        // Only the exact name is rewritten; the others still write no byte-order mark (see the
+        // result file tests).
+        {1, "UTF-8-SIG", "UTF-8-SIG"},
+        {1, "", ""},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(KodowanieWynikowe(p.takie_samo, p.odczyt), p.wynik) << p.takie_samo << " " << p.odczyt;
+    }
+}
+
+TEST(Wyjscie, FolderWynikowJestPodfolderemKataloguRoboczego) {
+    EXPECT_EQ(FolderDlaZapisuWyniku().generic_string(), "./Terminarze/");
+    EXPECT_EQ(teksty::na_003, "Terminarze");
+}
+
+// The folder a program hands the controller, and a line about a file in it (here the one another
+// program holds open), in the form of the system: whole, in its separators, the folder's closing
+// one included. Forward slashes, as Qt's dialogs and a typed path give them, become Windows' own.
+TEST(Wyjscie, PelnyFolderWynikowWeWlasnejFormieSystemu) {
+    struct Przypadek {
+        std::string_view folder;
+        std::string_view pelny;
+    };
+    const Przypadek przypadki[] = {
+#if defined(_WIN32)
+        {"C:/Users/ola/./Terminarze/", "C:\\Users\\ola\\Terminarze\\"},
+        {"C:\\Users\\ola\\Dokumenty\\..\\Terminarze", "C:\\Users\\ola\\Terminarze\\"},
+        {"C:/Users/ola/Łódź/Terminarze/", "C:\\Users\\ola\\Łódź\\Terminarze\\"},
+        // A network folder, as a Documents folder kept on a server is: its two separators stay.
+        {"\\\\serwer\\liga/./Terminarze/", "\\\\serwer\\liga\\Terminarze\\"},
+        {"//serwer/liga/Terminarze", "\\\\serwer\\liga\\Terminarze\\"},
+#else
+        {"/home/ola/./Terminarze/", "/home/ola/Terminarze/"},
+        {"/home/ola/Dokumenty/../Terminarze", "/home/ola/Terminarze/"},
+        {"/home/ola/Łódź/Terminarze/", "/home/ola/Łódź/Terminarze/"},
+#endif
+    };
+    for (const auto& p : przypadki) {
+        const std::filesystem::path folder = PelnyFolderWynikow(SciezkaZTekstu(p.folder));
+        EXPECT_EQ(TekstSciezki(folder), p.pelny) << p.folder;
+        EXPECT_EQ(KomunikatBleduZapisu(SciezkaWyniku(folder, "Liga", teksty::np_001, ".txt"), EBUSY),
+                  "Nie zapisano pliku " + std::string(p.pelny) +
+                      "Liga_terminarz_wg_kolejek.txt: plik jest otwarty w innym programie; zamknij go i spróbuj "
+                      "ponownie.")
+            << p.folder;
+    }
+
+    // The program's own folder, "./Terminarze/", from the working directory.
+    const std::string pelny = TekstSciezki(PelnyFolderWynikow(FolderDlaZapisuWyniku()));
+    const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
+    EXPECT_EQ(pelny, TekstSciezki(std::filesystem::current_path() / "") + "Terminarze" + separator);
+    EXPECT_TRUE(SciezkaZTekstu(pelny).is_absolute()) << pelny;
+#if defined(_WIN32)
+    EXPECT_EQ(pelny.find('/'), std::string::npos) << pelny;
+#endif
+}
+
+TEST(Wyjscie, NazwaPlikuNigdyNieWychodziPozaFolder) {
+    const std::filesystem::path folder = "/tmp/x/Terminarze/";
+    struct Przypadek {
+        std::string liga;
+        std::string_view plik;
+    };
+    const Przypadek przypadki[] = {
+        {"Klasa A", "Klasa A_terminarz_wg_kolejek.txt"},
+        {"Śląska Liga", "Śląska Liga_terminarz_wg_kolejek.txt"},
+        {"", "_terminarz_wg_kolejek.txt"},
+        {"..", ".._terminarz_wg_kolejek.txt"},
+        {".", "._terminarz_wg_kolejek.txt"},
+        {"../../etc/passwd", ".._.._etc_passwd_terminarz_wg_kolejek.txt"},
+        {"/abs", "_abs_terminarz_wg_kolejek.txt"},
+#if defined(_WIN32)
+        {"a\\b", "a_b_terminarz_wg_kolejek.txt"},  // Windows' separator
+#else
+        {"a\\b", "a\\b_terminarz_wg_kolejek.txt"},
+#endif
+        {std::string("x\0/y", 4), "x__y_terminarz_wg_kolejek.txt"},
+    };
+    for (const auto& p : przypadki) {
+        const auto sciezka = SciezkaWyniku(folder, p.liga, teksty::np_001, ".txt");
+        EXPECT_EQ(TekstSciezki(sciezka.filename()), p.plik) << p.liga;
+        EXPECT_EQ(sciezka.parent_path(), folder.parent_path()) << p.liga;
+        EXPECT_EQ(sciezka.lexically_normal().parent_path(), folder.parent_path()) << p.liga;
+    }
+    EXPECT_EQ(SciezkaWyniku(folder, "Klasa A", teksty::np_002, ".csv").string(),
+              "/tmp/x/Terminarze/Klasa A_terminarz_wg_drużyn.csv");
+    // The report's piece (a season file's is its draw number) keeps to the folder too.
+    struct Kawalek {
+        std::string raport;
+        std::string_view plik;
+    };
+    const Kawalek kawalki[] = {
+        {"../../poza", "Klasa A_.._.._poza.ligomat"},
+        {"/etc/passwd", "Klasa A__etc_passwd.ligomat"},
+        {std::string("a\0b", 3), "Klasa A_a_b.ligomat"},
+        {"..", "Klasa A_...ligomat"},
+    };
+    for (const auto& k : kawalki) {
+        const auto sciezka = SciezkaWyniku(folder, "Klasa A", k.raport, ".ligomat");
+        EXPECT_EQ(TekstSciezki(sciezka.filename()), k.plik) << k.raport;
+        EXPECT_EQ(sciezka.lexically_normal().parent_path(), folder.parent_path()) << k.raport;
+    }
+}
+
+}  // namespace
+}  // namespace ligomat
