@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -191,14 +189,21 @@ bool ZapiszArkusz(lxw_workbook* skoroszyt, const Formaty& formaty, const ArkuszS
             worksheet_set_header(strona, TekstNaglowka(arkusz.naglowek_strony).c_str()) == LXW_NO_ERROR);
 }
 
+// Read by the C library, under the name the workbook's library wrote it by: a stream would bring
+// the locales and iostreams into the page's module, a tenth of its code.
 std::optional<std::string> CzytajIUsun(const std::filesystem::path& sciezka) {
     std::optional<std::string> bajty;
-    {
-        std::ifstream plik(sciezka, std::ios::binary);
-        std::string tresc{std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
-        if (plik.good() || plik.eof()) {
+    if (std::FILE* plik = std::fopen(sciezka.string().c_str(), "rb")) {
+        std::string tresc;
+        char bufor[1 << 14];
+        std::size_t przeczytane = 0;
+        while ((przeczytane = std::fread(bufor, 1, sizeof bufor, plik)) > 0) {
+            tresc.append(bufor, przeczytane);
+        }
+        if (std::ferror(plik) == 0) {
             bajty = std::move(tresc);
         }
+        std::fclose(plik);
     }
     std::error_code blad;
     std::filesystem::remove(sciezka, blad);
