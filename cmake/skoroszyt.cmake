@@ -38,6 +38,10 @@ set(ligomat_skoroszyt_cmake
 if(CMAKE_TOOLCHAIN_FILE)
   list(APPEND ligomat_skoroszyt_cmake -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE})
 endif()
+# Neither is on the draw's path: the page's build compiles them for size (cmake/rozmiar_strony.cmake).
+if(EMSCRIPTEN AND LIGOMAT_STRONA)
+  list(APPEND ligomat_skoroszyt_cmake "-DCMAKE_C_FLAGS_RELEASE=-Oz -DNDEBUG")
+endif()
 set(ligomat_zaleznosci_xlsxwriter)
 if(EMSCRIPTEN)
   list(GET ligomat_foldery_zrodel 1 ligomat_zrodlo_zlib)
