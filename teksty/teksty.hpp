@@ -582,6 +582,9 @@ inline constexpr std::string_view ns_001 = "Pliki wynikowe ostatniego losowania"
 inline constexpr std::string_view ns_002 = "Pobierz wszystkie (.zip)";
 // In the results pane in place of nk_082: the page keeps the files until they are downloaded.
 inline constexpr std::string_view ns_003 = "Gotowe do pobrania pod okienkiem wyników: {}.";
+// What the page shows while an event takes longer than a glance: a draw, or any other work.
+inline constexpr std::string_view ns_010 = "Losuję…";
+inline constexpr std::string_view ns_011 = "Pracuję…";
 
 // Fills each "{}" of `wzor` with the next of `wartosci`; a missing value leaves the mark as it is.
 std::string Wypelnij(std::string_view wzor, const std::vector<std::string>& wartosci);

@@ -63,8 +63,9 @@ export async function nowyKontekst(przegladarka, opcje = {}) {
 }
 
 // The page at `adres`, ready for input. The test build alone takes `ziarno`, a fixed seed, and
-// `granica`, the panes' bound in characters. `przedStartem`: a script run in the page before its own.
-export async function otworzStrone(przegladarka, adres, { ziarno, granica, szerokosc = 1366, wysokosc = 768, przedStartem } = {}) {
+// `granica`, the panes' bound in characters. `przedStartem`: a script run in the page before its own;
+// `kontekstowi`: what else the context takes first (a route), given the context.
+export async function otworzStrone(przegladarka, adres, { ziarno, granica, szerokosc = 1366, wysokosc = 768, przedStartem, kontekstowi } = {}) {
   const kontekst = await nowyKontekst(przegladarka, {
     viewport: { width: szerokosc, height: wysokosc },
     acceptDownloads: true,
@@ -73,6 +74,7 @@ export async function otworzStrone(przegladarka, adres, { ziarno, granica, szero
   if (przedStartem !== undefined) {
     await kontekst.addInitScript(przedStartem);
   }
+  await kontekstowi?.(kontekst);
   const strona = await kontekst.newPage();
   const bledy = [];
   strona.on('pageerror', (blad) => bledy.push(blad.message));
@@ -87,6 +89,10 @@ export async function otworzStrone(przegladarka, adres, { ziarno, granica, szero
   await strona.waitForSelector('html[data-gotowa="tak"]', { state: 'attached' });
   return { strona, kontekst, bledy };
 }
+
+// Once the page's core thread has answered every event posted to it (and packed and laid out what
+// follows them): the page shows what the events made.
+export const czekajNaSpokoj = (strona) => strona.waitForSelector('html:not([data-zajeta])', { state: 'attached' });
 
 // Once the page's service worker has kept the site's files and serves the page: the end of its load.
 export const czekajNaPraceBezSieci = (strona) =>
@@ -150,14 +156,14 @@ export async function wykonajNaStronie(strona, krok, folder) {
   const id = krok.plik !== undefined ? klucz.plik : (krok.wpisz ?? krok.zaznacz ?? [krok.nacisnij])[0];
   await pokazZakladke(strona, id);
   if (krok.plik !== undefined) {
-    // A chosen file is read asynchronously; its load always adds a block to the teams pane.
-    const przed = await strona.$eval(poId(klucz.okienkoDruzyn), (e) => e.childElementCount);
+    // A chosen file is read asynchronously; its load always appends to the teams pane.
+    const przed = await strona.$eval(poId(klucz.okienkoDruzyn), (e) => e.dataset.dopisane);
     const [wybor] = await Promise.all([
       strona.waitForEvent('filechooser'),
       strona.getByRole('button', { name: 'Szukaj' }).click(),
     ]);
     await wybor.setFiles(path.join(folder, krok.plik));
-    await strona.waitForFunction(([k, n]) => document.getElementById(k).childElementCount !== n, [klucz.okienkoDruzyn, przed]);
+    await strona.waitForFunction(([k, n]) => document.getElementById(k).dataset.dopisane !== n, [klucz.okienkoDruzyn, przed]);
   } else if (krok.wpisz !== undefined) {
     await strona.fill(poId(krok.wpisz[0]), krok.wpisz[1]);
   } else if (krok.zaznacz !== undefined) {
@@ -165,6 +171,7 @@ export async function wykonajNaStronie(strona, krok, folder) {
   } else {
     await strona.click(poId(krok.nacisnij));
   }
+  await czekajNaSpokoj(strona);
 }
 
 // The same step as the desktop's run of events takes it.
@@ -211,6 +218,7 @@ const najwiecejPobran = 10;
 // of each link downloaded, the .zip's always, the others' as long as Chromium lets the page start
 // downloads (a season's calendars, one per team, are more; the .zip holds them all).
 export async function pobierzWszystko(strona) {
+  await czekajNaSpokoj(strona);
   const nazwy = await strona.$$eval('#pobieranie a[download]', (a) => a.map((e) => e.download));
   const linki = await strona.$$('#pobieranie a[download]');
   const zip = linki.length - 1;
@@ -224,6 +232,9 @@ export async function pobierzWszystko(strona) {
   return { nazwy, pliki };
 }
 
-// An input's text, or a pane's: its blocks' texts, a line end between two.
-export const wartosc = (strona, id) =>
-  strona.$eval(poId(id), (e) => e.value ?? [...e.children].map((blok) => blok.textContent).join('\n'));
+// An input's text, or a pane's whole text (its `value`, as a text area's), once the page has
+// answered every event.
+export const wartosc = async (strona, id) => {
+  await czekajNaSpokoj(strona);
+  return strona.$eval(poId(id), (e) => e.value);
+};

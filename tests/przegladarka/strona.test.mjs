@@ -13,6 +13,7 @@ import { fileURLToPath } from 'node:url';
 import { after, before, describe, it } from 'node:test';
 import {
   czekajNaPraceBezSieci,
+  czekajNaSpokoj,
   klucz,
   nowyKontekst,
   otworzStrone,
@@ -397,7 +398,7 @@ describe('a page for every organiser', () => {
       await strona.keyboard.press('Enter');
       const wybor = await naWybor;
       await wybor.setFiles(path.join(folder, 'Klasa A.txt'));
-      await strona.waitForFunction((k) => document.getElementById(k).textContent.includes('Klasa A'), klucz.okienkoDruzyn);
+      await strona.waitForFunction((k) => document.getElementById(k).value.includes('Klasa A'), klucz.okienkoDruzyn);
 
       // To the tab bar and on to "Terminarz" with the arrow keys; its first control is the rounds.
       await strona.keyboard.press('Shift+Tab');
@@ -492,6 +493,242 @@ describe('a page for every organiser', () => {
       await kontekst.close();
     }
   });
+
+  // The results pane after a draw of 32 teams over 4 rounds: thousands of lines, of which the
+  // document holds those in view and a screen around them, each the text's own line at its place,
+  // wherever the pane is scrolled to; the whole text is the pane's value.
+  it('holds in the document only the pane\'s lines in view, wherever it scrolls', async () => {
+    const { strona, kontekst } = await otworzStrone(chromium, serwer.adres, { ziarno });
+    try {
+      const kroki = [{ plik: 'Trzydzieści dwie.txt' }, { wpisz: [klucz.rundy, '4'] }, { nacisnij: klucz.losuj }];
+      for (const krok of kroki) {
+        await wykonajNaStronie(strona, krok, folder);
+      }
+      const pulpit = przebiegPulpitu(kroki, folder, ziarno);
+      const tekst = await wartosc(strona, klucz.okienkoWynikow);
+      assert.equal(tekst, jakNaStronie(pulpit.wyniki, pulpit.folderWynikow));
+      const linie = tekst.split('\n');
+      assert.ok(linie.length > 2000, `${linie.length} lines`);
+      // At the end, as after every append; then the top, a place between, and the end again.
+      for (const gdzie of [null, 0, 0.37, 1]) {
+        const widok = await strona.$eval(poId(klucz.okienkoWynikow), async (pole, g) => {
+          if (g !== null) {
+            pole.scrollTop = g * (pole.scrollHeight - pole.clientHeight);
+            await new Promise((dalej) => requestAnimationFrame(() => requestAnimationFrame(dalej)));
+          }
+          const wiersze = [...pole.querySelectorAll('.linia')];
+          const wysokosc = wiersze[0].getBoundingClientRect().height;
+          const calosc = pole.querySelector('.rozporka').getBoundingClientRect(); // of the whole text
+          const poczatek = calosc.top;
+          const okno = pole.getBoundingClientRect();
+          // A line in the middle of the view, at the place its number stands for.
+          const srodek = okno.top + pole.clientHeight / 2;
+          const k = wiersze.findIndex((w) => { const r = w.getBoundingClientRect(); return r.top <= srodek && srodek < r.bottom; });
+          return {
+            wierszy: wiersze.length,
+            ekran: Math.ceil(pole.clientHeight / wysokosc),
+            od: Math.round((wiersze[k].getBoundingClientRect().top - poczatek) / wysokosc) - k,
+            teksty: wiersze.map((w) => w.textContent),
+            // The lines in the document cover the view.
+            pokryty:
+              wiersze[0].getBoundingClientRect().top <= Math.max(okno.top, calosc.top) &&
+              wiersze.at(-1).getBoundingClientRect().bottom >= Math.min(okno.top + pole.clientHeight, calosc.bottom),
+            dokumentu: pole.textContent.length,
+          };
+        }, gdzie);
+        assert.ok(widok.wierszy <= 4 * widok.ekran, `${gdzie}: ${widok.wierszy} lines in the document, ${widok.ekran} on screen`);
+        assert.ok(widok.dokumentu < tekst.length / 10, `${gdzie}: ${widok.dokumentu} characters in the document`);
+        assert.ok(widok.pokryty, `${gdzie}: the view is covered`);
+        // The lines in the document are the text's, from the line their place stands for.
+        const { od } = widok;
+        assert.deepEqual(widok.teksty, linie.slice(od, od + widok.wierszy), `${gdzie}`);
+        if (gdzie === 0) {
+          assert.equal(od, 0);
+        }
+        if (gdzie === null || gdzie === 1) {
+          assert.equal(od + widok.wierszy, linie.length);
+        }
+      }
+    } finally {
+      await kontekst.close();
+    }
+  });
+
+  // What the document does not hold is still copied: Ctrl+A and Ctrl+C copy the pane's whole text; a
+  // selection is copied from the lines themselves, also one started above and scrolled past, whose
+  // start stays in the document while it lasts.
+  it('copies the pane\'s whole text and any selection, as the desktop\'s pane does', async () => {
+    const { strona, kontekst } = await otworzStrone(chromium, serwer.adres, { ziarno });
+    try {
+      for (const krok of [{ plik: 'Trzydzieści dwie.txt' }, { wpisz: [klucz.rundy, '4'] }, { nacisnij: klucz.losuj }]) {
+        await wykonajNaStronie(strona, krok, folder);
+      }
+      const tekst = await wartosc(strona, klucz.okienkoWynikow);
+      const linie = tekst.split('\n');
+      await strona.evaluate(() => {
+        window.skopiowane = [];
+        window.addEventListener('copy', (z) => window.skopiowane.push(z.clipboardData.getData('text/plain')));
+      });
+      const skopiowane = () => strona.evaluate(() => window.skopiowane.splice(0));
+      await strona.focus(poId(klucz.okienkoWynikow));
+      await strona.keyboard.press('Control+A');
+      await strona.keyboard.press('Control+C');
+      assert.deepEqual(await skopiowane(), [tekst]);
+
+      // From the 3rd character of the band's 2nd line to the 5th of its 4th, in the middle of the text.
+      const wyniki = await strona.$eval(poId(klucz.okienkoWynikow), async (pole) => {
+        pole.scrollTop = (pole.scrollHeight - pole.clientHeight) / 2;
+        await new Promise((dalej) => requestAnimationFrame(() => requestAnimationFrame(dalej)));
+        const wiersze = [...pole.querySelectorAll('.linia')];
+        const niepuste = wiersze.findIndex((w, i) => i > 0 && w.textContent.length > 5 && wiersze[i + 2].textContent.length > 5);
+        const zakres = document.createRange();
+        zakres.setStart(wiersze[niepuste].firstChild, 2);
+        zakres.setEnd(wiersze[niepuste + 2].firstChild, 5);
+        getSelection().removeAllRanges();
+        getSelection().addRange(zakres);
+        return { poczatek: wiersze[niepuste].textContent, dalej: wiersze[niepuste + 2].textContent };
+      });
+      await strona.keyboard.press('Control+C');
+      const od = linie.findIndex((l, i) => l === wyniki.poczatek && linie[i + 2] === wyniki.dalej);
+      assert.ok(od >= 0);
+      assert.deepEqual(await skopiowane(), [[linie[od].slice(2), linie[od + 1], linie[od + 2].slice(0, 5)].join('\n')]);
+
+      // Started there and extended three screens further down, past what the document held before.
+      const koniec = await strona.$eval(poId(klucz.okienkoWynikow), async (pole) => {
+        const wysokosc = pole.querySelector('.linia').getBoundingClientRect().height;
+        const przed = pole.scrollTop;
+        pole.scrollTop = przed + 3 * pole.clientHeight;
+        await new Promise((dalej) => requestAnimationFrame(() => requestAnimationFrame(dalej)));
+        // A line now in view, in the lines the document holds.
+        const gora = pole.getBoundingClientRect().top;
+        const poczatek = pole.querySelector('.rozporka').getBoundingClientRect().top;
+        const wiersz = [...pole.querySelectorAll('.linia')].find((w) => w.getBoundingClientRect().top >= gora && w.textContent.length > 0);
+        getSelection().extend(wiersz.firstChild, 1);
+        return { tekst: wiersz.textContent, przesuniecie: Math.round((wiersz.getBoundingClientRect().top - poczatek) / wysokosc) };
+      });
+      await strona.keyboard.press('Control+C');
+      assert.equal(linie[koniec.przesuniecie], koniec.tekst);
+      assert.deepEqual(await skopiowane(), [[linie[od].slice(2), ...linie.slice(od + 1, koniec.przesuniecie), linie[koniec.przesuniecie].slice(0, 1)].join('\n')]);
+    } finally {
+      await kontekst.close();
+    }
+  });
+
+  // The core's thread, held at will for this test (a channel the test's copy of the thread listens
+  // to), so that an event stays unanswered as long as a long press would: the page shows that it
+  // works after a tenth of a second, the pressed button takes no second press, and the printout
+  // waits for the layout in hand. Released, everything comes as it would have.
+  const trzymanyRdzen = async (kontekst) => {
+    const przed = `'use strict';
+      {
+        let opis;
+        for (let o = self; opis === undefined; o = Object.getPrototypeOf(o)) {
+          opis = Object.getOwnPropertyDescriptor(o, 'onmessage');
+        }
+        const kanal = new BroadcastChannel('trzymany-rdzen');
+        let trzymane = null; // kinds of message held, or none
+        const czekajace = [];
+        let obsluga = null;
+        kanal.onmessage = ({ data }) => {
+          trzymane = data.rodzaje;
+          if (trzymane === null) {
+            czekajace.splice(0).forEach((z) => obsluga(z));
+          }
+          kanal.postMessage('tak');
+        };
+        Object.defineProperty(self, 'onmessage', {
+          set(f) {
+            obsluga = f;
+            opis.set.call(self, (z) => (trzymane?.includes(z.data.rodzaj) || czekajace.length > 0 ? czekajace.push(z) : f(z)));
+          },
+        });
+      }
+`;
+    await kontekst.route('**/watek_rdzenia.js', async (trasa) => {
+      const odpowiedz = await trasa.fetch();
+      await trasa.fulfill({ response: odpowiedz, body: przed + (await odpowiedz.text()) });
+    });
+  };
+  const trzymaj = (strona, rodzaje) =>
+    strona.evaluate(
+      (r) =>
+        new Promise((dalej) => {
+          const kanal = new BroadcastChannel('trzymany-rdzen');
+          kanal.onmessage = () => {
+            kanal.close();
+            dalej();
+          };
+          kanal.postMessage({ rodzaje: r });
+        }),
+      rodzaje,
+    );
+
+  it('shows that it works while the core is busy, and takes a busy button\'s press once', async () => {
+    const { strona, kontekst, bledy } = await otworzStrone(chromium, serwer.adres, { ziarno, kontekstowi: trzymanyRdzen });
+    try {
+      await wykonajNaStronie(strona, { plik: 'Cztery.txt' }, folder);
+      await strona.click(poId('-TAB2-'));
+      const przycisk = poId(klucz.losuj);
+      const okienko = poId(klucz.okienkoWynikow);
+      const stan = () =>
+        strona.evaluate(([p, o]) => ({
+          znak: document.getElementById('postep').hidden ? null : document.getElementById('postep').textContent,
+          rola: document.getElementById('postep').getAttribute('role'),
+          przycisk: [document.querySelector(p).getAttribute('aria-busy'), document.querySelector(p).getAttribute('aria-disabled')],
+          okienko: document.querySelector(o).getAttribute('aria-busy'),
+        }), [przycisk, okienko]);
+      assert.deepEqual(await stan(), { znak: null, rola: 'status', przycisk: [null, null], okienko: null });
+
+      await trzymaj(strona, ['zdarzenie']);
+      await strona.click(przycisk);
+      await strona.waitForSelector('#postep:not([hidden])');
+      assert.deepEqual(await stan(), { znak: 'Losuję…', rola: 'status', przycisk: ['true', 'true'], okienko: 'true' });
+      await strona.click(przycisk, { force: true }); // taken once: the button is busy
+      await trzymaj(strona, null);
+      await czekajNaSpokoj(strona);
+      assert.deepEqual(await stan(), { znak: null, rola: 'status', przycisk: [null, null], okienko: null });
+      const pulpit = przebiegPulpitu([{ plik: 'Cztery.txt' }, { nacisnij: klucz.losuj }], folder, ziarno);
+      assert.equal(await wartosc(strona, klucz.okienkoWynikow), jakNaStronie(pulpit.wyniki, pulpit.folderWynikow));
+      assert.deepEqual(bledy, []);
+    } finally {
+      await kontekst.close();
+    }
+  });
+
+  for (const [opis, drukuj] of [
+    ['its print button', (s) => s.click('#pobieranie button')],
+    ['Ctrl+P', (s) => s.keyboard.press('Control+P')],
+  ]) {
+    it(`prints by ${opis} the last draw once the core has laid it out`, async () => {
+      const { strona, kontekst } = await otworzStrone(chromium, serwer.adres, { ziarno, kontekstowi: trzymanyRdzen });
+      try {
+        await strona.evaluate(() => {
+          window.wydrukowane = [];
+          window.print = () => window.wydrukowane.push([...document.querySelectorAll('#wydruk .glowa-wydruku')].map((g) => g.textContent));
+        });
+        await wykonajNaStronie(strona, { plik: 'Cztery.txt' }, folder);
+        await wykonajNaStronie(strona, { nacisnij: klucz.losuj }, folder);
+        await wykonajNaStronie(strona, { wpisz: [klucz.rundy, '4'] }, folder);
+        await trzymaj(strona, ['wydruk']);
+        await strona.click(poId(klucz.losuj));
+        await strona.waitForFunction((k) => document.getElementById(k).value.includes('Kolejka 12'), klucz.okienkoWynikow);
+        await strona.focus(poId(klucz.okienkoWynikow));
+        await drukuj(strona);
+        // The printout of the first draw (6 matchdays) would print now; this one waits.
+        assert.deepEqual(await strona.evaluate(() => window.wydrukowane), []);
+        await trzymaj(strona, null);
+        await czekajNaSpokoj(strona);
+        // Printed once, with the last draw's pages.
+        const wydrukowane = await strona.evaluate(() => window.wydrukowane);
+        assert.equal(wydrukowane.length, 1);
+        assert.ok(wydrukowane[0].length > 0);
+        const strony = await strona.evaluate(() => [...document.querySelectorAll('#wydruk pre')].map((p) => p.textContent).join('\n'));
+        assert.ok(strony.includes('Kolejka 12'), 'the last draw is printed');
+      } finally {
+        await kontekst.close();
+      }
+    });
+  }
 
   for (const [szerokosc, wysokosc] of [
     [1366, 768],
@@ -653,7 +890,7 @@ describe('a page for every organiser', () => {
         przenoszone.items.add(new File([new Uint8Array(b)], 'Cztery.txt', { type: 'text/plain' }));
         document.getElementById('okno').dispatchEvent(new DragEvent('drop', { dataTransfer: przenoszone, bubbles: true, cancelable: true }));
       }, bajty);
-      await strona.waitForFunction((k) => document.getElementById(k).textContent !== '', klucz.okienkoDruzyn);
+      await strona.waitForFunction((k) => document.getElementById(k).value !== '', klucz.okienkoDruzyn);
       assert.equal(await wartosc(strona, klucz.plik), 'Cztery.txt');
       assert.equal(await wartosc(strona, klucz.okienkoDruzyn), przebiegPulpitu([{ plik: 'Cztery.txt' }], folder, ziarno).druzyny);
     } finally {

@@ -205,6 +205,7 @@ TEST(Strona, DrukujeOstatnieLosowanieStronamiPulpitu) {
     }
     obok.Plik("Liga.txt", trzydziesci_dwie);
     obok.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, "{folder}/Liga.txt")});
+    EXPECT_FALSE(obok.strona.CzyJestLosowanie());
     const std::vector<StronaA4> przed = obok.strona.StronyWydruku("Łódź\nŚląsk");
     ASSERT_EQ(przed.size(), 1U);
     EXPECT_EQ(przed[0].tytul, teksty::no_096);
@@ -215,6 +216,7 @@ TEST(Strona, DrukujeOstatnieLosowanieStronamiPulpitu) {
     std::vector<std::string> odmowa = obok.odpowiedzi[2].linie_wynikow;
     std::erase(odmowa, "");
     ASSERT_FALSE(odmowa.empty());
+    EXPECT_TRUE(obok.strona.CzyJestLosowanie());
     const std::vector<StronaA4> strony = obok.strona.StronyWydruku("");
     ASSERT_GT(strony.size(), 3U);
     std::vector<std::string> tytuly;

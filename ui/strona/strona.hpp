@@ -58,6 +58,8 @@ public:
     // What the page prints, as the desktop's default does: the last draw's reports, or before any
     // draw the results pane's text `okienko`.
     std::vector<StronaA4> StronyWydruku(std::string_view okienko) const;
+    // Whether StronyWydruku prints a draw rather than the pane's text.
+    bool CzyJestLosowanie() const { return kontroler_.OstatnieLosowanie().has_value(); }
 
 private:
     // Lines kept until the event ends. The line on where the desktop saved its files is left out:

@@ -1,39 +1,55 @@
 // The window as a page. Every tab, frame, control, text, key and place comes from the module's
 // window table, in the table's order, which is also the order of the Tab key; every input, check
 // box, radio button and button raises the event the desktop window raises, and the module's event
-// loop answers with the lines for the panes, the addresses to open and the files of a draw.
+// loop answers with the lines for the panes, the addresses to open and the files of a draw. The
+// loop runs in a thread of its own (watek_rdzenia.js): an event is a message, answered in order, so
+// a press of any size leaves the page free to scroll, type and show that it is working.
 'use strict';
 
 (() => {
   const korzen = document.getElementById('okno');
-
-  LigomatModul().then((modul) => {
-    uruchom(modul);
-    pracujBezSieci();
-  }, () => {
+  const parametry = new URLSearchParams(location.search);
+  const nieUruchomiony = () => {
     korzen.removeAttribute('aria-busy');
     document.getElementById('blad-ladowania').hidden = false;
-  });
+  };
 
-  function uruchom(modul) {
-    const teksty = modul.tekstyStrony();
-    const wpisy = modul.opisOkna();
-    // The test build alone takes a fixed seed, so a test can compare with the desktop's draw, and a
-    // smaller bound for the panes, so a test reaches it in a few presses.
-    const testowa = typeof modul.utworzStroneTestowa === 'function';
-    const parametry = new URLSearchParams(location.search);
-    const strona =
-      testowa && parametry.has('ziarno') ? modul.utworzStroneTestowa(Number(parametry.get('ziarno'))) : modul.utworzStrone();
+  // A page opened from a disk has no worker: its script is of no origin the page may run.
+  let watek;
+  try {
+    watek = new Worker('watek_rdzenia.js');
+  } catch {
+    nieUruchomiony();
+    return;
+  }
+  watek.addEventListener('error', nieUruchomiony, { once: true });
+  watek.onmessage = ({ data }) => {
+    watek.removeEventListener('error', nieUruchomiony);
+    if (data.rodzaj !== 'gotowy') {
+      nieUruchomiony();
+      return;
+    }
+    uruchom(data);
+    pracujBezSieci();
+  };
+  watek.postMessage({ rodzaj: 'start', ziarno: parametry.get('ziarno') });
+
+  function uruchom({ opis: wpisy, teksty, testowa }) {
+    // The test build alone takes a smaller bound for the panes, so a test reaches it in a few presses.
     const maksZnakow = testowa && parametry.has('granica') ? Number(parametry.get('granica')) : teksty.maksZnakowOkienka;
 
     const nosniki = new Map(); // key -> the input or check box whose value every event carries
-    const okienka = new Map(); // key -> pane (utworzOkienko)
+    const okienka = new Map(); // key -> pane (utworzOkienkoLinii)
     let liga = ''; // of the last event, the printout's title
     let niezapisane = 0; // the held season's changes that no season file holds yet
+    let jestLosowanie = false; // whether the printout is a draw's rather than the pane's text
     let celPliku = null; // the input a chosen or dropped file's name goes into
+    const praca = sledzPrace();
     const plikiNaStronie = zbudujPobieranie();
+    const wydruk = przygotujWydruk();
 
     zbudujOkno();
+    wydruk.odswiez();
 
     // Leaving the page would lose the season's unsaved changes: the browser asks first, in its own words,
     // as the desktop's window refuses its first close.
@@ -44,25 +60,119 @@
       }
     });
 
-    function wyslij(klucz) {
+    watek.onmessage = ({ data }) => {
+      switch (data.rodzaj) {
+        case 'odpowiedz':
+          odbierz(data);
+          break;
+        case 'pliki':
+          plikiNaStronie.pokaz(data.pliki);
+          praca.koniec();
+          break;
+        case 'archiwum':
+          plikiNaStronie.dodajArchiwum(data.adres);
+          praca.koniec();
+          break;
+        case 'wydruk':
+          wydruk.odbierz(data.strony);
+          praca.koniec();
+          break;
+      }
+    };
+
+    // `przycisk`: the button pressed, which takes no further press until the event is answered.
+    function wyslij(klucz, przycisk = null) {
       const wartosci = {};
       for (const [k, element] of nosniki) {
         wartosci[k] = element.type === 'checkbox' ? element.checked : element.value;
       }
-      const odpowiedz = strona.obsluz(klucz, wartosci);
+      praca.zdarzenie(klucz, przycisk);
+      watek.postMessage({ rodzaj: 'zdarzenie', klucz, wartosci });
+    }
+
+    // The panes' texts come as UTF-8; `pliki` counts the files whose addresses and .zip follow.
+    const dekoder = new TextDecoder();
+    const tekst = (bajty) => (bajty === null ? null : dekoder.decode(bajty));
+    function odbierz(odpowiedz) {
       liga = odpowiedz.liga;
       niezapisane = odpowiedz.niezapisane;
+      jestLosowanie = odpowiedz.jestLosowanie;
       if (odpowiedz.widok !== undefined) {
         pokazWidok(odpowiedz.widok);
       }
-      okienka.get(teksty.kluczOkienkaDruzyn).dopisz(odpowiedz.druzyny);
-      okienka.get(teksty.kluczOkienkaWynikow).dopisz(odpowiedz.wyniki);
+      const wyniki = tekst(odpowiedz.wyniki);
+      okienka.get(teksty.kluczOkienkaDruzyn).dopisz(tekst(odpowiedz.druzyny));
+      okienka.get(teksty.kluczOkienkaWynikow).dopisz(wyniki);
       for (const adres of odpowiedz.adresy) {
         window.open(adres, '_blank', 'noopener');
       }
-      if (odpowiedz.losowanie) {
-        plikiNaStronie.pokaz(odpowiedz.pliki);
+      // A set's links give way to the next set's when they come; a press that made none shows none.
+      if (odpowiedz.losowanie && odpowiedz.pliki === 0) {
+        plikiNaStronie.pokaz([]);
       }
+      if (odpowiedz.pliki > 0) {
+        praca.poczatek(); // the files' addresses
+        praca.poczatek(); // and their .zip
+      }
+      if (wyniki !== null) {
+        wydruk.odswiez();
+      }
+      praca.odpowiedz();
+    }
+
+    // The work the thread has in hand: `html[data-zajeta]` while any, and after a tenth of a second
+    // of an event the busy sign: the pane busy and a line saying what the page does. The button of
+    // an event in hand is busy too, and a press of it is not taken twice.
+    function sledzPrace() {
+      const znak = element('p', { id: 'postep', hidden: true });
+      znak.setAttribute('role', 'status');
+      korzen.append(znak);
+      const zdarzenia = []; // { klucz, przycisk } in the order the thread answers them
+      let wToku = 0; // events, their .zip and printouts not answered yet
+      let zegar = null;
+      const pokazZnak = () => {
+        zegar = null;
+        znak.textContent = zdarzenia[0].klucz === teksty.kluczLosowania ? teksty.losuje : teksty.pracuje;
+        znak.hidden = false;
+        okienka.get(teksty.kluczOkienkaWynikow).element.setAttribute('aria-busy', 'true');
+      };
+      const poczatek = () => {
+        if (wToku++ === 0) {
+          document.documentElement.dataset.zajeta = 'tak';
+        }
+      };
+      const koniec = () => {
+        if (--wToku === 0) {
+          delete document.documentElement.dataset.zajeta;
+        }
+      };
+      return {
+        poczatek,
+        koniec,
+        zdarzenie(klucz, przycisk) {
+          poczatek();
+          zdarzenia.push({ klucz, przycisk });
+          przycisk?.setAttribute('aria-busy', 'true');
+          przycisk?.setAttribute('aria-disabled', 'true');
+          zegar ??= setTimeout(pokazZnak, 100);
+        },
+        odpowiedz() {
+          const { przycisk } = zdarzenia.shift();
+          przycisk?.removeAttribute('aria-busy');
+          przycisk?.removeAttribute('aria-disabled');
+          clearTimeout(zegar);
+          zegar = null;
+          if (zdarzenia.length > 0) {
+            zegar = znak.hidden ? setTimeout(pokazZnak, 100) : (pokazZnak(), null);
+          } else if (!znak.hidden) {
+            znak.hidden = true;
+            znak.textContent = '';
+            okienka.get(teksty.kluczOkienkaWynikow).element.removeAttribute('aria-busy');
+          }
+          koniec();
+        },
+        zajety: (przycisk) => przycisk.getAttribute('aria-busy') === 'true',
+      };
     }
 
     // Values the loop set itself (a season opened from its file): shown, raising no event, since the
@@ -78,99 +188,6 @@
       for (const k of widok.wybrane) {
         document.getElementById(k).checked = true;
       }
-    }
-
-    // A pane: a focusable box of fixed-width text that scrolls both ways and is only appended to.
-    // Each event's lines are one block of their own, so an append lays out the new block alone, and a
-    // press costs the same on a full pane as on an empty one; a text area lays out all it holds at
-    // every change. Past the bound whole lines leave from the top, the last line always stays, and
-    // the first line says that earlier ones were removed, as on the desktop.
-    function utworzOkienko(wpis) {
-      const pole = element('div', { className: 'okienko', id: wpis.klucz, tabIndex: 0 });
-      pole.setAttribute('role', 'textbox');
-      pole.setAttribute('aria-readonly', 'true');
-      pole.setAttribute('aria-multiline', 'true');
-      pole.setAttribute('aria-label', wpis.tekst);
-      pole.style.fontFamily = `"${wpis.czcionka}", "Liberation Mono", monospace`;
-      pole.style.fontSize = `${wpis.punkty}pt`;
-      pole.style.minWidth = `min(100%, ${wpis.znaki}ch)`;
-      // Ctrl+A in the pane selects the pane's text, not the page's.
-      pole.addEventListener('keydown', (zdarzenie) => {
-        if ((zdarzenie.ctrlKey || zdarzenie.metaKey) && zdarzenie.key.toLowerCase() === 'a') {
-          zdarzenie.preventDefault();
-          const zakres = document.createRange();
-          zakres.selectNodeContents(pole);
-          getSelection().removeAllRanges();
-          getSelection().addRange(zakres);
-        }
-      });
-      // A block's text; an empty last line gets a line break of its own, since a text that ends at a
-      // line end shows no line after it.
-      const pokaz = (blok, tekst) => {
-        blok.textContent = tekst;
-        if (tekst === '' || tekst.endsWith('\n')) {
-          blok.append(document.createElement('br'));
-        }
-      };
-      const bloki = []; // { element, tekst }, top to bottom
-      let dlugosc = 0; // of the blocks' texts with a line end between two blocks
-      let uwaga = null; // the block that says lines were removed
-
-      const usunPierwszy = () => {
-        const [pierwszy] = bloki.splice(0, 1);
-        pierwszy.element.remove();
-        dlugosc -= pierwszy.tekst.length + (bloki.length > 0 ? 1 : 0);
-      };
-      const przytnij = () => {
-        const miejsce = maksZnakow - teksty.usunieteLinie.length - 1;
-        while (bloki.length > 1 && dlugosc - bloki[0].tekst.length - 1 >= miejsce) {
-          usunPierwszy();
-        }
-        const nadmiar = dlugosc - miejsce; // to go from the top of the first block, at a line's end
-        if (nadmiar > 0) {
-          const pierwszy = bloki[0];
-          const koniecLinii = pierwszy.tekst.indexOf('\n', nadmiar - 1);
-          if (koniecLinii >= 0) {
-            pierwszy.tekst = pierwszy.tekst.slice(koniecLinii + 1);
-          } else if (bloki.length > 1) {
-            usunPierwszy();
-          } else {
-            pierwszy.tekst = pierwszy.tekst.slice(pierwszy.tekst.lastIndexOf('\n') + 1);
-          }
-          if (bloki[0] === pierwszy) {
-            pokaz(pierwszy.element, pierwszy.tekst);
-            dlugosc = bloki.reduce((suma, b) => suma + b.tekst.length, bloki.length - 1);
-          }
-        }
-        if (uwaga === null) {
-          uwaga = element('div', { className: 'blok' }, teksty.usunieteLinie);
-          pole.prepend(uwaga);
-        }
-      };
-
-      okienka.set(wpis.klucz, {
-        element: pole,
-        dopisz(linie) {
-          if (linie.length === 0) {
-            return;
-          }
-          const tekst = linie.join('\n');
-          const blok = element('div', { className: 'blok' });
-          pokaz(blok, tekst);
-          pole.append(blok);
-          dlugosc += tekst.length + (bloki.length > 0 ? 1 : 0);
-          bloki.push({ element: blok, tekst });
-          if ((uwaga === null ? 0 : teksty.usunieteLinie.length + 1) + dlugosc > maksZnakow) {
-            przytnij();
-          }
-          pole.scrollTop = pole.scrollHeight;
-        },
-        // The whole text, one line end between lines, as the desktop's pane gives it.
-        tekst() {
-          return [...(uwaga === null ? [] : [teksty.usunieteLinie]), ...bloki.map((b) => b.tekst)].join('\n');
-        },
-      });
-      return pole;
     }
 
     function zbudujOkno() {
@@ -192,6 +209,7 @@
       }
       // The downloads follow the results pane, the last row of its tab.
       okienka.get(teksty.kluczOkienkaWynikow).element.after(plikiNaStronie.sekcja);
+      przechwycDrukowanie();
       wybierzZakladke(zakladki, 0, false);
       obsluzUpuszczanie();
       zatrzymajPowtorzenia();
@@ -249,9 +267,10 @@
 
     function dodajWiersz(wpis, panel) {
       if (wpis.rodzaj === 'okienko') {
-        const pole = utworzOkienko(wpis);
-        panel.append(pole);
-        return { wpis, pojemnik: pole };
+        const okienko = utworzOkienkoLinii(wpis, maksZnakow, teksty.usunieteLinie);
+        okienka.set(wpis.klucz, okienko);
+        panel.append(okienko.element);
+        return { wpis, pojemnik: okienko.element };
       }
       if (wpis.rodzaj === 'kolumna') {
         const kolumna = element('div', { className: wpis.uklad === 'linia' ? 'kolumna w-linii' : 'kolumna' });
@@ -356,7 +375,11 @@
         }
         case 'przycisk': {
           const przycisk = element('button', { type: 'button', id: wpis.klucz }, wpis.tekst);
-          przycisk.addEventListener('click', () => wyslij(wpis.klucz));
+          przycisk.addEventListener('click', () => {
+            if (!praca.zajety(przycisk)) {
+              wyslij(wpis.klucz, przycisk);
+            }
+          });
           return przycisk;
         }
         case 'przycisk_pliku': {
@@ -381,12 +404,14 @@
     // The chosen file's bytes go to the module under its name, which the path input then shows; the
     // input's event loads it, as when the desktop's dialog writes a path there.
     async function wybierzPlik(plik, cel) {
+      praca.poczatek();
       // One byte past the bound is enough for the refusal: a huge file chosen by mistake is not read.
       const granica = plik.name.toLowerCase().endsWith('.ligomat') ? teksty.maksBajtowPlikuSezonu : teksty.maksBajtowPliku;
       const bajty = new Uint8Array(await plik.slice(0, granica + 1).arrayBuffer());
-      strona.dodajPlik(plik.name, bajty);
+      watek.postMessage({ rodzaj: 'plik', nazwa: plik.name, bajty }, [bajty.buffer]);
       nosniki.get(cel).value = plik.name;
       wyslij(cel);
+      praca.koniec();
     }
 
     function obsluzUpuszczanie() {
@@ -420,61 +445,100 @@
       );
     }
 
-    // The files of the last press of the draw button, one link each and one .zip of them all.
+    // The files of the last press of the draw button, one link each and one .zip of them all, at the
+    // addresses the core's thread gives them.
     function zbudujPobieranie() {
       const sekcja = element('section', { id: 'pobieranie', hidden: true });
       const naglowek = element('h2', { id: 'naglowek-pobierania' }, teksty.plikiDoPobrania);
       const lista = element('ul', {});
       lista.setAttribute('aria-labelledby', naglowek.id);
       const drukuj = element('button', { type: 'button' }, teksty.drukuj);
-      drukuj.addEventListener('click', () => window.print());
+      drukuj.addEventListener('click', () => wydruk.drukuj());
       sekcja.append(naglowek, lista, drukuj);
-      let adresy = [];
-      const link = (nazwa, bajty) => {
-        const adres = URL.createObjectURL(new Blob([bajty], { type: 'application/octet-stream' }));
-        adresy.push(adres);
-        return element('li', {}, element('a', { href: adres, download: nazwa }, nazwa));
-      };
+      let ligaPlikow = '';
+      const link = (nazwa, adres, tekst = nazwa) => element('li', {}, element('a', { href: adres, download: nazwa }, tekst));
       return {
         sekcja,
         pokaz(pliki) {
-          adresy.forEach((adres) => URL.revokeObjectURL(adres));
-          adresy = [];
-          lista.replaceChildren();
+          lista.replaceChildren(...pliki.map((plik) => link(plik.nazwa, plik.adres)));
           sekcja.hidden = pliki.length === 0;
-          if (pliki.length === 0) {
-            return;
-          }
-          for (const plik of pliki) {
-            lista.append(link(plik.nazwa, plik.bajty));
-          }
-          const archiwum = link(`${liga}.zip`, strona.archiwum());
-          archiwum.firstChild.textContent = teksty.pobierzWszystkie;
-          lista.append(archiwum);
+          ligaPlikow = liga;
+        },
+        // The .zip of the files shown, which the thread packs once it has answered the press.
+        dodajArchiwum(adres) {
+          lista.append(link(`${ligaPlikow}.zip`, adres, teksty.pobierzWszystkie));
         },
       };
     }
 
     // Paper gets what the desktop prints by default, laid out into A4 pages by the module: the last
     // draw, each report from a new page, the league and the report's name at each page's head and
-    // its number at the foot. The pages are built at every print (Ctrl+P or the button).
-    const tytulStrony = document.title;  // the page's own, back after every printout
-    window.addEventListener('beforeprint', () => {
-      const strony = strona.wydruk(okienka.get(teksty.kluczOkienkaWynikow).tekst()).map((opis) => {
-        const glowa = element('div', { className: 'glowa-wydruku' }, element('span', {}, opis.liga), element('span', {}, opis.tytul));
-        const linie = element('pre', { className: 'linie-wydruku' }, opis.linie.join('\n'));
-        linie.style.fontSize = `${opis.punkty}pt`;
-        return element('div', { className: 'strona-wydruku' }, glowa, linie, element('div', { className: 'stopka-wydruku' }, opis.stopka));
+    // its number at the foot. The thread lays them out after every event that wrote to the results
+    // pane, so that the browser's own print, which waits for nothing, finds them ready; the print
+    // button and Ctrl+P wait for the layout still in hand.
+    function przygotujWydruk() {
+      let strony = [];
+      let zbudowane = null; // the pages the printout holds
+      let wToku = 0;
+      let czekajace = [];
+      const tytulStrony = document.title; // the page's own, back after every printout
+      const zbuduj = () => {
+        if (zbudowane === strony) {
+          return;
+        }
+        zbudowane = strony;
+        document.getElementById('wydruk').replaceChildren(
+          ...strony.map((opis) => {
+            const glowa = element('div', { className: 'glowa-wydruku' }, element('span', {}, opis.liga), element('span', {}, opis.tytul));
+            const linie = element('pre', { className: 'linie-wydruku' }, opis.tekst ?? '');
+            linie.style.fontSize = `${opis.punkty}pt`;
+            return element('div', { className: 'strona-wydruku' }, glowa, linie, element('div', { className: 'stopka-wydruku' }, opis.stopka));
+          }),
+        );
+      };
+      window.addEventListener('beforeprint', () => {
+        zbuduj();
+        // The PDF's title and the file name a browser offers for it are the league's, as on the desktop.
+        if (liga !== '') {
+          document.title = liga;
+        }
       });
-      document.getElementById('wydruk').replaceChildren(...strony);
-      // The PDF's title and the file name a browser offers for it are the league's, as on the desktop.
-      if (liga !== '') {
-        document.title = liga;
-      }
-    });
-    window.addEventListener('afterprint', () => {
-      document.title = tytulStrony;
-    });
+      window.addEventListener('afterprint', () => {
+        document.title = tytulStrony;
+      });
+      const gotowe = () => (wToku === 0 ? Promise.resolve() : new Promise((dalej) => czekajace.push(dalej)));
+      return {
+        aktualny: () => wToku === 0,
+        // Before any draw the printout is the results pane's text, which only the page holds.
+        odswiez() {
+          ++wToku;
+          praca.poczatek();
+          watek.postMessage({ rodzaj: 'wydruk', okienko: jestLosowanie ? '' : okienka.get(teksty.kluczOkienkaWynikow).tekst() });
+        },
+        odbierz(nowe) {
+          strony = nowe;
+          if (--wToku === 0) {
+            czekajace.forEach((dalej) => dalej());
+            czekajace = [];
+          }
+        },
+        drukuj: () =>
+          gotowe().then(() => {
+            zbuduj();
+            window.print();
+          }),
+      };
+    }
+
+    // Ctrl+P while the thread still lays the printout out: printed once it is ready.
+    function przechwycDrukowanie() {
+      document.addEventListener('keydown', (zdarzenie) => {
+        if ((zdarzenie.ctrlKey || zdarzenie.metaKey) && !zdarzenie.altKey && zdarzenie.key.toLowerCase() === 'p' && !wydruk.aktualny()) {
+          zdarzenie.preventDefault();
+          wydruk.drukuj();
+        }
+      });
+    }
   }
 
   // The site's files kept by the browser (praca_bez_sieci.js), so that the page, a reload of it and

@@ -1,6 +1,6 @@
-// What the page's script reaches in the module: the window table, the starting values, the page's
-// texts, and the page itself. The test build (LIGOMAT_STRONA_TESTOWA) adds a page on a fixed seed
-// and the timing of a season draw; the site that users open has neither.
+// What the page's core thread (watek_rdzenia.js) reaches in the module: the window table, the
+// starting values, the page's texts, and the page itself. The test build (LIGOMAT_STRONA_TESTOWA)
+// adds a page on a fixed seed and the timing of a season draw; the site that users open has neither.
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
@@ -65,10 +65,34 @@ val Tablica(const std::vector<std::string>& linie) {
     return tablica;
 }
 
-val Bajty(const std::string& bajty) {
-    // A copy: a view into the module's memory would move when the memory grows.
-    return val::global("Uint8Array")
-        .new_(emscripten::typed_memory_view(bajty.size(), reinterpret_cast<const std::uint8_t*>(bajty.data())));
+// Lines as one text, a line end between two.
+std::string Zlacz(const std::vector<std::string>& linie) {
+    std::size_t dlugosc = linie.empty() ? 0 : linie.size() - 1;
+    for (const std::string& linia : linie) {
+        dlugosc += linia.size();
+    }
+    std::string tekst;
+    tekst.reserve(dlugosc);
+    for (std::size_t i = 0; i < linie.size(); ++i) {
+        if (i > 0) {
+            tekst += '\n';
+        }
+        tekst += linie[i];
+    }
+    return tekst;
+}
+
+// Bytes in the module's memory as the script sees them without a copy: valid until the module
+// next allocates, so the script copies or decodes them first. One view crosses into JavaScript per
+// text, where a string per line cost twice the press's own work, and embind's conversion of a long
+// string half of it.
+val Widok(std::string_view bajty) {
+    return val(emscripten::typed_memory_view(bajty.size(), reinterpret_cast<const std::uint8_t*>(bajty.data())));
+}
+
+// A printed page's lines as one text, or null for none.
+val Tekst(const std::vector<std::string>& linie) {
+    return linie.empty() ? val::null() : val(Zlacz(linie));
 }
 
 std::string ZBajtow(const val& bajty) {
@@ -175,6 +199,8 @@ val TekstyStrony() {
     teksty.set("kluczZakladek", std::string(klucz_zakladek));
     teksty.set("plikiDoPobrania", std::string(teksty::ns_001));
     teksty.set("pobierzWszystkie", std::string(teksty::ns_002));
+    teksty.set("losuje", std::string(teksty::ns_010));
+    teksty.set("pracuje", std::string(teksty::ns_011));
     teksty.set("drukuj", std::string(teksty::no_090));
     teksty.set("usunieteLinie", std::string(teksty::nk_091));
     teksty.set("maksZnakowOkienka", static_cast<double>(maks_znakow_okienka));
@@ -182,6 +208,7 @@ val TekstyStrony() {
     teksty.set("maksBajtowPlikuSezonu", static_cast<double>(granice::maks_bajtow_pliku_sezonu));
     teksty.set("kluczOkienkaDruzyn", std::string(klucz::okienko_druzyn));
     teksty.set("kluczOkienkaWynikow", std::string(klucz::okienko_wynikow));
+    teksty.set("kluczLosowania", std::string(klucz::losuj_terminarz));
     return teksty;
 }
 
@@ -207,10 +234,13 @@ public:
         }
         OdpowiedzStrony odpowiedz = strona_.Obsluz(zdarzenie);
         ostatnie_pliki_ = std::move(odpowiedz.pliki);
+        tekst_druzyn_ = Zlacz(odpowiedz.linie_druzyn);
+        tekst_wynikow_ = Zlacz(odpowiedz.linie_wynikow);
 
+        // The panes' lines as UTF-8 views (Widok), or null for none.
         val wynik = val::object();
-        wynik.set("druzyny", Tablica(odpowiedz.linie_druzyn));
-        wynik.set("wyniki", Tablica(odpowiedz.linie_wynikow));
+        wynik.set("druzyny", odpowiedz.linie_druzyn.empty() ? val::null() : Widok(tekst_druzyn_));
+        wynik.set("wyniki", odpowiedz.linie_wynikow.empty() ? val::null() : Widok(tekst_wynikow_));
         wynik.set("adresy", Tablica(odpowiedz.adresy));
         wynik.set("losowanie", odpowiedz.losowanie);
         wynik.set("liga", odpowiedz.liga);
@@ -233,10 +263,11 @@ public:
         for (const PlikArchiwum& plik : ostatnie_pliki_) {
             val opis = val::object();
             opis.set("nazwa", plik.nazwa);
-            opis.set("bajty", Bajty(plik.bajty));
+            opis.set("bajty", Widok(plik.bajty));
             pliki.call<void>("push", opis);
         }
         wynik.set("pliki", pliki);
+        wynik.set("jestLosowanie", strona_.CzyJestLosowanie());
         return wynik;
     }
 
@@ -250,15 +281,15 @@ public:
             opis.set("tytul", strona.tytul);
             opis.set("stopka", strona.stopka);
             opis.set("punkty", strona.punkty);
-            opis.set("linie", Tablica(strona.linie));
+            opis.set("tekst", Tekst(strona.linie));
             strony.call<void>("push", opis);
         }
         return strony;
     }
 
-    // The files of the last event's set in one .zip, stamped by the page's clock in Polish time, which
-    // the archive's local-time fields hold.
-    val Archiwum() const {
+    // The files of the last event's set in one .zip, as a view (Widok), stamped by the page's clock in Polish time,
+    // which the archive's local-time fields hold.
+    val Archiwum() {
         using namespace std::chrono;
         const local_seconds polski = CzasPolski(strona_.Teraz());
         const local_days dzien = floor<days>(polski);
@@ -270,12 +301,17 @@ public:
                                     static_cast<int>(godzina.hours().count()),
                                     static_cast<int>(godzina.minutes().count()),
                                     static_cast<int>(godzina.seconds().count())};
-        return Bajty(ZlozArchiwum(ostatnie_pliki_, chwila));
+        archiwum_ = ZlozArchiwum(ostatnie_pliki_, chwila);
+        return Widok(archiwum_);
     }
 
 private:
     Strona strona_;
     std::vector<PlikArchiwum> ostatnie_pliki_;
+    // What the views of the last answer show.
+    std::string tekst_druzyn_;
+    std::string tekst_wynikow_;
+    std::string archiwum_;
 };
 
 std::unique_ptr<StronaModulu> UtworzStrone() {
