@@ -13,10 +13,13 @@ self.onmessage = ({ data: pierwsza }) => {
     (modul) => {
       // The test build alone takes a fixed seed, so a test can compare with the desktop's draw.
       const testowa = typeof modul.utworzStroneTestowa === 'function';
-      const strona =
-        testowa && pierwsza.ziarno !== null ? modul.utworzStroneTestowa(Number(pierwsza.ziarno)) : modul.utworzStrone();
+      if (testowa && pierwsza.ziarno !== null) {
+        modul.utworzStroneTestowa(Number(pierwsza.ziarno));
+      } else {
+        modul.utworzStrone();
+      }
       postMessage({ rodzaj: 'gotowy', opis: modul.opisOkna(), teksty: modul.tekstyStrony(), testowa });
-      return strona;
+      return modul; // its one page's functions: dodajPlik, obsluz, archiwum, wydruk
     },
     () => postMessage({ rodzaj: 'blad' }),
   );

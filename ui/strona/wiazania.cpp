@@ -212,7 +212,7 @@ val TekstyStrony() {
     return teksty;
 }
 
-// The page on the module's side, as the script holds it.
+// The page on the module's side.
 class StronaModulu {
 public:
     StronaModulu(std::unique_ptr<ZrodloZiarna> zrodlo_ziarna, std::unique_ptr<Zegar> zegar)
@@ -314,14 +314,32 @@ private:
     std::string archiwum_;
 };
 
-std::unique_ptr<StronaModulu> UtworzStrone() {
-    return std::make_unique<StronaModulu>(std::make_unique<ZrodloPrzegladarki>(), std::make_unique<ZegarSystemowy>());
+// The module's one page, made by the worker that loads the module: free functions reach it, since
+// embind's classes would bring their machinery (handles, casts, finalizers) into the script.
+std::unique_ptr<StronaModulu> strona_modulu;
+
+void UtworzStrone() {
+    strona_modulu =
+        std::make_unique<StronaModulu>(std::make_unique<ZrodloPrzegladarki>(), std::make_unique<ZegarSystemowy>());
+}
+
+void DodajPlik(const std::string& nazwa, const val& bajty) {
+    strona_modulu->DodajPlik(nazwa, bajty);
+}
+val Obsluz(const std::string& klucz, const val& wartosci) {
+    return strona_modulu->Obsluz(klucz, wartosci);
+}
+val ArchiwumStrony() {
+    return strona_modulu->Archiwum();
+}
+val WydrukStrony(const std::string& okienko) {
+    return strona_modulu->Wydruk(okienko);
 }
 
 #ifdef LIGOMAT_STRONA_TESTOWA
-std::unique_ptr<StronaModulu> UtworzStroneTestowa(unsigned ziarno) {
-    return std::make_unique<StronaModulu>(std::make_unique<ZrodloStale>(ziarno),
-                                          std::make_unique<ZegarStaly>(chwila_testowa));
+void UtworzStroneTestowa(unsigned ziarno) {
+    strona_modulu = std::make_unique<StronaModulu>(std::make_unique<ZrodloStale>(ziarno),
+                                                   std::make_unique<ZegarStaly>(chwila_testowa));
 }
 
 // The median time of one season draw in microseconds: with seeds from the page's production source,
@@ -341,12 +359,11 @@ EMSCRIPTEN_BINDINGS(ligomat) {
     using namespace ligomat;
     emscripten::function("opisOkna", &OpisOkna);
     emscripten::function("tekstyStrony", &TekstyStrony);
-    emscripten::class_<StronaModulu>("Strona")
-        .function("dodajPlik", &StronaModulu::DodajPlik)
-        .function("obsluz", &StronaModulu::Obsluz)
-        .function("archiwum", &StronaModulu::Archiwum)
-        .function("wydruk", &StronaModulu::Wydruk);
     emscripten::function("utworzStrone", &UtworzStrone);
+    emscripten::function("dodajPlik", &DodajPlik);
+    emscripten::function("obsluz", &Obsluz);
+    emscripten::function("archiwum", &ArchiwumStrony);
+    emscripten::function("wydruk", &WydrukStrony);
 #ifdef LIGOMAT_STRONA_TESTOWA
     emscripten::function("utworzStroneTestowa", &UtworzStroneTestowa);
     emscripten::function("zmierzLosowanie", &ZmierzLosowanie);
