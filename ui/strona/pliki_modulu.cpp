@@ -3,20 +3,34 @@
 // calls the C library makes for them are answered here, over a table of files by path, so that the
 // module needs no file system of emscripten's, whose script was a third of the page's download.
 // "/" and "/tmp" are the folders; any other path names a file or nothing. Standard output and error
-// go nowhere: the page has no console of its own.
+// go to the console of the page (or of Node, for the tests).
+#include "ui/strona/pliki_modulu.hpp"
+
+#include <emscripten/emscripten.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <wasi/api.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+
+// `dlugosc` bytes of UTF-8 at `tekst` to standard output (1) or error (2), as they come. (No "===":
+// the formatter takes the body for C++ and splits it.)
+EM_JS(void, ligomat_wypisz, (int strumien, const char* tekst, int dlugosc), {
+    const napis = UTF8ToString(tekst, dlugosc);
+    if (typeof process != 'undefined' && process.stdout) {
+        (strumien == 2 ? process.stderr : process.stdout).write(napis);
+    } else {
+        (strumien == 2 ? console.error : console.log)(napis);
+    }
+});
 
 namespace ligomat {
 namespace {
@@ -49,6 +63,11 @@ bool CzyFolder(std::string_view sciezka) {
 }
 
 }  // namespace
+
+std::size_t LiczbaPlikowModulu() {
+    return Pliki().size();
+}
+
 }  // namespace ligomat
 
 using namespace ligomat;
@@ -154,6 +173,8 @@ __wasi_errno_t __wasi_fd_write(__wasi_fd_t deskryptor, const __wasi_ciovec_t* bu
     *zapisane = 0;
     if (deskryptor == 1 || deskryptor == 2) {
         for (std::size_t i = 0; i < ile; ++i) {
+            ligomat_wypisz(static_cast<int>(deskryptor), reinterpret_cast<const char*>(bufory[i].buf),
+                           static_cast<int>(bufory[i].buf_len));
             *zapisane += bufory[i].buf_len;
         }
         return 0;
