@@ -1,5 +1,6 @@
-// The workbook in the page's module: written through the page's work folder in emscripten's memory
-// file system, as the page links it, not through Node's real one as the other WebAssembly tests are.
+// The workbook written through the page's work folder in emscripten's memory file system, not
+// through Node's real one as the other WebAssembly tests are: the writer needs no more than a folder
+// in memory. The page's module has files of its own instead, tested in pliki_modulu_test.cpp.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -23,8 +23,8 @@
 
 namespace ligomat {
 
-// Where the page's workbook passes through: emscripten's memory file system makes /tmp at start-up,
-// and nothing in it reaches a disk.
+// Where the page's workbook passes through: a folder of the module's own files (pliki_modulu.hpp),
+// in its memory, which nothing outside the page sees.
 inline constexpr const char* kFolderRoboczyStrony = "/tmp";
 
 struct OdpowiedzStrony {
