@@ -5,7 +5,6 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import {
   czekajNaSpokoj,
   klucz,
@@ -193,11 +192,11 @@ try {
   await chromium.close();
 }
 
-// What a first visit downloads to run: the module and every script of the page.
+// What a first visit downloads to run: the module and every script of the page, by gzip -9 itself.
 let razem = 0;
 for (const plik of ['ligomat.wasm', 'ligomat.js', 'strona.js', 'okienko.js', 'watek_rdzenia.js']) {
   const bajty = fs.readFileSync(`${produkcyjna}/${plik}`);
-  const spakowane = zlib.gzipSync(bajty, { level: 9 }).length;
+  const spakowane = execFileSync('gzip', ['-9', '-c', '-n'], { input: bajty, maxBuffer: 1 << 26 }).length;
   razem += spakowane;
   console.log(`${plik}: ${bajty.length} B, gzip -9 ${spakowane} B`);
 }
