@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "bench/atrapy.hpp"
-#include "engine/generator.hpp"
+#include "losowanie/generator.hpp"
 #include "platforma/pamiec_procesu.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/program.hpp"

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "reports/zapis_skoroszytu.hpp"
-#include "tests/reports/skoroszyt_testowy.hpp"
+#include "eksport/zapis_skoroszytu.hpp"
+#include "tests/eksport/skoroszyt_testowy.hpp"
 #include "ui/strona/pliki_modulu.hpp"
 #include "ui/strona/strona.hpp"
 
