@@ -54,7 +54,10 @@ if(EMSCRIPTEN)
   set(ligomat_zaleznosci_xlsxwriter DEPENDS ligomat_zlib_zewn)
   list(APPEND ligomat_skoroszyt_cmake -DZLIB_LIBRARY=${ligomat_libz} -DZLIB_INCLUDE_DIR=${ligomat_skoroszyt_prefiks}/include)
   add_library(ligomat_zlib STATIC IMPORTED)
-  set_target_properties(ligomat_zlib PROPERTIES IMPORTED_LOCATION ${ligomat_libz})
+  # Its headers are installed beside the library's, for the host file's unzip (cmake/czytnik_skoroszytu.cmake).
+  file(MAKE_DIRECTORY ${ligomat_skoroszyt_prefiks}/include)
+  set_target_properties(ligomat_zlib PROPERTIES IMPORTED_LOCATION ${ligomat_libz}
+                                                INTERFACE_INCLUDE_DIRECTORIES ${ligomat_skoroszyt_prefiks}/include)
   add_dependencies(ligomat_zlib ligomat_zlib_zewn)
 else()
   find_package(ZLIB REQUIRED)

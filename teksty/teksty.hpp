@@ -156,7 +156,8 @@ inline constexpr std::string_view na_003 = "Terminarze";
 inline constexpr std::string_view np_001 = "terminarz_wg_kolejek";
 inline constexpr std::string_view np_002 = "terminarz_wg_drużyn";
 inline constexpr std::string_view np_003 = "tabela_kolejek";
-inline constexpr std::string_view np_004 = "terminarz";  // the season's workbook
+inline constexpr std::string_view np_004 = "terminarz";   // the season's workbook
+inline constexpr std::string_view np_020 = "gospodarze";  // the host file's templates
 
 // Words written into reports.
 inline constexpr std::string_view nh_002 = "Kolejka";
@@ -217,6 +218,18 @@ inline constexpr std::string_view nh_045 = "{} — {}";
 inline constexpr std::string_view nh_060 = "przełożony";
 inline constexpr std::string_view nh_061 = "przełożona";
 inline constexpr std::string_view nh_062 = "Uwagi";
+// The host file: the heads of its columns (as the template writes them and the reader knows them),
+// the template workbook's sheet, the head of the listing's number column, the two days a host may
+// ask for, and what the listing shows for a setting not given.
+inline constexpr std::string_view nh_080 = "Drużyna";
+inline constexpr std::string_view nh_081 = "Dzień";
+inline constexpr std::string_view nh_082 = "Godzina";
+inline constexpr std::string_view nh_083 = "Boisko";
+inline constexpr std::string_view nh_084 = "Gospodarze";
+inline constexpr std::string_view nh_085 = "Nr";
+inline constexpr std::string_view nh_086 = "sobota";
+inline constexpr std::string_view nh_087 = "niedziela";
+inline constexpr std::string_view nh_088 = "—";
 
 inline constexpr std::string_view nazwa_pauzy = "(pauza)";
 
@@ -576,6 +589,111 @@ inline constexpr std::string_view nk_337 = "drużyny";
 inline constexpr std::string_view nk_338 = "drużyn";
 // The mark that ends a text quoted in a message and cut short.
 inline constexpr std::string_view nk_339 = "…";
+// Messages: a host file refused. nk_400 names a cell (its row, its column's letter and head as the
+// file writes them) before what is wrong in it, nk_404 to nk_413.
+inline constexpr std::string_view nk_400 = "Wiersz {}, kolumna {} („{}”): {}";
+inline constexpr std::string_view nk_401 =
+    "Plik jest pusty: w pierwszym wierszu wpisz nagłówki kolumn (Drużyna, a z pozostałych dowolne z Dzień, Godzina, "
+    "Boisko), a w każdym następnym jedną drużynę.";
+inline constexpr std::string_view nk_402 =
+    "W wierszu nagłówków ({}) nie ma kolumny „Drużyna”; pierwszy wiersz tabeli nazywa kolumny: Drużyna, a z "
+    "pozostałych dowolne z Dzień, Godzina, Boisko (w pliku .csv oddzielone średnikami, przecinkami albo "
+    "tabulatorami).";
+inline constexpr std::string_view nk_403 =
+    "Kolumna „{}” jest w wierszu nagłówków ({}) więcej niż raz: w kolumnach {}; zostaw jedną.";
+inline constexpr std::string_view nk_404 =
+    "na liście drużyn nie ma „{}”; wpisz nazwę tak, jak jest na liście, albo numer drużyny od 1 do {}.";
+inline constexpr std::string_view nk_405 = "na liście nie ma drużyny nr {}; drużyny mają numery od 1 do {}.";
+inline constexpr std::string_view nk_406 =
+    "brak drużyny, a wiersz ma inne wartości; wpisz nazwę albo numer drużyny albo usuń wiersz.";
+inline constexpr std::string_view nk_407 =
+    "„{}” nie jest dniem; wpisz sobota albo niedziela albo zostaw puste (dzień z terminu kolejki).";
+inline constexpr std::string_view nk_408 =
+    "piątek nie należy do terminu kolejki: termin to weekend związku (sobota i niedziela). Mecz w piątek to "
+    "przełożenie tego meczu („Przełożenia” na karcie „Kalendarz”); tu wpisz sobota albo niedziela albo zostaw puste.";
+inline constexpr std::string_view nk_409 =
+    "„{}” nie jest godziną; wpisz ją np. 15:00 albo 9:30 albo zostaw puste (godzina z kalendarza).";
+inline constexpr std::string_view nk_410 = "boisko ma {} znaków, a może mieć najwyżej {}.";
+inline constexpr std::string_view nk_411 =
+    "komórka ma wartość logiczną (PRAWDA albo FAŁSZ), a tu potrzebny jest tekst.";
+inline constexpr std::string_view nk_412 = "komórka ma błąd formuły „{}”; wpisz wartość.";
+inline constexpr std::string_view nk_413 = "komórka zawiera znak sterujący U+{}; usuń go.";
+// A team in more than one row: its name, the rows ("3 i 9").
+inline constexpr std::string_view nk_414 =
+    "Drużyna „{}” jest w wierszach {}; każda drużyna może mieć w pliku jeden wiersz.";
+// A .csv host file's separators, quotes and rows; nk_419 names a tab where nk_418 shows the separator.
+inline constexpr std::string_view nk_415 =
+    "Nie wiadomo, czym są oddzielone kolumny: wiersz nagłówków ({}) dzieli się na kolumny z „Drużyna” więcej niż "
+    "jednym ze znaków „;”, „,” i tabulatora; oddzielaj kolumny jednym z nich.";
+inline constexpr std::string_view nk_416 =
+    "Wiersz {}, kolumna {}: cudzysłów otwiera pole, ale do końca pliku go nie zamyka.";
+inline constexpr std::string_view nk_417 =
+    "Wiersz {}, kolumna {}: po cudzysłowie zamykającym pole jest jeszcze tekst; cudzysłów w polu zapisuje się "
+    "podwójnie („\"\"”).";
+inline constexpr std::string_view nk_418 =
+    "Wiersz {} ma {}, a wiersz nagłówków {}; pole, w którym jest {}, ujmij w cudzysłów.";
+inline constexpr std::string_view nk_419 = "tabulator";
+inline constexpr std::string_view nk_420 =
+    "Plik ma więcej niż {} wierszy; plik gospodarzy ma po jednym wierszu na drużynę.";
+// A host file of the wrong kind, by its bytes or its name.
+inline constexpr std::string_view nk_421 =
+    "To skoroszyt starego formatu Excela (.xls) albo skoroszyt chroniony hasłem; zapisz go jako skoroszyt .xlsx bez "
+    "hasła albo jako „CSV UTF-8”.";
+inline constexpr std::string_view nk_422 =
+    "To arkusz OpenDocument (.ods); zapisz go jako skoroszyt .xlsx albo jako „CSV UTF-8”.";
+inline constexpr std::string_view nk_423 =
+    "Plik nie jest skoroszytem .xlsx, tylko tekstem; jeśli to tabela .csv, nadaj mu rozszerzenie .csv.";
+inline constexpr std::string_view nk_424 =
+    "Plik nie jest skoroszytem .xlsx (skoroszyt jest archiwum zip, a ten plik nie); zapisz tabelę jako skoroszyt "
+    ".xlsx albo jako „CSV UTF-8”.";
+// A workbook that does not read: a part by its name in the archive, its bound in KiB.
+inline constexpr std::string_view nk_425 = "Skoroszyt jest uszkodzony: nie da się odczytać jego części „{}”.";
+inline constexpr std::string_view nk_426 =
+    "Skoroszyt jest za duży: jego część „{}” ma po rozpakowaniu więcej niż {} KiB.";
+inline constexpr std::string_view nk_427 = "Archiwum nie jest skoroszytem .xlsx: brak w nim części „{}”.";
+inline constexpr std::string_view nk_428 =
+    "Archiwum nie jest skoroszytem .xlsx: jego główna część „{}” to dokument innego rodzaju.";
+inline constexpr std::string_view nk_429 =
+    "Pierwszy arkusz skoroszytu („{}”) nie jest tabelą, tylko wykresem albo oknem dialogowym; przenieś tabelę "
+    "gospodarzy na pierwszy arkusz.";
+// A .csv or .txt host file that is no text, or not in the encoding it is read in; nk_432 names the
+// chosen encoding and the tab it is chosen on, nk_435 that tab.
+inline constexpr std::string_view nk_430 =
+    "Plik nie jest tekstem (ma bajty zerowe, których w pliku .csv ani .txt nie ma); zapisz tabelę jako „CSV UTF-8” "
+    "albo skoroszyt .xlsx.";
+inline constexpr std::string_view nk_431 =
+    "Plik jest archiwum zip (tak zapisuje się skoroszyt .xlsx albo .ods), a nie tekstem; nadaj skoroszytowi "
+    "rozszerzenie .xlsx albo zapisz tabelę jako „CSV UTF-8”.";
+inline constexpr std::string_view nk_432 =
+    "Plik nie jest tekstem w UTF-8 ani w kodowaniu „{}” wybranym na karcie „{}”; zapisz go jako „CSV UTF-8” albo "
+    "wybierz tam jego kodowanie.";
+inline constexpr std::string_view nk_433 =
+    "Plik zaczyna się znacznikiem UTF-8, a dalej nie jest poprawnym tekstem UTF-8.";
+inline constexpr std::string_view nk_434 =
+    "Plik zaczyna się znacznikiem UTF-16, a dalej nie jest poprawnym tekstem UTF-16.";
+inline constexpr std::string_view nk_435 =
+    "Plik nie jest tekstem w UTF-8, a to kodowanie jest wybrane na karcie „{}”; wybierz tam kodowanie pliku albo "
+    "zapisz go jako „CSV UTF-8”.";
+// The three forms of "pole" after a number, as nk_083 to nk_085 are for "plik".
+inline constexpr std::string_view nk_436 = "pole";
+inline constexpr std::string_view nk_437 = "pola";
+inline constexpr std::string_view nk_438 = "pól";
+// A workbook's archive: too many entries (their count, the bound), or none that reads.
+inline constexpr std::string_view nk_440 = "Skoroszyt ma w archiwum {} części, a może mieć najwyżej {}.";
+inline constexpr std::string_view nk_441 = "Skoroszyt jest uszkodzony: jego archiwum zip nie daje się odczytać.";
+// A host file by its name: of no kind the reader knows (its name), or over its kind's bound (the
+// kind's extensions, the bound in KiB).
+inline constexpr std::string_view nk_442 =
+    "Plik gospodarzy „{}” nie jest skoroszytem .xlsx ani tekstem .csv lub .txt; wskaż plik jednego z tych rodzajów.";
+inline constexpr std::string_view nk_443 = "Plik jest za duży: plik gospodarzy {} może mieć najwyżej {} KiB.";
+// The listing of host settings: the teams without a row, the columns left out (a head and its
+// letter, a letter alone).
+inline constexpr std::string_view nk_444 = "Bez wiersza w pliku (grają w terminie i o godzinie z kalendarza): {}.";
+inline constexpr std::string_view nk_445 = "Pominięte kolumny: {}.";
+inline constexpr std::string_view nk_446 = "„{}” (kolumna {})";
+inline constexpr std::string_view nk_447 = "kolumna {} bez nagłówka";
+// After the first faults of a file, the count of the rest.
+inline constexpr std::string_view nk_449 = "…i {} więcej";
 
 // The page in the browser: what it shows beside the window's own texts once it has started.
 inline constexpr std::string_view ns_001 = "Pliki wynikowe ostatniego losowania";

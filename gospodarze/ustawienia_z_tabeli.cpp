@@ -1,0 +1,354 @@
+#include "gospodarze/ustawienia_z_tabeli.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/kodowanie.hpp"
+#include "engine/liczby.hpp"
+#include "engine/ta_sama_druzyna.hpp"
+#include "engine/utf8.hpp"
+#include "gospodarze/cytat_z_pliku.hpp"
+#include "gospodarze/granice_gospodarzy.hpp"
+#include "gospodarze/kolumny_gospodarzy.hpp"
+#include "gospodarze/lista_bledow.hpp"
+#include "texts/teksty.hpp"
+
+namespace ligomat {
+namespace {
+
+constexpr std::size_t liczba_kolumn = kolumny_gospodarzy.size();
+
+// Where each known column stands in the file, and its head as written there.
+struct UkladKolumn {
+    std::array<std::optional<int>, liczba_kolumn> kolumna;
+    std::array<std::string, liczba_kolumn> naglowek;
+};
+
+std::size_t Indeks(KolumnaGospodarzy kolumna) {
+    return static_cast<std::size_t>(kolumna);
+}
+
+// "3 i 9", "2, 5 i 7".
+std::string Wyliczenie(const std::vector<std::string>& elementy) {
+    std::string tekst;
+    for (std::size_t i = 0; i < elementy.size(); ++i) {
+        if (i > 0) {
+            tekst += i + 1 == elementy.size() ? " i " : ", ";
+        }
+        tekst += elementy[i];
+    }
+    return tekst;
+}
+
+// "0041": four hexadecimal digits, more for a code point past U+FFFF.
+std::string KodZnaku(char32_t znak) {
+    constexpr char cyfry[] = "0123456789ABCDEF";
+    std::string kod;
+    for (int przesuniecie = znak > 0xFFFF ? 20 : 12; przesuniecie >= 0; przesuniecie -= 4) {
+        kod += cyfry[(znak >> przesuniecie) & 0xF];
+    }
+    return kod;
+}
+
+// The head row read into the known columns and the columns of the club's own, or its faults.
+std::optional<UkladKolumn> CzytajNaglowki(const WierszPliku& naglowki, ListaBledow& bledy,
+                                          std::vector<PominietaKolumna>& pominiete) {
+    UkladKolumn uklad;
+    std::array<std::vector<std::string>, liczba_kolumn> litery;
+    for (const KomorkaPliku& komorka : naglowki.komorki) {
+        const std::optional<KolumnaGospodarzy> kolumna = RozpoznajNaglowek(komorka.tekst);
+        if (!kolumna) {
+            pominiete.push_back({komorka.kolumna, komorka.tekst});
+            continue;
+        }
+        const std::size_t i = Indeks(*kolumna);
+        if (!uklad.kolumna[i]) {
+            uklad.kolumna[i] = komorka.kolumna;
+            uklad.naglowek[i] = komorka.tekst;
+        }
+        litery[i].push_back(LiteraKolumny(komorka.kolumna));
+    }
+    bool poprawne = true;
+    for (const KolumnaGospodarzy kolumna : kolumny_gospodarzy) {
+        if (litery[Indeks(kolumna)].size() > 1) {
+            bledy.Dodaj(
+                teksty::Wypelnij(teksty::nk_403, {std::string(NaglowekKolumny(kolumna)), std::to_string(naglowki.numer),
+                                                  Wyliczenie(litery[Indeks(kolumna)])}));
+            poprawne = false;
+        }
+    }
+    if (!uklad.kolumna[Indeks(KolumnaGospodarzy::druzyna)]) {
+        bledy.Dodaj(teksty::Wypelnij(teksty::nk_402, {std::to_string(naglowki.numer)}));
+        poprawne = false;
+    }
+    if (!poprawne) {
+        return std::nullopt;
+    }
+    return uklad;
+}
+
+// Reads the rows under the head into `ustawienia`, noting each team's rows.
+class CzytnikWierszy {
+public:
+    CzytnikWierszy(const ListaDruzyn& druzyny, const UkladKolumn& uklad, ListaBledow& bledy)
+        : druzyny_(druzyny), uklad_(uklad), bledy_(bledy) {
+        for (int i = 0; i < druzyny.liczba_prawdziwych(); ++i) {
+            indeks_nazwy_.try_emplace(KluczDruzyny(druzyny.nazwa[static_cast<std::size_t>(i)]), i);
+        }
+        ustawienia_.druzyny.resize(static_cast<std::size_t>(druzyny.liczba_prawdziwych()));
+        wiersze_druzyn_.resize(ustawienia_.druzyny.size());
+    }
+
+    void Czytaj(const WierszPliku& wiersz) {
+        std::array<const KomorkaPliku*, liczba_kolumn> komorki{};
+        bool inne_wartosci = false;
+        for (const KomorkaPliku& komorka : wiersz.komorki) {
+            for (const KolumnaGospodarzy kolumna : kolumny_gospodarzy) {
+                if (uklad_.kolumna[Indeks(kolumna)] == komorka.kolumna) {
+                    komorki[Indeks(kolumna)] = &komorka;
+                    inne_wartosci = inne_wartosci || kolumna != KolumnaGospodarzy::druzyna;
+                }
+            }
+        }
+        numer_ = wiersz.numer;
+        const KomorkaPliku* druzyna = komorki[Indeks(KolumnaGospodarzy::druzyna)];
+        if (druzyna == nullptr) {
+            if (inne_wartosci) {
+                Blad(KolumnaGospodarzy::druzyna, std::string(teksty::nk_406));
+            }
+            return;  // a row with nothing but the club's own columns is theirs
+        }
+        const std::optional<int> indeks = CzytajDruzyne(*druzyna);
+        UstawieniaGospodarza ustawienia;
+        bool poprawny = true;
+        for (const KolumnaGospodarzy kolumna : kolumny_gospodarzy) {
+            const KomorkaPliku* komorka = komorki[Indeks(kolumna)];
+            if (komorka != nullptr && kolumna != KolumnaGospodarzy::druzyna) {
+                poprawny = CzytajKomorke(kolumna, *komorka, ustawienia) && poprawny;
+            }
+        }
+        if (!indeks) {
+            return;
+        }
+        wiersze_druzyn_[static_cast<std::size_t>(*indeks)].push_back(wiersz.numer);
+        if (poprawny) {
+            ustawienia_.druzyny[static_cast<std::size_t>(*indeks)] = std::move(ustawienia);
+        }
+    }
+
+    // The teams named in more than one row; the teams with none.
+    UstawieniaGospodarzy Zakoncz() {
+        for (std::size_t i = 0; i < wiersze_druzyn_.size(); ++i) {
+            const std::vector<int>& wiersze = wiersze_druzyn_[i];
+            if (wiersze.empty()) {
+                ustawienia_.bez_wiersza.push_back(static_cast<int>(i));
+            } else if (wiersze.size() > 1) {
+                std::vector<std::string> numery;
+                for (const int numer : wiersze) {
+                    numery.push_back(std::to_string(numer));
+                }
+                bledy_.Dodaj(teksty::Wypelnij(teksty::nk_414, {druzyny_.nazwa[i], Wyliczenie(numery)}));
+            }
+        }
+        return std::move(ustawienia_);
+    }
+
+private:
+    void Blad(KolumnaGospodarzy kolumna, std::string opis) {
+        const std::size_t i = Indeks(kolumna);
+        bledy_.Dodaj(teksty::Wypelnij(teksty::nk_400, {std::to_string(numer_), LiteraKolumny(*uklad_.kolumna[i]),
+                                                       CytatZPliku(uklad_.naglowek[i]), std::move(opis)}));
+    }
+
+    // A cell of a value that is no text at all, or text with a control character, is a fault in
+    // every column; a ground may span lines.
+    bool CzyTekstowa(KolumnaGospodarzy kolumna, const KomorkaPliku& komorka) {
+        if (komorka.rodzaj == KomorkaPliku::Rodzaj::logiczna) {
+            Blad(kolumna, std::string(teksty::nk_411));
+            return false;
+        }
+        if (komorka.rodzaj == KomorkaPliku::Rodzaj::blad) {
+            Blad(kolumna, teksty::Wypelnij(teksty::nk_412, {CytatZPliku(komorka.tekst)}));
+            return false;
+        }
+        for (const char32_t znak : NaZnaki(komorka.tekst)) {
+            const bool podzial_linii = znak == U'\n' || znak == U'\r';
+            if (CzyZnakSterujacy(znak) && !(kolumna == KolumnaGospodarzy::boisko && podzial_linii)) {
+                Blad(kolumna, teksty::Wypelnij(teksty::nk_413, {KodZnaku(znak)}));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::optional<int> CzytajDruzyne(const KomorkaPliku& komorka) {
+        if (!CzyTekstowa(KolumnaGospodarzy::druzyna, komorka)) {
+            return std::nullopt;
+        }
+        // A name before a number: a team may be called "1".
+        if (const auto nazwa = indeks_nazwy_.find(KluczDruzyny(komorka.tekst)); nazwa != indeks_nazwy_.end()) {
+            return nazwa->second;
+        }
+        const std::string liczba_druzyn = std::to_string(druzyny_.liczba_prawdziwych());
+        const LiczbaCalkowita numer = CzytajLiczbe(komorka.tekst);
+        if (numer.rodzaj == LiczbaCalkowita::Rodzaj::nie_liczba) {
+            Blad(KolumnaGospodarzy::druzyna,
+                 teksty::Wypelnij(teksty::nk_404, {CytatZPliku(BezBialychWokol(komorka.tekst)), liczba_druzyn}));
+            return std::nullopt;
+        }
+        if (numer.rodzaj == LiczbaCalkowita::Rodzaj::poza_zakresem || numer.wartosc < 1 ||
+            numer.wartosc > druzyny_.liczba_prawdziwych()) {
+            Blad(KolumnaGospodarzy::druzyna,
+                 teksty::Wypelnij(teksty::nk_405, {CytatZPliku(BezBialychWokol(komorka.tekst)), liczba_druzyn}));
+            return std::nullopt;
+        }
+        return numer.wartosc - 1;
+    }
+
+    bool CzytajKomorke(KolumnaGospodarzy kolumna, const KomorkaPliku& komorka, UstawieniaGospodarza& ustawienia) {
+        if (!CzyTekstowa(kolumna, komorka)) {
+            return false;
+        }
+        const std::string cytat = CytatZPliku(BezBialychWokol(komorka.tekst));
+        switch (kolumna) {
+            case KolumnaGospodarzy::druzyna:
+                break;
+            case KolumnaGospodarzy::dzien: {
+                const std::string klucz = KluczDruzyny(komorka.tekst);
+                if (klucz == teksty::nh_086) {
+                    ustawienia.dzien = DzienGospodarza::sobota;
+                } else if (klucz == teksty::nh_087) {
+                    ustawienia.dzien = DzienGospodarza::niedziela;
+                } else if (klucz == teksty::nk_124 || klucz == "piatek") {
+                    Blad(kolumna, std::string(teksty::nk_408));
+                    return false;
+                } else {
+                    Blad(kolumna, teksty::Wypelnij(teksty::nk_407, {cytat}));
+                    return false;
+                }
+                break;
+            }
+            case KolumnaGospodarzy::godzina:
+                ustawienia.godzina = GodzinaZKomorki(komorka);
+                if (!ustawienia.godzina) {
+                    Blad(kolumna, teksty::Wypelnij(teksty::nk_409, {cytat}));
+                    return false;
+                }
+                break;
+            case KolumnaGospodarzy::boisko:
+                ustawienia.boisko = JednaLinia(komorka.tekst);
+                if (const int znakow = DlugoscZnakow(ustawienia.boisko); znakow > granice::maks_znakow_boiska) {
+                    Blad(kolumna, teksty::Wypelnij(teksty::nk_410, {std::to_string(znakow),
+                                                                    std::to_string(granice::maks_znakow_boiska)}));
+                    return false;
+                }
+                break;
+        }
+        return true;
+    }
+
+    // An address typed on several lines of a cell becomes one line, its lines joined by ", " (by a
+    // blank where a line already ends with a comma); a tab is a blank.
+    static std::string JednaLinia(std::string_view tekst) {
+        std::string wynik;
+        std::size_t poczatek = 0;
+        while (poczatek <= tekst.size()) {
+            std::size_t koniec = tekst.find_first_of("\r\n", poczatek);
+            if (koniec == std::string_view::npos) {
+                koniec = tekst.size();
+            }
+            std::string linia = BezBialychWokol(tekst.substr(poczatek, koniec - poczatek));
+            std::replace(linia.begin(), linia.end(), '\t', ' ');
+            if (!linia.empty()) {
+                if (!wynik.empty()) {
+                    wynik += wynik.back() == ',' ? " " : ", ";
+                }
+                wynik += linia;
+            }
+            poczatek = koniec + 1;
+        }
+        return wynik;
+    }
+
+    const ListaDruzyn& druzyny_;
+    const UkladKolumn& uklad_;
+    ListaBledow& bledy_;
+    std::map<std::string, int, std::less<>> indeks_nazwy_;
+    UstawieniaGospodarzy ustawienia_;
+    std::vector<std::vector<int>> wiersze_druzyn_;
+    int numer_ = 0;
+};
+
+// Columns with cells under an empty head, beside those whose head the reader does not know.
+void DodajKolumnyBezNaglowka(const TabelaPliku& tabela, std::vector<PominietaKolumna>& pominiete) {
+    std::vector<int> z_naglowkiem;
+    for (const KomorkaPliku& komorka : tabela.wiersze.front().komorki) {
+        z_naglowkiem.push_back(komorka.kolumna);
+    }
+    std::vector<int> bez_naglowka;
+    for (std::size_t w = 1; w < tabela.wiersze.size(); ++w) {
+        for (const KomorkaPliku& komorka : tabela.wiersze[w].komorki) {
+            if (!std::binary_search(z_naglowkiem.begin(), z_naglowkiem.end(), komorka.kolumna)) {
+                bez_naglowka.push_back(komorka.kolumna);
+            }
+        }
+    }
+    std::sort(bez_naglowka.begin(), bez_naglowka.end());
+    bez_naglowka.erase(std::unique(bez_naglowka.begin(), bez_naglowka.end()), bez_naglowka.end());
+    for (const int kolumna : bez_naglowka) {
+        pominiete.push_back({kolumna, ""});
+    }
+    std::sort(pominiete.begin(), pominiete.end(),
+              [](const PominietaKolumna& a, const PominietaKolumna& b) { return a.kolumna < b.kolumna; });
+}
+
+}  // namespace
+
+std::optional<Godzina> GodzinaZKomorki(const KomorkaPliku& komorka) {
+    if (komorka.rodzaj != KomorkaPliku::Rodzaj::liczba) {
+        return CzytajGodzine(komorka.tekst);
+    }
+    // A time of day is below one day; a date with a time is not an hour of every match. The number
+    // as the file writes it ("0.39583333333333331") is a whole minute within rounding.
+    const std::optional<double> dni = LiczbaDziesietna(komorka.tekst);
+    if (!dni || *dni < 0 || *dni >= 1) {
+        return std::nullopt;
+    }
+    const double minuty = *dni * 24 * 60;
+    const double pelne = std::round(minuty);
+    if (std::abs(minuty - pelne) > 1e-6 || pelne >= 24 * 60) {
+        return std::nullopt;
+    }
+    const int w_minutach = static_cast<int>(pelne);
+    return Godzina{w_minutach / 60, w_minutach % 60};
+}
+
+WynikOdczytuGospodarzy UstawieniaZTabeli(const TabelaPliku& tabela, const ListaDruzyn& druzyny) {
+    ListaBledow bledy;
+    if (tabela.wiersze.empty()) {
+        bledy.Dodaj(std::string(teksty::nk_401));
+        return {std::nullopt, bledy.Linie()};
+    }
+    std::vector<PominietaKolumna> pominiete;
+    const std::optional<UkladKolumn> uklad = CzytajNaglowki(tabela.wiersze.front(), bledy, pominiete);
+    if (!uklad) {
+        return {std::nullopt, bledy.Linie()};
+    }
+    CzytnikWierszy czytnik(druzyny, *uklad, bledy);
+    for (std::size_t w = 1; w < tabela.wiersze.size(); ++w) {
+        czytnik.Czytaj(tabela.wiersze[w]);
+    }
+    UstawieniaGospodarzy ustawienia = czytnik.Zakoncz();
+    if (!bledy.CzyPusta()) {
+        return {std::nullopt, bledy.Linie()};
+    }
+    DodajKolumnyBezNaglowka(tabela, pominiete);
+    ustawienia.pominiete_kolumny = std::move(pominiete);
+    return {std::move(ustawienia), {}};
+}
+
+}  // namespace ligomat
