@@ -6,6 +6,7 @@
 
 #include "engine/konwerter_systemowy.hpp"
 #include "gospodarze/plik_gospodarzy.hpp"
+#include "gospodarze_libreoffice.inc"
 #include "tests/gospodarze/archiwum_testowe.hpp"
 #include "tests/gospodarze/liga_gospodarzy.hpp"
 
@@ -311,6 +312,19 @@ TEST(CzytnikXlsx, UszkodzonyAlboZaDuzy) {
          dobry.substr(0, dobry.size() / 2),
          {"Skoroszyt jest uszkodzony: jego archiwum zip nie daje się odczytać."}},
     });
+}
+
+TEST(CzytnikXlsx, SkoroszytZapisanyPrzezLibreOffice) {
+    const std::string_view bajty(reinterpret_cast<const char*>(kSkoroszytLibreOffice), sizeof kSkoroszytLibreOffice);
+    EXPECT_EQ(Czytaj(bajty), (std::vector<std::string>{
+                                 "Orzeł Biały: sobota 15:00 [Stadion Miejski, ul. Sportowa 1]",
+                                 "Sokół Wola: niedziela 09:30 [Hala MOSiR, Wola]",
+                                 "Start Gminy: - - []",
+                                 "Unia Zalesie: - - []",
+                                 "Warta Brzeg: - - [Orlik]",
+                                 "bez wiersza: 3 4",
+                                 "pominięta: 4 Kontakt",
+                             }));
 }
 
 }  // namespace
