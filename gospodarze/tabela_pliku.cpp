@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/utf8.hpp"
 
@@ -23,16 +24,16 @@ std::optional<double> LiczbaDziesietna(std::string_view tekst) {
     if (i < tekst.size() && (tekst[i] == '-' || tekst[i] == '+')) {
         ujemna = tekst[i++] == '-';
     }
-    // Up to 17 significant digits go into the mantissa, enough for every double; the rest only move
+    // Up to 19 significant digits are kept whole, which a 64-bit integer holds; the rest only move
     // the decimal point.
-    double mantysa = 0;
+    std::uint64_t mantysa = 0;
     int znaczacych = 0;
     long long wykladnik = 0;
     bool cyfry = false;
     const auto dopisz = [&](char znak, bool po_przecinku) {
         cyfry = true;
-        if (znaczacych < 17) {
-            mantysa = mantysa * 10 + (znak - '0');
+        if (znaczacych < 19) {
+            mantysa = mantysa * 10 + static_cast<std::uint64_t>(znak - '0');
             znaczacych += mantysa > 0 ? 1 : 0;
             wykladnik -= po_przecinku ? 1 : 0;
         } else if (!po_przecinku) {
@@ -68,7 +69,23 @@ std::optional<double> LiczbaDziesietna(std::string_view tekst) {
     if (i != tekst.size()) {
         return std::nullopt;
     }
-    const double wartosc = mantysa == 0 ? 0.0 : mantysa * std::pow(10.0, static_cast<double>(wykladnik));
+    // Scaled by powers of ten that a double holds exactly, each step one rounding of IEEE arithmetic,
+    // rather than by std::pow, whose last bits differ between C libraries: the same text gives the
+    // same number on every system.
+    constexpr double potegi[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr long long najwiekszy_krok = 22;
+    double wartosc = static_cast<double>(mantysa);
+    while (wykladnik > 0 && wartosc != 0 && std::isfinite(wartosc)) {
+        const long long krok = std::min(wykladnik, najwiekszy_krok);
+        wartosc *= potegi[krok];
+        wykladnik -= krok;
+    }
+    while (wykladnik < 0 && wartosc != 0) {
+        const long long krok = std::min(-wykladnik, najwiekszy_krok);
+        wartosc /= potegi[krok];
+        wykladnik += krok;
+    }
     if (!std::isfinite(wartosc)) {
         return std::nullopt;
     }
