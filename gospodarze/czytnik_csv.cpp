@@ -121,8 +121,11 @@ std::size_t LiczbaPol(const Rekord& rekord) {
     return liczba;
 }
 
-// The head as one separator splits it: whether among its fields is "Drużyna", and into how many.
+// The head (the first record that is not blank) as one separator splits it: its row, whether among
+// its fields is "Drużyna", and into how many. A quote opens a field only at the field's start, so
+// each separator may find the head elsewhere.
 struct PodzialNaglowka {
+    int wiersz = 0;
     bool z_druzyna = false;
     std::size_t pol = 0;
 };
@@ -135,6 +138,7 @@ std::optional<PodzialNaglowka> PodzielNaglowek(std::string_view tekst, char sepa
             continue;
         }
         PodzialNaglowka podzial;
+        podzial.wiersz = rekord->wiersz;
         podzial.pol = rekord->pola.size();
         for (const std::string& pole : rekord->pola) {
             podzial.z_druzyna = podzial.z_druzyna || RozpoznajNaglowek(pole) == KolumnaGospodarzy::druzyna;
@@ -146,40 +150,37 @@ std::optional<PodzialNaglowka> PodzielNaglowek(std::string_view tekst, char sepa
 
 // The separator of the head, or the faults: no head at all, no "Drużyna" in it, or a head that more
 // than one separator splits into fields among which is "Drużyna".
-std::optional<char> Separator(std::string_view tekst, int& wiersz_naglowka, ListaBledow& bledy) {
-    std::vector<char> dzielace;
-    bool z_druzyna = false;
+std::optional<char> Separator(std::string_view tekst, ListaBledow& bledy) {
+    std::vector<PodzialNaglowka> podzialy;
     for (const char separator : separatory) {
         const std::optional<PodzialNaglowka> podzial = PodzielNaglowek(tekst, separator);
         if (!podzial) {
             bledy.Dodaj(std::string(teksty::nk_401));
             return std::nullopt;
         }
-        if (podzial->z_druzyna) {
-            z_druzyna = true;
-            if (podzial->pol > 1) {
-                dzielace.push_back(separator);
-            }
+        podzialy.push_back(*podzial);
+    }
+    std::optional<char> jedyny;
+    std::vector<int> wiersze_dzielacych;
+    for (std::size_t i = 0; i < separatory.size(); ++i) {
+        if (podzialy[i].z_druzyna && podzialy[i].pol > 1) {
+            jedyny = separatory[i];
+            wiersze_dzielacych.push_back(podzialy[i].wiersz);
         }
     }
-    // The head's row, as the reading with ";" found it.
-    ListaBledow bez_bledow;
-    Rekordy rekordy(tekst, separatory.front(), bez_bledow);
-    while (std::optional<Rekord> rekord = rekordy.Nastepny()) {
-        wiersz_naglowka = rekord->wiersz;
-        if (!CzyPustyRekord(*rekord)) {
-            break;
-        }
-    }
-    if (!z_druzyna) {
-        bledy.Dodaj(teksty::Wypelnij(teksty::nk_402, {std::to_string(wiersz_naglowka)}));
+    if (wiersze_dzielacych.size() > 1) {
+        bledy.Dodaj(teksty::Wypelnij(teksty::nk_415, {std::to_string(wiersze_dzielacych.front())}));
         return std::nullopt;
     }
-    if (dzielace.size() > 1) {
-        bledy.Dodaj(teksty::Wypelnij(teksty::nk_415, {std::to_string(wiersz_naglowka)}));
-        return std::nullopt;
+    if (jedyny) {
+        return jedyny;
     }
-    return dzielace.empty() ? separatory.front() : dzielace.front();
+    // A head of "Drużyna" alone reads the same with every separator.
+    if (podzialy.front().z_druzyna) {
+        return separatory.front();
+    }
+    bledy.Dodaj(teksty::Wypelnij(teksty::nk_439, {std::to_string(podzialy.front().wiersz)}));
+    return std::nullopt;
 }
 
 // "1 pole", "3 pola", "5 pól".
@@ -195,8 +196,7 @@ std::string NazwaSeparatora(char separator) {
 
 WynikTabeli TabelaZCsv(std::string_view tekst) {
     ListaBledow bledy;
-    int wiersz_naglowka = 0;
-    const std::optional<char> separator = Separator(tekst, wiersz_naglowka, bledy);
+    const std::optional<char> separator = Separator(tekst, bledy);
     if (!separator) {
         return {std::nullopt, bledy.Linie()};
     }

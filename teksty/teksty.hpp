@@ -597,8 +597,7 @@ inline constexpr std::string_view nk_401 =
     "Boisko), a w każdym następnym jedną drużynę.";
 inline constexpr std::string_view nk_402 =
     "W wierszu nagłówków ({}) nie ma kolumny „Drużyna”; pierwszy wiersz tabeli nazywa kolumny: Drużyna, a z "
-    "pozostałych dowolne z Dzień, Godzina, Boisko (w pliku .csv oddzielone średnikami, przecinkami albo "
-    "tabulatorami).";
+    "pozostałych dowolne z Dzień, Godzina, Boisko.";
 inline constexpr std::string_view nk_403 =
     "Kolumna „{}” jest w wierszu nagłówków ({}) więcej niż raz: w kolumnach {}; zostaw jedną.";
 inline constexpr std::string_view nk_404 =
@@ -633,6 +632,10 @@ inline constexpr std::string_view nk_417 =
 inline constexpr std::string_view nk_418 =
     "Wiersz {} ma {}, a wiersz nagłówków {}; pole, w którym jest {}, ujmij w cudzysłów.";
 inline constexpr std::string_view nk_419 = "tabulator";
+// nk_402 for a .csv, whose head may also be separated otherwise than the reader knows.
+inline constexpr std::string_view nk_439 =
+    "W wierszu nagłówków ({}) nie ma kolumny „Drużyna”; pierwszy wiersz tabeli nazywa kolumny: Drużyna, a z "
+    "pozostałych dowolne z Dzień, Godzina, Boisko, oddzielone średnikami, przecinkami albo tabulatorami.";
 inline constexpr std::string_view nk_420 =
     "Plik ma więcej niż {} wierszy; plik gospodarzy ma po jednym wierszu na drużynę.";
 // A host file of the wrong kind, by its bytes or its name.

@@ -183,13 +183,11 @@ TEST(CzytnikCsv, NaglowekISeparatoryNiepoprawne) {
         {"bez kolumny Drużyna, nagłówek w trzecim wierszu",
          "\n\nKlub;Boisko\nOrzeł Biały;Orlik\n",
          {"W wierszu nagłówków (3) nie ma kolumny „Drużyna”; pierwszy wiersz tabeli nazywa kolumny: Drużyna, a z "
-          "pozostałych dowolne z Dzień, Godzina, Boisko (w pliku .csv oddzielone średnikami, przecinkami albo "
-          "tabulatorami)."}},
+          "pozostałych dowolne z Dzień, Godzina, Boisko, oddzielone średnikami, przecinkami albo tabulatorami."}},
         {"separator, którego nie ma wśród znanych",
          "Drużyna|Boisko\n",
          {"W wierszu nagłówków (1) nie ma kolumny „Drużyna”; pierwszy wiersz tabeli nazywa kolumny: Drużyna, a z "
-          "pozostałych dowolne z Dzień, Godzina, Boisko (w pliku .csv oddzielone średnikami, przecinkami albo "
-          "tabulatorami)."}},
+          "pozostałych dowolne z Dzień, Godzina, Boisko, oddzielone średnikami, przecinkami albo tabulatorami."}},
         {"kolumna dwa razy",
          "Drużyna;Boisko;Godzina;boisko;GODZINA;Godzina\n",
          {"Kolumna „Godzina” jest w wierszu nagłówków (1) więcej niż raz: w kolumnach C, E i F; zostaw jedną.",

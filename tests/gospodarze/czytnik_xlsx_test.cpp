@@ -147,8 +147,7 @@ TEST(CzytnikXlsx, PierwszyArkuszWKolejnosciKart) {
          archiwum(
              R"(<sheet name="Pierwszy" sheetId="1" rel:id="rId8"/><sheet name="Drugi" sheetId="2" rel:id="rId7"/>)"),
          {"W wierszu nagłówków (1) nie ma kolumny „Drużyna”; pierwszy wiersz tabeli nazywa kolumny: Drużyna, a z "
-          "pozostałych dowolne z Dzień, Godzina, Boisko (w pliku .csv oddzielone średnikami, przecinkami albo "
-          "tabulatorami)."}},
+          "pozostałych dowolne z Dzień, Godzina, Boisko."}},
         {"pierwsza karta to wykres",
          archiwum(
              R"(<sheet name="Wykres goli" sheetId="3" rel:id="rId9"/><sheet name="Dane" sheetId="1" rel:id="rId7"/>)"),
