@@ -12,12 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/daty.hpp"
-#include "engine/konwerter_systemowy.hpp"
 #include "fuzz/pomoc_fuzz.hpp"
 #include "fuzz/pomoc_gospodarzy.hpp"
 #include "gospodarze/plik_gospodarzy.hpp"
-#include "reports/pole_csv.hpp"
+#include "kalendarz/daty.hpp"
+#include "raporty/pole_csv.hpp"
+#include "znaki/konwerter_systemowy.hpp"
 
 namespace ligomat {
 namespace {

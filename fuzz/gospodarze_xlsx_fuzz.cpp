@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/konwerter_systemowy.hpp"
 #include "fuzz/pomoc_fuzz.hpp"
 #include "fuzz/pomoc_gospodarzy.hpp"
 #include "gospodarze/plik_gospodarzy.hpp"
 #include "tests/gospodarze/archiwum_testowe.hpp"
+#include "znaki/konwerter_systemowy.hpp"
 
 namespace ligomat {
 namespace {

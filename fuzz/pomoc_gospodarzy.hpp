@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/kodowanie.hpp"
-#include "engine/lista_druzyn.hpp"
-#include "engine/utf8.hpp"
 #include "fuzz/pomoc_fuzz.hpp"
 #include "gospodarze/granice_gospodarzy.hpp"
 #include "gospodarze/ustawienia_gospodarzy.hpp"
 #include "gospodarze/wyjscie/listing_gospodarzy.hpp"
+#include "losowanie/lista_druzyn.hpp"
+#include "znaki/kodowanie.hpp"
+#include "znaki/utf8.hpp"
 
 namespace ligomat::fuzz {
 

@@ -1,10 +1,10 @@
 #include "gospodarze/arkusz_xlsx.hpp"
 
-#include "engine/utf8.hpp"
-#include "gospodarze/cytat_z_pliku.hpp"
 #include "gospodarze/granice_gospodarzy.hpp"
 #include "gospodarze/xml/xml_skoroszytu.hpp"
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
+#include "znaki/przytoczenie.hpp"
+#include "znaki/utf8.hpp"
 
 namespace ligomat {
 namespace {
@@ -122,7 +122,7 @@ std::optional<std::vector<std::string>> CzytajWspolneTeksty(std::string& bajty) 
 
 WynikTabeli CzytajArkusz(std::string& bajty, const std::vector<std::string>& wspolne_teksty,
                          std::string_view nazwa_czesci) {
-    const WynikTabeli uszkodzony{std::nullopt, {teksty::Wypelnij(teksty::nk_425, {CytatZPliku(nazwa_czesci)})}};
+    const WynikTabeli uszkodzony{std::nullopt, {teksty::Wypelnij(teksty::nk_425, {Przytocz(nazwa_czesci)})}};
     pugi::xml_document dokument;
     if (!ParsujCzesc(dokument, bajty) || NazwaLokalna(dokument.document_element()) != "worksheet") {
         return uszkodzony;

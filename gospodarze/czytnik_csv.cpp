@@ -8,7 +8,7 @@
 #include "gospodarze/granice_gospodarzy.hpp"
 #include "gospodarze/kolumny_gospodarzy.hpp"
 #include "gospodarze/lista_bledow.hpp"
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
 
 namespace ligomat {
 namespace {

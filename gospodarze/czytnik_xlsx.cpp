@@ -5,11 +5,11 @@
 
 #include "gospodarze/archiwum_zip.hpp"
 #include "gospodarze/arkusz_xlsx.hpp"
-#include "gospodarze/cytat_z_pliku.hpp"
 #include "gospodarze/granice_gospodarzy.hpp"
 #include "gospodarze/pakiet_xlsx.hpp"
 #include "gospodarze/rodzaj_zawartosci.hpp"
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
+#include "znaki/przytoczenie.hpp"
 
 namespace ligomat {
 namespace {
@@ -54,7 +54,7 @@ WynikTabeli TabelaZXlsx(std::string_view bajty) {
         }
         std::optional<std::vector<std::string>> teksty_czesci = CzytajWspolneTeksty(*czesc);
         if (!teksty_czesci) {
-            return Odmowa(teksty::Wypelnij(teksty::nk_425, {CytatZPliku(nazwa)}));
+            return Odmowa(teksty::Wypelnij(teksty::nk_425, {Przytocz(nazwa)}));
         }
         wspolne_teksty = std::move(*teksty_czesci);
     }

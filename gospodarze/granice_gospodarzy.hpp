@@ -29,7 +29,4 @@ inline constexpr int maks_znakow_boiska = 200;
 // Faults listed one a line; the rest are counted in one more line.
 inline constexpr std::size_t maks_linii_bledow = 20;
 
-// How much of a value from the file a message quotes.
-inline constexpr int maks_znakow_cytatu = 60;
-
 }  // namespace ligomat::granice

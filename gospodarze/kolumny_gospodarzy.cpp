@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/ta_sama_druzyna.hpp"
-#include "engine/utf8.hpp"
-#include "texts/teksty.hpp"
+#include "losowanie/ta_sama_druzyna.hpp"
+#include "teksty/teksty.hpp"
+#include "znaki/utf8.hpp"
 
 namespace ligomat {
 namespace {

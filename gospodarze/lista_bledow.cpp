@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "gospodarze/granice_gospodarzy.hpp"
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
 
 namespace ligomat {
 

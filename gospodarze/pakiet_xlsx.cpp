@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "engine/utf8.hpp"
-#include "gospodarze/cytat_z_pliku.hpp"
 #include "gospodarze/granice_gospodarzy.hpp"
 #include "gospodarze/xml/xml_skoroszytu.hpp"
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
+#include "znaki/przytoczenie.hpp"
+#include "znaki/utf8.hpp"
 
 namespace ligomat {
 namespace {
@@ -21,7 +21,7 @@ using Relacje = std::map<std::string, Relacja, std::less<>>;
 constexpr std::string_view relacje_pakietu = "_rels/.rels";
 
 std::string Uszkodzona(std::string_view nazwa) {
-    return teksty::Wypelnij(teksty::nk_425, {CytatZPliku(nazwa)});
+    return teksty::Wypelnij(teksty::nk_425, {Przytocz(nazwa)});
 }
 
 // The kind of a relationship is the last piece of its type's address, the same in the transitional
@@ -111,11 +111,11 @@ std::optional<std::string> CzytajCzesc(ArchiwumZip& archiwum, std::string_view n
         case ArchiwumZip::Czesc::Stan::jest:
             return std::move(czesc.bajty);
         case ArchiwumZip::Czesc::Stan::brak:
-            bledy.push_back(teksty::Wypelnij(teksty::nk_427, {CytatZPliku(nazwa)}));
+            bledy.push_back(teksty::Wypelnij(teksty::nk_427, {Przytocz(nazwa)}));
             break;
         case ArchiwumZip::Czesc::Stan::za_duza:
             bledy.push_back(teksty::Wypelnij(teksty::nk_426,
-                                             {CytatZPliku(nazwa), std::to_string(granice::maks_bajtow_czesci / 1024)}));
+                                             {Przytocz(nazwa), std::to_string(granice::maks_bajtow_czesci / 1024)}));
             break;
         case ArchiwumZip::Czesc::Stan::uszkodzona:
             bledy.push_back(Uszkodzona(nazwa));
@@ -166,7 +166,7 @@ WynikPakietu ZnajdzCzesci(ArchiwumZip& archiwum) {
         return wynik;
     }
     if (NazwaLokalna(dokument.document_element()) != "workbook") {
-        bledy.push_back(teksty::Wypelnij(teksty::nk_428, {CytatZPliku(*skoroszyt)}));
+        bledy.push_back(teksty::Wypelnij(teksty::nk_428, {Przytocz(*skoroszyt)}));
         return wynik;
     }
     // The first <sheet> is the first tab.
@@ -187,7 +187,7 @@ WynikPakietu ZnajdzCzesci(ArchiwumZip& archiwum) {
         return wynik;
     }
     if (RodzajRelacji(relacja_arkusza->second.typ) != "worksheet") {
-        bledy.push_back(teksty::Wypelnij(teksty::nk_429, {CytatZPliku(arkusz.attribute("name").value())}));
+        bledy.push_back(teksty::Wypelnij(teksty::nk_429, {Przytocz(arkusz.attribute("name").value())}));
         return wynik;
     }
     CzesciSkoroszytu czesci;

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/powod_bledu_pliku.hpp"
-#include "gospodarze/cytat_z_pliku.hpp"
 #include "gospodarze/czytnik_csv.hpp"
 #include "gospodarze/czytnik_xlsx.hpp"
 #include "gospodarze/granice_gospodarzy.hpp"
 #include "gospodarze/tekst_pliku.hpp"
 #include "gospodarze/ustawienia_z_tabeli.hpp"
-#include "texts/teksty.hpp"
+#include "losowanie/powod_bledu_pliku.hpp"
+#include "teksty/teksty.hpp"
+#include "znaki/przytoczenie.hpp"
 
 namespace ligomat {
 namespace {
@@ -49,7 +49,7 @@ std::string OdmowaNazwy(std::string_view sciezka) {
     if (rozszerzenie == ".ods") {
         return std::string(teksty::nk_422);
     }
-    return teksty::Wypelnij(teksty::nk_442, {CytatZPliku(NazwaPliku(sciezka))});
+    return teksty::Wypelnij(teksty::nk_442, {Przytocz(NazwaPliku(sciezka))});
 }
 
 std::string OdmowaRozmiaru(RodzajPlikuGospodarzy rodzaj) {

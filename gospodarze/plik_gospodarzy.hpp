@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/konwerter_systemowy.hpp"
-#include "engine/lista_druzyn.hpp"
-#include "engine/pliki_druzyn.hpp"
 #include "gospodarze/ustawienia_gospodarzy.hpp"
+#include "losowanie/lista_druzyn.hpp"
+#include "losowanie/pliki_druzyn.hpp"
+#include "znaki/konwerter_systemowy.hpp"
 
 namespace ligomat {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/utf8.hpp"
+#include "znaki/utf8.hpp"
 
 namespace ligomat {
 

@@ -1,12 +1,12 @@
 #include "gospodarze/tekst_pliku.hpp"
 
-#include "engine/kodowania_oferowane.hpp"
-#include "engine/kodowanie.hpp"
-#include "engine/podpowiedz_kodowania.hpp"
-#include "engine/utf8.hpp"
-#include "gospodarze/cytat_z_pliku.hpp"
 #include "gospodarze/rodzaj_zawartosci.hpp"
-#include "texts/teksty.hpp"
+#include "teksty/teksty.hpp"
+#include "znaki/kodowania_oferowane.hpp"
+#include "znaki/kodowanie.hpp"
+#include "znaki/podpowiedz_kodowania.hpp"
+#include "znaki/przytoczenie.hpp"
+#include "znaki/utf8.hpp"
 
 namespace ligomat {
 namespace {
@@ -55,7 +55,7 @@ std::string NazwaKodowania(std::string_view kodowanie_znakow) {
     if (const KodowanieOferowane* oferowane = RozpoznajKodowanie(kodowanie_znakow)) {
         return std::string(oferowane->etykieta);
     }
-    return CytatZPliku(kodowanie_znakow);
+    return Przytocz(kodowanie_znakow);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/konwerter_systemowy.hpp"
+#include "znaki/konwerter_systemowy.hpp"
 
 namespace ligomat {
 

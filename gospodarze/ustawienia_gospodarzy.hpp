@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/daty.hpp"
+#include "kalendarz/daty.hpp"
 
 namespace ligomat {
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/kodowanie.hpp"
-#include "engine/liczby.hpp"
-#include "engine/ta_sama_druzyna.hpp"
-#include "engine/utf8.hpp"
-#include "gospodarze/cytat_z_pliku.hpp"
 #include "gospodarze/granice_gospodarzy.hpp"
 #include "gospodarze/kolumny_gospodarzy.hpp"
 #include "gospodarze/lista_bledow.hpp"
-#include "texts/teksty.hpp"
+#include "losowanie/ta_sama_druzyna.hpp"
+#include "teksty/teksty.hpp"
+#include "znaki/kodowanie.hpp"
+#include "znaki/liczby.hpp"
+#include "znaki/przytoczenie.hpp"
+#include "znaki/utf8.hpp"
 
 namespace ligomat {
 namespace {
@@ -161,7 +161,7 @@ private:
     void Blad(KolumnaGospodarzy kolumna, std::string opis) {
         const std::size_t i = Indeks(kolumna);
         bledy_.Dodaj(teksty::Wypelnij(teksty::nk_400, {std::to_string(numer_), LiteraKolumny(*uklad_.kolumna[i]),
-                                                       CytatZPliku(uklad_.naglowek[i]), std::move(opis)}));
+                                                       Przytocz(uklad_.naglowek[i]), std::move(opis)}));
     }
 
     // A cell of a value that is no text at all, or text with a control character, is a fault in
@@ -172,7 +172,7 @@ private:
             return false;
         }
         if (komorka.rodzaj == KomorkaPliku::Rodzaj::blad) {
-            Blad(kolumna, teksty::Wypelnij(teksty::nk_412, {CytatZPliku(komorka.tekst)}));
+            Blad(kolumna, teksty::Wypelnij(teksty::nk_412, {Przytocz(komorka.tekst)}));
             return false;
         }
         for (const char32_t znak : NaZnaki(komorka.tekst)) {
@@ -197,13 +197,13 @@ private:
         const LiczbaCalkowita numer = CzytajLiczbe(komorka.tekst);
         if (numer.rodzaj == LiczbaCalkowita::Rodzaj::nie_liczba) {
             Blad(KolumnaGospodarzy::druzyna,
-                 teksty::Wypelnij(teksty::nk_404, {CytatZPliku(BezBialychWokol(komorka.tekst)), liczba_druzyn}));
+                 teksty::Wypelnij(teksty::nk_404, {Przytocz(BezBialychWokol(komorka.tekst)), liczba_druzyn}));
             return std::nullopt;
         }
         if (numer.rodzaj == LiczbaCalkowita::Rodzaj::poza_zakresem || numer.wartosc < 1 ||
             numer.wartosc > druzyny_.liczba_prawdziwych()) {
             Blad(KolumnaGospodarzy::druzyna,
-                 teksty::Wypelnij(teksty::nk_405, {CytatZPliku(BezBialychWokol(komorka.tekst)), liczba_druzyn}));
+                 teksty::Wypelnij(teksty::nk_405, {Przytocz(BezBialychWokol(komorka.tekst)), liczba_druzyn}));
             return std::nullopt;
         }
         return numer.wartosc - 1;
@@ -213,7 +213,7 @@ private:
         if (!CzyTekstowa(kolumna, komorka)) {
             return false;
         }
-        const std::string cytat = CytatZPliku(BezBialychWokol(komorka.tekst));
+        const std::string cytat = Przytocz(BezBialychWokol(komorka.tekst));
         switch (kolumna) {
             case KolumnaGospodarzy::druzyna:
                 break;

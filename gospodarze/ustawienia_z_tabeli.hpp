@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/daty.hpp"
-#include "engine/lista_druzyn.hpp"
 #include "gospodarze/tabela_pliku.hpp"
 #include "gospodarze/ustawienia_gospodarzy.hpp"
+#include "kalendarz/daty.hpp"
+#include "losowanie/lista_druzyn.hpp"
 
 namespace ligomat {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/kodowanie.hpp"
-#include "gospodarze/cytat_z_pliku.hpp"
 #include "gospodarze/tabela_pliku.hpp"
-#include "reports/wyjscie.hpp"
-#include "texts/teksty.hpp"
+#include "raporty/wyjscie.hpp"
+#include "teksty/teksty.hpp"
+#include "znaki/kodowanie.hpp"
+#include "znaki/przytoczenie.hpp"
 
 namespace ligomat {
 namespace {
@@ -80,7 +80,7 @@ std::vector<std::string> ListingGospodarzy(std::string_view liga, const ListaDru
             const std::string litera = LiteraKolumny(kolumna.kolumna);
             kolumny.push_back(kolumna.naglowek.empty()
                                   ? teksty::Wypelnij(teksty::nk_447, {litera})
-                                  : teksty::Wypelnij(teksty::nk_446, {CytatZPliku(kolumna.naglowek), litera}));
+                                  : teksty::Wypelnij(teksty::nk_446, {Przytocz(kolumna.naglowek), litera}));
         }
         uwagi.push_back(teksty::Wypelnij(teksty::nk_445, {Wyliczenie(kolumny)}));
     }

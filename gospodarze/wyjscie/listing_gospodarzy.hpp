@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/lista_druzyn.hpp"
 #include "gospodarze/ustawienia_gospodarzy.hpp"
+#include "losowanie/lista_druzyn.hpp"
 
 namespace ligomat {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "eksport/zapis_skoroszytu.hpp"
 #include "gospodarze/kolumny_gospodarzy.hpp"
-#include "reports/pole_csv.hpp"
-#include "reports/wyjscie.hpp"
-#include "reports/zapis_skoroszytu.hpp"
-#include "texts/teksty.hpp"
+#include "raporty/pole_csv.hpp"
+#include "raporty/wyjscie.hpp"
+#include "teksty/teksty.hpp"
 
 namespace ligomat {
 namespace {

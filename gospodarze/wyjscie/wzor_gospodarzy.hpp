@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/lista_druzyn.hpp"
+#include "losowanie/lista_druzyn.hpp"
 
 namespace ligomat {
 

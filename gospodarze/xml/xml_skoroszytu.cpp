@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/utf8.hpp"
+#include "znaki/utf8.hpp"
 
 namespace ligomat {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/konwerter_systemowy.hpp"
 #include "gospodarze/plik_gospodarzy.hpp"
 #include "tests/gospodarze/liga_gospodarzy.hpp"
+#include "znaki/konwerter_systemowy.hpp"
 
 namespace ligomat {
 namespace {

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/konwerter_systemowy.hpp"
 #include "gospodarze/plik_gospodarzy.hpp"
 #include "gospodarze_libreoffice.inc"
 #include "tests/gospodarze/archiwum_testowe.hpp"
 #include "tests/gospodarze/liga_gospodarzy.hpp"
+#include "znaki/konwerter_systemowy.hpp"
 
 namespace ligomat {
 namespace {

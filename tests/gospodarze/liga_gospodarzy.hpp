@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/daty.hpp"
-#include "engine/lista_druzyn.hpp"
 #include "gospodarze/ustawienia_gospodarzy.hpp"
+#include "kalendarz/daty.hpp"
+#include "losowanie/lista_druzyn.hpp"
 
 namespace ligomat::testy {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/konwerter_systemowy.hpp"
-#include "engine/sciezka.hpp"
 #include "gospodarze/plik_gospodarzy.hpp"
 #include "gospodarze/wyjscie/listing_gospodarzy.hpp"
 #include "gospodarze/wyjscie/wzor_gospodarzy.hpp"
+#include "losowanie/sciezka.hpp"
 #include "tests/gospodarze/liga_gospodarzy.hpp"
 #include "tests/pliki_testow.hpp"
+#include "znaki/konwerter_systemowy.hpp"
 
 namespace {
 

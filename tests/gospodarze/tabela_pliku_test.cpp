@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "gospodarze/arkusz_xlsx.hpp"
-#include "gospodarze/cytat_z_pliku.hpp"
 #include "gospodarze/kolumny_gospodarzy.hpp"
 #include "gospodarze/pakiet_xlsx.hpp"
 #include "gospodarze/tabela_pliku.hpp"
 #include "gospodarze/ustawienia_z_tabeli.hpp"
+#include "znaki/przytoczenie.hpp"
 
 namespace ligomat {
 namespace {
@@ -102,24 +102,6 @@ TEST(TabelaPliku, GodzinaZTekstuAlboCzesciDnia) {
     };
     for (const Przypadek& p : przypadki) {
         EXPECT_EQ(GodzinaZKomorki(p.komorka), p.godzina) << p.komorka.tekst;
-    }
-}
-
-TEST(CytatZPliku, JednaLiniaZnakiSterujaceWidoczneDlugiUciety) {
-    const std::pair<std::string, std::string> cytaty[] = {
-        {"Orzeł Biały", "Orzeł Biały"},
-        {"a\nb\r\tc", "a\\nb\\r\\tc"},
-        {std::string("x\0y\x7F", 4), "x\\u0000y\\u007F"},
-        {"\xC2\x85", "\\u0085"},
-        {std::string(60, 'z'), std::string(60, 'z')},
-        {std::string(30, 'z') + std::string(40, '\n'), std::string(30, 'z') + "\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n"
-                                                                              "\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n"
-                                                                              "\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n…"},
-        {"ąęłńóśźż" + std::string(60, 'w'), "ąęłńóśźż" + std::string(52, 'w') + "…"},
-        {"ab\xFF", "ab"},
-    };
-    for (const auto& [tekst, cytat] : cytaty) {
-        EXPECT_EQ(CytatZPliku(tekst), cytat);
     }
 }
 
