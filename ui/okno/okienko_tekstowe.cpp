@@ -52,17 +52,16 @@ QFont CzcionkaOkienka(const Czcionka& czcionka) {
     if (CzyStala(systemowa)) {
         return systemowa;
     }
-    QStringList rodziny;
     for (const char16_t* zamiennik : zamienniki_courier) {
-        rodziny << QString::fromUtf16(zamiennik);
-    }
-    for (const QString& rodzina : QFontDatabase::families()) {
-        if (QFontDatabase::isFixedPitch(rodzina)) {
-            rodziny << rodzina;
+        const QString rodzina = QString::fromUtf16(zamiennik);
+        if (const QFont zapasowa(rodzina, czcionka.punkty); QFontDatabase::hasFamily(rodzina) && CzyStala(zapasowa)) {
+            return zapasowa;
         }
     }
-    for (const QString& rodzina : rodziny) {
-        if (const QFont zapasowa(rodzina, czcionka.punkty); QFontDatabase::hasFamily(rodzina) && CzyStala(zapasowa)) {
+    // Only when those fail every family of the system, each looked up in turn.
+    for (const QString& rodzina : QFontDatabase::families()) {
+        if (const QFont zapasowa(rodzina, czcionka.punkty);
+            QFontDatabase::isFixedPitch(rodzina) && CzyStala(zapasowa)) {
             return zapasowa;
         }
     }
