@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -19,13 +21,26 @@
 
 namespace ligomat {
 
-OknoLigomatu::OknoLigomatu(const Ustawienia& ustawienia, WyborPliku& wybor_pliku)
-    : wybor_pliku_(wybor_pliku), elementy_(ZbudujUklad(*this, ustawienia)) {
+namespace {
+
+// The icon's sizes from the program's resources. Read as PNG by name, without guessing: a reader left
+// to guess asks every image plugin installed whether it reads PNG, loading each (and libjpeg with
+// one), before it takes the toolkit's own PNG reader.
+QIcon IkonaOkna() {
     QIcon ikona;
     for (const int bok : {32, 64, 128}) {
-        ikona.addFile(QStringLiteral(":/ikona/%1x%1/apps/" LIGOMAT_ID ".png").arg(bok), QSize(bok, bok));
+        QImageReader czytnik(QStringLiteral(":/ikona/%1x%1/apps/" LIGOMAT_ID ".png").arg(bok), "png");
+        czytnik.setAutoDetectImageFormat(false);
+        ikona.addPixmap(QPixmap::fromImage(czytnik.read()));
     }
-    setWindowIcon(ikona);
+    return ikona;
+}
+
+}  // namespace
+
+OknoLigomatu::OknoLigomatu(const Ustawienia& ustawienia, WyborPliku& wybor_pliku)
+    : wybor_pliku_(wybor_pliku), elementy_(ZbudujUklad(*this, ustawienia)) {
+    setWindowIcon(IkonaOkna());
     UdostepnijOknoLigomatu();
     JednoNacisnieciePrzyciskow(*this);
     // A person can type at once into the first input (the team file's path); the window's first
