@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks the tree a user gets: every file in its place
 # and nothing else, the desktop entry and the metainfo valid, the entry's program and icon present,
-# and the help page where the installed program looks for it.
-# Usage: sprawdz_instalacje.sh BUILD_DIR ID ADRES_POMOCY_PROGRAM
+# the metainfo's maker the build's, and the help page where the installed program looks for it.
+# Usage: sprawdz_instalacje.sh BUILD_DIR ID ADRES_POMOCY_PROGRAM AUTHOR
 set -euo pipefail
-budowa=$1 id=$2 adres_pomocy=$3
+budowa=$1 id=$2 adres_pomocy=$3 autor=$4
 
 prefiks=$(mktemp -d)
 trap 'rm -rf "$prefiks"' EXIT
@@ -31,6 +31,11 @@ desktop-file-validate "$prefiks/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefiks/share/metainfo/$id.metainfo.xml" >/dev/null || {
   appstreamcli validate --no-net --pedantic "$prefiks/share/metainfo/$id.metainfo.xml"; exit 1
 }
+
+# The maker the metainfo names, its entities read back, is the build setting LIGOMAT_AUTOR.
+tworca=$(sed -n 's|^ *<developer_name>\(.*\)</developer_name>$|\1|p' "$prefiks/share/metainfo/$id.metainfo.xml" |
+  sed 's/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g')
+[ "$tworca" = "$autor" ] || { echo "Twórca w metainfo: \"$tworca\", w ustawieniu budowy: \"$autor\""; exit 1; }
 
 # The entry starts the installed program and shows the installed icon.
 wpis="$prefiks/share/applications/$id.desktop"
