@@ -22,14 +22,6 @@ const sys_days koniec_poszukiwan{year{najpozniejszy_rok} / December / 31};
 // a piece with more cannot be a range; the bound keeps trying every split cheap.
 constexpr std::size_t najwiecej_kresek_zakresu = 5;
 
-bool CzyPusty(std::string_view tekst) {
-    if (!CzyPoprawneUtf8(tekst)) {
-        return false;
-    }
-    const std::u32string znaki = NaZnaki(tekst);
-    return std::all_of(znaki.begin(), znaki.end(), CzyBialyZnak);
-}
-
 struct Przerwa {
     sys_days od;
     sys_days do_;

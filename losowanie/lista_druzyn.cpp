@@ -12,15 +12,6 @@
 namespace ligomat {
 namespace {
 
-bool CzyPustaLinia(std::string_view linia) {
-    for (const char32_t znak : NaZnaki(linia)) {
-        if (!CzyBialyZnak(znak)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The first control character of a line: none of them is text, and a NUL written into a result
 // file breaks the file.
 std::optional<char32_t> ZnakSterujacy(std::string_view linia) {
@@ -138,7 +129,7 @@ WynikWczytania NazwyZBajtow(std::string_view bajty, std::string_view kodowanie_z
     std::size_t wiersz = 0;
     for (auto& linia : PodzielNaLinie(*tekst)) {
         ++wiersz;
-        if (CzyPustaLinia(linia)) {
+        if (CzyPusty(linia)) {
             continue;
         }
         if (const auto znak = ZnakSterujacy(linia)) {

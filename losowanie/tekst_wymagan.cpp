@@ -85,14 +85,6 @@ ParyTekstu PrzeczytajPary(std::string_view tekst) {
     return wynik;
 }
 
-bool CzyPusty(std::string_view tekst) {
-    if (!CzyPoprawneUtf8(tekst)) {
-        return false;
-    }
-    const std::u32string znaki = NaZnaki(tekst);
-    return std::all_of(znaki.begin(), znaki.end(), CzyBialyZnak);
-}
-
 struct Blad {
     int kod;
     std::string komunikat;

@@ -147,7 +147,7 @@ OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, c
     zmiana.kolejka = numer.wartosc;
     zmiana.w_dzien_bez_meczow = teksty.w_dzien_bez_meczow;
     std::optional<std::size_t> mecz;
-    if (!BezBialychWokol(teksty.mecz).empty()) {
+    if (!CzyPusty(teksty.mecz)) {
         mecz = ZnajdzMecz(teksty.mecz, k, druzyny, terminarz, poczatki);
         if (!mecz) {
             ocena.odmowa =

@@ -153,6 +153,14 @@ std::string BezBialychWokol(std::string_view tekst) {
     return wynik;
 }
 
+bool CzyPusty(std::string_view tekst) {
+    if (!CzyPoprawneUtf8(tekst)) {
+        return false;
+    }
+    const std::u32string znaki = NaZnaki(tekst);
+    return std::all_of(znaki.begin(), znaki.end(), CzyBialyZnak);
+}
+
 std::vector<std::string_view> Podziel(std::string_view tekst, char separator) {
     std::vector<std::string_view> kawalki;
     std::size_t poczatek = 0;

@@ -64,6 +64,10 @@ std::string ZwyklymiMyslnikami(std::string_view tekst);
 // UTF-8 stay as they are.
 std::string BezBialychWokol(std::string_view tekst);
 
+// Whether a typed text is blank: empty, or white space alone. Text that is not UTF-8 is not blank,
+// as BezBialychWokol leaves it whole.
+bool CzyPusty(std::string_view tekst);
+
 // The pieces between the `separator`s, empty ones included: "1,,2" gives "1", "", "2".
 std::vector<std::string_view> Podziel(std::string_view tekst, char separator);
 
