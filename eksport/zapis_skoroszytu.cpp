@@ -22,35 +22,35 @@ using namespace std::chrono;
 
 // Excel counts days from 30 December 1899 (its day 1 is 1 January 1900, and it keeps Lotus's
 // 29 February 1900), which agrees with the calendar for every date after February 1900.
-constexpr sys_days kDzienZerowyExcela = sys_days{year{1899} / December / 30};
+constexpr sys_days dzien_zerowy_excela = sys_days{year{1899} / December / 30};
 
 // Column widths in characters: the widest cell plus a margin for the filter's button, bounded so one
 // long text does not push the rest off the page.
-constexpr double kMarginesKolumny = 3;
-constexpr double kNajszerszaKolumna = 60;
-constexpr std::size_t kDlugoscDaty = 10;  // dd.mm.yyyy
+constexpr double margines_kolumny = 3;
+constexpr double najszersza_kolumna = 60;
+constexpr std::size_t dlugosc_daty = 10;  // dd.mm.yyyy
 
 // The page a sheet is printed on: A4 less libxlsxwriter's default margins (0.7 in at the sides,
 // 0.75 in at the top and bottom), in points.
-constexpr double kMiejsceWszerz = 595.28 - 2 * 0.7 * 72;
-constexpr double kMiejsceWzdluz = 841.89 - 2 * 0.75 * 72;
-constexpr double kWysokoscWiersza = LXW_DEF_ROW_HEIGHT;
+constexpr double miejsce_wszerz = 595.28 - 2 * 0.7 * 72;
+constexpr double miejsce_wzdluz = 841.89 - 2 * 0.75 * 72;
+constexpr double wysokosc_wiersza = LXW_DEF_ROW_HEIGHT;
 
 // A column's width in points as the widest of the viewers draws it: Excel counts its characters in
 // Calibri 11's digit (7 px, 5.25 pt), LibreOffice in the digit of the font it has instead, which on a
 // system without Calibri or Carlito is DejaVu Sans' (7 pt), a third wider.
-constexpr double kPunktyZnakuKolumny = 7.1;
+constexpr double punkty_znaku_kolumny = 7.1;
 
 // A head read upwards is as tall as its text: a bold letter of DejaVu Sans, the widest stand-in, is
 // under 7.5 pt at 11 pt on average, capitals and Polish letters included; the cell keeps a few points
 // of padding. Excel allows a row 409 pt high.
-constexpr double kPunktyZnakuNaglowka = 7.5;
-constexpr double kMarginesNaglowka = 8;
-constexpr double kNajwyzszyWiersz = 409;
+constexpr double punkty_znaku_naglowka = 7.5;
+constexpr double margines_naglowka = 8;
+constexpr double najwyzszy_wiersz = 409;
 
 // The least share of the letters' size a wide table's print keeps: 11 pt stays above 8 pt, under
 // which a printed table gets hard to read.
-constexpr double kNajmniejszaSkala = 0.75;
+constexpr double najmniejsza_skala = 0.75;
 
 // The pages `dlugosci` (points; the first one repeats on every page, as a print title does) take when
 // a page holds `miejsce`: whole items only, at least one page.
@@ -77,8 +77,8 @@ struct Wydruk {
 // the print up as far as those pages allow.
 Wydruk WydrukTabeli(const std::vector<double>& kolumny, const std::vector<double>& wiersze) {
     const auto uloz = [&](bool poziomo) {
-        const double wszerz = (poziomo ? kMiejsceWzdluz : kMiejsceWszerz) / kNajmniejszaSkala;
-        const double wzdluz = (poziomo ? kMiejsceWszerz : kMiejsceWzdluz) / kNajmniejszaSkala;
+        const double wszerz = (poziomo ? miejsce_wzdluz : miejsce_wszerz) / najmniejsza_skala;
+        const double wzdluz = (poziomo ? miejsce_wszerz : miejsce_wzdluz) / najmniejsza_skala;
         const int stron_wszerz = Strony(kolumny, wszerz);
         return std::pair{Wydruk{poziomo, stron_wszerz}, stron_wszerz * Strony(wiersze, wzdluz)};
     };
@@ -137,7 +137,7 @@ bool ZapiszArkusz(lxw_workbook* skoroszyt, const Formaty& formaty, const ArkuszS
             } else if (const auto* tekst = std::get_if<std::string>(&komorka)) {
                 blad = worksheet_write_string(strona, numer, kol, tekst->c_str(), nullptr);
             } else {
-                const auto dni = std::get<sys_days>(komorka) - kDzienZerowyExcela;
+                const auto dni = std::get<sys_days>(komorka) - dzien_zerowy_excela;
                 blad = worksheet_write_number(strona, numer, kol, static_cast<double>(dni.count()), formaty.data);
             }
             dobrze = blad == LXW_NO_ERROR;
@@ -150,21 +150,21 @@ bool ZapiszArkusz(lxw_workbook* skoroszyt, const Formaty& formaty, const ArkuszS
     std::vector<double> punkty_kolumn;
     for (std::size_t kolumna = 0; kolumna < szerokosci.size(); ++kolumna) {
         const double szerokosc =
-            std::min(static_cast<double>(szerokosci[kolumna]) + kMarginesKolumny, kNajszerszaKolumna);
+            std::min(static_cast<double>(szerokosci[kolumna]) + margines_kolumny, najszersza_kolumna);
         const auto kol = static_cast<lxw_col_t>(kolumna);
         if (worksheet_set_column(strona, kol, kol, szerokosc, nullptr) != LXW_NO_ERROR) {
             return false;
         }
-        punkty_kolumn.push_back(szerokosc * kPunktyZnakuKolumny);
+        punkty_kolumn.push_back(szerokosc * punkty_znaku_kolumny);
     }
     Wydruk wydruk;
     if (arkusz.tabela_krzyzowa) {
         const double wysokosc = std::min(
-            static_cast<double>(najdluzszy_naglowek) * kPunktyZnakuNaglowka + kMarginesNaglowka, kNajwyzszyWiersz);
+            static_cast<double>(najdluzszy_naglowek) * punkty_znaku_naglowka + margines_naglowka, najwyzszy_wiersz);
         if (worksheet_set_row(strona, 0, wysokosc, nullptr) != LXW_NO_ERROR) {
             return false;
         }
-        std::vector<double> punkty_wierszy(arkusz.wiersze.size() + 1, kWysokoscWiersza);
+        std::vector<double> punkty_wierszy(arkusz.wiersze.size() + 1, wysokosc_wiersza);
         punkty_wierszy.front() = wysokosc;
         wydruk = WydrukTabeli(punkty_kolumn, punkty_wierszy);
     }
@@ -234,7 +234,7 @@ std::size_t SzerokoscKomorki(const KomorkaSkoroszytu& komorka) {
     if (const auto* tekst = std::get_if<std::string>(&komorka)) {
         return static_cast<std::size_t>(DlugoscZnakow(*tekst));
     }
-    return kDlugoscDaty;
+    return dlugosc_daty;
 }
 
 std::optional<std::string> ZapiszSkoroszyt(const std::vector<ArkuszSkoroszytu>& arkusze, sys_seconds czas,
