@@ -5,7 +5,6 @@
 
 #include "losowanie/powod_bledu_pliku.hpp"
 #include "losowanie/sciezka.hpp"
-#include "raporty/plik_wynikowy.hpp"
 #include "teksty/teksty.hpp"
 #include "znaki/kodowania_oferowane.hpp"
 #include "znaki/kodowanie.hpp"
