@@ -1,5 +1,6 @@
 #include "eksport/skoroszyt_sezonu.hpp"
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -33,48 +34,53 @@ Wiersz NumerIDni(const DaneRaportu& dane, int m, const Para* para) {
     return wiersz;
 }
 
-std::vector<std::string> KolumnyTerminu(const DaneRaportu& dane) {
-    if (dane.kalendarz == nullptr) {
-        return {};
-    }
-    return {Tekst(teksty::nh_033), Tekst(teksty::nh_034)};
-}
-
 // Only a season with changes has the column of remarks: a workbook of one without stays as it was.
 bool ZUwagami(const DaneRaportu& dane) {
     return dane.kalendarz != nullptr && dane.terminy_meczow != nullptr;
 }
 
-// A match moved off its matchday's term is "przełożony"; any row of a moved matchday otherwise
-// "przełożona"; else no cell.
-std::string Uwaga(const DaneRaportu& dane, int m, const Para* para) {
-    if (para != nullptr && MeczPozaKolejka(dane, *para, m)) {
-        return Tekst(teksty::nh_060);
+// The header row of a sheet of matches: the heads before the term (the matchday's number last), the
+// term's first and last day in a dated season, the heads after it, and the remarks where there are.
+std::vector<std::string> KolumnyMeczow(const DaneRaportu& dane, std::initializer_list<std::string_view> przed_terminem,
+                                       std::initializer_list<std::string_view> po_terminie) {
+    std::vector<std::string> kolumny(przed_terminem.begin(), przed_terminem.end());
+    if (dane.kalendarz != nullptr) {
+        kolumny.push_back(Tekst(teksty::nh_033));
+        kolumny.push_back(Tekst(teksty::nh_034));
     }
-    return PrzelozonaKolejka(dane, m) ? Tekst(teksty::nh_061) : std::string();
+    kolumny.insert(kolumny.end(), po_terminie.begin(), po_terminie.end());
+    if (ZUwagami(dane)) {
+        kolumny.push_back(Tekst(teksty::nh_062));
+    }
+    return kolumny;
+}
+
+// A match moved off its matchday's term is "przełożony"; any row of a moved matchday otherwise
+// "przełożona"; else no cell. A row gets the cell only where the sheet has the column.
+void DopiszUwage(const DaneRaportu& dane, int m, const Para* para, Wiersz& wiersz) {
+    if (!ZUwagami(dane)) {
+        return;
+    }
+    if (para != nullptr && MeczPozaKolejka(dane, *para, m)) {
+        wiersz.emplace_back(Tekst(teksty::nh_060));
+    } else {
+        wiersz.emplace_back(PrzelozonaKolejka(dane, m) ? Tekst(teksty::nh_061) : std::string());
+    }
 }
 
 ArkuszSkoroszytu Kolejki(const DaneRaportu& dane) {
     const ListaDruzyn& druzyny = dane.druzyny;
-    ArkuszSkoroszytu arkusz{
-        Tekst(teksty::nh_037), NaglowekStrony(dane.liga, teksty::nh_037), {Tekst(teksty::nh_002)}, {}};
-    for (auto& kolumna : KolumnyTerminu(dane)) {
-        arkusz.kolumny.push_back(std::move(kolumna));
-    }
-    arkusz.kolumny.push_back(Tekst(teksty::nh_006));
-    arkusz.kolumny.push_back(Tekst(teksty::nh_007));
-    if (ZUwagami(dane)) {
-        arkusz.kolumny.push_back(Tekst(teksty::nh_062));
-    }
+    ArkuszSkoroszytu arkusz{Tekst(teksty::nh_037),
+                            NaglowekStrony(dane.liga, teksty::nh_037),
+                            KolumnyMeczow(dane, {teksty::nh_002}, {teksty::nh_006, teksty::nh_007}),
+                            {}};
     const int liczba_kolejek = LiczbaKolejek(dane);
     for (int m = 1; m <= liczba_kolejek; ++m) {
         const auto dodaj = [&](const Para* para, const std::string& gospodarz, std::string_view gosc) {
             Wiersz wiersz = NumerIDni(dane, m, para);
             wiersz.emplace_back(gospodarz);
             wiersz.emplace_back(Tekst(gosc));
-            if (ZUwagami(dane)) {
-                wiersz.emplace_back(Uwaga(dane, m, para));
-            }
+            DopiszUwage(dane, m, para, wiersz);
             arkusz.wiersze.push_back(std::move(wiersz));
         };
         PrzejdzKolejke(
@@ -90,16 +96,8 @@ ArkuszSkoroszytu Druzyny(const DaneRaportu& dane) {
     const SezonDruzyn sezon = CzytajSezonDruzyn(dane);
     ArkuszSkoroszytu arkusz{Tekst(teksty::nh_038),
                             NaglowekStrony(dane.liga, teksty::nh_038),
-                            {Tekst(teksty::nh_040), Tekst(teksty::nh_002)},
+                            KolumnyMeczow(dane, {teksty::nh_040, teksty::nh_002}, {teksty::nh_041, teksty::nh_042}),
                             {}};
-    for (auto& kolumna : KolumnyTerminu(dane)) {
-        arkusz.kolumny.push_back(std::move(kolumna));
-    }
-    arkusz.kolumny.push_back(Tekst(teksty::nh_041));
-    arkusz.kolumny.push_back(Tekst(teksty::nh_042));
-    if (ZUwagami(dane)) {
-        arkusz.kolumny.push_back(Tekst(teksty::nh_062));
-    }
     for (int t = 0; t < druzyny.n(); ++t) {
         if (druzyny.CzyPauza(t)) {
             continue;
@@ -130,9 +128,7 @@ ArkuszSkoroszytu Druzyny(const DaneRaportu& dane) {
                 case WpisDruzyny::Rodzaj::brak:
                     break;
             }
-            if (ZUwagami(dane)) {
-                wiersz.emplace_back(Uwaga(dane, m, para));
-            }
+            DopiszUwage(dane, m, para, wiersz);
             arkusz.wiersze.push_back(std::move(wiersz));
         }
     }
