@@ -28,23 +28,14 @@ public:
     }
 };
 
+}  // namespace
+
 // The window class has no meta-object of its own, so it is recognised by its C++ type.
-QAccessibleInterface* Fabryka(const QString& /*klasa*/, QObject* obiekt) {
+QAccessibleInterface* UdostepnijOkno(QObject* obiekt) {
     if (auto* okno = dynamic_cast<OknoLigomatu*>(obiekt)) {
         return new DostepneOkno(okno);
     }
     return nullptr;
-}
-
-}  // namespace
-
-void UdostepnijOknoLigomatu() {
-    // Qt keeps its factories for the life of the process; one registration serves every window.
-    static const bool zarejestrowana = [] {
-        QAccessible::installFactory(Fabryka);
-        return true;
-    }();
-    static_cast<void>(zarejestrowana);
 }
 
 }  // namespace ligomat

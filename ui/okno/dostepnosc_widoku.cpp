@@ -78,22 +78,13 @@ private:
     PozycjaWTekscie Pozycja(int przesuniecie) const { return Widok().Linie().Pozycja(przesuniecie); }
 };
 
-QAccessibleInterface* Fabryka(const QString& /*klasa*/, QObject* obiekt) {
+}  // namespace
+
+QAccessibleInterface* UdostepnijWidok(QObject* obiekt) {
     if (auto* widok = qobject_cast<WidokLinii*>(obiekt)) {
         return new DostepnyWidokLinii(widok);
     }
     return nullptr;
-}
-
-}  // namespace
-
-void UdostepnijWidokLinii() {
-    // Qt keeps its factories for the life of the process; one registration serves every pane.
-    static const bool zarejestrowana = [] {
-        QAccessible::installFactory(Fabryka);
-        return true;
-    }();
-    static_cast<void>(zarejestrowana);
 }
 
 }  // namespace ligomat

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/okno/dostepnosc_okna.hpp"
+#include "ui/okno/dostepnosc.hpp"
 #include "ui/okno/jedno_nacisniecie.hpp"
 #include "ui/okno/uklad_okna.hpp"
 
@@ -41,7 +41,7 @@ QIcon IkonaOkna() {
 OknoLigomatu::OknoLigomatu(const Ustawienia& ustawienia, WyborPliku& wybor_pliku)
     : wybor_pliku_(wybor_pliku), elementy_(ZbudujUklad(*this, ustawienia)) {
     setWindowIcon(IkonaOkna());
-    UdostepnijOknoLigomatu();
+    ZarejestrujDostepnosc();
     JednoNacisnieciePrzyciskow(*this);
     // A person can type at once into the first input (the team file's path); the window's first
     // activation gives the focus there.

@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "teksty/teksty.hpp"
-#include "ui/okno/dostepnosc_widoku.hpp"
+#include "ui/okno/dostepnosc.hpp"
 #include "ui/okno/ruch_kursora.hpp"
 #include "ui/okno/tekst_qt.hpp"
 
@@ -31,7 +31,7 @@ bool CzescSlowa(QChar znak) {
 }  // namespace
 
 WidokLinii::WidokLinii(QWidget* rodzic) : QAbstractScrollArea(rodzic) {
-    UdostepnijWidokLinii();
+    ZarejestrujDostepnosc();
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
