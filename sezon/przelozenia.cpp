@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
+#include <utility>
 
 #include "kalendarz/swieta.hpp"
 #include "teksty/teksty.hpp"
@@ -88,6 +90,182 @@ bool CzyZachodza(const Termin& a, const Termin& b) {
     return a.poczatek <= b.koniec && b.poczatek <= a.koniec;
 }
 
+OcenaZmiany Odmowa(std::string odmowa) {
+    OcenaZmiany ocena;
+    ocena.odmowa = std::move(odmowa);
+    return ocena;
+}
+
+// A change as far as it has been read: the change, its kolejka (from 0) and, for one match, the
+// match's place in pary().
+struct Odczyt {
+    Przelozenie zmiana;
+    std::size_t k = 0;
+    std::optional<std::size_t> mecz;
+};
+
+// The kolejka's number, one of the season's.
+std::optional<std::string> CzytajKolejke(std::string_view tekst, int liczba_kolejek, Odczyt& odczyt) {
+    const LiczbaCalkowita numer = CzytajLiczbe(tekst);
+    if (numer.rodzaj == LiczbaCalkowita::Rodzaj::nie_liczba) {
+        return teksty::WypelnijDlaPola(teksty::no_130, teksty::nk_200,
+                                       {Przytocz(BezBialychWokol(tekst)), std::to_string(liczba_kolejek)});
+    }
+    if (numer.rodzaj == LiczbaCalkowita::Rodzaj::poza_zakresem || numer.wartosc < 1 || numer.wartosc > liczba_kolejek) {
+        return teksty::WypelnijDlaPola(teksty::no_130, teksty::nk_201,
+                                       {std::to_string(liczba_kolejek), Przytocz(BezBialychWokol(tekst))});
+    }
+    odczyt.zmiana.kolejka = numer.wartosc;
+    odczyt.k = static_cast<std::size_t>(numer.wartosc - 1);
+    return std::nullopt;
+}
+
+// The match, when one is typed: a match of that kolejka, by its teams' names or numbers.
+std::optional<std::string> CzytajMecz(std::string_view tekst, const ListaDruzyn& druzyny, const Terminarz& terminarz,
+                                      const std::vector<std::size_t>& poczatki, Odczyt& odczyt) {
+    if (CzyPusty(tekst)) {
+        return std::nullopt;
+    }
+    odczyt.mecz = ZnajdzMecz(tekst, odczyt.k, druzyny, terminarz, poczatki);
+    if (!odczyt.mecz) {
+        return teksty::WypelnijDlaPola(teksty::no_131, teksty::nk_202,
+                                       {std::to_string(odczyt.zmiana.kolejka), Przytocz(BezBialychWokol(tekst))});
+    }
+    odczyt.zmiana.mecz = terminarz.pary()[*odczyt.mecz];
+    return std::nullopt;
+}
+
+// The new term: a date, or for a whole kolejka two that follow each other.
+std::optional<std::string> CzytajTermin(std::string_view tekst, Odczyt& odczyt) {
+    const std::string termin_wpisany = Przytocz(BezBialychWokol(tekst));
+    const std::optional<ZakresDat> zakres = CzytajZakresDat(tekst);
+    if (!zakres) {
+        return teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_203, {termin_wpisany});
+    }
+    if (zakres->do_ != zakres->od && zakres->do_ != zakres->od + days{1}) {
+        return teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_204, {termin_wpisany});
+    }
+    if (odczyt.mecz && zakres->do_ != zakres->od) {
+        return teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_205, {termin_wpisany});
+    }
+    odczyt.zmiana.termin.poczatek = zakres->od;
+    odczyt.zmiana.termin.koniec = zakres->do_;
+    odczyt.zmiana.termin.swieto = Swieto(zakres->od).has_value() || Swieto(zakres->do_).has_value();
+    return std::nullopt;
+}
+
+// The first day of the term the calendar excludes: a date without matches, or a skipped holiday.
+std::optional<std::string> BladDniaWykluczonego(const OpisKalendarza& opis, const Termin& termin) {
+    for (sys_days dzien = termin.poczatek; dzien <= termin.koniec; dzien += days{1}) {
+        switch (WykluczenieDnia(opis, dzien)) {
+            case Wykluczenie::brak:
+                continue;
+            case Wykluczenie::bez_meczow:
+                return teksty::WypelnijDlaPola(
+                    teksty::no_132, teksty::nk_206,
+                    {DataPolska(dzien), std::string(teksty::no_108), std::string(teksty::no_133)});
+            case Wykluczenie::swieto:
+                return teksty::WypelnijDlaPola(
+                    teksty::no_132, teksty::nk_207,
+                    {DataPolska(dzien), std::string(*Swieto(dzien)), std::string(teksty::no_133)});
+        }
+    }
+    return std::nullopt;
+}
+
+// A change that moves nothing: the match, or every pair of the kolejka, has that term already.
+std::optional<std::string> BladBezZmiany(const Odczyt& odczyt, const TerminyMeczow& przed,
+                                         const std::vector<std::size_t>& poczatki, const ListaDruzyn& druzyny) {
+    const std::size_t k = odczyt.k;
+    const Przelozenie& zmiana = odczyt.zmiana;
+    const Termin& dotad = odczyt.mecz ? przed.termin[*odczyt.mecz] : przed.kolejki[k];
+    const bool bez_zmiany =
+        dotad.poczatek == zmiana.termin.poczatek && dotad.koniec == zmiana.termin.koniec &&
+        (odczyt.mecz || std::all_of(przed.termin.begin() + static_cast<std::ptrdiff_t>(poczatki[k]),
+                                    przed.termin.begin() + static_cast<std::ptrdiff_t>(poczatki[k + 1]),
+                                    [&](const Termin& t) { return t == dotad; }));
+    if (!bez_zmiany) {
+        return std::nullopt;
+    }
+    return odczyt.mecz ? teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_209,
+                                                 {TekstMeczu(*zmiana.mecz, druzyny), TekstTerminu(dotad)})
+                       : teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_208,
+                                                 {std::to_string(zmiana.kolejka), TekstTerminu(dotad)});
+}
+
+// The places in pary() of the matches the change moves: the one match, or the kolejka's, rests left out.
+std::vector<std::size_t> PrzesunieteMecze(const Odczyt& odczyt, const Terminarz& terminarz, const ListaDruzyn& druzyny,
+                                          const std::vector<std::size_t>& poczatki) {
+    const std::span<const Para> pary = terminarz.pary();
+    std::vector<std::size_t> przesuniete;
+    for (std::size_t p = poczatki[odczyt.k]; p < poczatki[odczyt.k + 1]; ++p) {
+        if (!CzyPauzuje(pary[p], druzyny) && (!odczyt.mecz || p == *odczyt.mecz)) {
+            przesuniete.push_back(p);
+        }
+    }
+    return przesuniete;
+}
+
+// A team of a moved match that would then play another match on a day of the new term.
+std::optional<std::string> BladDwochMeczow(const std::vector<std::size_t>& przesuniete, std::span<const Para> pary,
+                                           const TerminyMeczow& po, const ListaDruzyn& druzyny) {
+    for (const std::size_t p : przesuniete) {
+        for (const int druzyna : {pary[p].gospodarz, pary[p].gosc}) {
+            for (std::size_t q = 0; q < pary.size(); ++q) {
+                if (q == p || CzyPauzuje(pary[q], druzyny) ||
+                    (pary[q].gospodarz != druzyna && pary[q].gosc != druzyna) ||
+                    !CzyZachodza(po.termin[p], po.termin[q])) {
+                    continue;
+                }
+                const sys_days dzien = std::max(po.termin[p].poczatek, po.termin[q].poczatek);
+                return teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_210,
+                                               {druzyny.nazwa[static_cast<std::size_t>(druzyna)], DataPolska(dzien),
+                                                TekstMeczu(pary[q], druzyny), TekstTerminu(po.termin[q])});
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The calendar puts no term past the last date; a change may, on purpose, and is told so.
+std::optional<std::string> OstrzezeniePoOstatnim(const OpisKalendarza& opis, const Termin& termin) {
+    const std::optional<sys_days> ostatni = CzytajDate(opis.ostatni_termin);
+    if (ostatni && termin.koniec > *ostatni) {
+        return teksty::Wypelnij(teksty::nk_324, {TekstTerminu(termin), DataPolska(*ostatni)});
+    }
+    return std::nullopt;
+}
+
+// The same two teams the other way round: the earlier meeting in kolejka order is the first leg. A
+// line for each moved match whose return match would then come before its first leg.
+std::vector<std::string> OstrzezeniaRewanzy(const std::vector<std::size_t>& przesuniete, const Terminarz& terminarz,
+                                            const std::vector<std::size_t>& poczatki, const TerminyMeczow& po,
+                                            const ListaDruzyn& druzyny) {
+    const std::span<const Para> pary = terminarz.pary();
+    std::vector<std::size_t> kolejka_pary(pary.size());
+    for (std::size_t d = 0; d < terminarz.size(); ++d) {
+        std::fill(kolejka_pary.begin() + static_cast<std::ptrdiff_t>(poczatki[d]),
+                  kolejka_pary.begin() + static_cast<std::ptrdiff_t>(poczatki[d + 1]), d);
+    }
+    std::vector<std::string> ostrzezenia;
+    for (const std::size_t p : przesuniete) {
+        for (std::size_t q = 0; q < pary.size(); ++q) {
+            if (pary[q].gospodarz != pary[p].gosc || pary[q].gosc != pary[p].gospodarz) {
+                continue;
+            }
+            const bool q_pierwszy = kolejka_pary[q] < kolejka_pary[p];
+            const std::size_t pierwszy = q_pierwszy ? q : p;
+            const std::size_t rewanz = q_pierwszy ? p : q;
+            if (po.termin[rewanz].poczatek < po.termin[pierwszy].poczatek) {
+                ostrzezenia.push_back(teksty::Wypelnij(
+                    teksty::nk_211, {TekstMeczu(pary[rewanz], druzyny), TekstTerminu(po.termin[rewanz]),
+                                     TekstMeczu(pary[pierwszy], druzyny), TekstTerminu(po.termin[pierwszy])}));
+            }
+        }
+    }
+    return ostrzezenia;
+}
+
 }  // namespace
 
 TerminyMeczow TerminyPoZmianach(const Terminarz& terminarz, const Kalendarz& kalendarz,
@@ -125,147 +303,43 @@ TerminyMeczow TerminyPoZmianach(const Terminarz& terminarz, const Kalendarz& kal
 
 OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, const Terminarz& terminarz,
                        const Kalendarz& kalendarz, const OpisKalendarza& opis, const std::vector<Przelozenie>& zmiany) {
-    OcenaZmiany ocena;
-    const int liczba_kolejek = static_cast<int>(terminarz.size());
-    const LiczbaCalkowita numer = CzytajLiczbe(teksty.kolejka);
-    if (numer.rodzaj == LiczbaCalkowita::Rodzaj::nie_liczba) {
-        ocena.odmowa =
-            teksty::WypelnijDlaPola(teksty::no_130, teksty::nk_200,
-                                    {Przytocz(BezBialychWokol(teksty.kolejka)), std::to_string(liczba_kolejek)});
-        return ocena;
+    Odczyt odczyt;
+    odczyt.zmiana.w_dzien_bez_meczow = teksty.w_dzien_bez_meczow;
+    if (auto blad = CzytajKolejke(teksty.kolejka, static_cast<int>(terminarz.size()), odczyt)) {
+        return Odmowa(std::move(*blad));
     }
-    if (numer.rodzaj == LiczbaCalkowita::Rodzaj::poza_zakresem || numer.wartosc < 1 || numer.wartosc > liczba_kolejek) {
-        ocena.odmowa =
-            teksty::WypelnijDlaPola(teksty::no_130, teksty::nk_201,
-                                    {std::to_string(liczba_kolejek), Przytocz(BezBialychWokol(teksty.kolejka))});
-        return ocena;
-    }
-    const std::size_t k = static_cast<std::size_t>(numer.wartosc - 1);
     const std::vector<std::size_t> poczatki = PoczatkiKolejek(terminarz);
-
-    Przelozenie zmiana;
-    zmiana.kolejka = numer.wartosc;
-    zmiana.w_dzien_bez_meczow = teksty.w_dzien_bez_meczow;
-    std::optional<std::size_t> mecz;
-    if (!CzyPusty(teksty.mecz)) {
-        mecz = ZnajdzMecz(teksty.mecz, k, druzyny, terminarz, poczatki);
-        if (!mecz) {
-            ocena.odmowa =
-                teksty::WypelnijDlaPola(teksty::no_131, teksty::nk_202,
-                                        {std::to_string(zmiana.kolejka), Przytocz(BezBialychWokol(teksty.mecz))});
-            return ocena;
-        }
-        zmiana.mecz = terminarz.pary()[*mecz];
+    if (auto blad = CzytajMecz(teksty.mecz, druzyny, terminarz, poczatki, odczyt)) {
+        return Odmowa(std::move(*blad));
     }
-
-    const std::string termin_wpisany = Przytocz(BezBialychWokol(teksty.termin));
-    const std::optional<ZakresDat> zakres = CzytajZakresDat(teksty.termin);
-    if (!zakres) {
-        ocena.odmowa = teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_203, {termin_wpisany});
-        return ocena;
+    if (auto blad = CzytajTermin(teksty.termin, odczyt)) {
+        return Odmowa(std::move(*blad));
     }
-    if (zakres->do_ != zakres->od && zakres->do_ != zakres->od + days{1}) {
-        ocena.odmowa = teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_204, {termin_wpisany});
-        return ocena;
-    }
-    if (mecz && zakres->do_ != zakres->od) {
-        ocena.odmowa = teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_205, {termin_wpisany});
-        return ocena;
-    }
-    zmiana.termin.poczatek = zakres->od;
-    zmiana.termin.koniec = zakres->do_;
-    zmiana.termin.swieto = Swieto(zakres->od).has_value() || Swieto(zakres->do_).has_value();
-
-    if (!zmiana.w_dzien_bez_meczow) {
-        for (sys_days dzien = zakres->od; dzien <= zakres->do_; dzien += days{1}) {
-            switch (WykluczenieDnia(opis, dzien)) {
-                case Wykluczenie::brak:
-                    continue;
-                case Wykluczenie::bez_meczow:
-                    ocena.odmowa = teksty::WypelnijDlaPola(
-                        teksty::no_132, teksty::nk_206,
-                        {DataPolska(dzien), std::string(teksty::no_108), std::string(teksty::no_133)});
-                    return ocena;
-                case Wykluczenie::swieto:
-                    ocena.odmowa = teksty::WypelnijDlaPola(
-                        teksty::no_132, teksty::nk_207,
-                        {DataPolska(dzien), std::string(*Swieto(dzien)), std::string(teksty::no_133)});
-                    return ocena;
-            }
+    if (!odczyt.zmiana.w_dzien_bez_meczow) {
+        if (auto blad = BladDniaWykluczonego(opis, odczyt.zmiana.termin)) {
+            return Odmowa(std::move(*blad));
         }
     }
-
-    const TerminyMeczow przed = TerminyPoZmianach(terminarz, kalendarz, zmiany);
-    const Termin& dotad = mecz ? przed.termin[*mecz] : przed.kolejki[k];
-    const bool bez_zmiany = dotad.poczatek == zmiana.termin.poczatek && dotad.koniec == zmiana.termin.koniec &&
-                            (mecz || std::all_of(przed.termin.begin() + static_cast<std::ptrdiff_t>(poczatki[k]),
-                                                 przed.termin.begin() + static_cast<std::ptrdiff_t>(poczatki[k + 1]),
-                                                 [&](const Termin& t) { return t == dotad; }));
-    if (bez_zmiany) {
-        ocena.odmowa = mecz ? teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_209,
-                                                      {TekstMeczu(*zmiana.mecz, druzyny), TekstTerminu(dotad)})
-                            : teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_208,
-                                                      {std::to_string(zmiana.kolejka), TekstTerminu(dotad)});
-        return ocena;
+    if (auto blad = BladBezZmiany(odczyt, TerminyPoZmianach(terminarz, kalendarz, zmiany), poczatki, druzyny)) {
+        return Odmowa(std::move(*blad));
     }
 
     std::vector<Przelozenie> po_zmianie = zmiany;
-    po_zmianie.push_back(zmiana);
+    po_zmianie.push_back(odczyt.zmiana);
     const TerminyMeczow po = TerminyPoZmianach(terminarz, kalendarz, po_zmianie);
-    const std::span<const Para> pary = terminarz.pary();
-    std::vector<std::size_t> przesuniete;
-    for (std::size_t p = poczatki[k]; p < poczatki[k + 1]; ++p) {
-        if (!CzyPauzuje(pary[p], druzyny) && (!mecz || p == *mecz)) {
-            przesuniete.push_back(p);
-        }
-    }
-    std::vector<std::size_t> kolejka_pary(pary.size());
-    for (std::size_t d = 0; d < terminarz.size(); ++d) {
-        std::fill(kolejka_pary.begin() + static_cast<std::ptrdiff_t>(poczatki[d]),
-                  kolejka_pary.begin() + static_cast<std::ptrdiff_t>(poczatki[d + 1]), d);
-    }
-    for (const std::size_t p : przesuniete) {
-        for (const int druzyna : {pary[p].gospodarz, pary[p].gosc}) {
-            for (std::size_t q = 0; q < pary.size(); ++q) {
-                if (q == p || CzyPauzuje(pary[q], druzyny) ||
-                    (pary[q].gospodarz != druzyna && pary[q].gosc != druzyna) ||
-                    !CzyZachodza(po.termin[p], po.termin[q])) {
-                    continue;
-                }
-                const sys_days dzien = std::max(po.termin[p].poczatek, po.termin[q].poczatek);
-                ocena.odmowa =
-                    teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_210,
-                                            {druzyny.nazwa[static_cast<std::size_t>(druzyna)], DataPolska(dzien),
-                                             TekstMeczu(pary[q], druzyny), TekstTerminu(po.termin[q])});
-                return ocena;
-            }
-        }
+    const std::vector<std::size_t> przesuniete = PrzesunieteMecze(odczyt, terminarz, druzyny, poczatki);
+    if (auto blad = BladDwochMeczow(przesuniete, terminarz.pary(), po, druzyny)) {
+        return Odmowa(std::move(*blad));
     }
 
-    // The calendar puts no term past the last date; a change may, on purpose, and is told so.
-    const std::optional<sys_days> ostatni = CzytajDate(opis.ostatni_termin);
-    if (ostatni && zmiana.termin.koniec > *ostatni) {
-        ocena.ostrzezenia.push_back(
-            teksty::Wypelnij(teksty::nk_324, {TekstTerminu(zmiana.termin), DataPolska(*ostatni)}));
+    OcenaZmiany ocena;
+    if (auto ostrzezenie = OstrzezeniePoOstatnim(opis, odczyt.zmiana.termin)) {
+        ocena.ostrzezenia.push_back(std::move(*ostrzezenie));
     }
-
-    // The same two teams the other way round: the earlier meeting in kolejka order is the first leg.
-    for (const std::size_t p : przesuniete) {
-        for (std::size_t q = 0; q < pary.size(); ++q) {
-            if (pary[q].gospodarz != pary[p].gosc || pary[q].gosc != pary[p].gospodarz) {
-                continue;
-            }
-            const bool q_pierwszy = kolejka_pary[q] < kolejka_pary[p];
-            const std::size_t pierwszy = q_pierwszy ? q : p;
-            const std::size_t rewanz = q_pierwszy ? p : q;
-            if (po.termin[rewanz].poczatek < po.termin[pierwszy].poczatek) {
-                ocena.ostrzezenia.push_back(teksty::Wypelnij(
-                    teksty::nk_211, {TekstMeczu(pary[rewanz], druzyny), TekstTerminu(po.termin[rewanz]),
-                                     TekstMeczu(pary[pierwszy], druzyny), TekstTerminu(po.termin[pierwszy])}));
-            }
-        }
+    for (std::string& ostrzezenie : OstrzezeniaRewanzy(przesuniete, terminarz, poczatki, po, druzyny)) {
+        ocena.ostrzezenia.push_back(std::move(ostrzezenie));
     }
-    ocena.zmiana = zmiana;
+    ocena.zmiana = odczyt.zmiana;
     return ocena;
 }
 
