@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -175,6 +176,110 @@ std::string LegendaCsv(const DaneRaportu& dane, int liczba_kolejek, const SlowaR
     return csv;
 }
 
+// The widths of the table of a season of `liczba_kolejek` matchdays.
+Szerokosci SzerokosciTabeli(const DaneRaportu& dane, int liczba_kolejek) {
+    const int liczba_rund = std::max(0, dane.liczba_rund);
+    Szerokosci szerokosci;
+    szerokosci.numer = std::max(2, static_cast<int>(std::to_string(liczba_kolejek).size()));
+    szerokosci.komorka = (szerokosci.numer + 1) * ((liczba_rund + 1) / 2) - 1;
+    szerokosci.kolumna_pauz = (szerokosci.numer + 1) * liczba_rund - 1;
+    for (const auto& nazwa : dane.druzyny.nazwa) {
+        szerokosci.nazwa = std::max(szerokosci.nazwa, DlugoscZnakow(nazwa));
+    }
+    return szerokosci;
+}
+
+// Each column's head, by SkrotNazwy.
+std::vector<std::string> SkrotyDruzyn(const ListaDruzyn& druzyny) {
+    std::vector<std::string> skroty(static_cast<std::size_t>(druzyny.n()));
+    for (int o = 0; o < druzyny.n(); ++o) {
+        skroty[o] = SkrotNazwy(druzyny.nazwa[o]);
+    }
+    return skroty;
+}
+
+// A row per real team, each a block of its own in the pane, so that every row is whole on its page;
+// the same cells in the .csv when there is one.
+void DopiszWiersze(const ListaDruzyn& druzyny, const KomorkiTabeli& tabela, const Szerokosci& szerokosci,
+                   LinieRaportu& panel, std::optional<std::string>& csv) {
+    const int n = druzyny.n();
+    const std::string przekatna = pad_left(" ", szerokosci.komorka);
+    std::vector<std::string> komorki(static_cast<std::size_t>(n));
+    std::string wiersz;
+    for (int t = 0; t < druzyny.liczba_prawdziwych(); ++t) {
+        for (int o = 0; o < n; ++o) {
+            if (o == t) {
+                komorki[o] = przekatna;
+            } else {
+                UlozTekstKomorki(tabela.Komorka(t, o), szerokosci, komorki[o]);
+            }
+        }
+        wiersz = pad_right(druzyny.nazwa[t], szerokosci.nazwa);
+        for (const auto& komorka : komorki) {
+            wiersz += ' ';
+            wiersz += komorka;
+        }
+        panel.ZacznijBlok();
+        panel.push_back(wiersz);
+        if (csv) {
+            *csv += WierszCsv(druzyny.nazwa[t], komorki, t);
+            *csv += koniec_linii;
+        }
+    }
+}
+
+// The .txt: the pane's lines less the empty line and the league; the head again if its dash was swapped.
+std::string TekstTxt(const LinieRaportu& panel, const ListaDruzyn& druzyny, const std::vector<std::string>& skroty,
+                     const Szerokosci& szerokosci, std::string_view kreska_pliku) {
+    if (kreska_pliku == teksty::nh_008) {
+        return TekstPliku(panel, 2);
+    }
+    return NaglowekTekstowy(druzyny, skroty, szerokosci, kreska_pliku) + std::string(koniec_linii) +
+           TekstPliku(panel, 3);
+}
+
+// After an empty line, as every paragraph of the reports, and in the last row's block, so that a
+// printout never parts it from the table. The .csv is the table alone, and a dated season's terms.
+void DopiszWspolneSkroty(const ListaDruzyn& druzyny, const std::vector<std::string>& skroty,
+                         const UstawieniaWyjscia& wyjscie, TekstRaportu& raport) {
+    const std::string wspolne = WspolneSkroty(druzyny, skroty);
+    if (wspolne.empty()) {
+        return;
+    }
+    raport.panel.emplace_back();
+    raport.panel.ZacznijZawijana();
+    raport.panel.push_back(teksty::Wypelnij(teksty::nh_009, {wspolne}));
+    if (raport.txt()) {
+        const std::string wzor =
+            TekstStalyWKodowaniu(teksty::nh_009, wyjscie.kodowanie_znakow_wynikowe, *wyjscie.konwerter);
+        DopiszZlozone(*raport.txt(), {koniec_linii, teksty::Wypelnij(wzor, {wspolne}), koniec_linii}, "");
+    }
+}
+
+// A dated season's terms, after an empty line and as one block: the table's numbers are read with it.
+void DopiszLegende(const DaneRaportu& dane, int liczba_kolejek, const Szerokosci& szerokosci,
+                   const UstawieniaWyjscia& wyjscie, TekstRaportu& raport) {
+    LinieRaportu& panel = raport.panel;
+    panel.ZacznijBlok();
+    panel.emplace_back();
+    for (const std::string& linia : LegendaTerminow(dane, liczba_kolejek, szerokosci, SlowaRaportu::Panelu())) {
+        panel.push_back(linia);
+    }
+    if (!raport.txt() && !raport.csv()) {
+        return;
+    }
+    const SlowaRaportu slowa_pliku = SlowaRaportu::Pliku(wyjscie);
+    if (raport.txt()) {
+        *raport.txt() += koniec_linii;
+        for (const std::string& linia : LegendaTerminow(dane, liczba_kolejek, szerokosci, slowa_pliku)) {
+            DopiszZlozone(*raport.txt(), {linia, koniec_linii}, "");
+        }
+    }
+    if (raport.csv()) {
+        *raport.csv() += LegendaCsv(dane, liczba_kolejek, slowa_pliku);
+    }
+}
+
 }  // namespace
 
 KomorkiTabeli UlozKomorkiTabeli(const DaneRaportu& dane) {
@@ -264,25 +369,10 @@ std::string SkrotNazwy(std::string_view nazwa) {
 
 TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia& wyjscie) {
     const ListaDruzyn& druzyny = dane.druzyny;
-    const int n = druzyny.n();
-    const int liczba_rund = std::max(0, dane.liczba_rund);
     const int liczba_kolejek = LiczbaKolejek(dane);
-
-    Szerokosci szerokosci;
-    szerokosci.numer = std::max(2, static_cast<int>(std::to_string(liczba_kolejek).size()));
-    szerokosci.komorka = (szerokosci.numer + 1) * ((liczba_rund + 1) / 2) - 1;
-    szerokosci.kolumna_pauz = (szerokosci.numer + 1) * liczba_rund - 1;
-    for (const auto& nazwa : druzyny.nazwa) {
-        szerokosci.nazwa = std::max(szerokosci.nazwa, DlugoscZnakow(nazwa));
-    }
-
+    const Szerokosci szerokosci = SzerokosciTabeli(dane, liczba_kolejek);
     const KomorkiTabeli tabela = UlozKomorkiTabeli(dane);
-    std::vector<std::string> skroty(static_cast<std::size_t>(n));
-    for (int o = 0; o < n; ++o) {
-        skroty[o] = SkrotNazwy(druzyny.nazwa[o]);
-    }
-    const std::string przekatna = pad_left(" ", szerokosci.komorka);
-    const int liczba_wierszy = druzyny.liczba_prawdziwych();
+    const std::vector<std::string> skroty = SkrotyDruzyn(druzyny);
 
     TekstRaportu raport;
     const bool txt = wyjscie.formaty[format_txt];
@@ -295,79 +385,16 @@ TekstRaportu UlozTabeleKolejek(const DaneRaportu& dane, const UstawieniaWyjscia&
     const std::string kreska_pliku =
         txt || csv ? TekstStalyWKodowaniu(teksty::nh_008, wyjscie.kodowanie_znakow_wynikowe, *wyjscie.konwerter)
                    : std::string();
-    std::string tekst_csv;
     if (csv) {
-        tekst_csv = NaglowekCsv(dane, skroty, kreska_pliku);
-        tekst_csv += koniec_linii;
+        raport.csv() = NaglowekCsv(dane, skroty, kreska_pliku) + std::string(koniec_linii);
     }
-
-    std::vector<std::string> komorki(static_cast<std::size_t>(n));
-    std::string wiersz;
-    for (int t = 0; t < liczba_wierszy; ++t) {
-        for (int o = 0; o < n; ++o) {
-            if (o == t) {
-                komorki[o] = przekatna;
-            } else {
-                UlozTekstKomorki(tabela.Komorka(t, o), szerokosci, komorki[o]);
-            }
-        }
-        wiersz = pad_right(druzyny.nazwa[t], szerokosci.nazwa);
-        for (const auto& komorka : komorki) {
-            wiersz += ' ';
-            wiersz += komorka;
-        }
-        panel.ZacznijBlok();  // every row is whole on its page
-        panel.push_back(wiersz);
-        if (csv) {
-            tekst_csv += WierszCsv(druzyny.nazwa[t], komorki, t);
-            tekst_csv += koniec_linii;
-        }
-    }
-
+    DopiszWiersze(druzyny, tabela, szerokosci, panel, raport.csv());
     if (txt) {
-        // The pane's lines less the empty line and the league; the head again if its dash was swapped.
-        std::string tekst = TekstPliku(panel, 2);
-        if (kreska_pliku != teksty::nh_008) {
-            tekst = NaglowekTekstowy(druzyny, skroty, szerokosci, kreska_pliku) + std::string(koniec_linii) +
-                    TekstPliku(panel, 3);
-        }
-        raport.txt() = std::move(tekst);
+        raport.txt() = TekstTxt(panel, druzyny, skroty, szerokosci, kreska_pliku);
     }
-    if (csv) {
-        raport.csv() = std::move(tekst_csv);
-    }
-
-    // After an empty line, as every paragraph of the reports, and in the last row's block, so that a
-    // printout never parts it from the table. The .csv is the table alone, and a dated season's terms.
-    if (const std::string wspolne = WspolneSkroty(druzyny, skroty); !wspolne.empty()) {
-        panel.emplace_back();
-        panel.ZacznijZawijana();
-        panel.push_back(teksty::Wypelnij(teksty::nh_009, {wspolne}));
-        if (txt) {
-            const std::string wzor =
-                TekstStalyWKodowaniu(teksty::nh_009, wyjscie.kodowanie_znakow_wynikowe, *wyjscie.konwerter);
-            DopiszZlozone(*raport.txt(), {koniec_linii, teksty::Wypelnij(wzor, {wspolne}), koniec_linii}, "");
-        }
-    }
-    // A dated season's terms, after an empty line and as one block: the table's numbers are read with it.
+    DopiszWspolneSkroty(druzyny, skroty, wyjscie, raport);
     if (dane.kalendarz != nullptr && liczba_kolejek > 0) {
-        panel.ZacznijBlok();
-        panel.emplace_back();
-        for (const std::string& linia : LegendaTerminow(dane, liczba_kolejek, szerokosci, SlowaRaportu::Panelu())) {
-            panel.push_back(linia);
-        }
-        if (txt || csv) {
-            const SlowaRaportu slowa_pliku = SlowaRaportu::Pliku(wyjscie);
-            if (txt) {
-                *raport.txt() += koniec_linii;
-                for (const std::string& linia : LegendaTerminow(dane, liczba_kolejek, szerokosci, slowa_pliku)) {
-                    DopiszZlozone(*raport.txt(), {linia, koniec_linii}, "");
-                }
-            }
-            if (csv) {
-                *raport.csv() += LegendaCsv(dane, liczba_kolejek, slowa_pliku);
-            }
-        }
+        DopiszLegende(dane, liczba_kolejek, szerokosci, wyjscie, raport);
     }
     return raport;
 }
