@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -105,30 +106,39 @@ struct Formaty {
     lxw_format* data;
 };
 
-bool ZapiszArkusz(lxw_workbook* skoroszyt, const Formaty& formaty, const ArkuszSkoroszytu& arkusz) {
-    lxw_worksheet* strona = workbook_add_worksheet(skoroszyt, arkusz.nazwa.c_str());
-    if (strona == nullptr) {
-        return false;
-    }
-    std::vector<std::size_t> szerokosci(arkusz.kolumny.size(), 0);
+// What a sheet's columns are as wide as: each column's widest cell, in characters, and the longest head.
+struct SzerokosciArkusza {
+    std::vector<std::size_t> kolumny;
     std::size_t najdluzszy_naglowek = 0;
-    bool dobrze = true;
+};
+
+// The header row, bold; a cross table's heads read upwards and take height, not width.
+bool ZapiszNaglowki(lxw_worksheet* strona, const Formaty& formaty, const ArkuszSkoroszytu& arkusz,
+                    SzerokosciArkusza& szerokosci) {
+    szerokosci.kolumny.assign(arkusz.kolumny.size(), 0);
     for (std::size_t kolumna = 0; kolumna < arkusz.kolumny.size(); ++kolumna) {
         const auto dlugosc = static_cast<std::size_t>(DlugoscZnakow(arkusz.kolumny[kolumna]));
-        najdluzszy_naglowek = std::max(najdluzszy_naglowek, dlugosc);
-        // A head read upwards takes height, not width.
-        szerokosci[kolumna] = arkusz.tabela_krzyzowa ? 0 : dlugosc;
-        dobrze = dobrze && worksheet_write_string(
-                               strona, 0, static_cast<lxw_col_t>(kolumna), arkusz.kolumny[kolumna].c_str(),
-                               arkusz.tabela_krzyzowa ? formaty.naglowek_pionowy : formaty.naglowek) == LXW_NO_ERROR;
+        szerokosci.najdluzszy_naglowek = std::max(szerokosci.najdluzszy_naglowek, dlugosc);
+        szerokosci.kolumny[kolumna] = arkusz.tabela_krzyzowa ? 0 : dlugosc;
+        if (worksheet_write_string(strona, 0, static_cast<lxw_col_t>(kolumna), arkusz.kolumny[kolumna].c_str(),
+                                   arkusz.tabela_krzyzowa ? formaty.naglowek_pionowy : formaty.naglowek) !=
+            LXW_NO_ERROR) {
+            return false;
+        }
     }
-    for (std::size_t wiersz = 0; dobrze && wiersz < arkusz.wiersze.size(); ++wiersz) {
+    return true;
+}
+
+// The rows under the header row: numbers, texts, and days as Excel counts them.
+bool ZapiszWiersze(lxw_worksheet* strona, const Formaty& formaty, const ArkuszSkoroszytu& arkusz,
+                   SzerokosciArkusza& szerokosci) {
+    for (std::size_t wiersz = 0; wiersz < arkusz.wiersze.size(); ++wiersz) {
         const auto& komorki = arkusz.wiersze[wiersz];
-        if (komorki.size() > szerokosci.size()) {
-            szerokosci.resize(komorki.size(), 0);
+        if (komorki.size() > szerokosci.kolumny.size()) {
+            szerokosci.kolumny.resize(komorki.size(), 0);
         }
         const auto numer = static_cast<lxw_row_t>(wiersz + 1);
-        for (std::size_t kolumna = 0; dobrze && kolumna < komorki.size(); ++kolumna) {
+        for (std::size_t kolumna = 0; kolumna < komorki.size(); ++kolumna) {
             const auto& komorka = komorki[kolumna];
             const auto kol = static_cast<lxw_col_t>(kolumna);
             lxw_error blad = LXW_NO_ERROR;
@@ -140,37 +150,52 @@ bool ZapiszArkusz(lxw_workbook* skoroszyt, const Formaty& formaty, const ArkuszS
                 const auto dni = std::get<sys_days>(komorka) - dzien_zerowy_excela;
                 blad = worksheet_write_number(strona, numer, kol, static_cast<double>(dni.count()), formaty.data);
             }
-            dobrze = blad == LXW_NO_ERROR;
-            szerokosci[kolumna] = std::max(szerokosci[kolumna], SzerokoscKomorki(komorka));
+            if (blad != LXW_NO_ERROR) {
+                return false;
+            }
+            szerokosci.kolumny[kolumna] = std::max(szerokosci.kolumny[kolumna], SzerokoscKomorki(komorka));
         }
     }
-    if (!dobrze) {
-        return false;
-    }
+    return true;
+}
+
+// Each column as wide as its widest cell and the margin, within the bound; gives the widths in points.
+std::optional<std::vector<double>> UstawSzerokosciKolumn(lxw_worksheet* strona,
+                                                         const std::vector<std::size_t>& szerokosci) {
     std::vector<double> punkty_kolumn;
     for (std::size_t kolumna = 0; kolumna < szerokosci.size(); ++kolumna) {
         const double szerokosc =
             std::min(static_cast<double>(szerokosci[kolumna]) + margines_kolumny, najszersza_kolumna);
         const auto kol = static_cast<lxw_col_t>(kolumna);
         if (worksheet_set_column(strona, kol, kol, szerokosc, nullptr) != LXW_NO_ERROR) {
-            return false;
+            return std::nullopt;
         }
         punkty_kolumn.push_back(szerokosc * punkty_znaku_kolumny);
     }
-    Wydruk wydruk;
-    if (arkusz.tabela_krzyzowa) {
-        const double wysokosc = std::min(
-            static_cast<double>(najdluzszy_naglowek) * punkty_znaku_naglowka + margines_naglowka, najwyzszy_wiersz);
-        if (worksheet_set_row(strona, 0, wysokosc, nullptr) != LXW_NO_ERROR) {
-            return false;
-        }
-        std::vector<double> punkty_wierszy(arkusz.wiersze.size() + 1, wysokosc_wiersza);
-        punkty_wierszy.front() = wysokosc;
-        wydruk = WydrukTabeli(punkty_kolumn, punkty_wierszy);
+    return punkty_kolumn;
+}
+
+// A cross table's header row as tall as its longest head reads upwards, and the print its columns
+// and rows then take.
+std::optional<Wydruk> WydrukTabeliKrzyzowej(lxw_worksheet* strona, const ArkuszSkoroszytu& arkusz,
+                                            std::size_t najdluzszy_naglowek, const std::vector<double>& punkty_kolumn) {
+    const double wysokosc = std::min(
+        static_cast<double>(najdluzszy_naglowek) * punkty_znaku_naglowka + margines_naglowka, najwyzszy_wiersz);
+    if (worksheet_set_row(strona, 0, wysokosc, nullptr) != LXW_NO_ERROR) {
+        return std::nullopt;
     }
+    std::vector<double> punkty_wierszy(arkusz.wiersze.size() + 1, wysokosc_wiersza);
+    punkty_wierszy.front() = wysokosc;
+    return WydrukTabeli(punkty_kolumn, punkty_wierszy);
+}
+
+// The header row frozen and filtered over `liczba_kolumn`, and the print: A4 in the orientation and
+// pages wide of `wydruk`, the header row (and a cross table's names) on every page, the page's header.
+bool UstawWidokIWydruk(lxw_worksheet* strona, const ArkuszSkoroszytu& arkusz, std::size_t liczba_kolumn,
+                       const Wydruk& wydruk) {
     worksheet_freeze_panes(strona, 1, 0);
-    if (!szerokosci.empty() && worksheet_autofilter(strona, 0, 0, static_cast<lxw_row_t>(arkusz.wiersze.size()),
-                                                    static_cast<lxw_col_t>(szerokosci.size() - 1)) != LXW_NO_ERROR) {
+    if (liczba_kolumn > 0 && worksheet_autofilter(strona, 0, 0, static_cast<lxw_row_t>(arkusz.wiersze.size()),
+                                                  static_cast<lxw_col_t>(liczba_kolumn - 1)) != LXW_NO_ERROR) {
         return false;
     }
     worksheet_set_paper(strona, 9);  // A4
@@ -187,6 +212,31 @@ bool ZapiszArkusz(lxw_workbook* skoroszyt, const Formaty& formaty, const ArkuszS
     return worksheet_repeat_rows(strona, 0, 0) == LXW_NO_ERROR &&
            (arkusz.naglowek_strony.empty() ||
             worksheet_set_header(strona, TekstNaglowka(arkusz.naglowek_strony).c_str()) == LXW_NO_ERROR);
+}
+
+bool ZapiszArkusz(lxw_workbook* skoroszyt, const Formaty& formaty, const ArkuszSkoroszytu& arkusz) {
+    lxw_worksheet* strona = workbook_add_worksheet(skoroszyt, arkusz.nazwa.c_str());
+    if (strona == nullptr) {
+        return false;
+    }
+    SzerokosciArkusza szerokosci;
+    if (!ZapiszNaglowki(strona, formaty, arkusz, szerokosci) || !ZapiszWiersze(strona, formaty, arkusz, szerokosci)) {
+        return false;
+    }
+    const std::optional<std::vector<double>> punkty_kolumn = UstawSzerokosciKolumn(strona, szerokosci.kolumny);
+    if (!punkty_kolumn) {
+        return false;
+    }
+    Wydruk wydruk;
+    if (arkusz.tabela_krzyzowa) {
+        const std::optional<Wydruk> krzyzowy =
+            WydrukTabeliKrzyzowej(strona, arkusz, szerokosci.najdluzszy_naglowek, *punkty_kolumn);
+        if (!krzyzowy) {
+            return false;
+        }
+        wydruk = *krzyzowy;
+    }
+    return UstawWidokIWydruk(strona, arkusz, szerokosci.kolumny.size(), wydruk);
 }
 
 // Read by the C library, under the name the workbook's library wrote it by: a stream would bring
