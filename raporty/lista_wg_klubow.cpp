@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "kalendarz/daty.hpp"
 #include "raporty/pole_csv.hpp"
@@ -31,74 +33,97 @@ int SzerokoscNumeru(int liczba_kolejek) {
     return static_cast<int>(std::to_string(liczba_kolejek).size());
 }
 
-// Pane lines: an empty line, the league, then per real team an empty line, its name and one line per
-// matchday. "pauza" is filled to its own length plus 4 so that it starts where the opponents' names do.
-LinieRaportu LiniePanelu(const DaneRaportu& dane, const SezonDruzyn& sezon, const SlowaRaportu& slowa) {
-    const ListaDruzyn& druzyny = dane.druzyny;
-    const int szerokosc = SzerokoscNumeru(sezon.liczba_kolejek);
-    const std::string pauza = pad_left(slowa.pauza, DlugoscZnakow(slowa.pauza) + 4);
-    // Every team's block repeats the same filled numbers: make them once. In a dated season each is
-    // followed by its term, filled to the longest, so that "(d)", "(w)" and "pauza" still line up.
-    std::vector<std::string> numery(static_cast<std::size_t>(sezon.liczba_kolejek) + 1);
-    std::vector<std::string> terminy(numery.size());
-    int szerokosc_terminu = 0;
+// The numbers every team's block repeats, made once. In a dated season each is followed by its term,
+// filled to the longest, so that "(d)", "(w)" and "pauza" still line up.
+struct NumeryKolejek {
+    std::vector<std::string> numery;  // by matchday, from 1
+    int szerokosc = 0;                // of a number
+    int szerokosc_terminu = 0;        // of the longest term, a moved match's own among them
+};
+
+NumeryKolejek UlozNumery(const DaneRaportu& dane, const SezonDruzyn& sezon, const SlowaRaportu& slowa) {
+    NumeryKolejek wynik;
+    wynik.szerokosc = SzerokoscNumeru(sezon.liczba_kolejek);
+    wynik.numery.resize(static_cast<std::size_t>(sezon.liczba_kolejek) + 1);
+    std::vector<std::string> terminy(wynik.numery.size());
     for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
         if (const Termin* termin = TerminKolejki(dane, m)) {
             terminy[m] = TekstTerminuRaportu(*termin, slowa);
-            szerokosc_terminu = std::max(szerokosc_terminu, DlugoscZnakow(terminy[m]));
+            wynik.szerokosc_terminu = std::max(wynik.szerokosc_terminu, DlugoscZnakow(terminy[m]));
         }
     }
-    // A moved match's line has its own term; the width covers those too.
     for (const WpisDruzyny& wpis : sezon.wpisy) {
         if (Przelozony(dane, wpis)) {
-            szerokosc_terminu = std::max(szerokosc_terminu, DlugoscZnakow(TekstPrzelozonego(dane, wpis, slowa)));
+            wynik.szerokosc_terminu =
+                std::max(wynik.szerokosc_terminu, DlugoscZnakow(TekstPrzelozonego(dane, wpis, slowa)));
         }
     }
     for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
-        numery[m] = pad_left(std::to_string(m), szerokosc);
+        wynik.numery[m] = pad_left(std::to_string(m), wynik.szerokosc);
         if (dane.kalendarz != nullptr) {
-            DopiszZlozone(numery[m], {"", pad_right(terminy[m], szerokosc_terminu)});
+            DopiszZlozone(wynik.numery[m], {"", pad_right(terminy[m], wynik.szerokosc_terminu)});
         }
     }
+    return wynik;
+}
+
+// Room for every line at once: a line is the number, "(d)" or "(w)" and a name, with blanks and its end.
+void ZarezerwujLinie(LinieRaportu& linie, const DaneRaportu& dane, const SezonDruzyn& sezon,
+                     const NumeryKolejek& numery) {
+    const ListaDruzyn& druzyny = dane.druzyny;
     std::size_t najdluzsza_nazwa = 0;
     for (const auto& nazwa : druzyny.nazwa) {
         najdluzsza_nazwa = std::max(najdluzsza_nazwa, nazwa.size());
     }
     const std::size_t na_druzyne = 2 + static_cast<std::size_t>(sezon.liczba_kolejek);
+    linie.reserve(
+        2 + static_cast<std::size_t>(druzyny.n()) * na_druzyne,
+        dane.liga.size() + 2 +
+            static_cast<std::size_t>(druzyny.n()) * na_druzyne *
+                (static_cast<std::size_t>(numery.szerokosc + numery.szerokosc_terminu) + najdluzsza_nazwa + 9));
+}
+
+// A team's block: its empty line, its name and a line per matchday, a moved match's with its own term.
+void DopiszDruzyne(LinieRaportu& linie, const DaneRaportu& dane, const SezonDruzyn& sezon, const SlowaRaportu& slowa,
+                   const NumeryKolejek& numery, std::string_view pauza, int t) {
+    const ListaDruzyn& druzyny = dane.druzyny;
+    linie.ZacznijBlok();
+    linie.emplace_back();
+    linie.push_back(druzyny.nazwa[t]);
+    for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
+        const WpisDruzyny& wpis = sezon.Dla(m, t);
+        const std::string numer = Przelozony(dane, wpis)
+                                      ? pad_left(std::to_string(m), numery.szerokosc) + " " +
+                                            pad_right(TekstPrzelozonego(dane, wpis, slowa), numery.szerokosc_terminu)
+                                      : numery.numery[m];
+        switch (wpis.rodzaj) {
+            case WpisDruzyny::Rodzaj::brak:
+                break;
+            case WpisDruzyny::Rodzaj::pauza:
+                linie.Dodaj({numer, pauza});
+                break;
+            case WpisDruzyny::Rodzaj::u_siebie:
+                linie.Dodaj({numer, slowa.u_siebie, druzyny.nazwa.at(wpis.przeciwnik)});
+                break;
+            case WpisDruzyny::Rodzaj::na_wyjezdzie:
+                linie.Dodaj({numer, slowa.na_wyjezdzie, druzyny.nazwa.at(wpis.przeciwnik)});
+                break;
+        }
+    }
+}
+
+// Pane lines: an empty line, the league, then per real team an empty line, its name and one line per
+// matchday. "pauza" is filled to its own length plus 4 so that it starts where the opponents' names do.
+LinieRaportu LiniePanelu(const DaneRaportu& dane, const SezonDruzyn& sezon, const SlowaRaportu& slowa) {
+    const NumeryKolejek numery = UlozNumery(dane, sezon, slowa);
+    const std::string pauza = pad_left(slowa.pauza, DlugoscZnakow(slowa.pauza) + 4);
     LinieRaportu linie;
-    // A line is the number, "(d)" or "(w)" and a name, with blanks and its end.
-    linie.reserve(2 + static_cast<std::size_t>(druzyny.n()) * na_druzyne,
-                  dane.liga.size() + 2 +
-                      static_cast<std::size_t>(druzyny.n()) * na_druzyne *
-                          (static_cast<std::size_t>(szerokosc + szerokosc_terminu) + najdluzsza_nazwa + 9));
+    ZarezerwujLinie(linie, dane, sezon, numery);
     linie.emplace_back();
     linie.push_back(dane.liga);
-    for (int t = 0; t < druzyny.n(); ++t) {
-        if (druzyny.CzyPauza(t)) {
-            continue;
-        }
-        linie.ZacznijBlok();  // a team: its empty line, name and matchdays
-        linie.emplace_back();
-        linie.push_back(druzyny.nazwa[t]);
-        for (int m = 1; m <= sezon.liczba_kolejek; ++m) {
-            const WpisDruzyny& wpis = sezon.Dla(m, t);
-            const std::string numer = Przelozony(dane, wpis)
-                                          ? pad_left(std::to_string(m), szerokosc) + " " +
-                                                pad_right(TekstPrzelozonego(dane, wpis, slowa), szerokosc_terminu)
-                                          : numery[m];
-            switch (wpis.rodzaj) {
-                case WpisDruzyny::Rodzaj::brak:
-                    break;
-                case WpisDruzyny::Rodzaj::pauza:
-                    linie.Dodaj({numer, pauza});
-                    break;
-                case WpisDruzyny::Rodzaj::u_siebie:
-                    linie.Dodaj({numer, slowa.u_siebie, druzyny.nazwa.at(wpis.przeciwnik)});
-                    break;
-                case WpisDruzyny::Rodzaj::na_wyjezdzie:
-                    linie.Dodaj({numer, slowa.na_wyjezdzie, druzyny.nazwa.at(wpis.przeciwnik)});
-                    break;
-            }
+    for (int t = 0; t < dane.druzyny.n(); ++t) {
+        if (!dane.druzyny.CzyPauza(t)) {
+            DopiszDruzyne(linie, dane, sezon, slowa, numery, pauza, t);
         }
     }
     return linie;
