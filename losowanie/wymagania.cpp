@@ -56,6 +56,46 @@ int PowtorzonyNaprzemienny(const Wymagania& kopia) {
     return -1;
 }
 
+// How many different alternating teams are also typed to start at home.
+int NaprzemiennychUSiebie(const Wymagania& kopia) {
+    std::vector<int> naprzemienni_w_start_dom;
+    for (const int i : kopia.naprzemienni) {
+        if (Zawiera(kopia.start_dom, i)) {
+            naprzemienni_w_start_dom.push_back(i);
+        }
+    }
+    return LiczbaRoznych(naprzemienni_w_start_dom);
+}
+
+// Both teams of some derby pair are typed to start at home.
+bool CzyParaDerbowaObieUSiebie(const Wymagania& kopia) {
+    for (const int i : kopia.maja_pare_derbowa) {
+        if (Zawiera(kopia.start_dom, i) && Zawiera(kopia.start_dom, kopia.wymagana_para_derbowa[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Some alternating team is also in a derby pair.
+bool CzyNaprzemiennyWParze(const Wymagania& kopia) {
+    for (const int i : kopia.naprzemienni) {
+        if (Zawiera(kopia.maja_pare_derbowa, i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// With an odd count the placeholder holds position 0 and so its complementary pair; a lone
+// alternating team without a partner holds the pair of positions 1 and k. k-1 derby pairs then
+// find only k-2 complementary pairs. (With 2 entries both are the one pair of positions 0 and 1.)
+bool CzyNaprzemiennyBezParyPrzyPelnychDerbach(const Wymagania& kopia, int k) {
+    const int par = static_cast<int>(kopia.maja_pare_derbowa.size()) / 2;
+    return k >= 2 && kopia.naprzemienni.size() == 1 && kopia.wymagana_para_derbowa[kopia.naprzemienni[0]] == -1 &&
+           par == k - 1;
+}
+
 }  // namespace
 
 int ZapotrzebowanieStartuUSiebie(const Wymagania& kopia) {
@@ -106,14 +146,7 @@ int CzyNieMozliwe(const Wymagania& kopia, int k, bool nieparzysta_liczba_druzyn,
     const int naprzemiennych = static_cast<int>(kopia.naprzemienni.size());
     const int startujacych = static_cast<int>(kopia.start_dom.size());
     const bool rundy_losowane_od_nowa = !wszystkie_rundy_symetrycznie && nieparzysta_liczba_druzyn;
-
-    std::vector<int> naprzemienni_w_start_dom;
-    for (const int i : kopia.naprzemienni) {
-        if (Zawiera(kopia.start_dom, i)) {
-            naprzemienni_w_start_dom.push_back(i);
-        }
-    }
-    const int naprzemiennych_u_siebie = LiczbaRoznych(naprzemienni_w_start_dom);
+    const int naprzemiennych_u_siebie = NaprzemiennychUSiebie(kopia);
 
     if (naprzemiennych > 2) {
         return kod::za_duzo_naprzemiennych;
@@ -136,17 +169,11 @@ int CzyNieMozliwe(const Wymagania& kopia, int k, bool nieparzysta_liczba_druzyn,
     if (ZapotrzebowanieStartuUSiebie(kopia) > L) {
         return kod::za_duzo_startow_z_derbami;
     }
-    for (const int i : kopia.maja_pare_derbowa) {
-        if (Zawiera(kopia.start_dom, i) && Zawiera(kopia.start_dom, kopia.wymagana_para_derbowa[i])) {
-            return kod::para_derbowa_obie_u_siebie;
-        }
+    if (CzyParaDerbowaObieUSiebie(kopia)) {
+        return kod::para_derbowa_obie_u_siebie;
     }
-    if (rundy_losowane_od_nowa) {
-        for (const int i : kopia.naprzemienni) {
-            if (Zawiera(kopia.maja_pare_derbowa, i)) {
-                return kod::naprzemienny_w_parze_nieparzyscie;
-            }
-        }
+    if (rundy_losowane_od_nowa && CzyNaprzemiennyWParze(kopia)) {
+        return kod::naprzemienny_w_parze_nieparzyscie;
     }
     // A team typed twice as alternating is also its own partner; name the cause the user typed.
     if (PowtorzonyNaprzemienny(kopia) != -1) {
@@ -155,12 +182,7 @@ int CzyNieMozliwe(const Wymagania& kopia, int k, bool nieparzysta_liczba_druzyn,
     if (DruzynaSamaWParze(kopia) != -1) {
         return kod::para_sama_ze_soba;
     }
-    // With an odd count the placeholder holds position 0 and so its complementary pair; a lone
-    // alternating team without a partner holds the pair of positions 1 and k. k-1 derby pairs then
-    // find only k-2 complementary pairs. (With 2 entries both are the one pair of positions 0 and 1.)
-    const int par = static_cast<int>(kopia.maja_pare_derbowa.size()) / 2;
-    if (nieparzysta_liczba_druzyn && k >= 2 && naprzemiennych == 1 &&
-        kopia.wymagana_para_derbowa[kopia.naprzemienni[0]] == -1 && par == k - 1) {
+    if (nieparzysta_liczba_druzyn && CzyNaprzemiennyBezParyPrzyPelnychDerbach(kopia, k)) {
         return kod::naprzemienny_przy_pelnych_derbach;
     }
     return kod::mozliwe;
