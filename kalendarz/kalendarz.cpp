@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "kalendarz/swieta.hpp"
 #include "teksty/teksty.hpp"
@@ -208,15 +209,29 @@ std::string DodatkowychTerminow(long long ile) {
     return teksty::Liczebnik(ile, teksty::nk_141, teksty::nk_142, teksty::nk_143);
 }
 
-// What the window's inputs read as, each with its line when it is at fault.
+// What the window's inputs read as, each list with its line when it is at fault. A last date or an
+// hour left blank is none.
 struct Wejscie {
     std::optional<sys_days> pierwszy;
     std::optional<sys_days> ostatni;
     Lista bez_meczow;
     Lista dodatkowe;
     std::optional<Godzina> godzina;
-    std::vector<std::string> odmowa;
 };
+
+Wejscie CzytajWejscie(const OpisKalendarza& opis) {
+    Wejscie wejscie;
+    wejscie.pierwszy = CzytajDate(opis.pierwsza_kolejka);
+    wejscie.bez_meczow = CzytajListe(opis.bez_meczow, teksty::no_108, true);
+    wejscie.dodatkowe = CzytajListe(opis.dodatkowe_terminy, teksty::no_109, false);
+    if (!CzyPusty(opis.ostatni_termin)) {
+        wejscie.ostatni = CzytajDate(opis.ostatni_termin);
+    }
+    if (!CzyPusty(opis.godzina)) {
+        wejscie.godzina = CzytajGodzine(opis.godzina);
+    }
+    return wejscie;
+}
 
 std::optional<std::string> BladPierwszej(const OpisKalendarza& opis, std::optional<sys_days> pierwszy) {
     const std::string_view etykieta = teksty::no_103;
@@ -281,6 +296,47 @@ std::optional<std::string> BladDodatkowych(const OpisKalendarza& opis, const Wej
     return std::nullopt;
 }
 
+// The last date, when typed: a date, and not before the first.
+std::optional<std::string> BladOstatniego(const OpisKalendarza& opis, const Wejscie& wejscie) {
+    if (!CzyPusty(opis.ostatni_termin) && !wejscie.ostatni) {
+        return teksty::WypelnijDlaPola(teksty::no_111, teksty::nk_111,
+                                       {Przytocz(BezBialychWokol(opis.ostatni_termin)), std::string(teksty::no_113)});
+    }
+    if (wejscie.ostatni && wejscie.pierwszy && *wejscie.ostatni < *wejscie.pierwszy) {
+        return teksty::WypelnijDlaPola(teksty::no_111, teksty::nk_133,
+                                       {DataPolska(*wejscie.ostatni), DataPolska(*wejscie.pierwszy)});
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> BladGodziny(const OpisKalendarza& opis, const Wejscie& wejscie) {
+    if (!CzyPusty(opis.godzina) && !wejscie.godzina) {
+        return teksty::WypelnijDlaPola(teksty::no_112, teksty::nk_134, {Przytocz(BezBialychWokol(opis.godzina))});
+    }
+    return std::nullopt;
+}
+
+// A line for each input at fault, in the inputs' order: the first matchday, the days without
+// matches, the extra terms, the last date, the hour.
+std::vector<std::string> BledyWejscia(const OpisKalendarza& opis, const Wejscie& wejscie, Dni& dni) {
+    std::optional<std::string> bledy[5];
+    bledy[0] = BladPierwszej(opis, wejscie.pierwszy);
+    if (!bledy[0] && wejscie.pierwszy) {
+        bledy[0] = BladWykluczenia(teksty::no_103, *wejscie.pierwszy, dni, opis.pomijaj_swieta);
+    }
+    bledy[1] = wejscie.bez_meczow.blad;
+    bledy[2] = wejscie.dodatkowe.blad ? wejscie.dodatkowe.blad : BladDodatkowych(opis, wejscie, dni);
+    bledy[3] = BladOstatniego(opis, wejscie);
+    bledy[4] = BladGodziny(opis, wejscie);
+    std::vector<std::string> odmowa;
+    for (auto& blad : bledy) {
+        if (blad) {
+            odmowa.push_back(std::move(*blad));
+        }
+    }
+    return odmowa;
+}
+
 // The one line of a season that does not fit by `granica`, with `wolne` terms free by it.
 std::string NieMiesciSie(const OpisKalendarza& opis, const Wejscie& wejscie, Dni& dni,
                          const std::vector<sys_days>& dodatkowe, int liczba_kolejek, int wolne) {
@@ -339,44 +395,10 @@ Wykluczenie WykluczenieDnia(const OpisKalendarza& opis, sys_days dzien) {
 }
 
 WynikKalendarza UlozKalendarz(const OpisKalendarza& opis, int liczba_kolejek) {
-    Wejscie wejscie;
-    wejscie.pierwszy = CzytajDate(opis.pierwsza_kolejka);
-    wejscie.bez_meczow = CzytajListe(opis.bez_meczow, teksty::no_108, true);
-    wejscie.dodatkowe = CzytajListe(opis.dodatkowe_terminy, teksty::no_109, false);
-    const bool ostatni_wpisany = !CzyPusty(opis.ostatni_termin);
-    if (ostatni_wpisany) {
-        wejscie.ostatni = CzytajDate(opis.ostatni_termin);
-    }
-    const bool godzina_wpisana = !CzyPusty(opis.godzina);
-    if (godzina_wpisana) {
-        wejscie.godzina = CzytajGodzine(opis.godzina);
-    }
+    const Wejscie wejscie = CzytajWejscie(opis);
     Dni dni(wejscie.bez_meczow.kawalki, opis.pomijaj_swieta);
-
-    std::optional<std::string> bledy[5];
-    bledy[0] = BladPierwszej(opis, wejscie.pierwszy);
-    if (!bledy[0] && wejscie.pierwszy) {
-        bledy[0] = BladWykluczenia(teksty::no_103, *wejscie.pierwszy, dni, opis.pomijaj_swieta);
-    }
-    bledy[1] = wejscie.bez_meczow.blad;
-    bledy[2] = wejscie.dodatkowe.blad ? wejscie.dodatkowe.blad : BladDodatkowych(opis, wejscie, dni);
-    if (ostatni_wpisany && !wejscie.ostatni) {
-        bledy[3] =
-            teksty::WypelnijDlaPola(teksty::no_111, teksty::nk_111,
-                                    {Przytocz(BezBialychWokol(opis.ostatni_termin)), std::string(teksty::no_113)});
-    } else if (wejscie.ostatni && wejscie.pierwszy && *wejscie.ostatni < *wejscie.pierwszy) {
-        bledy[3] = teksty::WypelnijDlaPola(teksty::no_111, teksty::nk_133,
-                                           {DataPolska(*wejscie.ostatni), DataPolska(*wejscie.pierwszy)});
-    }
-    if (godzina_wpisana && !wejscie.godzina) {
-        bledy[4] = teksty::WypelnijDlaPola(teksty::no_112, teksty::nk_134, {Przytocz(BezBialychWokol(opis.godzina))});
-    }
     WynikKalendarza wynik;
-    for (auto& blad : bledy) {
-        if (blad) {
-            wynik.odmowa.push_back(std::move(*blad));
-        }
-    }
+    wynik.odmowa = BledyWejscia(opis, wejscie, dni);
     if (!wynik.odmowa.empty()) {
         return wynik;
     }
