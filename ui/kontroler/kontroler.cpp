@@ -210,8 +210,7 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
     }
     // The draw applies what the inputs show, or says why not.
     const OdmowaWymagan odmowa =
-        SprawdzTekstyWymagan({wartosci.naprzemienni, wartosci.start_w_domu, wartosci.pary_derbowe}, stan_.wymagania,
-                             stan_.druzyny->liczba_prawdziwych());
+        SprawdzTekstyWymagan(TekstyWymaganOkna(wartosci), stan_.wymagania, stan_.druzyny->liczba_prawdziwych());
     if (odmowa.kod != kod::mozliwe) {
         okienko_wynikow_.Dopisz(RaportNiemoznosci(stan_.liga, odmowa.komunikaty));
         return;
@@ -238,23 +237,8 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
         okienko_wynikow_.Dopisz(wynik.odmowa);
         return;
     }
-    // The season whole, as its file keeps it: the list as loaded, the inputs as shown, the number.
-    SezonZapisany sezon;
-    const ListaDruzyn& druzyny = *stan_.druzyny;
-    sezon.nazwy.assign(druzyny.nazwa.begin(), druzyny.nazwa.begin() + druzyny.liczba_prawdziwych());
-    sezon.kodowanie_znakow = ustawienia.kodowanie_znakow;
-    sezon.teksty_wymagan = {wartosci.naprzemienni, wartosci.start_w_domu, wartosci.pary_derbowe};
-    sezon.wymagania = stan_.wymagania;
-    sezon.wymagania.maja_pare_derbowa.clear();
-    sezon.liczba_rund = ustawienia.liczba_rund;
-    sezon.wszystkie_rundy_symetrycznie = ustawienia.wszystkie_rundy_symetrycznie;
-    sezon.z_kalendarzem = ustawienia.daty_kolejek;
-    sezon.opis_kalendarza = kalendarz;
-    sezon.numer_losowania = TekstNumeru(numer);
-    sezon.terminarz = wynik.sezon.rzeczywista_kolejka;
-    if (wynik.kalendarz) {
-        sezon.terminy = wynik.kalendarz->terminy;
-    }
+    // The season whole, as its file keeps it.
+    SezonZapisany sezon = SezonZOkna(stan_, wartosci, numer, wynik);
     // A typed number draws again a season whose file may stand in the folder with a year of changes.
     if (ustawienia.wyjscie.formaty[format_sezonu]) {
         if (const std::optional<std::string> odmowa = OdmowaZastapieniaSezonu(sezon)) {

@@ -10,9 +10,7 @@
 #include <string_view>
 
 #include "losowanie/generator.hpp"
-#include "losowanie/lista_druzyn.hpp"
 #include "losowanie/pliki_druzyn.hpp"
-#include "losowanie/wymagania.hpp"
 #include "raporty/ujscie.hpp"
 #include "raporty/wydruk.hpp"
 #include "raporty/wyjscie.hpp"  // FolderRoboczySystemu
@@ -20,21 +18,13 @@
 #include "sezon/plik_sezonu.hpp"
 #include "sezon/przelozenia.hpp"
 #include "ui/kontroler/przegladarka.hpp"
+#include "ui/kontroler/stan_petli.hpp"
 #include "ui/kontroler/ustawienia.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
 #include "ui/kontroler/zegar.hpp"
 #include "znaki/konwerter_systemowy.hpp"
 
 namespace ligomat {
-
-struct StanPetli {
-    Ustawienia ustawienia;
-    std::string plik_z_nazwami;          // the path input's last text, loaded or not
-    std::string liga;                    // derived from plik_z_nazwami on every path event
-    std::optional<ListaDruzyn> druzyny;  // the last successful load; none before the first
-    bool plik_niewczytany = false;       // plik_z_nazwami names a file whose load failed
-    Wymagania wymagania;                 // as entered: a draw works on a copy
-};
 
 // Everything the loop reaches outside itself, given by the front end; all of it must outlive the
 // controller. The desktop's files and converter are platforma/'s; a page's files are held in memory,

@@ -10,9 +10,7 @@
 #include "sezon/publikacja.hpp"
 #include "teksty/teksty.hpp"
 #include "ui/kontroler/kontroler.hpp"
-#include "ui/kontroler/opis_okna.hpp"
 #include "znaki/granice.hpp"
-#include "znaki/kodowania_oferowane.hpp"
 #include "znaki/liczby.hpp"
 #include "znaki/przytoczenie.hpp"
 
@@ -169,48 +167,10 @@ void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wart
     }
     SezonZapisany& sezon = *wynik.sezon;
     PorzucSezon(true);
-    // The loop takes the season's state as its own, as if each input had been typed.
-    Ustawienia& ustawienia = stan_.ustawienia;
+    // The loop takes the season's state as its own, and the window shows it, raising no event.
     stan_.liga = LigaSezonu(sciezka, sezon.numer_losowania);
-    stan_.druzyny = sezon.Druzyny();
-    stan_.plik_niewczytany = false;
-    stan_.wymagania = sezon.wymagania;
-    ustawienia.liczba_rund = sezon.liczba_rund;
-    ustawienia.wszystkie_rundy_symetrycznie = sezon.wszystkie_rundy_symetrycznie;
-    ustawienia.kodowanie_znakow = sezon.kodowanie_znakow;
-    ustawienia.wyjscie.kodowanie_znakow_wynikowe =
-        KodowanieWynikowe(ustawienia.takie_samo_kodowanie_wynikowe, ustawienia.kodowanie_znakow);
-    ustawienia.daty_kolejek = sezon.z_kalendarzem;
-    ustawienia.pomijaj_swieta = sezon.opis_kalendarza.pomijaj_swieta;
-    ustawienia.forma_terminu = sezon.opis_kalendarza.forma;
-    // Ticked as its files were written, so that "Zapisz pliki sezonu" writes that set again.
-    ustawienia.wyjscie.formaty = WlaczoneZRozszerzen(sezon.formaty);
-    // And the window shows it, raising no event.
-    WidokOkna widok{wartosci, {KluczWybranegoKodowania(ustawienia)}};
-    WartosciOkna& w = widok.wartosci;
-    w.liczba_rund = std::to_string(sezon.liczba_rund);
-    w.wszystkie_rundy_symetrycznie = sezon.wszystkie_rundy_symetrycznie;
-    w.naprzemienni = sezon.teksty_wymagan.naprzemienni;
-    w.start_w_domu = sezon.teksty_wymagan.start_dom;
-    w.pary_derbowe = sezon.teksty_wymagan.pary_derbowe;
-    // The number stays in the results pane (nk_154), not in its input: there it would make the next
-    // press draw this very season again and write its file anew, without its changes.
-    w.numer_losowania.clear();
-    w.inny_kod_wartosc = ZnajdzKodowanieOferowane(sezon.kodowanie_znakow) == nullptr ? sezon.kodowanie_znakow : "";
-    w.daty_kolejek = sezon.z_kalendarzem;
-    w.pierwsza_kolejka = sezon.opis_kalendarza.pierwsza_kolejka;
-    w.bez_meczow = sezon.opis_kalendarza.bez_meczow;
-    w.dodatkowe_terminy = sezon.opis_kalendarza.dodatkowe_terminy;
-    w.pomijaj_swieta = sezon.opis_kalendarza.pomijaj_swieta;
-    w.ostatni_termin = sezon.opis_kalendarza.ostatni_termin;
-    w.godzina = sezon.opis_kalendarza.godzina;
-    w.formaty = ustawienia.wyjscie.formaty;
-    for (const opis::KluczFormy& k : opis::klucze_form) {
-        if (k.forma == sezon.opis_kalendarza.forma) {
-            widok.wybrane.emplace_back(k.klucz);
-        }
-    }
-    do_pokazania_ = std::move(widok);
+    PrzejmijSezon(sezon, stan_);
+    do_pokazania_ = WidokSezonu(sezon, stan_.ustawienia, wartosci);
 
     okienko_druzyn_.Dopisz(ListingDruzyn(stan_.liga, *stan_.druzyny));
     okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_147, {sciezka}));
@@ -231,8 +191,7 @@ void Kontroler::ZapiszPlikiSezonu(const WartosciOkna& wartosci) {
     const Ustawienia& ustawienia = stan_.ustawienia;
     SezonZapisany sezon = *sezon_;
     // The calendar as the inputs show it now dates the same pairings, checked as at a draw.
-    sezon.z_kalendarzem = ustawienia.daty_kolejek;
-    sezon.opis_kalendarza = OpisKalendarzaOkna(wartosci, ustawienia);
+    UstawKalendarzZOkna(sezon, wartosci, ustawienia);
     sezon.terminy.clear();
     if (sezon.z_kalendarzem) {
         const int kolejek = static_cast<int>(sezon.terminarz.size());
