@@ -9,6 +9,7 @@
 #include "losowanie/ta_sama_druzyna.hpp"
 #include "losowanie/tekst_wymagan.hpp"
 #include "sezon/numer_losowania.hpp"
+#include "sezon/publikacja.hpp"
 #include "teksty/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
 #include "ui/kontroler/opis_okna.hpp"
@@ -260,6 +261,51 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
     okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {sezon.numer_losowania}));
     PokazSezon(sezon, true);
     sezon_ = std::move(sezon);
+}
+
+// The draw's reports step, which an opening, a save and a change of the held season take again.
+WlaczoneFormaty Kontroler::PokazSezon(SezonZapisany& sezon, bool z_plikami) {
+    const Ustawienia& ustawienia = stan_.ustawienia;
+    if (z_plikami) {
+        sezon.formaty = RozszerzeniaWlaczonych(ustawienia.wyjscie.formaty);
+    }
+    // The season's own terms and hour: what a draw, an opening or new calendar inputs left in it.
+    const std::optional<Kalendarz> kalendarz = sezon.KalendarzSezonu();
+    DaneRaportu dane{*stan_.druzyny, stan_.liga, sezon.liczba_rund, sezon.terminarz, kalendarz ? &*kalendarz : nullptr,
+                     zegar_.Teraz(), &sezon};
+    std::optional<TerminyMeczow> po_zmianach;
+    if (kalendarz && !sezon.zmiany.empty()) {
+        po_zmianach = TerminyPoZmianach(sezon.terminarz, *kalendarz, sezon.zmiany);
+        dane.terminy_meczow = &*po_zmianach;
+    }
+    UstawieniaWyjscia wyjscie = ustawienia.wyjscie;
+    if (!z_plikami) {
+        wyjscie.formaty.fill(false);
+    }
+    // Calendars written now carry each event's next SEQUENCE, and the season file of the same set the
+    // record of them; the season keeps that record only once the set is saved.
+    std::optional<Publikacja> dotad = sezon.opublikowane;
+    bool publikuje = false;
+    if (kalendarz && wyjscie.formaty[format_ics]) {
+        const TerminyMeczow terminy =
+            po_zmianach ? *po_zmianach : TerminyPoZmianach(sezon.terminarz, *kalendarz, sezon.zmiany);
+        sezon.opublikowane =
+            Opublikuj(sezon.terminarz, *stan_.druzyny, terminy, kalendarz->godzina, sezon.opublikowane);
+        dane.sekwencje = sezon.opublikowane->sekwencja;
+        publikuje = true;
+    }
+    // The enabled reports in their fixed order; the output encoding and folder are checked once.
+    Wydruk wydruk{stan_.liga, {}};
+    UjscieZWydrukiem wyniki(okienko_wynikow_, wydruk);
+    const WlaczoneFormaty zapisane = WypiszRaporty(dane, wyjscie, ustawienia.raporty, wyniki, zapis_wynikow_);
+    if (publikuje && zapisane == WlaczoneFormaty{}) {
+        sezon.opublikowane = std::move(dotad);
+    }
+    ostatnie_losowanie_.reset();
+    if (!wydruk.czesci.empty()) {
+        ostatnie_losowanie_ = std::move(wydruk);
+    }
+    return zapisane;
 }
 
 }  // namespace ligomat
