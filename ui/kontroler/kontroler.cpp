@@ -186,48 +186,15 @@ void Kontroler::DopiszPodpowiedz(const WynikWczytania& wczytane) {
 }
 
 void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
-    if (!pliki_druzyn_.CzyIstnieje(stan_.plik_z_nazwami)) {
+    if (OdmowLosowania(wartosci)) {
         return;
     }
-    // The list held now is another file's: drawing it under this file's name would replace this
-    // league's files with the wrong teams.
-    if (stan_.plik_niewczytany) {
-        okienko_wynikow_.Dopisz(
-            RaportNiemoznosci(stan_.liga, {teksty::Wypelnij(teksty::nk_025, {stan_.plik_z_nazwami})}));
+    const std::optional<NumerLosowania> numer = UstalNumer(wartosci);
+    if (!numer) {
         return;
     }
-    if (!stan_.druzyny) {
-        return;
-    }
+    GeneratorZNumeru generator(*numer);
     const Ustawienia& ustawienia = stan_.ustawienia;
-    if (ustawienia.raporty == WlaczoneRaporty{false, false, false}) {
-        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_103, {std::string(teksty::no_019)}));
-        return;
-    }
-    // Two entries of one team would be drawn as two teams, and the files would pair it with itself.
-    if (const auto powtorzenia = OpisPowtorzen(*stan_.druzyny)) {
-        okienko_wynikow_.Dopisz(RaportNiemoznosci(stan_.liga, {teksty::Wypelnij(teksty::nk_101, {*powtorzenia})}));
-        return;
-    }
-    // The draw applies what the inputs show, or says why not.
-    const OdmowaWymagan odmowa =
-        SprawdzTekstyWymagan(TekstyWymaganOkna(wartosci), stan_.wymagania, stan_.druzyny->liczba_prawdziwych());
-    if (odmowa.kod != kod::mozliwe) {
-        okienko_wynikow_.Dopisz(RaportNiemoznosci(stan_.liga, odmowa.komunikaty));
-        return;
-    }
-    // A typed number draws that season again, or is refused; a blank one asks for a new draw, which gets
-    // a number of its own, so that every draw can be checked by drawing it again.
-    const int prawdziwych = stan_.druzyny->liczba_prawdziwych();
-    const bool wpisany = wartosci.numer_losowania.find_first_not_of(" \t") != std::string::npos;
-    const OdczytNumeru odczyt = wpisany ? CzytajNumer(wartosci.numer_losowania, teksty::no_121, prawdziwych)
-                                        : OdczytNumeru{NowyNumer(zrodlo_ziarna_.NoweZiarno(), prawdziwych), {}};
-    if (!odczyt.numer) {
-        okienko_wynikow_.Dopisz(RaportNiemoznosci(stan_.liga, {odczyt.powod}));
-        return;
-    }
-    const NumerLosowania numer = *odczyt.numer;
-    GeneratorZNumeru generator(numer);
     // The calendar inputs are read as shown, like the requirement texts, and only when it is on.
     const OpisKalendarza kalendarz = OpisKalendarzaOkna(wartosci, ustawienia);
     // LosujSezon works on its own copy of the requirements; the set as entered stays for the next press.
@@ -239,20 +206,8 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
         return;
     }
     // The season whole, as its file keeps it.
-    SezonZapisany sezon = SezonZOkna(stan_, wartosci, numer, wynik);
-    // A typed number draws again a season whose file may stand in the folder with a year of changes.
-    if (ustawienia.wyjscie.formaty[format_sezonu]) {
-        if (const std::optional<std::string> odmowa = OdmowaZastapieniaSezonu(sezon)) {
-            okienko_wynikow_.Dopisz(*odmowa);
-            return;
-        }
-    }
-    // The held season's unsaved changes go only at the second press: the first says how to keep them.
-    if (sezon_ && niezapisane_ > 0 && !ostrzezono_przed_losowaniem_) {
-        okienko_wynikow_.Dopisz(teksty::Wypelnij(
-            teksty::nk_306, {std::to_string(niezapisane_), NazwaPlikuSezonu(), std::string(teksty::no_125),
-                             std::string(teksty::no_123), std::string(teksty::no_007)}));
-        ostrzezono_przed_losowaniem_ = true;
+    SezonZapisany sezon = SezonZOkna(stan_, wartosci, *numer, wynik);
+    if (OdmowZastapienia(sezon)) {
         return;
     }
     PorzucSezon(false);
@@ -261,6 +216,71 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
     okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {sezon.numer_losowania}));
     PokazSezon(sezon, true);
     sezon_ = std::move(sezon);
+}
+
+bool Kontroler::OdmowLosowania(const WartosciOkna& wartosci) {
+    if (!pliki_druzyn_.CzyIstnieje(stan_.plik_z_nazwami)) {
+        return true;
+    }
+    // The list held now is another file's: drawing it under this file's name would replace this
+    // league's files with the wrong teams.
+    if (stan_.plik_niewczytany) {
+        okienko_wynikow_.Dopisz(
+            RaportNiemoznosci(stan_.liga, {teksty::Wypelnij(teksty::nk_025, {stan_.plik_z_nazwami})}));
+        return true;
+    }
+    if (!stan_.druzyny) {
+        return true;
+    }
+    if (stan_.ustawienia.raporty == WlaczoneRaporty{false, false, false}) {
+        okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_103, {std::string(teksty::no_019)}));
+        return true;
+    }
+    // Two entries of one team would be drawn as two teams, and the files would pair it with itself.
+    if (const auto powtorzenia = OpisPowtorzen(*stan_.druzyny)) {
+        okienko_wynikow_.Dopisz(RaportNiemoznosci(stan_.liga, {teksty::Wypelnij(teksty::nk_101, {*powtorzenia})}));
+        return true;
+    }
+    // The draw applies what the inputs show, or says why not.
+    const OdmowaWymagan odmowa =
+        SprawdzTekstyWymagan(TekstyWymaganOkna(wartosci), stan_.wymagania, stan_.druzyny->liczba_prawdziwych());
+    if (odmowa.kod != kod::mozliwe) {
+        okienko_wynikow_.Dopisz(RaportNiemoznosci(stan_.liga, odmowa.komunikaty));
+        return true;
+    }
+    return false;
+}
+
+std::optional<NumerLosowania> Kontroler::UstalNumer(const WartosciOkna& wartosci) {
+    // A typed number draws that season again, or is refused; a blank one asks for a new draw, which gets
+    // a number of its own, so that every draw can be checked by drawing it again.
+    const int prawdziwych = stan_.druzyny->liczba_prawdziwych();
+    const bool wpisany = wartosci.numer_losowania.find_first_not_of(" \t") != std::string::npos;
+    const OdczytNumeru odczyt = wpisany ? CzytajNumer(wartosci.numer_losowania, teksty::no_121, prawdziwych)
+                                        : OdczytNumeru{NowyNumer(zrodlo_ziarna_.NoweZiarno(), prawdziwych), {}};
+    if (!odczyt.numer) {
+        okienko_wynikow_.Dopisz(RaportNiemoznosci(stan_.liga, {odczyt.powod}));
+    }
+    return odczyt.numer;
+}
+
+bool Kontroler::OdmowZastapienia(const SezonZapisany& nowy) {
+    // A typed number draws again a season whose file may stand in the folder with a year of changes.
+    if (stan_.ustawienia.wyjscie.formaty[format_sezonu]) {
+        if (const std::optional<std::string> odmowa = OdmowaZastapieniaSezonu(nowy)) {
+            okienko_wynikow_.Dopisz(*odmowa);
+            return true;
+        }
+    }
+    // The held season's unsaved changes go only at the second press: the first says how to keep them.
+    if (sezon_ && niezapisane_ > 0 && !ostrzezono_przed_losowaniem_) {
+        okienko_wynikow_.Dopisz(teksty::Wypelnij(
+            teksty::nk_306, {std::to_string(niezapisane_), NazwaPlikuSezonu(), std::string(teksty::no_125),
+                             std::string(teksty::no_123), std::string(teksty::no_007)}));
+        ostrzezono_przed_losowaniem_ = true;
+        return true;
+    }
+    return false;
 }
 
 // The draw's reports step, which an opening, a save and a change of the held season take again.

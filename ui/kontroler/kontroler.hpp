@@ -15,6 +15,7 @@
 #include "raporty/wydruk.hpp"
 #include "raporty/wyjscie.hpp"  // FolderRoboczySystemu
 #include "raporty/zapis_wynikow.hpp"
+#include "sezon/numer_losowania.hpp"
 #include "sezon/plik_sezonu.hpp"
 #include "sezon/przelozenia.hpp"
 #include "ui/kontroler/przegladarka.hpp"
@@ -74,6 +75,15 @@ private:
     // The load's encoding hint, after its listing or its read-error report.
     void DopiszPodpowiedz(const WynikWczytania& wczytane);
     void LosujTerminarz(const WartosciOkna& wartosci);
+    // The refusals before a draw, in their order: true when the press draws nothing, its line in the
+    // results pane (none for a path that names no file yet, or before any list).
+    bool OdmowLosowania(const WartosciOkna& wartosci);
+    // The draw's number: the typed one read for the list held, or a new one from the seed source when the
+    // input is blank; none, and the line that says why, for one that does not read.
+    std::optional<NumerLosowania> UstalNumer(const WartosciOkna& wartosci);
+    // True when the season drawn must not replace what it would: a season file standing where its own
+    // goes (OdmowaZastapieniaSezonu), or, at the first press, the held season's unsaved changes.
+    bool OdmowZastapienia(const SezonZapisany& nowy);
     // A season file chosen where a team file is: its season shown again, with no draw, or one line
     // that says why not, the window as it was.
     void OtworzSezon(const std::string& sciezka, const WartosciOkna& wartosci);
