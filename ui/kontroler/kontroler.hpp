@@ -87,6 +87,8 @@ private:
     // A season file chosen where a team file is: its season shown again, with no draw, or one line
     // that says why not, the window as it was.
     void OtworzSezon(const std::string& sciezka, const WartosciOkna& wartosci);
+    // The season file at `sciezka` read strictly within its bound, or none and the one line that says why.
+    std::optional<SezonZapisany> WczytajPlikSezonu(const std::string& sciezka);
     // The held season's enabled files written again, its dates from the calendar inputs as shown.
     void ZapiszPlikiSezonu(const WartosciOkna& wartosci);
     // A change of the held season's dates as the "Przełożenia" inputs show it, or why not; and taking one

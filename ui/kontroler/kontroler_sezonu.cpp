@@ -94,11 +94,7 @@ void Kontroler::PorzucSezon(bool w_okienku_druzyn) {
     UstawNiezapisane(0);
 }
 
-void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wartosci) {
-    stan_.plik_z_nazwami = sciezka;
-    if (!pliki_druzyn_.CzyIstnieje(sciezka)) {
-        return;  // a path that names no file yet: silence, as for a team file
-    }
+std::optional<SezonZapisany> Kontroler::WczytajPlikSezonu(const std::string& sciezka) {
     // One line: the file, why it was refused, and that the window kept what it had.
     const auto odmow = [&](std::string powod) {
         const std::string linia = teksty::Wypelnij(teksty::nk_146, {sciezka, std::move(powod)});
@@ -107,6 +103,7 @@ void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wart
         // the results pane keeps it beside the season's own lines.
         okienko_druzyn_.Dopisz(std::string_view{});
         okienko_druzyn_.Dopisz(linia);
+        return std::nullopt;
     };
     const OdczytPliku odczyt = pliki_druzyn_.Czytaj(sciezka, granice::maks_bajtow_pliku_sezonu);
     if (odczyt.za_duzy) {
@@ -121,7 +118,19 @@ void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wart
     if (!wynik.sezon) {
         return odmow(std::move(wynik.powod));
     }
-    SezonZapisany& sezon = *wynik.sezon;
+    return std::move(wynik.sezon);
+}
+
+void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wartosci) {
+    stan_.plik_z_nazwami = sciezka;
+    if (!pliki_druzyn_.CzyIstnieje(sciezka)) {
+        return;  // a path that names no file yet: silence, as for a team file
+    }
+    std::optional<SezonZapisany> otwarty = WczytajPlikSezonu(sciezka);
+    if (!otwarty) {
+        return;
+    }
+    SezonZapisany& sezon = *otwarty;
     PorzucSezon(true);
     // The loop takes the season's state as its own, and the window shows it, raising no event.
     stan_.liga = LigaSezonu(sciezka, sezon.numer_losowania);
