@@ -32,16 +32,6 @@ inline constexpr int wersja_pliku_sezonu = 2;
 // (raporty/formaty_wynikow.hpp), which is checked against this list where both are seen.
 inline constexpr std::array<std::string_view, 5> rozszerzenia_formatow = {".txt", ".csv", ".xlsx", ".ics", ".ligomat"};
 
-namespace granice {
-// Checked before parsing. The largest season the draw makes (names × matchdays at its bound, every
-// matchday dated, the longest names) writes well under 2 MiB.
-inline constexpr std::size_t maks_bajtow_pliku_sezonu = 2 * 1024 * 1024;
-// Requirement and calendar texts, the encoding's name and the draw number: what a window's input holds.
-inline constexpr int maks_znakow_tekstu_sezonu = 1000;
-// Changes of term: a season's file holds far fewer; the bound keeps a hostile list within the file's size.
-inline constexpr std::size_t maks_zmian_sezonu = 10000;
-}  // namespace granice
-
 struct SezonZapisany {
     std::vector<std::string> nazwy;  // the real teams as loaded, in file order, without the placeholder
     std::string kodowanie_znakow;    // the encoding they were read in

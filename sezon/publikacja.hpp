@@ -15,12 +15,6 @@
 
 namespace ligomat {
 
-namespace granice {
-// An event's SEQUENCE in a season file: far past any season's writes, each raising it by one at most,
-// and one above it still an int.
-inline constexpr int maks_wersji_wydarzenia = 1000000000;
-}  // namespace granice
-
 struct Publikacja {
     // By the pair's place in Terminarz::pary(), rests included (theirs 0 and no days, since a rest has
     // no event): each event's SEQUENCE and its days (only poczatek and koniec are kept).

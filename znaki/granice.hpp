@@ -20,4 +20,16 @@ inline constexpr int maks_znakow_nazwy = 60;
 // the largest press, with the longest names, well under a second (bench/najgorsze_wejscie).
 inline constexpr long long maks_nazw_razy_kolejek = 10000;
 
+// The season file, checked before parsing. The largest season the draw makes (names × matchdays at its
+// bound, every matchday dated, the longest names) writes well under 2 MiB.
+inline constexpr std::size_t maks_bajtow_pliku_sezonu = 2 * 1024 * 1024;
+// Requirement and calendar texts, the encoding's name and the draw number in a season file: what a
+// window's input holds.
+inline constexpr int maks_znakow_tekstu_sezonu = 1000;
+// Changes of term: a season's file holds far fewer; the bound keeps a hostile list within the file's size.
+inline constexpr std::size_t maks_zmian_sezonu = 10000;
+// An event's SEQUENCE in a season file: far past any season's writes, each raising it by one at most,
+// and one above it still an int.
+inline constexpr int maks_wersji_wydarzenia = 1000000000;
+
 }  // namespace ligomat::granice
