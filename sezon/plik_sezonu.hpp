@@ -3,23 +3,15 @@
 // says until it has checked it against the bounds and the promises the draw keeps.
 //
 // Team numbers in the file count from 1 as users do; the rest placeholder of an odd list is 0. In
-// memory (`terminarz`) they are team indices of ListaZNazw(nazwy), the placeholder the last one.
+// memory (SezonZapisany::terminarz) they are team indices of ListaZNazw(nazwy), the placeholder the
+// last one.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "kalendarz/kalendarz.hpp"
-#include "losowanie/lista_druzyn.hpp"
-#include "losowanie/tekst_wymagan.hpp"
-#include "losowanie/terminarz.hpp"
-#include "losowanie/wymagania.hpp"
-#include "sezon/przelozenia.hpp"
-#include "sezon/publikacja.hpp"
+#include "sezon/sezon_zapisany.hpp"
 
 namespace ligomat {
 
@@ -27,38 +19,6 @@ inline constexpr std::string_view format_pliku_sezonu = "ligomat-sezon";
 // 2: the formats its files were written with, and what its calendars published (version 1 files still
 // open).
 inline constexpr int wersja_pliku_sezonu = 2;
-
-// The result formats a season file can name, by their extensions, in the order of the formats table
-// (raporty/formaty_wynikow.hpp), which is checked against this list where both are seen.
-inline constexpr std::array<std::string_view, 5> rozszerzenia_formatow = {".txt", ".csv", ".xlsx", ".ics", ".ligomat"};
-
-struct SezonZapisany {
-    std::vector<std::string> nazwy;  // the real teams as loaded, in file order, without the placeholder
-    std::string kodowanie_znakow;    // the encoding they were read in
-    TekstyWymagan teksty_wymagan;    // as the inputs showed them
-    Wymagania wymagania;             // as entered; maja_pare_derbowa stays empty (the draw builds it)
-    int liczba_rund = 0;
-    bool wszystkie_rundy_symetrycznie = false;
-    bool z_kalendarzem = false;
-    OpisKalendarza opis_kalendarza;   // the "Kalendarz" tab's inputs, kept even when it is off
-    std::string numer_losowania;      // as TekstNumeru writes it, for the count of `nazwy`; it names the file
-    Terminarz terminarz;              // team indices of Druzyny()
-    std::vector<Termin> terminy;      // one per matchday with the calendar on, none without
-    std::vector<Przelozenie> zmiany;  // in the order made; only with the calendar on
-    // The formats its files were last written with, as extensions in rozszerzenia_formatow's order: what
-    // an opening ticks again, so that the next write gives the same set.
-    std::vector<std::string> formaty;
-    // What its .ics calendars last published, from the first write of them on; none before, and in a
-    // file kept before the record.
-    std::optional<Publikacja> opublikowane;
-
-    // The list the schedule's indices refer to, the placeholder added for an odd count.
-    ListaDruzyn Druzyny() const { return ListaZNazw(nazwy); }
-    // The terms and kick-off hour when the calendar is on.
-    std::optional<Kalendarz> KalendarzSezonu() const;
-
-    friend bool operator==(const SezonZapisany& a, const SezonZapisany& b);
-};
 
 // The file's text: UTF-8 JSON, keys sorted, two-space indents, of the current version; the same season
 // gives the same bytes on every build. "formaty" lists the formats' extensions; "opublikowane", written
