@@ -11,6 +11,7 @@
 #include "kalendarz/swieta.hpp"
 #include "losowanie/ta_sama_druzyna.hpp"
 #include "sezon/numer_losowania.hpp"
+#include "sezon/sprawdzenie_terminarza.hpp"
 #include "teksty/teksty.hpp"
 #include "znaki/granice.hpp"
 #include "znaki/kodowanie.hpp"
@@ -705,118 +706,6 @@ bool Czytnik::CzytajZmiany(const json& j, const ListaDruzyn& druzyny, SezonZapis
     return true;
 }
 
-// The draw's promises on the schedule read, for the set as the draw prepares it.
-class SprawdzaczTerminarza {
-public:
-    SprawdzaczTerminarza(Czytnik& czytnik, const SezonZapisany& s)
-        : c_(czytnik), s_(s), d_(s.Druzyny()), n_(d_.n()), w_(s.wymagania) {
-        PrzygotujWymagania(w_, d_.liczba_prawdziwych());
-    }
-
-    bool Sprawdz() {
-        miejsca_.assign(s_.terminarz.size(), std::string(static_cast<std::size_t>(n_), 'P'));
-        for (std::size_t m = 0; m < s_.terminarz.size(); ++m) {
-            for (const Para& para : s_.terminarz[m]) {
-                if (!d_.CzyPauza(para.gospodarz) && !d_.CzyPauza(para.gosc)) {
-                    miejsca_[m][static_cast<std::size_t>(para.gospodarz)] = 'H';
-                    miejsca_[m][static_cast<std::size_t>(para.gosc)] = 'A';
-                }
-            }
-        }
-        return Rundy() && StartUSiebie() && Derby() && Naprzemienni();
-    }
-
-private:
-    std::string Numer(int indeks) const { return Liczba(d_.CzyPauza(indeks) ? 0 : indeks + 1); }
-    std::string Kolejka(std::size_t m) const { return Liczba(static_cast<long long>(m) + 1); }
-
-    static bool Lustro(WidokKolejki a, WidokKolejki b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const Para& x, const Para& y) {
-                   return x.gospodarz == y.gosc && x.gosc == y.gospodarz;
-               });
-    }
-
-    bool Rundy() {
-        const std::size_t w_rundzie = static_cast<std::size_t>(n_ - 1);
-        // Where each pair met in this round, 0 for not yet: every pair once makes a single round robin.
-        std::vector<std::size_t> spotkanie(static_cast<std::size_t>(n_ * n_));
-        for (int r = 0; r < s_.liczba_rund; ++r) {
-            std::fill(spotkanie.begin(), spotkanie.end(), 0);
-            const std::size_t od = static_cast<std::size_t>(r) * w_rundzie;
-            for (std::size_t m = od; m < od + w_rundzie; ++m) {
-                for (const Para& para : s_.terminarz[m]) {
-                    const int a = std::min(para.gospodarz, para.gosc);
-                    const int b = std::max(para.gospodarz, para.gosc);
-                    std::size_t& kiedy = spotkanie[static_cast<std::size_t>(a * n_ + b)];
-                    if (kiedy != 0) {
-                        return c_.Odmow(teksty::nk_186,
-                                        {Liczba(r + 1), Numer(a), Numer(b), Kolejka(kiedy - 1), Kolejka(m)});
-                    }
-                    kiedy = m + 1;
-                }
-                // Odd rounds return the round before; with symmetric rounds every pair of rounds repeats the first.
-                if (r % 2 == 1 && !Lustro(s_.terminarz[m], s_.terminarz[m - w_rundzie])) {
-                    return c_.Odmow(teksty::nk_187, {Kolejka(m), Kolejka(m - w_rundzie)});
-                }
-                const std::size_t t = m - od;
-                if (r % 2 == 0 && r >= 2 && s_.wszystkie_rundy_symetrycznie && s_.terminarz[m] != s_.terminarz[t]) {
-                    return c_.Odmow(teksty::nk_188, {Kolejka(m), Kolejka(t)});
-                }
-            }
-        }
-        return true;
-    }
-
-    bool StartUSiebie() {
-        if (s_.liczba_rund < 1) {
-            return true;
-        }
-        for (const int i : w_.start_dom) {
-            if (miejsca_[0][static_cast<std::size_t>(i)] != 'H') {
-                return c_.Odmow(teksty::nk_189, {Numer(i)});
-            }
-        }
-        return true;
-    }
-
-    bool Derby() {
-        for (std::size_t m = 0; m < miejsca_.size(); ++m) {
-            for (const int i : w_.maja_pare_derbowa) {
-                const int j = w_.wymagana_para_derbowa[static_cast<std::size_t>(i)];
-                if (i < j && miejsca_[m][static_cast<std::size_t>(i)] == 'H' &&
-                    miejsca_[m][static_cast<std::size_t>(j)] == 'H') {
-                    return c_.Odmow(teksty::nk_190, {Kolejka(m), Numer(i), Numer(j)});
-                }
-            }
-        }
-        return true;
-    }
-
-    // An alternating team rests only on a round's first or last matchday, and never plays two matchdays
-    // in a row at one venue.
-    bool Naprzemienni() {
-        for (const int i : w_.naprzemienni) {
-            const std::size_t z = static_cast<std::size_t>(i);
-            for (std::size_t m = 0; m < miejsca_.size(); ++m) {
-                const int t = static_cast<int>(m % static_cast<std::size_t>(n_ - 1));
-                const bool pauza_w_srodku = miejsca_[m][z] == 'P' && n_ > 2 && t != 0 && t != n_ - 2;
-                const bool powtorka = m > 0 && miejsca_[m][z] != 'P' && miejsca_[m][z] == miejsca_[m - 1][z];
-                if (pauza_w_srodku || powtorka) {
-                    return c_.Odmow(teksty::nk_191, {Numer(i), Kolejka(m)});
-                }
-            }
-        }
-        return true;
-    }
-
-    Czytnik& c_;
-    const SezonZapisany& s_;
-    ListaDruzyn d_;
-    int n_;
-    Wymagania w_;
-    std::vector<std::string> miejsca_;  // per matchday and entry: 'H' home, 'A' away, 'P' rest
-};
-
 }  // namespace
 
 WynikOdczytuSezonu CzytajSezon(std::string_view bajty) {
@@ -834,8 +723,11 @@ WynikOdczytuSezonu CzytajSezon(std::string_view bajty) {
         return {std::nullopt, *czytnik.blad};
     }
     SezonZapisany sezon;
-    if (!czytnik.Czytaj(plik, sezon) || !SprawdzaczTerminarza(czytnik, sezon).Sprawdz()) {
+    if (!czytnik.Czytaj(plik, sezon)) {
         return {std::nullopt, *czytnik.blad};
+    }
+    if (std::optional<std::string> odmowa = SprawdzTerminarz(sezon)) {
+        return {std::nullopt, std::move(*odmowa)};
     }
     return {std::move(sezon), ""};
 }
