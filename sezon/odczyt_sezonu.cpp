@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -11,11 +10,11 @@
 #include "kalendarz/swieta.hpp"
 #include "losowanie/ta_sama_druzyna.hpp"
 #include "sezon/numer_losowania.hpp"
+#include "sezon/plik/czytnik_json.hpp"
 #include "sezon/plik/formy_terminu.hpp"
 #include "sezon/sprawdzenie_terminarza.hpp"
 #include "teksty/teksty.hpp"
 #include "znaki/granice.hpp"
-#include "znaki/kodowanie.hpp"
 #include "znaki/przytoczenie.hpp"
 #include "znaki/utf8.hpp"
 
@@ -25,123 +24,10 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string Liczba(long long wartosc) {
-    return std::to_string(wartosc);
-}
-
-// Counts with their nouns: "1 element", "3 elementy", "12 elementów".
-std::string Elementow(std::size_t liczba) {
-    return teksty::Liczebnik(static_cast<long long>(liczba), teksty::nk_325, teksty::nk_326, teksty::nk_327);
-}
-std::string Znakow(long long liczba) {
-    return teksty::Liczebnik(liczba, teksty::nk_328, teksty::nk_329, teksty::nk_330);
-}
-
-// Reads one file; the first fault found is the refusal, and every step after it gives up at once. A
-// text of the file in a refusal is quoted by Przytocz, so the refusal stays one line of the program's.
-class Czytnik {
+// Reads one file: the fields of a season file, each with CzytnikJson's strict reads, and what they
+// promise each other.
+class Czytnik : public CzytnikJson {
 public:
-    std::optional<std::string> blad;
-
-    bool Odmow(std::string_view wzor, const std::vector<std::string>& wartosci = {}) {
-        if (!blad) {
-            blad = teksty::Wypelnij(wzor, wartosci);
-        }
-        return false;
-    }
-
-    bool ZlyTyp(const std::string& sciezka, std::string_view typ) {
-        return Odmow(teksty::nk_166, {sciezka, std::string(typ)});
-    }
-
-    // An object of exactly these keys: each present, none other but the optional ones.
-    bool Obiekt(const json& j, const std::string& sciezka, std::initializer_list<std::string_view> klucze,
-                std::initializer_list<std::string_view> opcjonalne = {}) {
-        if (!j.is_object()) {
-            return ZlyTyp(sciezka, teksty::nk_171);
-        }
-        for (const std::string_view klucz : klucze) {
-            if (!j.contains(klucz)) {
-                return Odmow(teksty::nk_165, {Pod(sciezka, klucz)});
-            }
-        }
-        for (const auto& [klucz, wartosc] : j.items()) {
-            if (std::find(klucze.begin(), klucze.end(), klucz) == klucze.end() &&
-                std::find(opcjonalne.begin(), opcjonalne.end(), klucz) == opcjonalne.end()) {
-                return Odmow(teksty::nk_173, {Przytocz(Pod(sciezka, klucz))});
-            }
-        }
-        return true;
-    }
-
-    bool Calkowita(const json& j, const std::string& sciezka, long long od, long long do_, int& wynik) {
-        if (!j.is_number_integer()) {
-            return ZlyTyp(sciezka, teksty::nk_167);
-        }
-        // An unsigned above int64 is out of any range; so is one that fits, but exceeds the bound.
-        if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(do_)) {
-            return Odmow(teksty::nk_172, {sciezka, j.dump(), Liczba(od), Liczba(do_)});
-        }
-        const long long wartosc = j.get<std::int64_t>();
-        if (wartosc < od || wartosc > do_) {
-            return Odmow(teksty::nk_172, {sciezka, Liczba(wartosc), Liczba(od), Liczba(do_)});
-        }
-        wynik = static_cast<int>(wartosc);
-        return true;
-    }
-
-    bool Tekst(const json& j, const std::string& sciezka, int najwiecej_znakow, std::string& wynik) {
-        if (!j.is_string()) {
-            return ZlyTyp(sciezka, teksty::nk_168);
-        }
-        // The parser has checked the UTF-8 already.
-        const std::string& tekst = j.get_ref<const std::string&>();
-        const int znakow = DlugoscZnakow(tekst);
-        if (znakow > najwiecej_znakow) {
-            return Odmow(teksty::nk_175, {sciezka, Znakow(znakow), Liczba(najwiecej_znakow)});
-        }
-        wynik = tekst;
-        return true;
-    }
-
-    bool Logiczna(const json& j, const std::string& sciezka, bool& wynik) {
-        if (!j.is_boolean()) {
-            return ZlyTyp(sciezka, teksty::nk_169);
-        }
-        wynik = j.get<bool>();
-        return true;
-    }
-
-    bool Lista(const json& j, const std::string& sciezka, std::size_t od, std::size_t do_) {
-        if (!j.is_array()) {
-            return ZlyTyp(sciezka, teksty::nk_170);
-        }
-        if (j.size() < od || j.size() > do_) {
-            return Odmow(teksty::nk_174, {sciezka, Elementow(j.size()), Liczba(static_cast<long long>(od)),
-                                          Liczba(static_cast<long long>(do_))});
-        }
-        return true;
-    }
-
-    bool Data(const json& j, const std::string& sciezka, std::chrono::sys_days& wynik) {
-        std::string tekst;
-        if (!Tekst(j, sciezka, granice::maks_znakow_tekstu_sezonu, tekst)) {
-            return false;
-        }
-        // ISO exactly as written: CzytajDate also takes Polish dates and blanks around.
-        const std::optional<std::chrono::sys_days> dzien = CzytajDate(tekst);
-        if (!dzien || DataIso(*dzien) != tekst) {
-            return Odmow(teksty::nk_193, {sciezka, Przytocz(tekst)});
-        }
-        wynik = *dzien;
-        return true;
-    }
-
-    static std::string Pod(const std::string& sciezka, std::string_view klucz) {
-        return sciezka.empty() ? std::string(klucz) : sciezka + "." + std::string(klucz);
-    }
-    static std::string Na(const std::string& sciezka, std::size_t i) { return sciezka + "[" + std::to_string(i) + "]"; }
-
     bool Czytaj(const json& plik, SezonZapisany& s);
 
 private:
@@ -598,7 +484,7 @@ WynikOdczytuSezonu CzytajSezon(std::string_view bajty) {
     if (bajty.size() > granice::maks_bajtow_pliku_sezonu) {
         czytnik.Odmow(teksty::nk_161, {teksty::Liczebnik(static_cast<long long>(bajty.size()), teksty::nk_331,
                                                          teksty::nk_332, teksty::nk_333),
-                                       Liczba(static_cast<long long>(granice::maks_bajtow_pliku_sezonu))});
+                                       CzytnikJson::Liczba(static_cast<long long>(granice::maks_bajtow_pliku_sezonu))});
         return {std::nullopt, *czytnik.blad};
     }
     // No callback, no exceptions: a text that is not JSON comes back as a discarded value.
