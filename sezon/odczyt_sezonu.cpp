@@ -31,25 +31,37 @@ public:
     bool Czytaj(const json& plik, SezonZapisany& s);
 
 private:
+    bool CzytajWersje(const json& plik, int& numer_wersji);
+    bool SprawdzPolaWersji(const json& plik, int numer_wersji);
+    bool CzytajLiczbeRund(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
     bool CzytajDruzyny(const json& j, SezonZapisany& s);
     bool CzytajNumerLosowania(SezonZapisany& s);
     bool CzytajWymagania(const json& j, SezonZapisany& s);
+    bool CzytajTabeleDerbow(const json& pary, Wymagania& wymagania);
+    bool SprawdzZgodnoscZTekstami(const SezonZapisany& s);
     bool CzytajKalendarz(const json& j, SezonZapisany& s);
     bool CzytajKolejki(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
+    bool CzytajKolejke(const json& pary, std::size_t m, const ListaDruzyn& druzyny, Terminarz& terminarz);
+    bool CzytajStrone(const json& wartosc, const std::string& sciezka, std::size_t m, const ListaDruzyn& druzyny,
+                      std::vector<bool>& gra, int& indeks);
     bool CzytajTerminy(const json& j, SezonZapisany& s);
     bool CzytajZmiany(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
+    bool CzytajZmiane(const json& z, const std::string& sciezka, const ListaDruzyn& druzyny, const Terminarz& terminarz,
+                      Przelozenie& zmiana);
+    bool CzytajMeczZmiany(const json& z, const std::string& sciezka, const ListaDruzyn& druzyny, WidokKolejki kolejka,
+                          Przelozenie& zmiana);
     bool CzytajFormaty(const json& j, SezonZapisany& s);
     bool CzytajOpublikowane(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
     static bool FormatyWersji1(SezonZapisany& s);
     bool ListaIndeksow(const json& j, const std::string& sciezka, std::vector<int>& wynik);
 };
 
-bool Czytnik::Czytaj(const json& plik, SezonZapisany& s) {
+// The format and the version before any other field: a newer program may have changed them all.
+bool Czytnik::CzytajWersje(const json& plik, int& numer_wersji) {
     if (!plik.is_object() || !plik.contains("format") || !plik["format"].is_string() ||
         plik["format"].get_ref<const std::string&>() != format_pliku_sezonu) {
         return Odmow(teksty::nk_163);
     }
-    // The version before any other field: a newer program may have changed them all.
     if (!plik.contains("wersja")) {
         return Odmow(teksty::nk_165, {"wersja"});
     }
@@ -60,10 +72,10 @@ bool Czytnik::Czytaj(const json& plik, SezonZapisany& s) {
     if (nowsza) {
         return Odmow(teksty::nk_164, {wersja.dump(), Liczba(wersja_pliku_sezonu)});
     }
-    int numer_wersji = 0;
-    if (!Calkowita(wersja, "wersja", 1, wersja_pliku_sezonu, numer_wersji)) {
-        return false;
-    }
+    return Calkowita(wersja, "wersja", 1, wersja_pliku_sezonu, numer_wersji);
+}
+
+bool Czytnik::SprawdzPolaWersji(const json& plik, int numer_wersji) {
     if (!Obiekt(plik, "",
                 {"format", "wersja", "numer_losowania", "druzyny", "wymagania", "liczba_rund",
                  "wszystkie_rundy_symetrycznie", "kalendarz", "kolejki", "terminy"},
@@ -80,20 +92,31 @@ bool Czytnik::Czytaj(const json& plik, SezonZapisany& s) {
     if (numer_wersji > 1 && !plik.contains("formaty")) {
         return Odmow(teksty::nk_165, {"formaty"});
     }
-    if (!Tekst(plik["numer_losowania"], "numer_losowania", granice::maks_znakow_tekstu_sezonu, s.numer_losowania) ||
-        !CzytajDruzyny(plik["druzyny"], s) || !CzytajNumerLosowania(s)) {
-        return false;
-    }
-    const ListaDruzyn druzyny = s.Druzyny();
-    // Past the bound on names × matchdays no draw was made; the product stays far inside long long.
-    if (!Calkowita(plik["liczba_rund"], "liczba_rund", 0, granice::maks_nazw_razy_kolejek, s.liczba_rund)) {
+    return true;
+}
+
+// Past the bound on names × matchdays no draw was made; the product stays far inside long long.
+bool Czytnik::CzytajLiczbeRund(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s) {
+    if (!Calkowita(j, "liczba_rund", 0, granice::maks_nazw_razy_kolejek, s.liczba_rund)) {
         return false;
     }
     const long long kolejek = static_cast<long long>(s.liczba_rund) * (druzyny.n() - 1);
     if (kolejek * druzyny.n() > granice::maks_nazw_razy_kolejek) {
         return Odmow(teksty::nk_181, {Liczba(kolejek * druzyny.n()), Liczba(granice::maks_nazw_razy_kolejek)});
     }
-    return Logiczna(plik["wszystkie_rundy_symetrycznie"], "wszystkie_rundy_symetrycznie",
+    return true;
+}
+
+bool Czytnik::Czytaj(const json& plik, SezonZapisany& s) {
+    int numer_wersji = 0;
+    if (!CzytajWersje(plik, numer_wersji) || !SprawdzPolaWersji(plik, numer_wersji) ||
+        !Tekst(plik["numer_losowania"], "numer_losowania", granice::maks_znakow_tekstu_sezonu, s.numer_losowania) ||
+        !CzytajDruzyny(plik["druzyny"], s) || !CzytajNumerLosowania(s)) {
+        return false;
+    }
+    const ListaDruzyn druzyny = s.Druzyny();
+    return CzytajLiczbeRund(plik["liczba_rund"], druzyny, s) &&
+           Logiczna(plik["wszystkie_rundy_symetrycznie"], "wszystkie_rundy_symetrycznie",
                     s.wszystkie_rundy_symetrycznie) &&
            CzytajWymagania(plik["wymagania"], s) && CzytajKalendarz(plik["kalendarz"], s) &&
            CzytajKolejki(plik["kolejki"], druzyny, s) && CzytajTerminy(plik["terminy"], s) &&
@@ -260,16 +283,19 @@ bool Czytnik::CzytajWymagania(const json& j, SezonZapisany& s) {
     }
     const json& t = j["teksty"];
     constexpr int najwiecej = granice::maks_znakow_tekstu_sezonu;
-    if (!Tekst(t["naprzemienni"], "wymagania.teksty.naprzemienni", najwiecej, s.teksty_wymagan.naprzemienni) ||
-        !Tekst(t["start_w_domu"], "wymagania.teksty.start_w_domu", najwiecej, s.teksty_wymagan.start_dom) ||
-        !Tekst(t["pary_derbowe"], "wymagania.teksty.pary_derbowe", najwiecej, s.teksty_wymagan.pary_derbowe) ||
-        !ListaIndeksow(j["naprzemienni"], "wymagania.naprzemienni", s.wymagania.naprzemienni) ||
-        !ListaIndeksow(j["start_w_domu"], "wymagania.start_w_domu", s.wymagania.start_dom) ||
-        !Lista(j["pary_derbowe"], "wymagania.pary_derbowe", 0, n_max)) {
+    return Tekst(t["naprzemienni"], "wymagania.teksty.naprzemienni", najwiecej, s.teksty_wymagan.naprzemienni) &&
+           Tekst(t["start_w_domu"], "wymagania.teksty.start_w_domu", najwiecej, s.teksty_wymagan.start_dom) &&
+           Tekst(t["pary_derbowe"], "wymagania.teksty.pary_derbowe", najwiecej, s.teksty_wymagan.pary_derbowe) &&
+           ListaIndeksow(j["naprzemienni"], "wymagania.naprzemienni", s.wymagania.naprzemienni) &&
+           ListaIndeksow(j["start_w_domu"], "wymagania.start_w_domu", s.wymagania.start_dom) &&
+           CzytajTabeleDerbow(j["pary_derbowe"], s.wymagania) && SprawdzZgodnoscZTekstami(s);
+}
+
+// The partner table entry by entry, in team order, so that one table has one spelling.
+bool Czytnik::CzytajTabeleDerbow(const json& pary, Wymagania& wymagania) {
+    if (!Lista(pary, "wymagania.pary_derbowe", 0, n_max)) {
         return false;
     }
-    // The partner table entry by entry, in team order, so that one table has one spelling.
-    const json& pary = j["pary_derbowe"];
     int poprzednia = 0;
     for (std::size_t i = 0; i < pary.size(); ++i) {
         const std::string sciezka = Na("wymagania.pary_derbowe", i);
@@ -283,10 +309,14 @@ bool Czytnik::CzytajWymagania(const json& j, SezonZapisany& s) {
             return Odmow(teksty::nk_196, {"wymagania.pary_derbowe", Liczba(druzyna)});
         }
         poprzednia = druzyna;
-        s.wymagania.wymagana_para_derbowa[static_cast<std::size_t>(druzyna - 1)] = partner - 1;
+        wymagania.wymagana_para_derbowa[static_cast<std::size_t>(druzyna - 1)] = partner - 1;
     }
-    // The set is what its texts read as; and what the inputs showed must be what was applied, as the
-    // draw demands before it starts.
+    return true;
+}
+
+// The set is what its texts read as; and what the inputs showed must be what was applied, as the
+// draw demands before it starts.
+bool Czytnik::SprawdzZgodnoscZTekstami(const SezonZapisany& s) {
     if (CzytajListeNumerow(s.teksty_wymagan.naprzemienni) != s.wymagania.naprzemienni) {
         return Odmow(teksty::nk_180, {"wymagania.naprzemienni", "wymagania.teksty.naprzemienni"});
     }
@@ -332,8 +362,7 @@ bool Czytnik::CzytajKalendarz(const json& j, SezonZapisany& s) {
 }
 
 bool Czytnik::CzytajKolejki(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s) {
-    const int n = druzyny.n();
-    const std::size_t kolejek = static_cast<std::size_t>(s.liczba_rund) * static_cast<std::size_t>(n - 1);
+    const std::size_t kolejek = static_cast<std::size_t>(s.liczba_rund) * static_cast<std::size_t>(druzyny.n() - 1);
     if (!j.is_array()) {
         return ZlyTyp("kolejki", teksty::nk_170);
     }
@@ -341,52 +370,63 @@ bool Czytnik::CzytajKolejki(const json& j, const ListaDruzyn& druzyny, SezonZapi
         return Odmow(teksty::nk_182,
                      {Elementow(j.size()), Liczba(s.liczba_rund), Liczba(static_cast<long long>(kolejek))});
     }
-    const std::size_t k = static_cast<std::size_t>(druzyny.k());
-    s.terminarz.reserve(kolejek, kolejek * k);
-    // Entry numbers as users count them: the placeholder, file number 0, is entry n in messages.
-    const auto numer = [&](int indeks) { return Liczba(druzyny.CzyPauza(indeks) ? 0 : indeks + 1); };
+    s.terminarz.reserve(kolejek, kolejek * static_cast<std::size_t>(druzyny.k()));
     for (std::size_t m = 0; m < kolejek; ++m) {
-        const std::string sciezka = Na("kolejki", m);
-        const json& pary = j[m];
-        if (!pary.is_array()) {
-            return ZlyTyp(sciezka, teksty::nk_170);
-        }
-        if (pary.size() != k) {
-            return Odmow(teksty::nk_183, {Liczba(static_cast<long long>(m) + 1),
-                                          teksty::Liczebnik(static_cast<long long>(pary.size()), teksty::nk_334,
-                                                            teksty::nk_335, teksty::nk_336),
-                                          Liczba(static_cast<long long>(k))});
-        }
-        std::vector<bool> gra(static_cast<std::size_t>(n), false);
-        const std::span<Para> cel = s.terminarz.DopiszKolejke(k);
-        for (std::size_t p = 0; p < k; ++p) {
-            const std::string sciezka_pary = Na(sciezka, p);
-            if (!Lista(pary[p], sciezka_pary, 2, 2)) {
-                return false;
-            }
-            std::array<int, 2> strony{};
-            for (std::size_t strona = 0; strona < 2; ++strona) {
-                const json& wartosc = pary[p][strona];
-                if (!wartosc.is_number_integer()) {
-                    return ZlyTyp(Na(sciezka_pary, strona), teksty::nk_167);
-                }
-                const bool w_zakresie = !wartosc.is_number_unsigned() || wartosc.get<std::uint64_t>() <= n_max;
-                const long long liczba = w_zakresie ? wartosc.get<std::int64_t>() : n_max + 1;
-                const long long prawdziwych = druzyny.liczba_prawdziwych();
-                const bool pauza = liczba == 0 && druzyny.nieparzysta_liczba_druzyn;
-                if (!pauza && (liczba < 1 || liczba > prawdziwych)) {
-                    return Odmow(teksty::nk_184, {Liczba(static_cast<long long>(m) + 1), wartosc.dump()});
-                }
-                const int indeks = pauza ? n - 1 : static_cast<int>(liczba) - 1;
-                if (gra[static_cast<std::size_t>(indeks)]) {
-                    return Odmow(teksty::nk_185, {Liczba(static_cast<long long>(m) + 1), numer(indeks)});
-                }
-                gra[static_cast<std::size_t>(indeks)] = true;
-                strony[strona] = indeks;
-            }
-            cel[p] = Para{strony[0], strony[1]};
+        if (!CzytajKolejke(j[m], m, druzyny, s.terminarz)) {
+            return false;
         }
     }
+    return true;
+}
+
+// Matchday `m` (from 0) of the file: a pair per two entries of the list, each entry in one of them.
+bool Czytnik::CzytajKolejke(const json& pary, std::size_t m, const ListaDruzyn& druzyny, Terminarz& terminarz) {
+    const std::string sciezka = Na("kolejki", m);
+    const std::size_t k = static_cast<std::size_t>(druzyny.k());
+    if (!pary.is_array()) {
+        return ZlyTyp(sciezka, teksty::nk_170);
+    }
+    if (pary.size() != k) {
+        return Odmow(teksty::nk_183, {Liczba(static_cast<long long>(m) + 1),
+                                      teksty::Liczebnik(static_cast<long long>(pary.size()), teksty::nk_334,
+                                                        teksty::nk_335, teksty::nk_336),
+                                      Liczba(static_cast<long long>(k))});
+    }
+    std::vector<bool> gra(static_cast<std::size_t>(druzyny.n()), false);
+    const std::span<Para> cel = terminarz.DopiszKolejke(k);
+    for (std::size_t p = 0; p < k; ++p) {
+        const std::string sciezka_pary = Na(sciezka, p);
+        if (!Lista(pary[p], sciezka_pary, 2, 2) ||
+            !CzytajStrone(pary[p][0], Na(sciezka_pary, 0), m, druzyny, gra, cel[p].gospodarz) ||
+            !CzytajStrone(pary[p][1], Na(sciezka_pary, 1), m, druzyny, gra, cel[p].gosc)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One side of a pair of matchday `m`: a real team's number, or 0 for the placeholder of an odd list,
+// not yet playing on that matchday (`gra`).
+bool Czytnik::CzytajStrone(const json& wartosc, const std::string& sciezka, std::size_t m, const ListaDruzyn& druzyny,
+                           std::vector<bool>& gra, int& indeks) {
+    if (!wartosc.is_number_integer()) {
+        return ZlyTyp(sciezka, teksty::nk_167);
+    }
+    const bool w_zakresie = !wartosc.is_number_unsigned() || wartosc.get<std::uint64_t>() <= n_max;
+    const long long liczba = w_zakresie ? wartosc.get<std::int64_t>() : n_max + 1;
+    const long long prawdziwych = druzyny.liczba_prawdziwych();
+    const bool pauza = liczba == 0 && druzyny.nieparzysta_liczba_druzyn;
+    if (!pauza && (liczba < 1 || liczba > prawdziwych)) {
+        return Odmow(teksty::nk_184, {Liczba(static_cast<long long>(m) + 1), wartosc.dump()});
+    }
+    const int wynik = pauza ? druzyny.n() - 1 : static_cast<int>(liczba) - 1;
+    if (gra[static_cast<std::size_t>(wynik)]) {
+        // Numbered as the file numbers it, the placeholder 0.
+        return Odmow(teksty::nk_185,
+                     {Liczba(static_cast<long long>(m) + 1), Liczba(druzyny.CzyPauza(wynik) ? 0 : wynik + 1)});
+    }
+    gra[static_cast<std::size_t>(wynik)] = true;
+    indeks = wynik;
     return true;
 }
 
@@ -429,51 +469,66 @@ bool Czytnik::CzytajZmiany(const json& j, const ListaDruzyn& druzyny, SezonZapis
     if (!j.empty() && !s.z_kalendarzem) {
         return Odmow(teksty::nk_214);
     }
-    const long long kolejek = static_cast<long long>(s.terminarz.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
-        const std::string sciezka = Na("zmiany", i);
-        const json& z = j[i];
         Przelozenie zmiana;
-        if (!Obiekt(z, sciezka, {"kolejka", "poczatek", "koniec", "w_dzien_bez_meczow"}, {"gospodarz", "gosc"}) ||
-            !Calkowita(z["kolejka"], Pod(sciezka, "kolejka"), 1, kolejek, zmiana.kolejka)) {
+        if (!CzytajZmiane(j[i], Na("zmiany", i), druzyny, s.terminarz, zmiana)) {
             return false;
         }
-        // A match names both its sides or neither.
-        if (z.contains("gospodarz") != z.contains("gosc")) {
-            return Odmow(teksty::nk_165, {Pod(sciezka, z.contains("gospodarz") ? "gosc" : "gospodarz")});
-        }
-        if (z.contains("gospodarz")) {
-            const long long prawdziwych = druzyny.liczba_prawdziwych();
-            int gospodarz = 0;
-            int gosc = 0;
-            if (!Calkowita(z["gospodarz"], Pod(sciezka, "gospodarz"), 1, prawdziwych, gospodarz) ||
-                !Calkowita(z["gosc"], Pod(sciezka, "gosc"), 1, prawdziwych, gosc)) {
-                return false;
-            }
-            const Para para{gospodarz - 1, gosc - 1};
-            const WidokKolejki kolejka = s.terminarz[static_cast<std::size_t>(zmiana.kolejka - 1)];
-            if (std::find(kolejka.begin(), kolejka.end(), para) == kolejka.end()) {
-                return Odmow(teksty::nk_215, {sciezka, Liczba(zmiana.kolejka), Liczba(gospodarz), Liczba(gosc)});
-            }
-            zmiana.mecz = para;
-        }
-        Termin& termin = zmiana.termin;
-        if (!Data(z["poczatek"], Pod(sciezka, "poczatek"), termin.poczatek) ||
-            !Data(z["koniec"], Pod(sciezka, "koniec"), termin.koniec) ||
-            !Logiczna(z["w_dzien_bez_meczow"], Pod(sciezka, "w_dzien_bez_meczow"), zmiana.w_dzien_bez_meczow)) {
-            return false;
-        }
-        const auto dni = (termin.koniec - termin.poczatek).count();
-        if (dni < 0 || dni > 1) {
-            return Odmow(teksty::nk_216, {sciezka});
-        }
-        if (zmiana.mecz && dni != 0) {
-            return Odmow(teksty::nk_217, {sciezka});
-        }
-        // Not written: the holiday mark follows from the days, as OcenZmiane sets it.
-        termin.swieto = Swieto(termin.poczatek).has_value() || Swieto(termin.koniec).has_value();
         s.zmiany.push_back(zmiana);
     }
+    return true;
+}
+
+// A kolejka of the season, or one of its matches, on a term of one day or two that follow each other;
+// a match on one day.
+bool Czytnik::CzytajZmiane(const json& z, const std::string& sciezka, const ListaDruzyn& druzyny,
+                           const Terminarz& terminarz, Przelozenie& zmiana) {
+    const long long kolejek = static_cast<long long>(terminarz.size());
+    if (!Obiekt(z, sciezka, {"kolejka", "poczatek", "koniec", "w_dzien_bez_meczow"}, {"gospodarz", "gosc"}) ||
+        !Calkowita(z["kolejka"], Pod(sciezka, "kolejka"), 1, kolejek, zmiana.kolejka) ||
+        !CzytajMeczZmiany(z, sciezka, druzyny, terminarz[static_cast<std::size_t>(zmiana.kolejka - 1)], zmiana)) {
+        return false;
+    }
+    Termin& termin = zmiana.termin;
+    if (!Data(z["poczatek"], Pod(sciezka, "poczatek"), termin.poczatek) ||
+        !Data(z["koniec"], Pod(sciezka, "koniec"), termin.koniec) ||
+        !Logiczna(z["w_dzien_bez_meczow"], Pod(sciezka, "w_dzien_bez_meczow"), zmiana.w_dzien_bez_meczow)) {
+        return false;
+    }
+    const auto dni = (termin.koniec - termin.poczatek).count();
+    if (dni < 0 || dni > 1) {
+        return Odmow(teksty::nk_216, {sciezka});
+    }
+    if (zmiana.mecz && dni != 0) {
+        return Odmow(teksty::nk_217, {sciezka});
+    }
+    // Not written: the holiday mark follows from the days, as OcenZmiane sets it.
+    termin.swieto = Swieto(termin.poczatek).has_value() || Swieto(termin.koniec).has_value();
+    return true;
+}
+
+// The match a change moves alone, when it names one: both its sides, real teams (a rest has no match),
+// and a pair of its kolejka.
+bool Czytnik::CzytajMeczZmiany(const json& z, const std::string& sciezka, const ListaDruzyn& druzyny,
+                               WidokKolejki kolejka, Przelozenie& zmiana) {
+    if (z.contains("gospodarz") != z.contains("gosc")) {
+        return Odmow(teksty::nk_165, {Pod(sciezka, z.contains("gospodarz") ? "gosc" : "gospodarz")});
+    }
+    if (!z.contains("gospodarz")) {
+        return true;
+    }
+    const long long prawdziwych = druzyny.liczba_prawdziwych();
+    int gospodarz = 0;
+    int gosc = 0;
+    if (!Calkowita(z["gospodarz"], Pod(sciezka, "gospodarz"), 1, prawdziwych, gospodarz) ||
+        !Calkowita(z["gosc"], Pod(sciezka, "gosc"), 1, prawdziwych, gosc)) {
+        return false;
+    }
+    const Para para{gospodarz - 1, gosc - 1};
+    if (std::find(kolejka.begin(), kolejka.end(), para) == kolejka.end()) {
+        return Odmow(teksty::nk_215, {sciezka, Liczba(zmiana.kolejka), Liczba(gospodarz), Liczba(gosc)});
+    }
+    zmiana.mecz = para;
     return true;
 }
 
