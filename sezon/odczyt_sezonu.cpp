@@ -125,90 +125,6 @@ bool Czytnik::Czytaj(const json& plik, SezonZapisany& s) {
            (!plik.contains("opublikowane") || CzytajOpublikowane(plik["opublikowane"], druzyny, s));
 }
 
-bool Czytnik::CzytajOpublikowane(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s) {
-    std::string godzina;
-    if (!Obiekt(j, "opublikowane", {"godzina", "mecze"}) ||
-        !Tekst(j["godzina"], "opublikowane.godzina", granice::maks_znakow_tekstu_sezonu, godzina) ||
-        !Lista(j["mecze"], "opublikowane.mecze", s.terminarz.size(), s.terminarz.size())) {
-        return false;
-    }
-    Publikacja p;
-    // The hour as the writer spells it, or none.
-    if (!godzina.empty()) {
-        p.godzina = CzytajGodzine(godzina);
-        if (!p.godzina || TekstGodziny(*p.godzina) != godzina) {
-            return Odmow(teksty::nk_312, {"opublikowane.godzina"});
-        }
-    }
-    const json& mecze = j["mecze"];
-    for (std::size_t m = 0; m < s.terminarz.size(); ++m) {
-        const WidokKolejki kolejka = s.terminarz[m];
-        const std::string sciezka = Na("opublikowane.mecze", m);
-        if (!Lista(mecze[m], sciezka, kolejka.size(), kolejka.size())) {
-            return false;
-        }
-        for (std::size_t i = 0; i < kolejka.size(); ++i) {
-            const std::string sciezka_pary = Na(sciezka, i);
-            const json& wpis = mecze[m][i];
-            int sekwencja = 0;
-            Termin termin;
-            if (druzyny.CzyPauza(kolejka[i].gospodarz) || druzyny.CzyPauza(kolejka[i].gosc)) {
-                if (!wpis.is_null()) {
-                    return Odmow(teksty::nk_313, {sciezka_pary});
-                }
-            } else if (!Lista(wpis, sciezka_pary, 3, 3) ||
-                       !Calkowita(wpis[0], Na(sciezka_pary, 0), 0, granice::maks_wersji_wydarzenia, sekwencja) ||
-                       !Data(wpis[1], Na(sciezka_pary, 1), termin.poczatek) ||
-                       !Data(wpis[2], Na(sciezka_pary, 2), termin.koniec)) {
-                return false;
-            } else if (const auto dni = (termin.koniec - termin.poczatek).count(); dni < 0 || dni > 1) {
-                return Odmow(teksty::nk_216, {sciezka_pary});
-            }
-            p.sekwencja.push_back(sekwencja);
-            p.termin.push_back(termin);
-        }
-    }
-    s.opublikowane = std::move(p);
-    return true;
-}
-
-bool Czytnik::FormatyWersji1(SezonZapisany& s) {
-    for (const std::string_view rozszerzenie : rozszerzenia_formatow) {
-        if (rozszerzenie != ".xlsx" && (rozszerzenie != ".ics" || s.z_kalendarzem)) {
-            s.formaty.emplace_back(rozszerzenie);
-        }
-    }
-    return true;
-}
-
-bool Czytnik::CzytajFormaty(const json& j, SezonZapisany& s) {
-    if (!Lista(j, "formaty", 0, rozszerzenia_formatow.size())) {
-        return false;
-    }
-    std::size_t nastepny = 0;  // the list's order, so that one set has one spelling
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        std::string rozszerzenie;
-        if (!Tekst(j[i], Na("formaty", i), granice::maks_znakow_tekstu_sezonu, rozszerzenie)) {
-            return false;
-        }
-        const auto znane = std::find(rozszerzenia_formatow.begin(), rozszerzenia_formatow.end(), rozszerzenie);
-        if (znane == rozszerzenia_formatow.end()) {
-            std::string lista;
-            for (const std::string_view r : rozszerzenia_formatow) {
-                lista += (lista.empty() ? "" : ", ") + std::string(r);
-            }
-            return Odmow(teksty::nk_310, {Na("formaty", i), lista});
-        }
-        const auto miejsce = static_cast<std::size_t>(znane - rozszerzenia_formatow.begin());
-        if (miejsce < nastepny) {
-            return Odmow(teksty::nk_311, {"formaty", rozszerzenie});
-        }
-        nastepny = miejsce + 1;
-        s.formaty.push_back(std::move(rozszerzenie));
-    }
-    return true;
-}
-
 bool Czytnik::CzytajDruzyny(const json& j, SezonZapisany& s) {
     if (!Obiekt(j, "druzyny", {"kodowanie_znakow", "nazwy"}) ||
         !Tekst(j["kodowanie_znakow"], "druzyny.kodowanie_znakow", granice::maks_znakow_tekstu_sezonu,
@@ -529,6 +445,91 @@ bool Czytnik::CzytajMeczZmiany(const json& z, const std::string& sciezka, const 
         return Odmow(teksty::nk_215, {sciezka, Liczba(zmiana.kolejka), Liczba(gospodarz), Liczba(gosc)});
     }
     zmiana.mecz = para;
+    return true;
+}
+
+// Version 1 kept no formats: those its draw wrote unless told otherwise (see CzytajSezon).
+bool Czytnik::FormatyWersji1(SezonZapisany& s) {
+    for (const std::string_view rozszerzenie : rozszerzenia_formatow) {
+        if (rozszerzenie != ".xlsx" && (rozszerzenie != ".ics" || s.z_kalendarzem)) {
+            s.formaty.emplace_back(rozszerzenie);
+        }
+    }
+    return true;
+}
+
+bool Czytnik::CzytajFormaty(const json& j, SezonZapisany& s) {
+    if (!Lista(j, "formaty", 0, rozszerzenia_formatow.size())) {
+        return false;
+    }
+    std::size_t nastepny = 0;  // the list's order, so that one set has one spelling
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        std::string rozszerzenie;
+        if (!Tekst(j[i], Na("formaty", i), granice::maks_znakow_tekstu_sezonu, rozszerzenie)) {
+            return false;
+        }
+        const auto znane = std::find(rozszerzenia_formatow.begin(), rozszerzenia_formatow.end(), rozszerzenie);
+        if (znane == rozszerzenia_formatow.end()) {
+            std::string lista;
+            for (const std::string_view r : rozszerzenia_formatow) {
+                lista += (lista.empty() ? "" : ", ") + std::string(r);
+            }
+            return Odmow(teksty::nk_310, {Na("formaty", i), lista});
+        }
+        const auto miejsce = static_cast<std::size_t>(znane - rozszerzenia_formatow.begin());
+        if (miejsce < nastepny) {
+            return Odmow(teksty::nk_311, {"formaty", rozszerzenie});
+        }
+        nastepny = miejsce + 1;
+        s.formaty.push_back(std::move(rozszerzenie));
+    }
+    return true;
+}
+
+bool Czytnik::CzytajOpublikowane(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s) {
+    std::string godzina;
+    if (!Obiekt(j, "opublikowane", {"godzina", "mecze"}) ||
+        !Tekst(j["godzina"], "opublikowane.godzina", granice::maks_znakow_tekstu_sezonu, godzina) ||
+        !Lista(j["mecze"], "opublikowane.mecze", s.terminarz.size(), s.terminarz.size())) {
+        return false;
+    }
+    Publikacja p;
+    // The hour as the writer spells it, or none.
+    if (!godzina.empty()) {
+        p.godzina = CzytajGodzine(godzina);
+        if (!p.godzina || TekstGodziny(*p.godzina) != godzina) {
+            return Odmow(teksty::nk_312, {"opublikowane.godzina"});
+        }
+    }
+    const json& mecze = j["mecze"];
+    for (std::size_t m = 0; m < s.terminarz.size(); ++m) {
+        const WidokKolejki kolejka = s.terminarz[m];
+        const std::string sciezka = Na("opublikowane.mecze", m);
+        if (!Lista(mecze[m], sciezka, kolejka.size(), kolejka.size())) {
+            return false;
+        }
+        for (std::size_t i = 0; i < kolejka.size(); ++i) {
+            const std::string sciezka_pary = Na(sciezka, i);
+            const json& wpis = mecze[m][i];
+            int sekwencja = 0;
+            Termin termin;
+            if (druzyny.CzyPauza(kolejka[i].gospodarz) || druzyny.CzyPauza(kolejka[i].gosc)) {
+                if (!wpis.is_null()) {
+                    return Odmow(teksty::nk_313, {sciezka_pary});
+                }
+            } else if (!Lista(wpis, sciezka_pary, 3, 3) ||
+                       !Calkowita(wpis[0], Na(sciezka_pary, 0), 0, granice::maks_wersji_wydarzenia, sekwencja) ||
+                       !Data(wpis[1], Na(sciezka_pary, 1), termin.poczatek) ||
+                       !Data(wpis[2], Na(sciezka_pary, 2), termin.koniec)) {
+                return false;
+            } else if (const auto dni = (termin.koniec - termin.poczatek).count(); dni < 0 || dni > 1) {
+                return Odmow(teksty::nk_216, {sciezka_pary});
+            }
+            p.sekwencja.push_back(sekwencja);
+            p.termin.push_back(termin);
+        }
+    }
+    s.opublikowane = std::move(p);
     return true;
 }
 
