@@ -5,6 +5,9 @@
 // Team numbers in the file count from 1 as users do; the rest placeholder of an odd list is 0. In
 // memory (SezonZapisany::terminarz) they are team indices of ListaZNazw(nazwy), the placeholder the
 // last one.
+//
+// One format, two sources: zapis_sezonu.cpp writes it, odczyt_sezonu.cpp reads it, and the reader's
+// last step is SprawdzTerminarz (sezon/sprawdzenie_terminarza.hpp).
 #pragma once
 
 #include <optional>
