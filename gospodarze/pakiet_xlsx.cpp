@@ -124,6 +124,80 @@ std::optional<std::string> CzytajCzesc(ArchiwumZip& archiwum, std::string_view n
     return std::nullopt;
 }
 
+namespace {
+
+// The workbook's part, as the package's relations name it; none, its fault in `bledy`.
+std::optional<std::string> CzescSkoroszytu(ArchiwumZip& archiwum, std::vector<std::string>& bledy) {
+    std::optional<std::string> bajty = CzytajCzesc(archiwum, relacje_pakietu, bledy);
+    if (!bajty) {
+        return std::nullopt;
+    }
+    const std::optional<Relacje> pakiet = CzytajRelacje(*bajty);
+    if (!pakiet) {
+        bledy.push_back(Uszkodzona(relacje_pakietu));
+        return std::nullopt;
+    }
+    std::optional<std::string> skoroszyt;
+    for (const auto& [id, relacja] : *pakiet) {
+        if (RodzajRelacji(relacja.typ) == "officeDocument") {
+            skoroszyt = SciezkaCzesci("", relacja.cel);
+            if (!skoroszyt) {
+                bledy.push_back(Uszkodzona(relacje_pakietu));
+                return std::nullopt;
+            }
+        }
+    }
+    if (!skoroszyt) {
+        bledy.push_back(teksty::Wypelnij(teksty::nk_427, {"xl/workbook.xml"}));
+    }
+    return skoroszyt;
+}
+
+// The first sheet's part and the shared texts', as the workbook's relations name them for its first
+// <sheet>, the first tab; none, its fault in `bledy`.
+std::optional<CzesciSkoroszytu> CzesciPierwszegoArkusza(ArchiwumZip& archiwum, const std::string& skoroszyt,
+                                                        const pugi::xml_node arkusz, std::vector<std::string>& bledy) {
+    const std::string relacje_skoroszytu = RelacjeCzesci(skoroszyt);
+    std::optional<std::string> bajty_relacji = CzytajCzesc(archiwum, relacje_skoroszytu, bledy);
+    if (!bajty_relacji) {
+        return std::nullopt;
+    }
+    const std::optional<Relacje> relacje = CzytajRelacje(*bajty_relacji);
+    if (!relacje) {
+        bledy.push_back(Uszkodzona(relacje_skoroszytu));
+        return std::nullopt;
+    }
+    const auto relacja_arkusza = relacje->find(IdArkusza(arkusz));
+    if (!arkusz || relacja_arkusza == relacje->end()) {
+        bledy.push_back(Uszkodzona(skoroszyt));
+        return std::nullopt;
+    }
+    if (RodzajRelacji(relacja_arkusza->second.typ) != "worksheet") {
+        bledy.push_back(teksty::Wypelnij(teksty::nk_429, {Przytocz(arkusz.attribute("name").value())}));
+        return std::nullopt;
+    }
+    CzesciSkoroszytu czesci;
+    const std::optional<std::string> sciezka_arkusza =
+        SciezkaCzesci(FolderCzesci(skoroszyt), relacja_arkusza->second.cel);
+    if (!sciezka_arkusza) {
+        bledy.push_back(Uszkodzona(relacje_skoroszytu));
+        return std::nullopt;
+    }
+    czesci.arkusz = *sciezka_arkusza;
+    for (const auto& [id, relacja] : *relacje) {
+        if (RodzajRelacji(relacja.typ) == "sharedStrings") {
+            czesci.wspolne_teksty = SciezkaCzesci(FolderCzesci(skoroszyt), relacja.cel);
+            if (!czesci.wspolne_teksty) {
+                bledy.push_back(Uszkodzona(relacje_skoroszytu));
+                return std::nullopt;
+            }
+        }
+    }
+    return czesci;
+}
+
+}  // namespace
+
 WynikPakietu ZnajdzCzesci(ArchiwumZip& archiwum) {
     WynikPakietu wynik;
     std::vector<std::string>& bledy = wynik.bledy;
@@ -132,27 +206,8 @@ WynikPakietu ZnajdzCzesci(ArchiwumZip& archiwum) {
         bledy.emplace_back(teksty::nk_422);
         return wynik;
     }
-    std::optional<std::string> bajty = CzytajCzesc(archiwum, relacje_pakietu, bledy);
-    if (!bajty) {
-        return wynik;
-    }
-    const std::optional<Relacje> pakiet = CzytajRelacje(*bajty);
-    if (!pakiet) {
-        bledy.push_back(Uszkodzona(relacje_pakietu));
-        return wynik;
-    }
-    std::optional<std::string> skoroszyt;
-    for (const auto& [id, relacja] : *pakiet) {
-        if (RodzajRelacji(relacja.typ) == "officeDocument") {
-            skoroszyt = SciezkaCzesci("", relacja.cel);
-            if (!skoroszyt) {
-                bledy.push_back(Uszkodzona(relacje_pakietu));
-                return wynik;
-            }
-        }
-    }
+    const std::optional<std::string> skoroszyt = CzescSkoroszytu(archiwum, bledy);
     if (!skoroszyt) {
-        bledy.push_back(teksty::Wypelnij(teksty::nk_427, {"xl/workbook.xml"}));
         return wynik;
     }
     // The document points into its bytes, which therefore live as long as it does.
@@ -169,45 +224,8 @@ WynikPakietu ZnajdzCzesci(ArchiwumZip& archiwum) {
         bledy.push_back(teksty::Wypelnij(teksty::nk_428, {Przytocz(*skoroszyt)}));
         return wynik;
     }
-    // The first <sheet> is the first tab.
     const pugi::xml_node arkusz = Dziecko(Dziecko(dokument.document_element(), "sheets"), "sheet");
-    const std::string relacje_skoroszytu = RelacjeCzesci(*skoroszyt);
-    std::optional<std::string> bajty_relacji = CzytajCzesc(archiwum, relacje_skoroszytu, bledy);
-    if (!bajty_relacji) {
-        return wynik;
-    }
-    const std::optional<Relacje> relacje = CzytajRelacje(*bajty_relacji);
-    if (!relacje) {
-        bledy.push_back(Uszkodzona(relacje_skoroszytu));
-        return wynik;
-    }
-    const auto relacja_arkusza = relacje->find(IdArkusza(arkusz));
-    if (!arkusz || relacja_arkusza == relacje->end()) {
-        bledy.push_back(Uszkodzona(*skoroszyt));
-        return wynik;
-    }
-    if (RodzajRelacji(relacja_arkusza->second.typ) != "worksheet") {
-        bledy.push_back(teksty::Wypelnij(teksty::nk_429, {Przytocz(arkusz.attribute("name").value())}));
-        return wynik;
-    }
-    CzesciSkoroszytu czesci;
-    const std::optional<std::string> sciezka_arkusza =
-        SciezkaCzesci(FolderCzesci(*skoroszyt), relacja_arkusza->second.cel);
-    if (!sciezka_arkusza) {
-        bledy.push_back(Uszkodzona(relacje_skoroszytu));
-        return wynik;
-    }
-    czesci.arkusz = *sciezka_arkusza;
-    for (const auto& [id, relacja] : *relacje) {
-        if (RodzajRelacji(relacja.typ) == "sharedStrings") {
-            czesci.wspolne_teksty = SciezkaCzesci(FolderCzesci(*skoroszyt), relacja.cel);
-            if (!czesci.wspolne_teksty) {
-                bledy.push_back(Uszkodzona(relacje_skoroszytu));
-                return wynik;
-            }
-        }
-    }
-    wynik.czesci = std::move(czesci);
+    wynik.czesci = CzesciPierwszegoArkusza(archiwum, *skoroszyt, arkusz, bledy);
     return wynik;
 }
 

@@ -17,6 +17,31 @@ std::string LiteraKolumny(int kolumna) {
     return litery;
 }
 
+namespace {
+
+// `mantysa` times ten to `wykladnik`, scaled by powers of ten that a double holds exactly, each step one
+// rounding of IEEE arithmetic, rather than by std::pow, whose last bits differ between C libraries: the
+// same text gives the same number on every system.
+double Skaluj(std::uint64_t mantysa, long long wykladnik) {
+    constexpr double potegi[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr long long najwiekszy_krok = 22;
+    double wartosc = static_cast<double>(mantysa);
+    while (wykladnik > 0 && wartosc != 0 && std::isfinite(wartosc)) {
+        const long long krok = std::min(wykladnik, najwiekszy_krok);
+        wartosc *= potegi[krok];
+        wykladnik -= krok;
+    }
+    while (wykladnik < 0 && wartosc != 0) {
+        const long long krok = std::min(-wykladnik, najwiekszy_krok);
+        wartosc /= potegi[krok];
+        wykladnik += krok;
+    }
+    return wartosc;
+}
+
+}  // namespace
+
 std::optional<double> LiczbaDziesietna(std::string_view tekst) {
     std::size_t i = 0;
     const auto cyfra = [&tekst](std::size_t j) { return j < tekst.size() && tekst[j] >= '0' && tekst[j] <= '9'; };
@@ -69,23 +94,7 @@ std::optional<double> LiczbaDziesietna(std::string_view tekst) {
     if (i != tekst.size()) {
         return std::nullopt;
     }
-    // Scaled by powers of ten that a double holds exactly, each step one rounding of IEEE arithmetic,
-    // rather than by std::pow, whose last bits differ between C libraries: the same text gives the
-    // same number on every system.
-    constexpr double potegi[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr long long najwiekszy_krok = 22;
-    double wartosc = static_cast<double>(mantysa);
-    while (wykladnik > 0 && wartosc != 0 && std::isfinite(wartosc)) {
-        const long long krok = std::min(wykladnik, najwiekszy_krok);
-        wartosc *= potegi[krok];
-        wykladnik -= krok;
-    }
-    while (wykladnik < 0 && wartosc != 0) {
-        const long long krok = std::min(-wykladnik, najwiekszy_krok);
-        wartosc /= potegi[krok];
-        wykladnik += krok;
-    }
+    const double wartosc = Skaluj(mantysa, wykladnik);
     if (!std::isfinite(wartosc)) {
         return std::nullopt;
     }

@@ -17,7 +17,6 @@
 #include "raporty/zapis_wynikow.hpp"
 #include "sezon/numer_losowania.hpp"
 #include "sezon/plik_sezonu.hpp"
-#include "sezon/przelozenia.hpp"
 #include "ui/kontroler/przegladarka.hpp"
 #include "ui/kontroler/stan_petli.hpp"
 #include "ui/kontroler/ustawienia.hpp"
