@@ -8,7 +8,8 @@
 # - its bundled minizip is used (not the system's libminizip), the zip writer the page shares;
 # - zlib is the toolchain's own: Debian's zlib1g-dev on the desktop, libz-mingw-w64-dev for Windows,
 #   and for WebAssembly Debian's zlib source built with emcc (emscripten's ports would download it);
-# - three small patches of ours make the workbook cheaper to write (cmake/skoroszyt/).
+# - small patches of ours (cmake/skoroszyt/) make the workbook cheaper to write, and write it into
+#   memory, so that only the library's scratch files pass through the work folder a front end names.
 include(ExternalProject)
 
 set(ligomat_wersja_xlsxwriter 1.1.4-2)

@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <optional>
-#include <random>
-#include <system_error>
 #include <utility>
 
 #include "znaki/kodowanie.hpp"
@@ -239,26 +239,10 @@ bool ZapiszArkusz(lxw_workbook* skoroszyt, const Formaty& formaty, const ArkuszS
     return UstawWidokIWydruk(strona, arkusz, szerokosci.kolumny.size(), wydruk);
 }
 
-// Read by the C library, under the name the workbook's library wrote it by: a stream would bring
-// the locales and iostreams into the page's module, a tenth of its code.
-std::optional<std::string> CzytajIUsun(const std::filesystem::path& sciezka) {
-    std::optional<std::string> bajty;
-    if (std::FILE* plik = std::fopen(sciezka.string().c_str(), "rb")) {
-        std::string tresc;
-        char bufor[1 << 14];
-        std::size_t przeczytane = 0;
-        while ((przeczytane = std::fread(bufor, 1, sizeof bufor, plik)) > 0) {
-            tresc.append(bufor, przeczytane);
-        }
-        if (std::ferror(plik) == 0) {
-            bajty = std::move(tresc);
-        }
-        std::fclose(plik);
-    }
-    std::error_code blad;
-    std::filesystem::remove(sciezka, blad);
-    return bajty;
-}
+// What workbook_close hands over: a buffer of malloc's.
+struct ZwolnijBufor {
+    void operator()(const char* bufor) const { std::free(const_cast<char*>(bufor)); }
+};
 
 }  // namespace
 
@@ -289,20 +273,21 @@ std::size_t SzerokoscKomorki(const KomorkaSkoroszytu& komorka) {
 
 std::optional<std::string> ZapiszSkoroszyt(const std::vector<ArkuszSkoroszytu>& arkusze, sys_seconds czas,
                                            const std::filesystem::path& folder_roboczy) {
-    // No folder at all would put the files in the working directory.
+    // No folder at all would leave the choice of one to the library.
     if (folder_roboczy.empty()) {
         return std::nullopt;
     }
-    // A name no other writer in the folder takes: the random part as the test folders' names have it.
-    std::random_device los;
-    const auto sciezka =
-        folder_roboczy / ("ligomat-skoroszyt-" + std::to_string(los()) + std::to_string(los()) + ".xlsx");
-    const std::string nazwa = sciezka.string();
     std::string folder = folder_roboczy.string();
 
+    // The workbook is written into memory (cmake/skoroszyt/4_skoroszyt_w_pamieci.patch); only the
+    // library's scratch files pass through the folder, and none outlives the call.
+    const char* bufor = nullptr;
+    std::size_t rozmiar = 0;
     lxw_workbook_options opcje{};
     opcje.tmpdir = folder.data();
-    lxw_workbook* skoroszyt = workbook_new_opt(nazwa.c_str(), &opcje);
+    opcje.output_buffer = &bufor;
+    opcje.output_buffer_size = &rozmiar;
+    lxw_workbook* skoroszyt = workbook_new_opt(nullptr, &opcje);
     if (skoroszyt == nullptr) {
         return std::nullopt;
     }
@@ -320,13 +305,13 @@ std::optional<std::string> ZapiszSkoroszyt(const std::vector<ArkuszSkoroszytu>& 
     for (const auto& arkusz : arkusze) {
         dobrze = dobrze && ZapiszArkusz(skoroszyt, formaty, arkusz);
     }
-    // Closing writes the file and frees the workbook, whether or not the sheets were right.
+    // Closing assembles the workbook and frees it, whether or not the sheets were right.
     dobrze = workbook_close(skoroszyt) == LXW_NO_ERROR && dobrze;
-    auto bajty = CzytajIUsun(sciezka);
-    if (!dobrze) {
+    const std::unique_ptr<const char, ZwolnijBufor> zip(bufor);
+    if (!dobrze || zip == nullptr) {
         return std::nullopt;
     }
-    return bajty;
+    return std::string(zip.get(), rozmiar);
 }
 
 }  // namespace ligomat

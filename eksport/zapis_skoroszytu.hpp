@@ -37,10 +37,10 @@ struct ArkuszSkoroszytu {
 std::size_t SzerokoscKomorki(const KomorkaSkoroszytu& komorka);
 
 // The workbook of `arkusze`, its document dates set to `czas`; the same sheets and time give the same
-// bytes on every system and under every locale. libxlsxwriter 1.1.4 writes only to a named file, so
-// the workbook and the library's own scratch files pass through `folder_roboczy` and are removed.
-// Nothing when the library refuses the sheets (a bad or repeated name, a text past 32767 characters,
-// too many rows) or the folder is empty or cannot be written.
+// bytes on every system and under every locale. The workbook is made in memory; the library's own
+// scratch files pass through `folder_roboczy`, and only there, and are removed. Nothing when the
+// library refuses the sheets (a bad or repeated name, a text past 32767 characters, too many rows)
+// or the folder is empty or cannot be written.
 std::optional<std::string> ZapiszSkoroszyt(const std::vector<ArkuszSkoroszytu>& arkusze, std::chrono::sys_seconds czas,
                                            const std::filesystem::path& folder_roboczy);
 

@@ -49,7 +49,7 @@ struct UstawieniaWyjscia {
     // The converter of an output encoding typed under "inne", given by the front end (the controller
     // puts its Otoczenie's here); with none given, every such name is unknown.
     const KonwerterSystemowy* konwerter = &brak_konwertera;
-    // Where a workbook passes through on its way to bytes (ZapiszSkoroszyt), given by the front end:
+    // Where the workbook's writer keeps its scratch files (ZapiszSkoroszyt), given by the front end:
     // the system's temporary folder on a desktop, the page's folder in its memory file system.
     std::filesystem::path folder_roboczy = FolderRoboczySystemu();
 
