@@ -28,6 +28,7 @@
 
 #include "fuzz/pomoc_fuzz.hpp"
 #include "losowanie/generator.hpp"
+#include "platforma/konwencje_platformy.hpp"
 #include "platforma/konwerter_platformy.hpp"
 #include "platforma/odczyt_pliku.hpp"
 #include "platforma/zapis_systemowy.hpp"
@@ -251,9 +252,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
     KonwerterPlatformy konwerter;
-    Kontroler kontroler(
-        {okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn, zapis_wynikow, konwerter},
-        pracownia.wyniki);
+    Kontroler kontroler({okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn,
+                         zapis_wynikow, konwerter, KonwencjePlatformy()},
+                        pracownia.wyniki);
     WartosciOkna okno = WartosciPoczatkowe(Ustawienia{});
 
     static const std::vector<const OpisElementu*> wejscia = ElementyRodzaju(RodzajElementu::wejscie);

@@ -33,16 +33,9 @@ struct ListaDruzyn {
 // The team list of these names in file order: an odd count gets the rest placeholder as its last entry.
 ListaDruzyn ListaZNazw(std::vector<std::string> nazwy);
 
-// What ends a folder's name in a path on this system: Windows also takes "\" and ":" ("C:Liga.txt"
-// is "Liga.txt" in drive C's current folder).
-#if defined(_WIN32)
-inline constexpr std::string_view separatory_sciezki = "/\\:";
-#else
-inline constexpr std::string_view separatory_sciezki = "/";
-#endif
-
-// League name: the piece of the path after its last separator, with every ".txt" removed.
-std::string NazwaLigi(std::string_view plik_z_nazwami, std::string_view separatory = separatory_sciezki);
+// League name: the piece of the path after its last separator (one of `separatory`, the system's:
+// KonwencjeSystemu), with every ".txt" removed.
+std::string NazwaLigi(std::string_view plik_z_nazwami, std::string_view separatory);
 
 // A load: the new list, or the last line of the read-error report saying why there is none; and
 // a line of help with the reading encoding for the team pane, after the listing or the report.

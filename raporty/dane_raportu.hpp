@@ -11,7 +11,7 @@
 #include "losowanie/lista_druzyn.hpp"
 #include "losowanie/terminarz.hpp"
 #include "raporty/formaty_wynikow.hpp"
-#include "raporty/wyjscie.hpp"  // FolderDlaZapisuWyniku, FolderRoboczySystemu
+#include "raporty/wyjscie.hpp"  // FolderDlaZapisuWyniku, FolderRoboczySystemu, koniec_linii
 #include "raporty/zapis_wynikow.hpp"
 #include "sezon/plik_sezonu.hpp"
 #include "sezon/przelozenia.hpp"
@@ -44,6 +44,9 @@ struct DaneRaportu {
 struct UstawieniaWyjscia {
     WlaczoneFormaty formaty = FormatyNaPoczatku();  // by formaty_wynikow's order
     std::string kodowanie_znakow_wynikowe = "utf-8";
+    // What ends the lines of a .txt or .csv file, a literal's view given by the front end (the
+    // controller puts its Otoczenie's KonwencjeSystemu here): "\r\n" on Windows.
+    std::string_view koniec_linii_pliku = koniec_linii;
     std::filesystem::path folder_dla_zapisu_wyniku = FolderDlaZapisuWyniku();
     std::chrono::milliseconds cierpliwosc_blokady = domyslna_cierpliwosc;  // waiting for another window's write
     // The converter of an output encoding typed under "inne", given by the front end (the controller

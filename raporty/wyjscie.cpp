@@ -58,16 +58,23 @@ std::string pad_left(std::string_view tekst, int szerokosc) {
 }
 
 std::string TekstPliku(const LinieRaportu& linie, std::size_t od) {
-    if (koniec_linii == "\n") {
-        return std::string(linie.TekstOd(od));  // the lines already end so
+    static_assert(koniec_linii == "\n", "the lines of a report already end so");
+    return std::string(linie.TekstOd(od));
+}
+
+std::string ZamienKonceLinii(std::string_view tekst, std::string_view koniec_linii_pliku) {
+    const auto linii = static_cast<std::size_t>(std::count(tekst.begin(), tekst.end(), koniec_linii.front()));
+    std::string wynik;
+    wynik.reserve(tekst.size() + linii * koniec_linii_pliku.size());
+    std::size_t od = 0;
+    for (std::size_t koniec = tekst.find(koniec_linii); koniec != std::string_view::npos;
+         koniec = tekst.find(koniec_linii, od)) {
+        wynik.append(tekst.substr(od, koniec - od));
+        wynik.append(koniec_linii_pliku);
+        od = koniec + koniec_linii.size();
     }
-    std::string tekst;
-    tekst.reserve(linie.TekstOd(od).size() + (linie.size() - std::min(od, linie.size())) * koniec_linii.size());
-    for (std::size_t i = od; i < linie.size(); ++i) {
-        tekst.append(linie[i]);
-        tekst.append(koniec_linii);
-    }
-    return tekst;
+    wynik.append(tekst.substr(od));
+    return wynik;
 }
 
 std::filesystem::path FolderDlaZapisuWyniku() {

@@ -13,12 +13,10 @@
 
 namespace ligomat {
 
-// Result files end every line, the last one included, with the system's line end.
-#ifdef _WIN32
-inline constexpr std::string_view koniec_linii = "\r\n";
-#else
+// What ends every line of the reports' texts, the last one included, on every system: the pane's
+// text is the files' text. A result file's own line end (UstawieniaWyjscia::koniec_linii_pliku, the
+// front end's) takes its place when the text is encoded.
 inline constexpr std::string_view koniec_linii = "\n";
-#endif
 
 // `tekst` followed by blanks up to `szerokosc` characters (code points). Never cuts: a longer text,
 // or a width of 0 or below, gives `tekst` unchanged.
@@ -29,6 +27,9 @@ std::string pad_left(std::string_view tekst, int szerokosc);
 
 // The text of a result file: lines `od` onwards, each ended by `koniec_linii`.
 std::string TekstPliku(const LinieRaportu& linie, std::size_t od = 0);
+
+// `tekst`, whose lines end with `koniec_linii`, with `koniec_linii_pliku` ending them instead.
+std::string ZamienKonceLinii(std::string_view tekst, std::string_view koniec_linii_pliku);
 
 // "./Terminarze/" with the system's separator, relative to the working directory.
 std::filesystem::path FolderDlaZapisuWyniku();

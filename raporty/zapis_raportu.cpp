@@ -27,7 +27,14 @@ std::optional<std::vector<std::string>> Zakoduj(const std::vector<RaportDoOddani
                 pliki.push_back({std::move(sciezka), *tekst});
                 continue;
             }
-            Zakodowany zakodowany = Koduj(*tekst, kodowanie, *wyjscie.konwerter);
+            // The reports end their lines alike everywhere; a file ends them as its system does.
+            std::string z_koncami_pliku;
+            std::string_view do_zakodowania = *tekst;
+            if (wyjscie.koniec_linii_pliku != koniec_linii) {
+                z_koncami_pliku = ZamienKonceLinii(*tekst, wyjscie.koniec_linii_pliku);
+                do_zakodowania = z_koncami_pliku;
+            }
+            Zakodowany zakodowany = Koduj(do_zakodowania, kodowanie, *wyjscie.konwerter);
             if (zakodowany.blad == Zakodowany::Blad::nieznane_kodowanie) {
                 return std::vector<std::string>{teksty::Wypelnij(teksty::nk_039, {Przytocz(kodowanie)})};
             }

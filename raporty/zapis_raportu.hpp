@@ -35,11 +35,11 @@ struct RaportDoOddania {
 };
 
 // Every report's lines to `wyniki`, in the given order; then every file they carry, encoded whole in
-// the output encoding, and the season's files `sezonu` as they are, saved as one set. When any file cannot be encoded
-// or written, no file of the set is saved: one line says which file and why (the reason by errno, the user's character
-// the encoding cannot hold, an unknown encoding, a folder held by another window), and one more that nothing of this
-// draw was saved. A season file's extension goes with it: `sezonu` holds (format index, file) pairs.
-// Gives whether a set was saved whole: false when it failed, and when there was no file to save.
+// the output encoding with the file's line end, and the season's files `sezonu` as they are, saved as one set. When any
+// file cannot be encoded or written, no file of the set is saved: one line says which file and why (the reason by
+// errno, the user's character the encoding cannot hold, an unknown encoding, a folder held by another window), and one
+// more that nothing of this draw was saved. A season file's extension goes with it: `sezonu` holds (format index, file)
+// pairs. Gives whether a set was saved whole: false when it failed, and when there was no file to save.
 struct PlikFormatuSezonu {
     std::size_t format;
     PlikSezonu plik;

@@ -15,7 +15,7 @@ namespace {
 
 const std::string pauza(teksty::nazwa_pauzy);
 
-// The league under POSIX's separator and under Windows' ones, and by default this system's.
+// The league under POSIX's separator and under Windows' ones (the desktop's own: tests/platforma).
 TEST(NazwaLigi, OstatniKawalekSciezkiBezTxt) {
     struct Wiersz {
         const char* sciezka;
@@ -46,11 +46,6 @@ TEST(NazwaLigi, OstatniKawalekSciezkiBezTxt) {
     for (const Wiersz& w : wiersze) {
         EXPECT_EQ(NazwaLigi(w.sciezka, "/"), w.posix) << w.sciezka;
         EXPECT_EQ(NazwaLigi(w.sciezka, "/\\:"), w.windows) << w.sciezka;
-#if defined(_WIN32)
-        EXPECT_EQ(NazwaLigi(w.sciezka), w.windows) << w.sciezka;
-#else
-        EXPECT_EQ(NazwaLigi(w.sciezka), w.posix) << w.sciezka;
-#endif
     }
 }
 
@@ -279,7 +274,7 @@ TEST_F(WczytanieNazw, ListingDziewieciuDruzynKlasyB) {
         " 8 Jagiellonia Białystok",
         " 9 Cracovia",
     };
-    EXPECT_EQ(ListingDruzyn(NazwaLigi(plik), *druzyny), oczekiwane);
+    EXPECT_EQ(ListingDruzyn(NazwaLigi(plik, "/"), *druzyny), oczekiwane);
 }
 
 TEST(ListingDruzyn, SzerokoscNumeruToCyfryN) {
@@ -323,7 +318,7 @@ TEST(ListingDruzyn, SpacjeWNazwieIPustaLista) {
 
 TEST(RaportBleduOdczytu, TrzyLinieZNazwaPlikuLigi) {
     EXPECT_EQ(RaportBleduOdczytu("Klasa A", "powód"), (std::vector<std::string>{"", "Klasa A.txt", "powód"}));
-    EXPECT_EQ(RaportBleduOdczytu(NazwaLigi("C:/Ligi/druzyny.csv")),
+    EXPECT_EQ(RaportBleduOdczytu(NazwaLigi("C:/Ligi/druzyny.csv", "/")),
               (std::vector<std::string>{"", "druzyny.csv.txt", std::string(teksty::nk_001)}));
     EXPECT_EQ(RaportBleduOdczytu("Klasa A"),
               (std::vector<std::string>{"", "Klasa A.txt", std::string(teksty::nk_001)}));

@@ -8,6 +8,7 @@
 
 #include "losowanie/lista_druzyn.hpp"
 #include "losowanie/sciezka.hpp"
+#include "platforma/konwencje_platformy.hpp"
 #include "platforma/odczyt_pliku.hpp"
 #include "platforma/windows/bledy_windows.hpp"
 #include "teksty/teksty.hpp"
@@ -28,7 +29,7 @@ TEST(OdczytWindows, PlikPodPolskaNazwa) {
     const OdczytPliku odczyt = pliki.Czytaj(sciezka, 1024);
     EXPECT_EQ(odczyt.blad, 0);
     EXPECT_EQ(odczyt.bajty, "Widzew Łódź\nŁKS\n");
-    EXPECT_EQ(NazwaLigi(sciezka), "Drużyny");
+    EXPECT_EQ(NazwaLigi(sciezka, KonwencjePlatformy().separatory_sciezki), "Drużyny");
 }
 
 TEST(OdczytWindows, OdmowyMajaSwojePowody) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platforma/konwencje_platformy.hpp"
 #include "platforma/zapis_systemowy.hpp"
 
 namespace ligomat::testy {
@@ -81,7 +82,7 @@ std::string Plik(const std::vector<std::string>& linie) {
     std::string tekst;
     for (const auto& linia : linie) {
         tekst += linia;
-        tekst += koniec_linii;
+        tekst += KonwencjePlatformy().koniec_linii_pliku;
     }
     return tekst;
 }
@@ -153,6 +154,7 @@ UstawieniaWyjscia Wyjscie(const std::filesystem::path& folder, std::string kodow
     UstawieniaWyjscia wyjscie;
     wyjscie.folder_dla_zapisu_wyniku = folder;
     wyjscie.kodowanie_znakow_wynikowe = std::move(kodowanie);
+    wyjscie.koniec_linii_pliku = KonwencjePlatformy().koniec_linii_pliku;
     return wyjscie;
 }
 

@@ -41,7 +41,7 @@ private:
 // Names of everything in `folder` that the user sees (testy::CzyWidoczny), sorted.
 std::vector<std::string> ZawartoscFolderu(const std::filesystem::path& folder);
 
-// The bytes of a result file holding these lines.
+// The bytes of a result file holding these lines, each ended as the desktop's system ends them.
 std::string Plik(const std::vector<std::string>& linie);
 
 // The team list of a file with these names: an odd count gets the placeholder as its last entry.
@@ -57,7 +57,7 @@ const std::vector<std::string>& NazwyLigiA();
 // Its first round; ZRewanzem of it is its season of two rounds.
 Terminarz RundaLigiA();
 
-// Settings that write into `folder`, UTF-8, both files on.
+// Settings that write into `folder`, UTF-8, both files on, lines ended as the desktop's system ends them.
 UstawieniaWyjscia Wyjscie(const std::filesystem::path& folder, std::string kodowanie = "utf-8");
 
 // One report's switch, as in `&WlaczoneRaporty::wynik_jako_tabela_kolejek`.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "eksport/raporty.hpp"
+#include "platforma/konwencje_platformy.hpp"
 #include "raporty/tabela_kolejek.hpp"
 #include "raporty/wyjscie.hpp"
 #include "teksty/teksty.hpp"
@@ -240,7 +241,7 @@ TEST(TabelaKolejek, LiniaWspolnychSkrotowWPlikuPasujeDoKodowania) {
         // The last row's end, the empty line, the line.
         EXPECT_TRUE(Dekoduj(*wynik.txt, kodowanie, brak_konwertera)
                         .value_or("")
-                        .ends_with(std::string(koniec_linii) + Plik({"", w_pliku})))
+                        .ends_with(std::string(KonwencjePlatformy().koniec_linii_pliku) + Plik({"", w_pliku})))
             << kodowanie;
         EXPECT_EQ(Dekoduj(*wynik.csv, kodowanie, brak_konwertera).value_or("").find("SW: "), std::string::npos)
             << kodowanie;

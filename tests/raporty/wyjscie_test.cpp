@@ -39,20 +39,34 @@ TEST(Wyjscie, DopelnianieLiczyZnakiINigdyNieTnie) {
     }
 }
 
-// With the system's line end: "\r\n" on Windows.
+// On every system: a file's own line end comes in when its text is encoded (ZamienKonceLinii).
 TEST(Wyjscie, KazdaLiniaPlikuKonczySieZnakiemNowejLinii) {
-    const auto z_koncami = [](std::string_view tekst) {
-        std::string wynik;
-        for (const char znak : tekst) {
-            wynik += znak == '\n' ? std::string(koniec_linii) : std::string(1, znak);
-        }
-        return wynik;
-    };
     EXPECT_EQ(TekstPliku({}), "");
-    EXPECT_EQ(TekstPliku({""}), z_koncami("\n"));
-    EXPECT_EQ(TekstPliku({"", "Liga", "", "a", "b"}), z_koncami("\nLiga\n\na\nb\n"));
-    EXPECT_EQ(TekstPliku({"", "Liga", "", "a", "b"}, 2), z_koncami("\na\nb\n"));
+    EXPECT_EQ(TekstPliku({""}), "\n");
+    EXPECT_EQ(TekstPliku({"", "Liga", "", "a", "b"}), "\nLiga\n\na\nb\n");
+    EXPECT_EQ(TekstPliku({"", "Liga", "", "a", "b"}, 2), "\na\nb\n");
     EXPECT_EQ(TekstPliku({"", "Liga"}, 2), "");
+}
+
+// Every "\n" of a report's text, and nothing else, becomes the file's line end; a last line left
+// open stays open.
+TEST(Wyjscie, KonceLiniiPliku) {
+    struct Przypadek {
+        std::string_view tekst;
+        std::string_view koniec_linii_pliku;
+        std::string_view plik;
+    };
+    const Przypadek przypadki[] = {
+        {"", "\r\n", ""},
+        {"\n", "\r\n", "\r\n"},
+        {"\nKolejka 1\nA - B\n", "\r\n", "\r\nKolejka 1\r\nA - B\r\n"},
+        {"a\n\nb", "\r\n", "a\r\n\r\nb"},
+        {"Orły;\"A\rB\"\n", "\r\n", "Orły;\"A\rB\"\r\n"},
+        {"\nKolejka 1\nA - B\n", "\n", "\nKolejka 1\nA - B\n"},
+    };
+    for (const Przypadek& p : przypadki) {
+        EXPECT_EQ(ZamienKonceLinii(p.tekst, p.koniec_linii_pliku), p.plik) << p.tekst;
+    }
 }
 
 TEST(Wyjscie, KodowanieWynikowe) {

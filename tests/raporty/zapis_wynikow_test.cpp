@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "eksport/raporty.hpp"
 #include "platforma/zapis_systemowy.hpp"
@@ -44,6 +48,44 @@ TEST(ZapisWynikowBezDruzyn, UjemnaLiczbaRundJakZadna) {
     WypiszRaporty({bez_druzyn, "L", 0, Terminarz{}}, bez_plikow, WlaczoneRaporty{}, zadna, zapis);
     EXPECT_FALSE(zadna.linie.empty());
     EXPECT_EQ(ujemna.linie, zadna.linie);
+}
+
+// The files' line end is the front end's: each .txt and .csv ends its lines with the one given, on
+// every system; the pane and a season's own file stay as they are.
+TEST(ZapisWynikowKonceLinii, PlikiTekstoweKonczaLinieJakPodano) {
+    struct Przypadek {
+        std::string_view koniec_linii_pliku;
+        std::string_view txt;
+        std::string_view csv;
+    };
+    const Przypadek przypadki[] = {
+        {"\n", "\nKolejka 1\nA - B\n\nKolejka 2\nB - A\n", "Kolejka;Gospodarz;Gość\n1 ; A ; B\n2 ; B ; A\n"},
+        {"\r\n", "\r\nKolejka 1\r\nA - B\r\n\r\nKolejka 2\r\nB - A\r\n",
+         "Kolejka;Gospodarz;Gość\r\n1 ; A ; B\r\n2 ; B ; A\r\n"},
+    };
+    const ListaDruzyn druzyny = testy::Druzyny({"A", "B"});
+    const Terminarz terminarz = {{{0, 1}}, {{1, 0}}};
+    std::optional<std::vector<std::string>> pierwszy_panel;
+    for (const Przypadek& p : przypadki) {
+        UstawieniaWyjscia wyjscie;
+        wyjscie.koniec_linii_pliku = p.koniec_linii_pliku;
+        const TekstRaportu lista = UlozListeWgKolejek({druzyny, "L", 2, terminarz}, wyjscie);
+        testy::ZbiorLinii panel;
+        ZapisWynikowWPamieci zapis;
+        ASSERT_TRUE(
+            OddajRaporty({{lista, teksty::np_001}}, {{format_sezonu, {"1", "{\n}\n"}}}, "L", wyjscie, panel, zapis));
+        std::map<std::string, std::string> pliki;
+        for (const auto& [sciezka, bajty] : zapis.Pliki()) {
+            pliki[TekstSciezki(sciezka.filename())] = bajty;
+        }
+        EXPECT_EQ(pliki, (std::map<std::string, std::string>{{"L_terminarz_wg_kolejek.txt", std::string(p.txt)},
+                                                             {"L_terminarz_wg_kolejek.csv", std::string(p.csv)},
+                                                             {"L_1.ligomat", "{\n}\n"}}));
+        if (!pierwszy_panel) {
+            pierwszy_panel = panel.linie;
+        }
+        EXPECT_EQ(panel.linie, *pierwszy_panel);
+    }
 }
 
 // Three teams, two rounds: every report writes something into both of its files.

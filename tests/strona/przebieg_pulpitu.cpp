@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platforma/konwencje_platformy.hpp"
 #include "platforma/konwerter_platformy.hpp"
 #include "raporty/wyjscie.hpp"
 #include "tests/ui/symulacja.hpp"
@@ -45,9 +46,9 @@ int Uruchom(unsigned ziarno, const std::filesystem::path& folder_okienek,
         okienko_wynikow.Dopisz(std::string_view(*blad));
     }
     KonwerterPlatformy konwerter;
-    Kontroler kontroler(
-        {okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn, zapis_wynikow, konwerter},
-        folder_wynikow);
+    Kontroler kontroler({okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn,
+                         zapis_wynikow, konwerter, KonwencjePlatformy()},
+                        folder_wynikow);
     testy::OknoNaNiby okno;
     for (const std::string_view zdarzenie : zdarzenia) {
         const std::size_t rowna = zdarzenie.find('=');

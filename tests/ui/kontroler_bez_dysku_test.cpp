@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platforma/konwencje_platformy.hpp"
 #include "platforma/konwerter_platformy.hpp"
 #include "raporty/wyjscie.hpp"
 #include "tests/druzyny_testow.hpp"
@@ -26,9 +27,9 @@ struct StanowiskoBezDysku {
     PlikiDruzynWPamieci pliki_druzyn;
     ZapisWynikowWPamieci zapis_wynikow;
     KonwerterPlatformy konwerter;
-    Kontroler kontroler{
-        {okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn, zapis_wynikow, konwerter},
-        folder_wynikow};
+    Kontroler kontroler{{okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn,
+                         zapis_wynikow, konwerter, KonwencjePlatformy()},
+                        folder_wynikow};
     OknoNaNiby okno;
 
     // The result files by name, as Migawka gives those of a folder.
@@ -49,7 +50,7 @@ TEST(KontrolerBezDysku, FolderRoboczyOdFrontu) {
     EXPECT_EQ(domyslny.kontroler.Stan().ustawienia.wyjscie.folder_roboczy, FolderRoboczySystemu());
     StanowiskoBezDysku s(FolderDlaZapisuWyniku());
     const Kontroler podany({s.okienko_druzyn, s.okienko_wynikow, s.przegladarka, s.zrodlo_ziarna, s.zegar,
-                            s.pliki_druzyn, s.zapis_wynikow, s.konwerter},
+                            s.pliki_druzyn, s.zapis_wynikow, s.konwerter, KonwencjePlatformy()},
                            s.folder_wynikow, "/pamiec/robocze");
     EXPECT_EQ(podany.Stan().ustawienia.wyjscie.folder_roboczy, std::filesystem::path("/pamiec/robocze"));
     EXPECT_EQ(podany.Stan().ustawienia.wyjscie.folder_dla_zapisu_wyniku, s.folder_wynikow);

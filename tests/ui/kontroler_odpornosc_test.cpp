@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "platforma/konwencje_platformy.hpp"
 #include "platforma/konwerter_platformy.hpp"
 #include "teksty/teksty.hpp"
 #include "tests/obietnice/obietnice.hpp"
@@ -51,8 +52,9 @@ TEST(KontrolerOdpornosc, NieprzewidzianyBladCofaZdarzenie) {
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
     KonwerterPlatformy konwerter;
-    Kontroler kontroler({druzyny, wyniki, przegladarka, zrodlo, zegar, pliki_druzyn, zapis_wynikow, konwerter},
-                        folder_wynikow);
+    Kontroler kontroler(
+        {druzyny, wyniki, przegladarka, zrodlo, zegar, pliki_druzyn, zapis_wynikow, konwerter, KonwencjePlatformy()},
+        folder_wynikow);
     OknoNaNiby okno;
     ASSERT_TRUE(kontroler.Obsluz(okno.Wpisz(klucz::wybor_pliku_z_nazwami, folder.Zapisz("Liga.txt", Nazwy(4)))));
     const StanPetli przed = kontroler.Stan();
@@ -104,7 +106,9 @@ TEST(KontrolerOdpornosc, NieudanyOdczytZostawiaListe) {
         }
         s.okienko_druzyn.linie.clear();
         EXPECT_TRUE(s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, sciezka)})) << w.opis;
-        EXPECT_EQ(s.okienko_druzyn.linie, RaportBleduOdczytu(NazwaLigi(sciezka), w.powod)) << w.opis;
+        EXPECT_EQ(s.okienko_druzyn.linie,
+                  RaportBleduOdczytu(NazwaLigi(sciezka, KonwencjePlatformy().separatory_sciezki), w.powod))
+            << w.opis;
         EXPECT_EQ(s.kontroler.Stan().druzyny->nazwa, nazwy) << w.opis;
     }
 }

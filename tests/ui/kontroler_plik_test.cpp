@@ -64,7 +64,7 @@ TEST(WyborPliku, SciezkaBezPlikuZmieniaTylkoSciezkeILige) {
         SCOPED_TRACE(sciezka);
         s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, sciezka)});
         EXPECT_EQ(s.kontroler.Stan().plik_z_nazwami, s.ZFolderem(sciezka));
-        EXPECT_EQ(s.kontroler.Stan().liga, NazwaLigi(s.ZFolderem(sciezka)));
+        EXPECT_EQ(s.kontroler.Stan().liga, NazwaLigi(s.ZFolderem(sciezka), KonwencjePlatformy().separatory_sciezki));
         EXPECT_EQ(s.kontroler.Stan().druzyny->nazwa, (std::vector<std::string>{"A", "B"}));
         EXPECT_EQ(s.okienko_druzyn.linie, po_wczytaniu);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "losowanie/generator.hpp"
+#include "platforma/konwencje_platformy.hpp"
 #include "platforma/konwerter_platformy.hpp"
 #include "platforma/odczyt_pliku.hpp"
 #include "platforma/zapis_systemowy.hpp"
@@ -99,9 +100,9 @@ struct Stanowisko {
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
     KonwerterPlatformy konwerter;
-    Kontroler kontroler{
-        {okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn, zapis_wynikow, konwerter},
-        folder_wynikow};
+    Kontroler kontroler{{okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn,
+                         zapis_wynikow, konwerter, KonwencjePlatformy()},
+                        folder_wynikow};
     OknoNaNiby okno;
 
     Stanowisko() { std::filesystem::create_directories(folder_wynikow); }

@@ -41,10 +41,12 @@ Kontroler::Kontroler(const Otoczenie& otoczenie, std::filesystem::path folder_wy
       zegar_(otoczenie.zegar),
       pliki_druzyn_(otoczenie.pliki_druzyn),
       zapis_wynikow_(otoczenie.zapis_wynikow),
-      konwerter_(otoczenie.konwerter) {
+      konwerter_(otoczenie.konwerter),
+      separatory_sciezki_(otoczenie.konwencje.separatory_sciezki) {
     stan_.ustawienia.wyjscie.folder_dla_zapisu_wyniku = std::move(folder_wynikow);
     stan_.ustawienia.wyjscie.folder_roboczy = std::move(folder_roboczy);
     stan_.ustawienia.wyjscie.konwerter = &konwerter_;
+    stan_.ustawienia.wyjscie.koniec_linii_pliku = otoczenie.konwencje.koniec_linii_pliku;
 }
 
 bool Kontroler::Obsluz(const Zdarzenie& zdarzenie) {
@@ -152,7 +154,7 @@ void Kontroler::WybierzPlik(const std::string& sciezka) {
         PorzucSezon(true);
     }
     stan_.plik_z_nazwami = sciezka;
-    stan_.liga = NazwaLigi(sciezka);
+    stan_.liga = NazwaLigi(sciezka, separatory_sciezki_);
     stan_.plik_niewczytany = false;
     if (!istnieje) {
         return;  // a path that names no file yet: silence, the list stays

@@ -22,13 +22,14 @@
 #include "ui/kontroler/ustawienia.hpp"
 #include "ui/kontroler/zdarzenie.hpp"
 #include "ui/kontroler/zegar.hpp"
+#include "znaki/konwencje_systemu.hpp"
 #include "znaki/konwerter_systemowy.hpp"
 
 namespace ligomat {
 
 // Everything the loop reaches outside itself, given by the front end; all of it must outlive the
-// controller. The desktop's files and converter are platforma/'s; a page's files are held in memory,
-// and it has no converter (brak_konwertera).
+// controller. The desktop's files, converter and conventions are platforma/'s; a page's files are
+// held in memory, it has no converter (brak_konwertera), and its conventions are its own.
 struct Otoczenie {
     UjscieLinii& okienko_druzyn;
     UjscieLinii& okienko_wynikow;
@@ -38,6 +39,7 @@ struct Otoczenie {
     PlikiDruzyn& pliki_druzyn;
     ZapisWynikow& zapis_wynikow;
     const KonwerterSystemowy& konwerter;  // for the encodings typed under "inne", read and written
+    KonwencjeSystemu konwencje;           // the result files' line end, the separators of a typed path
 };
 
 class Kontroler {
@@ -118,6 +120,7 @@ private:
     PlikiDruzyn& pliki_druzyn_;
     ZapisWynikow& zapis_wynikow_;
     const KonwerterSystemowy& konwerter_;
+    std::string_view separatory_sciezki_;  // where the league's name begins in a team file's path
     StanPetli stan_;
     // Apart from stan_, which is copied at every event: a season's reports can be megabytes.
     std::optional<Wydruk> ostatnie_losowanie_;

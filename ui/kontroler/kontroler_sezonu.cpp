@@ -19,8 +19,8 @@ namespace {
 
 // The league of a season file "<liga>_<numer>.ligomat": its name less the draw number it carries, or
 // the whole name when it was renamed past it.
-std::string LigaSezonu(std::string_view sciezka, std::string_view numer) {
-    std::string liga = NazwaLigi(sciezka);
+std::string LigaSezonu(std::string_view sciezka, std::string_view numer, std::string_view separatory_sciezki) {
+    std::string liga = NazwaLigi(sciezka, separatory_sciezki);
     liga.resize(liga.size() - std::string_view(".ligomat").size());  // CzyPlikSezonu: it ends so
     const std::string przyrostek = "_" + std::string(numer);
     if (!numer.empty() && liga.size() > przyrostek.size() && liga.ends_with(przyrostek)) {
@@ -133,7 +133,7 @@ void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wart
     SezonZapisany& sezon = *otwarty;
     PorzucSezon(true);
     // The loop takes the season's state as its own, and the window shows it, raising no event.
-    stan_.liga = LigaSezonu(sciezka, sezon.numer_losowania);
+    stan_.liga = LigaSezonu(sciezka, sezon.numer_losowania, separatory_sciezki_);
     PrzejmijSezon(sezon, stan_);
     do_pokazania_ = WidokSezonu(sezon, stan_.ustawienia, wartosci);
 

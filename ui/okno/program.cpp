@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "eksport/raporty.hpp"
+#include "platforma/konwencje_platformy.hpp"
 #include "raporty/wyjscie.hpp"
 #include "teksty/teksty.hpp"
 #include "ui/kontroler/klucze.hpp"
@@ -26,7 +27,7 @@ Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<Wy
       okienko_druzyn_(*okno_.Elementy().Okienko(klucz::okienko_druzyn)),
       okienko_wynikow_(*okno_.Elementy().Okienko(klucz::okienko_wynikow)),
       kontroler_({okienko_druzyn_, okienko_wynikow_, *przegladarka_, *zrodlo_ziarna_, *zegar_, *pliki_druzyn_,
-                  *zapis_wynikow_, konwerter_},
+                  *zapis_wynikow_, konwerter_, KonwencjePlatformy()},
                  folder_wynikow_) {
     if (blad_folderu_) {
         okienko_wynikow_.Dopisz(std::string_view(*blad_folderu_));

@@ -19,7 +19,7 @@ Strona::Strona(std::unique_ptr<ZrodloZiarna> zrodlo_ziarna, std::unique_ptr<Zega
     : zrodlo_ziarna_(std::move(zrodlo_ziarna)),
       zegar_(std::move(zegar)),
       kontroler_({okienko_druzyn_, okienko_wynikow_, adresy_, *zrodlo_ziarna_, *zegar_, pliki_druzyn_, zapis_wynikow_,
-                  brak_konwertera},
+                  brak_konwertera, konwencje_strony},
                  FolderDlaZapisuWyniku(), kFolderRoboczyStrony) {}
 
 void Strona::DodajPlik(std::string nazwa, std::string bajty) {

@@ -20,8 +20,13 @@
 #include "ui/kontroler/zegar.hpp"
 #include "ui/strona/archiwum_zip.hpp"
 #include "ui/strona/wydruk_a4.hpp"
+#include "znaki/konwencje_systemu.hpp"
 
 namespace ligomat {
+
+// The page's files are downloaded with the line ends of the desktop's Linux, and a file handed to it
+// is known by its name alone, with no folder before it.
+inline constexpr KonwencjeSystemu konwencje_strony{.koniec_linii_pliku = "\n", .separatory_sciezki = "/"};
 
 // Where the page's workbook passes through: a folder of the module's own files (pliki_modulu.hpp),
 // in its memory, which nothing outside the page sees.
