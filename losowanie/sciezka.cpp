@@ -12,4 +12,8 @@ std::string TekstSciezki(const std::filesystem::path& sciezka) {
     return std::string(utf8.begin(), utf8.end());
 }
 
+std::filesystem::path BezSeparatoraNaKoncu(const std::filesystem::path& sciezka) {
+    return !sciezka.has_filename() && sciezka.has_relative_path() ? sciezka.parent_path() : sciezka;
+}
+
 }  // namespace ligomat

@@ -10,4 +10,8 @@ namespace ligomat {
 std::filesystem::path SciezkaZTekstu(std::string_view utf8);
 std::string TekstSciezki(const std::filesystem::path& sciezka);
 
+// `sciezka` less its closing separator: "/home/ola/Terminarze/" names the folder as
+// "/home/ola/Terminarze". A root stays as it is.
+std::filesystem::path BezSeparatoraNaKoncu(const std::filesystem::path& sciezka);
+
 }  // namespace ligomat

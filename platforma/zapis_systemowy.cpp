@@ -1,5 +1,6 @@
 #include "platforma/zapis_systemowy.hpp"
 
+#include "platforma/konwencje_platformy.hpp"
 #include "platforma/odzysk_zestawu.hpp"
 #include "platforma/zestaw_plikow.hpp"
 
@@ -17,6 +18,10 @@ WynikZestawu ZapisWynikowSystemowy::ZapiszZestaw(const std::filesystem::path& fo
                                                  const std::vector<PlikZestawu>& pliki,
                                                  std::chrono::milliseconds cierpliwosc) {
     return ligomat::ZapiszZestaw(folder, pliki, operacje_, cierpliwosc);
+}
+
+std::filesystem::path ZapisWynikowSystemowy::NazwijFolder(const std::filesystem::path& folder) const {
+    return PelnaSciezkaFolderu(folder);
 }
 
 }  // namespace ligomat

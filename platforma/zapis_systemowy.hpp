@@ -17,6 +17,8 @@ public:
     int ZapewnijFolder(const std::filesystem::path& folder) override;
     WynikZestawu ZapiszZestaw(const std::filesystem::path& folder, const std::vector<PlikZestawu>& pliki,
                               std::chrono::milliseconds cierpliwosc) override;
+    // PelnaSciezkaFolderu: whole, as a file manager shows it.
+    std::filesystem::path NazwijFolder(const std::filesystem::path& folder) const override;
 
 private:
     OperacjeZapisu systemowe_;

@@ -10,34 +10,6 @@
 #include "znaki/kodowanie.hpp"
 
 namespace ligomat {
-namespace {
-
-// A Windows network path, \\serwer\liga\...: whole already, though libstdc++ sees no root name in
-// it (absolute() would put the current drive before it) and takes its two separators for a root
-// directory (lexically_normal would fold them into one, which names a folder on the current drive).
-bool CzySciezkaSieciowa([[maybe_unused]] const std::filesystem::path& sciezka) {
-#if defined(_WIN32)
-    const std::wstring& tekst = sciezka.native();
-    const auto separator = [](wchar_t znak) { return znak == L'\\' || znak == L'/'; };
-    return tekst.size() > 2 && separator(tekst[0]) && separator(tekst[1]) && !separator(tekst[2]);
-#else
-    return false;  // on Linux "//x" is "/x"
-#endif
-}
-
-// `sciezka` without "." and ".." pieces, in the system's separators; a network path keeps its two.
-std::filesystem::path Normalna(const std::filesystem::path& sciezka) {
-#if defined(_WIN32)
-    if (CzySciezkaSieciowa(sciezka)) {
-        return std::filesystem::path(L"\\\\" +
-                                     std::filesystem::path(sciezka.native().substr(2)).lexically_normal().native());
-    }
-#endif
-    return sciezka.lexically_normal();
-}
-
-}  // namespace
-
 std::string pad_right(std::string_view tekst, int szerokosc) {
     std::string wynik(tekst);
     const int brakuje = szerokosc - DlugoscZnakow(tekst);
@@ -86,23 +58,6 @@ std::filesystem::path FolderRoboczySystemu() {
     std::error_code blad;
     std::filesystem::path folder = std::filesystem::temp_directory_path(blad);
     return blad ? std::filesystem::path() : folder;
-}
-
-std::filesystem::path PelnaSciezkaFolderu(const std::filesystem::path& folder) {
-    std::error_code blad;
-    std::filesystem::path pelna =
-        Normalna(CzySciezkaSieciowa(folder) ? folder : std::filesystem::absolute(folder, blad));
-    if (blad) {
-        return folder;
-    }
-    if (!pelna.has_filename() && pelna.has_relative_path()) {
-        pelna = pelna.parent_path();  // "/home/ola/Terminarze/" names the folder as "/home/ola/Terminarze"
-    }
-    return pelna;
-}
-
-std::filesystem::path PelnyFolderWynikow(const std::filesystem::path& folder) {
-    return PelnaSciezkaFolderu(folder) / "";
 }
 
 std::optional<std::string> ZapewnijFolderWynikow(ZapisWynikow& zapis, const std::filesystem::path& folder) {

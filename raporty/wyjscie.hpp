@@ -38,17 +38,6 @@ std::filesystem::path FolderDlaZapisuWyniku();
 // (TMPDIR or /tmp on POSIX, GetTempPath's on Windows). Empty when the system names none that exists.
 std::filesystem::path FolderRoboczySystemu();
 
-// The output folder as a file manager shows it: a full path without "." pieces or a closing
-// separator. The folder as given when the working directory cannot be known.
-std::filesystem::path PelnaSciezkaFolderu(const std::filesystem::path& folder);
-
-// The output folder as a program hands it to the controller: PelnaSciezkaFolderu with the closing
-// separator. Every line that names the folder or a file in it (a file that could not be written, a
-// character it cannot hold, a folder that cannot be made or is busy) then names it whole and in the
-// system's separators, as the line of where the files went does; and the files go on to the same
-// folder whatever the working directory later becomes.
-std::filesystem::path PelnyFolderWynikow(const std::filesystem::path& folder);
-
 // Makes sure the output folder exists, creating it with its parents. An existing folder is left as
 // it is. Gives the line for the results pane when the folder cannot be made.
 std::optional<std::string> ZapewnijFolderWynikow(ZapisWynikow& zapis, const std::filesystem::path& folder);

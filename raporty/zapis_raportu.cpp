@@ -84,7 +84,7 @@ bool OddajRaporty(const std::vector<RaportDoOddania>& raporty, std::vector<PlikF
     const std::string ile =
         teksty::Liczebnik(static_cast<long long>(pliki.size()), teksty::nk_083, teksty::nk_084, teksty::nk_085);
     wyniki.DopiszUwage(
-        teksty::Wypelnij(teksty::nk_082, {ile, TekstSciezki(PelnaSciezkaFolderu(wyjscie.folder_dla_zapisu_wyniku))}));
+        teksty::Wypelnij(teksty::nk_082, {ile, TekstSciezki(zapis.NazwijFolder(wyjscie.folder_dla_zapisu_wyniku))}));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "raporty/zapis_wynikow.hpp"
 
+#include "losowanie/sciezka.hpp"
+
 namespace ligomat {
 
 int ZapisWynikowWPamieci::ZapewnijFolder(const std::filesystem::path&) {
@@ -14,6 +16,10 @@ WynikZestawu ZapisWynikowWPamieci::ZapiszZestaw(const std::filesystem::path&, co
     ostatni_zestaw_ = pliki;
     ++zestawow_;
     return {};
+}
+
+std::filesystem::path ZapisWynikowWPamieci::NazwijFolder(const std::filesystem::path& folder) const {
+    return BezSeparatoraNaKoncu(folder);
 }
 
 }  // namespace ligomat

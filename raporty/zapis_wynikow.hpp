@@ -35,6 +35,9 @@ public:
     // Writes `pliki` into `folder` as one set: on any failure no file of the set replaces its old one.
     virtual WynikZestawu ZapiszZestaw(const std::filesystem::path& folder, const std::vector<PlikZestawu>& pliki,
                                       std::chrono::milliseconds cierpliwosc) = 0;
+    // `folder` as the line of where the files went names it and a file manager opens it: without a
+    // closing separator, and on a disk whole, as its system writes it.
+    virtual std::filesystem::path NazwijFolder(const std::filesystem::path& folder) const = 0;
 };
 
 // Result files kept as bytes by their paths; every set succeeds.
@@ -43,6 +46,8 @@ public:
     int ZapewnijFolder(const std::filesystem::path& folder) override;
     WynikZestawu ZapiszZestaw(const std::filesystem::path& folder, const std::vector<PlikZestawu>& pliki,
                               std::chrono::milliseconds cierpliwosc) override;
+    // The folder as given, less its closing separator: memory has no working directory.
+    std::filesystem::path NazwijFolder(const std::filesystem::path& folder) const override;
 
     // Every file saved so far, the latest bytes of each.
     const std::map<std::filesystem::path, std::string>& Pliki() const { return pliki_; }

@@ -98,46 +98,24 @@ TEST(Wyjscie, FolderWynikowJestPodfolderemKataloguRoboczego) {
     EXPECT_EQ(teksty::na_003, "Terminarze");
 }
 
-// The folder a program hands the controller, and a line about a file in it (here the one another
-// program holds open), in the form of the system: whole, in its separators, the folder's closing
-// one included. Forward slashes, as Qt's dialogs and a typed path give them, become Windows' own.
-TEST(Wyjscie, PelnyFolderWynikowWeWlasnejFormieSystemu) {
+// A front end without a disk names its folder as given, less the closing separator; the desktop's
+// whole (PelnaSciezkaFolderu: tests/platforma).
+TEST(Wyjscie, FolderWPamieciNazwanyJakPodany) {
     struct Przypadek {
         std::string_view folder;
-        std::string_view pelny;
+        std::string_view nazwany;
     };
     const Przypadek przypadki[] = {
-#if defined(_WIN32)
-        {"C:/Users/ola/./Terminarze/", "C:\\Users\\ola\\Terminarze\\"},
-        {"C:\\Users\\ola\\Dokumenty\\..\\Terminarze", "C:\\Users\\ola\\Terminarze\\"},
-        {"C:/Users/ola/Łódź/Terminarze/", "C:\\Users\\ola\\Łódź\\Terminarze\\"},
-        // A network folder, as a Documents folder kept on a server is: its two separators stay.
-        {"\\\\serwer\\liga/./Terminarze/", "\\\\serwer\\liga\\Terminarze\\"},
-        {"//serwer/liga/Terminarze", "\\\\serwer\\liga\\Terminarze\\"},
-#else
-        {"/home/ola/./Terminarze/", "/home/ola/Terminarze/"},
-        {"/home/ola/Dokumenty/../Terminarze", "/home/ola/Terminarze/"},
-        {"/home/ola/Łódź/Terminarze/", "/home/ola/Łódź/Terminarze/"},
-#endif
+        {"./Terminarze/", "./Terminarze"},
+        {"/home/ola/Terminarze/", "/home/ola/Terminarze"},
+        {"/home/ola/Terminarze", "/home/ola/Terminarze"},
+        {"Terminarze", "Terminarze"},
+        {"/", "/"},
     };
-    for (const auto& p : przypadki) {
-        const std::filesystem::path folder = PelnyFolderWynikow(SciezkaZTekstu(p.folder));
-        EXPECT_EQ(TekstSciezki(folder), p.pelny) << p.folder;
-        EXPECT_EQ(KomunikatBleduZapisu(SciezkaWyniku(folder, "Liga", teksty::np_001, ".txt"), EBUSY),
-                  "Nie zapisano pliku " + std::string(p.pelny) +
-                      "Liga_terminarz_wg_kolejek.txt: plik jest otwarty w innym programie; zamknij go i spróbuj "
-                      "ponownie.")
-            << p.folder;
+    const ZapisWynikowWPamieci zapis;
+    for (const Przypadek& p : przypadki) {
+        EXPECT_EQ(zapis.NazwijFolder(SciezkaZTekstu(p.folder)).generic_string(), p.nazwany) << p.folder;
     }
-
-    // The program's own folder, "./Terminarze/", from the working directory.
-    const std::string pelny = TekstSciezki(PelnyFolderWynikow(FolderDlaZapisuWyniku()));
-    const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
-    EXPECT_EQ(pelny, TekstSciezki(std::filesystem::current_path() / "") + "Terminarze" + separator);
-    EXPECT_TRUE(SciezkaZTekstu(pelny).is_absolute()) << pelny;
-#if defined(_WIN32)
-    EXPECT_EQ(pelny.find('/'), std::string::npos) << pelny;
-#endif
 }
 
 TEST(Wyjscie, NazwaPlikuNigdyNieWychodziPozaFolder) {

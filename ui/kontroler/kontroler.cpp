@@ -88,7 +88,7 @@ bool Kontroler::ObsluzKroki(const Zdarzenie& zdarzenie) {
         OtworzAdres(teksty::na_002);
     }
     if (klucz == klucz::otworz_folder_wynikow) {  // 3, for the output folder: the results pane's menu
-        OtworzAdres(TekstSciezki(PelnaSciezkaFolderu(ustawienia.wyjscie.folder_dla_zapisu_wyniku)));
+        OtworzAdres(TekstSciezki(zapis_wynikow_.NazwijFolder(ustawienia.wyjscie.folder_dla_zapisu_wyniku)));
     }
     if (klucz.starts_with(klucz::przedrostek_kodu)) {  // 4
         ustawienia.kodowanie_znakow = klucz.substr(klucz::przedrostek_kodu.size());
