@@ -26,10 +26,7 @@ constexpr Powod powody[] = {
     {ENXIO, teksty::nk_063, ogolny_zapisu},
     {EIO, teksty::nk_064, ogolny_zapisu},
     {EBUSY, teksty::nk_042, teksty::nk_042},
-    {ENOSPC, ogolny_odczytu, teksty::nk_031},
-#if defined(EDQUOT)  // a quota is POSIX's; Windows reports it as a full disk
-    {EDQUOT, ogolny_odczytu, teksty::nk_031},
-#endif
+    {ENOSPC, ogolny_odczytu, teksty::nk_031},  // a user's quota too: the platform tells it so
     {ENAMETOOLONG, ogolny_odczytu, teksty::nk_035},
     {EROFS, ogolny_odczytu, teksty::nk_036},
     {ENOTDIR, ogolny_odczytu, teksty::nk_041},

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "losowanie/powod_bledu_pliku.hpp"
+#include "platforma/zapis_systemowy.hpp"
 #include "platforma/zestaw_plikow.hpp"
 #include "raporty/plik_wynikowy.hpp"
 #include "teksty/teksty.hpp"
@@ -171,6 +172,19 @@ TEST_F(PlikWynikowy, PrawdziwiePelnyDyskZostawiaStaryPlik) {
     EXPECT_EQ(ZawartoscFolderu(folder), std::vector<std::string>{"Liga A_tabela_kolejek.txt"});
 }
 
+// A user's quota, which a network file system reports as late as the sync, is a full disk to the user.
+TEST_F(PlikWynikowy, LimitUzytkownikaToPelnyDysk) {
+    testy::ZapiszPlik(plik, "stary plik\n");
+    UdawanyZapis zapis;
+    zapis.blad_utrwalenia = EDQUOT;
+    ZapisWynikowSystemowy wyniki(zapis);
+    const WynikZestawu wynik = wyniki.ZapiszZestaw(folder, {{plik, "nowy\n"}}, domyslna_cierpliwosc);
+    EXPECT_EQ(wynik.blad, ENOSPC);
+    EXPECT_EQ(KomunikatBleduZapisu(wynik.plik, wynik.blad),
+              "Nie zapisano pliku " + TekstSciezki(plik) + ": brak miejsca na dysku.");
+    EXPECT_EQ(CzytajPlik(plik), "stary plik\n");
+}
+
 TEST_F(PlikWynikowy, BladPrzyUtrwalaniuZostawiaStaryPlik) {
     testy::ZapiszPlik(plik, "stary plik\n");
     UdawanyZapis zapis;
@@ -195,7 +209,6 @@ TEST_F(PlikWynikowy, ZapisPoKawalkuIPrzerwanyDochodziDoKonca) {
 TEST(PowodBleduPliku, KazdyRodzajBleduZapisuMaSwojPowod) {
     const std::pair<int, std::string_view> przypadki[] = {
         {ENOSPC, "brak miejsca na dysku"},
-        {EDQUOT, "brak miejsca na dysku"},
         {EACCES, "brak uprawnień do zapisu"},
         {EPERM, "brak uprawnień do zapisu"},
         {EISDIR, "w tym miejscu jest folder"},
