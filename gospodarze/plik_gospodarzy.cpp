@@ -18,9 +18,10 @@ WynikOdczytuGospodarzy Odmowa(std::string linia) {
     return {std::nullopt, {std::move(linia)}};
 }
 
-// The name's last piece.
+// The name's last piece, after any system's separator: only its extension is read from it, and no
+// extension holds one of them.
 std::string_view NazwaPliku(std::string_view sciezka) {
-    const std::size_t separator = sciezka.find_last_of(separatory_sciezki);
+    const std::size_t separator = sciezka.find_last_of("/\\:");
     return separator == std::string_view::npos ? sciezka : sciezka.substr(separator + 1);
 }
 
