@@ -21,7 +21,9 @@ namespace {
 // A page on the desktop test bench's seed, holding each team file the bench has on disk under the
 // same path, and driven by the bench's own window, so both get the very same events.
 struct StronaObokPulpitu {
-    Stanowisko pulpit;
+    // With the page's conventions: the page writes "\n" on every system, and the comparison is of the
+    // one core given the same seams.
+    Stanowisko pulpit{konwencje_strony};
     Strona strona{std::make_unique<ZrodloStale>(2023), std::make_unique<ZegarStaly>(chwila_testowa)};
     std::vector<std::string> druzyny;
     std::vector<std::string> wyniki;

@@ -41,6 +41,7 @@ std::vector<std::string> OczekiwaneLinie(const ListaDruzyn& druzyny, std::string
                               wynik.kalendarz ? &*wynik.kalendarz : nullptr, chwila_testowa},
                   UstawieniaWyjscia{.formaty = u.wyjscie.formaty,
                                     .kodowanie_znakow_wynikowe = u.wyjscie.kodowanie_znakow_wynikowe,
+                                    .koniec_linii_pliku = u.wyjscie.koniec_linii_pliku,
                                     .folder_dla_zapisu_wyniku = folder},
                   u.raporty, linie, zapis);
     const auto plikow = static_cast<long long>(PlikiWFolderze(folder).size());

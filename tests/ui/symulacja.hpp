@@ -100,12 +100,16 @@ struct Stanowisko {
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
     KonwerterPlatformy konwerter;
+    KonwencjeSystemu konwencje;
     Kontroler kontroler{{okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn,
-                         zapis_wynikow, konwerter, KonwencjePlatformy()},
+                         zapis_wynikow, konwerter, konwencje},
                         folder_wynikow};
     OknoNaNiby okno;
 
-    Stanowisko() { std::filesystem::create_directories(folder_wynikow); }
+    // The desktop's conventions unless a test gives others (the page's, to compare with it).
+    explicit Stanowisko(KonwencjeSystemu konwencje_systemu = KonwencjePlatformy()) : konwencje(konwencje_systemu) {
+        std::filesystem::create_directories(folder_wynikow);
+    }
 
     std::string ZFolderem(std::string tekst) const {
         const std::string znacznik = "{folder}";
