@@ -13,6 +13,7 @@
 #include "raporty/formaty_wynikow.hpp"
 #include "raporty/wyjscie.hpp"  // FolderDlaZapisuWyniku, FolderRoboczySystemu, koniec_linii
 #include "raporty/zapis_wynikow.hpp"
+#include "sezon/miejsca_meczow.hpp"
 #include "sezon/plik_sezonu.hpp"
 #include "sezon/przelozenia.hpp"
 #include "znaki/konwerter_systemowy.hpp"
@@ -39,6 +40,9 @@ struct DaneRaportu {
     // The SEQUENCE of each match's calendar event, by its place in rzeczywista_kolejka.pary(): what the
     // season's record of its calendars gives (Opublikuj); empty: each match's number of changes.
     std::span<const int> sekwencje = {};
+    // Each match's day, hour and ground once the hosts' settings apply (UlozMiejscaMeczow over the same
+    // terms); none when no host file was read, and every report then reads as without one.
+    const MiejscaMeczow* miejsca = nullptr;
 };
 
 struct UstawieniaWyjscia {

@@ -276,6 +276,7 @@ TerminyMeczow TerminyPoZmianach(const Terminarz& terminarz, const Kalendarz& kal
     wynik.przelozona.assign(terminarz.size(), false);
     wynik.termin.resize(terminarz.pary().size());
     wynik.zmian.assign(terminarz.pary().size(), 0);
+    wynik.godzina.assign(terminarz.pary().size(), std::nullopt);
     for (std::size_t k = 0; k < terminarz.size(); ++k) {
         std::fill(wynik.termin.begin() + static_cast<std::ptrdiff_t>(poczatki[k]),
                   wynik.termin.begin() + static_cast<std::ptrdiff_t>(poczatki[k + 1]), kalendarz.terminy[k]);
@@ -288,6 +289,7 @@ TerminyMeczow TerminyPoZmianach(const Terminarz& terminarz, const Kalendarz& kal
             for (std::size_t p = poczatki[k]; p < poczatki[k + 1]; ++p) {
                 wynik.termin[p] = zmiana.termin;
                 ++wynik.zmian[p];
+                wynik.godzina[p].reset();
             }
             continue;
         }
@@ -295,6 +297,7 @@ TerminyMeczow TerminyPoZmianach(const Terminarz& terminarz, const Kalendarz& kal
             if (terminarz.pary()[p] == *zmiana.mecz) {
                 wynik.termin[p] = zmiana.termin;
                 ++wynik.zmian[p];
+                wynik.godzina[p] = zmiana.godzina;
             }
         }
     }

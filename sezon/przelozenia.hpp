@@ -19,6 +19,8 @@ struct Przelozenie {
     std::optional<Para> mecz;         // team indices (home, away) of a match of that kolejka; none: the kolejka
     Termin termin;                    // the new term: one day, or two days that follow each other
     bool w_dzien_bez_meczow = false;  // the organiser allowed a date the calendar excludes
+    // The kick-off typed with a match's move ("15.10.2025 18:00"); none: the host's or the calendar's.
+    std::optional<Godzina> godzina = std::nullopt;
 
     friend bool operator==(const Przelozenie&, const Przelozenie&) = default;
 };
@@ -26,12 +28,14 @@ struct Przelozenie {
 // The season's terms once the changes apply. By kolejka (k from 0): its term, moved or not, and
 // whether it was moved. By the pair's place in Terminarz::pary() (rests included): its term (its
 // kolejka's, unless the match itself was moved since) and how many changes moved it, the calendars'
-// SEQUENCE where nothing was recorded of what they published (Opublikuj).
+// SEQUENCE where nothing was recorded of what they published (Opublikuj); and the hour typed with
+// the match's own last move, dropped when its whole kolejka moves after it.
 struct TerminyMeczow {
     std::vector<Termin> kolejki;
     std::vector<bool> przelozona;
     std::vector<Termin> termin;
     std::vector<int> zmian;
+    std::vector<std::optional<Godzina>> godzina = {};
 
     friend bool operator==(const TerminyMeczow&, const TerminyMeczow&) = default;
 };

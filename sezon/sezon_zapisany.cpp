@@ -22,7 +22,7 @@ bool operator==(const SezonZapisany& a, const SezonZapisany& b) {
            a.wszystkie_rundy_symetrycznie == b.wszystkie_rundy_symetrycznie && a.z_kalendarzem == b.z_kalendarzem &&
            a.opis_kalendarza == b.opis_kalendarza && a.numer_losowania == b.numer_losowania &&
            a.terminarz == b.terminarz && a.terminy == b.terminy && a.zmiany == b.zmiany && a.formaty == b.formaty &&
-           a.opublikowane == b.opublikowane;
+           a.opublikowane == b.opublikowane && a.gospodarze == b.gospodarze;
 }
 
 }  // namespace ligomat

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gospodarze/ustawienia_gospodarzy.hpp"
 #include "kalendarz/kalendarz.hpp"
 #include "losowanie/lista_druzyn.hpp"
 #include "losowanie/tekst_wymagan.hpp"
@@ -41,6 +42,9 @@ struct SezonZapisany {
     // What its .ics calendars last published, from the first write of them on; none before, and in a
     // file kept before the record.
     std::optional<Publikacja> opublikowane;
+    // The hosts' days, hours and grounds as the host file gave them, by team index of Druzyny(); none
+    // when no host file was read, and the season is then as it always was.
+    std::optional<UstawieniaGospodarzy> gospodarze;
 
     // The list the schedule's indices refer to, the placeholder added for an odd count.
     ListaDruzyn Druzyny() const { return ListaZNazw(nazwy); }

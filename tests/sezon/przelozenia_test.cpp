@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ TEST(Przelozenia, TerminyPoZmianach) {
         std::size_t para;
         Termin termin;
         int zmian;
+        std::optional<Godzina> godzina = std::nullopt;  // typed with the match's own last move
     };
     struct Przypadek {
         const char* nazwa;
@@ -69,6 +71,11 @@ TEST(Przelozenia, TerminyPoZmianach) {
         {"bez zmian", {}, {}, {}},
         {"kolejka", {{2, std::nullopt, sroda, false}}, {{1, sroda}}, {{2, sroda, 1}, {3, sroda, 1}}},
         {"mecz", {{2, Para{1, 2}, wtorek, false}}, {}, {{3, wtorek, 1}}},
+        {"mecz z godzina", {{2, Para{1, 2}, wtorek, false, Godzina{18, 0}}}, {}, {{3, wtorek, 1, Godzina{18, 0}}}},
+        {"kolejka po meczu z godzina: godzina odchodzi",
+         {{2, Para{1, 2}, wtorek, false, Godzina{18, 0}}, {2, std::nullopt, sroda, false}},
+         {{1, sroda}},
+         {{2, sroda, 1}, {3, sroda, 2}}},
         {"kolejka po meczu: przenosi i mecz",
          {{2, Para{3, 0}, wtorek, false}, {2, std::nullopt, sroda, false}},
          {{1, sroda}},
@@ -91,6 +98,7 @@ TEST(Przelozenia, TerminyPoZmianach) {
             oczekiwane.termin.push_back(s.kalendarz.terminy[para / 2]);
         }
         oczekiwane.zmian.assign(12, 0);
+        oczekiwane.godzina.assign(12, std::nullopt);
         for (const auto& [k, termin] : p.kolejki) {
             oczekiwane.kolejki[k] = termin;
             oczekiwane.przelozona[k] = true;
@@ -98,6 +106,7 @@ TEST(Przelozenia, TerminyPoZmianach) {
         for (const Zmieniona& z : p.pary) {
             oczekiwane.termin[z.para] = z.termin;
             oczekiwane.zmian[z.para] = z.zmian;
+            oczekiwane.godzina[z.para] = z.godzina;
         }
         EXPECT_EQ(TerminyPoZmianach(s.terminarz, s.kalendarz, p.zmiany), oczekiwane);
     }
