@@ -218,6 +218,9 @@ inline constexpr std::string_view nh_045 = "{} — {}";
 inline constexpr std::string_view nh_060 = "przełożony";
 inline constexpr std::string_view nh_061 = "przełożona";
 inline constexpr std::string_view nh_062 = "Uwagi";
+// With the hosts' settings: the CSV head of a match's own day (the hour and the ground take the host
+// file's heads).
+inline constexpr std::string_view nh_063 = "Data";
 // The host file: the heads of its columns (as the template writes them and the reader knows them),
 // the template workbook's sheet, the head of the listing's number column, the two days a host may
 // ask for, and what the listing shows for a setting not given.
