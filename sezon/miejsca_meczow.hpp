@@ -45,8 +45,7 @@ struct MiejscaMeczow {
 // one-day term keeps its day, and a host's day excluded in a weekend falls to its other day. The
 // hour as MiejsceMeczu says. With `terminy` none (no calendar), only the grounds.
 MiejscaMeczow UlozMiejscaMeczow(const Terminarz& terminarz, const ListaDruzyn& druzyny,
-                                const UstawieniaGospodarzy& gospodarze,
-                                const TerminyMeczow* terminy, const OpisKalendarza& opis,
-                                std::optional<Godzina> godzina_kalendarza);
+                                const UstawieniaGospodarzy& gospodarze, const TerminyMeczow* terminy,
+                                const OpisKalendarza& opis, std::optional<Godzina> godzina_kalendarza);
 
 }  // namespace ligomat
