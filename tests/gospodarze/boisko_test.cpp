@@ -35,13 +35,11 @@ TEST(Boisko, GodzinyKoliduja) {
         bool koliduja;
     };
     const Przypadek przypadki[] = {
-        {{15, 0}, {15, 0}, true},   {{15, 0}, {16, 59}, true}, {{16, 59}, {15, 0}, true},
-        {{15, 0}, {17, 0}, false},  {{17, 0}, {15, 0}, false}, {{11, 30}, {13, 29}, true},
-        {{11, 30}, {13, 30}, false}, {{0, 0}, {23, 59}, false},
+        {{15, 0}, {15, 0}, true},  {{15, 0}, {16, 59}, true},  {{16, 59}, {15, 0}, true},   {{15, 0}, {17, 0}, false},
+        {{17, 0}, {15, 0}, false}, {{11, 30}, {13, 29}, true}, {{11, 30}, {13, 30}, false}, {{0, 0}, {23, 59}, false},
     };
     for (const Przypadek& p : przypadki) {
-        EXPECT_EQ(GodzinyKoliduja(p.a, p.b), p.koliduja)
-            << TekstGodziny(p.a) << " i " << TekstGodziny(p.b);
+        EXPECT_EQ(GodzinyKoliduja(p.a, p.b), p.koliduja) << TekstGodziny(p.a) << " i " << TekstGodziny(p.b);
     }
 }
 
