@@ -129,8 +129,15 @@ struct Mecz {
     int kolejka;  // from 1
     std::string uid;
     int numer_zmiany;
-    Termin termin;  // its own: the matchday's unless the match was moved
+    Termin termin;                   // its own: the matchday's unless the match was moved
+    std::optional<Godzina> godzina;  // the kick-off of a timed entry; none: a whole-day one
 };
+
+// A term is timed when it is one day and the organiser gave the kick-off hour; a weekend, or a day
+// without an hour, is a whole-day entry.
+std::optional<Godzina> GodzinaMeczu(const Termin& termin, const Kalendarz& kalendarz) {
+    return termin.poczatek == termin.koniec ? kalendarz.godzina : std::nullopt;
+}
 
 std::vector<Mecz> MeczeSezonu(const DaneKalendarzaIcs& wejscie, int liczba_kolejek) {
     const DaneRaportu& dane = wejscie.dane;
@@ -159,52 +166,41 @@ std::vector<Mecz> MeczeSezonu(const DaneKalendarzaIcs& wejscie, int liczba_kolej
                                        : wejscie.terminy_meczow[miejsce];
             // The UID holds no date, so a moved match keeps it and its client replaces the entry.
             mecze.push_back({para.gospodarz, para.gosc, d + 1, UidMeczu(dane.liga, gospodarz, gosc, spotkanie),
-                             numer_zmiany, termin});
+                             numer_zmiany, termin, GodzinaMeczu(termin, wejscie.kalendarz)});
         }
     }
     return mecze;
 }
 
-// A term is timed when it is one day and the organiser gave the kick-off hour; a weekend, or a day
-// without an hour, is a whole-day entry.
-bool CzyZGodzina(const Termin& termin, const Kalendarz& kalendarz) {
-    return kalendarz.godzina.has_value() && termin.poczatek == termin.koniec;
-}
-
-void DopiszWydarzenie(std::string& plik, const Mecz& mecz, const DaneKalendarzaIcs& wejscie,
-                      const std::string& stempel) {
+std::string WydarzenieIcs(const Mecz& mecz, const DaneKalendarzaIcs& wejscie, const std::string& stempel) {
     const ListaDruzyn& druzyny = wejscie.dane.druzyny;
     const Termin& termin = mecz.termin;
-    plik += LiniaIcs("BEGIN:VEVENT");
-    plik += LiniaIcs("UID:" + mecz.uid);
-    plik += LiniaIcs("DTSTAMP:" + stempel);
-    if (CzyZGodzina(termin, wejscie.kalendarz)) {
-        plik += LiniaIcs("DTSTART;TZID=" + std::string(strefa) + ":" +
-                         DataGodzinaIcs(termin.poczatek, *wejscie.kalendarz.godzina));
+    std::string wydarzenie;
+    wydarzenie += LiniaIcs("BEGIN:VEVENT");
+    wydarzenie += LiniaIcs("UID:" + mecz.uid);
+    wydarzenie += LiniaIcs("DTSTAMP:" + stempel);
+    if (mecz.godzina) {
+        wydarzenie +=
+            LiniaIcs("DTSTART;TZID=" + std::string(strefa) + ":" + DataGodzinaIcs(termin.poczatek, *mecz.godzina));
         // A length, not an end: two hours of the match, even across midnight or a change of the clock.
-        plik += LiniaIcs("DURATION:" + CzasTrwaniaIcs(czas_meczu));
+        wydarzenie += LiniaIcs("DURATION:" + CzasTrwaniaIcs(czas_meczu));
     } else {
-        plik += LiniaIcs("DTSTART;VALUE=DATE:" + DataIcs(termin.poczatek));
+        wydarzenie += LiniaIcs("DTSTART;VALUE=DATE:" + DataIcs(termin.poczatek));
         // The end of a whole-day entry is the first day after it.
-        plik += LiniaIcs("DTEND;VALUE=DATE:" + DataIcs(termin.koniec + days{1}));
+        wydarzenie += LiniaIcs("DTEND;VALUE=DATE:" + DataIcs(termin.koniec + days{1}));
     }
-    plik += LiniaIcs("SEQUENCE:" + std::to_string(mecz.numer_zmiany));
-    plik += LiniaIcs("SUMMARY:" + TekstIcs(druzyny.nazwa[static_cast<std::size_t>(mecz.gospodarz)]) + " - " +
-                     TekstIcs(druzyny.nazwa[static_cast<std::size_t>(mecz.gosc)]));
-    plik += LiniaIcs("DESCRIPTION:" + TekstIcs(std::string(wejscie.dane.liga) + ", " + std::string(teksty::nh_002) +
-                                               " " + std::to_string(mecz.kolejka)));
-    plik += LiniaIcs("END:VEVENT");
+    wydarzenie += LiniaIcs("SEQUENCE:" + std::to_string(mecz.numer_zmiany));
+    wydarzenie += LiniaIcs("SUMMARY:" + TekstIcs(druzyny.nazwa[static_cast<std::size_t>(mecz.gospodarz)]) + " - " +
+                           TekstIcs(druzyny.nazwa[static_cast<std::size_t>(mecz.gosc)]));
+    wydarzenie += LiniaIcs("DESCRIPTION:" + TekstIcs(std::string(wejscie.dane.liga) + ", " +
+                                                     std::string(teksty::nh_002) + " " + std::to_string(mecz.kolejka)));
+    wydarzenie += LiniaIcs("END:VEVENT");
+    return wydarzenie;
 }
 
-// The file of these matches; `druzyna` none: the whole league's.
-std::string TekstPlikuIcs(const std::vector<Mecz>& mecze, std::optional<int> druzyna,
-                          const DaneKalendarzaIcs& wejscie) {
-    const auto czyj = [&](const Mecz& mecz) {
-        return !druzyna.has_value() || mecz.gospodarz == *druzyna || mecz.gosc == *druzyna;
-    };
-    const std::string liga(wejscie.dane.liga);
-    const std::string nazwa =
-        druzyna ? wejscie.dane.druzyny.nazwa[static_cast<std::size_t>(*druzyna)] + " (" + liga + ")" : liga;
+// A file up to its first event, for the calendar named `nazwa`. The zone is described where it is
+// named, and only there: a file of whole-day entries needs none.
+std::string PoczatekPlikuIcs(const std::string& nazwa, bool z_godzina) {
     std::string plik;
     plik += LiniaIcs("BEGIN:VCALENDAR");
     plik += LiniaIcs("VERSION:2.0");
@@ -212,24 +208,47 @@ std::string TekstPlikuIcs(const std::vector<Mecz>& mecze, std::optional<int> dru
     plik += LiniaIcs("CALSCALE:GREGORIAN");
     plik += LiniaIcs("METHOD:PUBLISH");
     plik += LiniaIcs("X-WR-CALNAME:" + TekstIcs(nazwa));
-    // The zone is described where it is named, and only there: a file of whole-day entries needs none.
-    bool z_godzina = false;
-    for (const Mecz& mecz : mecze) {
-        z_godzina = z_godzina || (czyj(mecz) && CzyZGodzina(mecz.termin, wejscie.kalendarz));
-    }
     if (z_godzina) {
         for (const std::string_view linia : opis_strefy) {
             plik += LiniaIcs(linia);
         }
     }
-    const std::string stempel = StempelIcs(wejscie.stempel);
+    return plik;
+}
+
+// The league's file and each real team's. Every event is written once and goes to the league's
+// file and to its two teams'; each file keeps the season's order of them.
+std::vector<PlikKalendarza> PlikiIcs(const std::vector<Mecz>& mecze, const DaneKalendarzaIcs& wejscie) {
+    const ListaDruzyn& druzyny = wejscie.dane.druzyny;
+    const std::string liga(wejscie.dane.liga);
+    // By file: the league's first, then team i's at i + 1.
+    std::vector<bool> z_godzina(static_cast<std::size_t>(druzyny.liczba_prawdziwych()) + 1, false);
     for (const Mecz& mecz : mecze) {
-        if (czyj(mecz)) {
-            DopiszWydarzenie(plik, mecz, wejscie, stempel);
+        if (mecz.godzina) {
+            z_godzina[0] = true;
+            z_godzina[static_cast<std::size_t>(mecz.gospodarz) + 1] = true;
+            z_godzina[static_cast<std::size_t>(mecz.gosc) + 1] = true;
         }
     }
-    plik += LiniaIcs("END:VCALENDAR");
-    return plik;
+    std::vector<PlikKalendarza> pliki;
+    pliki.push_back({"kalendarz", std::nullopt, PoczatekPlikuIcs(liga, z_godzina[0])});
+    for (int i = 0; i < druzyny.liczba_prawdziwych(); ++i) {
+        const auto plik = static_cast<std::size_t>(i) + 1;
+        pliki.push_back(
+            {"kalendarz_" + std::to_string(plik), i,
+             PoczatekPlikuIcs(druzyny.nazwa[static_cast<std::size_t>(i)] + " (" + liga + ")", z_godzina[plik])});
+    }
+    const std::string stempel = StempelIcs(wejscie.stempel);
+    for (const Mecz& mecz : mecze) {
+        const std::string wydarzenie = WydarzenieIcs(mecz, wejscie, stempel);
+        pliki[0].tekst += wydarzenie;
+        pliki[static_cast<std::size_t>(mecz.gospodarz) + 1].tekst += wydarzenie;
+        pliki[static_cast<std::size_t>(mecz.gosc) + 1].tekst += wydarzenie;
+    }
+    for (PlikKalendarza& plik : pliki) {
+        plik.tekst += LiniaIcs("END:VCALENDAR");
+    }
+    return pliki;
 }
 
 }  // namespace
@@ -308,12 +327,7 @@ std::vector<PlikKalendarza> UlozKalendarzeIcs(const DaneKalendarzaIcs& wejscie) 
     if (mecze.empty()) {
         return {};
     }
-    std::vector<PlikKalendarza> pliki;
-    pliki.push_back({"kalendarz", std::nullopt, TekstPlikuIcs(mecze, std::nullopt, wejscie)});
-    for (int i = 0; i < wejscie.dane.druzyny.liczba_prawdziwych(); ++i) {
-        pliki.push_back({"kalendarz_" + std::to_string(i + 1), i, TekstPlikuIcs(mecze, i, wejscie)});
-    }
-    return pliki;
+    return PlikiIcs(mecze, wejscie);
 }
 
 }  // namespace ligomat
