@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "gospodarze/boisko.hpp"
 #include "raporty/szkielet_raportu.hpp"
 #include "teksty/teksty.hpp"
 
@@ -129,14 +130,28 @@ struct Mecz {
     int kolejka;  // from 1
     std::string uid;
     int numer_zmiany;
-    Termin termin;                   // its own: the matchday's unless the match was moved
+    // Its days: its own term (the matchday's unless the match was moved), or its one day where the
+    // hosts' settings give it.
+    Termin termin;
     std::optional<Godzina> godzina;  // the kick-off of a timed entry; none: a whole-day one
+    std::string_view boisko = {};    // the host's ground; empty: the entry names no place
 };
 
-// A term is timed when it is one day and the organiser gave the kick-off hour; a weekend, or a day
-// without an hour, is a whole-day entry.
+// Without the hosts' settings a term is timed when it is one day and the organiser gave the kick-off
+// hour; a weekend, or a day without an hour, is a whole-day entry.
 std::optional<Godzina> GodzinaMeczu(const Termin& termin, const Kalendarz& kalendarz) {
     return termin.poczatek == termin.koniec ? kalendarz.godzina : std::nullopt;
+}
+
+// With them, the match is where and when they put it: on its one day when it has one, timed only
+// with its hour too; a match without its day stays a whole-day entry over its term, whatever hour
+// its host gave, as the calendar's hour leaves a weekend whole.
+void UstawMiejsce(Mecz& mecz, const MiejsceMeczu& miejsce) {
+    if (miejsce.dzien) {
+        mecz.termin = {*miejsce.dzien, *miejsce.dzien};
+    }
+    mecz.godzina = miejsce.dzien ? miejsce.godzina : std::nullopt;
+    mecz.boisko = miejsce.boisko;
 }
 
 std::vector<Mecz> MeczeSezonu(const DaneKalendarzaIcs& wejscie, int liczba_kolejek) {
@@ -164,9 +179,12 @@ std::vector<Mecz> MeczeSezonu(const DaneKalendarzaIcs& wejscie, int liczba_kolej
             const Termin& termin = wejscie.terminy_meczow.empty()
                                        ? wejscie.kalendarz.terminy[static_cast<std::size_t>(d)]
                                        : wejscie.terminy_meczow[miejsce];
-            // The UID holds no date, so a moved match keeps it and its client replaces the entry.
+            // The UID holds no date, hour or ground: a moved match keeps it, and its client replaces the entry.
             mecze.push_back({para.gospodarz, para.gosc, d + 1, UidMeczu(dane.liga, gospodarz, gosc, spotkanie),
                              numer_zmiany, termin, GodzinaMeczu(termin, wejscie.kalendarz)});
+            if (dane.miejsca != nullptr) {
+                UstawMiejsce(mecze.back(), dane.miejsca->mecze[miejsce]);
+            }
         }
     }
     return mecze;
@@ -182,7 +200,8 @@ std::string WydarzenieIcs(const Mecz& mecz, const DaneKalendarzaIcs& wejscie, co
     if (mecz.godzina) {
         wydarzenie +=
             LiniaIcs("DTSTART;TZID=" + std::string(strefa) + ":" + DataGodzinaIcs(termin.poczatek, *mecz.godzina));
-        // A length, not an end: two hours of the match, even across midnight or a change of the clock.
+        // The association's two hours a match holds its ground, so that a phone's reminder and a busy
+        // slot cover the game; as a length, not an end, even across midnight or a change of the clock.
         wydarzenie += LiniaIcs("DURATION:" + CzasTrwaniaIcs(czas_meczu));
     } else {
         wydarzenie += LiniaIcs("DTSTART;VALUE=DATE:" + DataIcs(termin.poczatek));
@@ -192,6 +211,9 @@ std::string WydarzenieIcs(const Mecz& mecz, const DaneKalendarzaIcs& wejscie, co
     wydarzenie += LiniaIcs("SEQUENCE:" + std::to_string(mecz.numer_zmiany));
     wydarzenie += LiniaIcs("SUMMARY:" + TekstIcs(druzyny.nazwa[static_cast<std::size_t>(mecz.gospodarz)]) + " - " +
                            TekstIcs(druzyny.nazwa[static_cast<std::size_t>(mecz.gosc)]));
+    if (!mecz.boisko.empty()) {
+        wydarzenie += LiniaIcs("LOCATION:" + TekstIcs(mecz.boisko));
+    }
     wydarzenie += LiniaIcs("DESCRIPTION:" + TekstIcs(std::string(wejscie.dane.liga) + ", " +
                                                      std::string(teksty::nh_002) + " " + std::to_string(mecz.kolejka)));
     wydarzenie += LiniaIcs("END:VEVENT");
@@ -322,6 +344,10 @@ std::vector<PlikKalendarza> UlozKalendarzeIcs(const DaneKalendarzaIcs& wejscie) 
     if (!wejscie.terminy_meczow.empty() &&
         wejscie.terminy_meczow.size() < wejscie.dane.rzeczywista_kolejka.pary().size()) {
         throw std::invalid_argument("terminy meczow nie pokrywaja wszystkich par sezonu");
+    }
+    if (wejscie.dane.miejsca != nullptr &&
+        wejscie.dane.miejsca->mecze.size() < wejscie.dane.rzeczywista_kolejka.pary().size()) {
+        throw std::invalid_argument("miejsca meczow nie pokrywaja wszystkich par sezonu");
     }
     const std::vector<Mecz> mecze = MeczeSezonu(wejscie, liczba_kolejek);
     if (mecze.empty()) {

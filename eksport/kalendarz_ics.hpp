@@ -15,10 +15,9 @@
 
 namespace ligomat {
 
-// A match lasts this long in its calendar entry: two halves of 45 minutes, the break, and time to
-// spare, so that a phone's reminder and a busy slot cover the afternoon's game.
-inline constexpr std::chrono::minutes czas_meczu{120};
-
+// A timed entry lasts the two hours a match holds its ground (czas_meczu). With the hosts' settings
+// (dane.miejsca) each match is on the day and at the hour they give it, timed exactly when it has
+// both, and names its host's ground as its LOCATION; without them, as the calendar's terms say.
 struct DaneKalendarzaIcs {
     const DaneRaportu& dane;
     const Kalendarz& kalendarz;  // one term per matchday of `dane`
@@ -46,7 +45,8 @@ struct PlikKalendarza {
 // The league's file first, then one per real team in list order; a team is named by its list number
 // (index + 1), since a name may hold characters no file name can, and two teams may be named alike.
 // No file when the season has no match (no round, or one team alone). A calendar with a term count
-// other than the season's matchday count is the caller's fault: std::invalid_argument.
+// other than the season's matchday count, or numbers, terms or places that leave a pair of the
+// season without its own, is the caller's fault: std::invalid_argument.
 std::vector<PlikKalendarza> UlozKalendarzeIcs(const DaneKalendarzaIcs& wejscie);
 
 // A TEXT value: "\" ";" "," escaped with a backslash, a line end (LF or CRLF) as "\n"; other control

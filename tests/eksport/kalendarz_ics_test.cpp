@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "eksport/pisarze_formatow.hpp"
+#include "sezon/miejsca_meczow.hpp"
 #include "sezon/przelozenia.hpp"
 #include "tests/raporty/pomoc_testow.hpp"
 
@@ -321,6 +322,83 @@ TEST(KalendarzIcs, CalodniowePrzeciwGodzinowym) {
             }
         }
     }
+}
+
+// One match with the hosts' settings: its entry is timed exactly when it has its own day and an hour,
+// a whole day otherwise (its one day, or the term's days when it has none), and names its ground
+// when it has one, as TEXT. The settings decide over the calendar's hour.
+TEST(KalendarzIcs, MiejsceMeczuGospodarza) {
+    struct Przypadek {
+        const char* opis;
+        Termin termin;
+        MiejsceMeczu miejsce;
+        std::vector<std::string> linie;  // DTSTART, DTEND or DURATION, LOCATION
+        bool strefa;
+    };
+    const Termin weekend = Weekend(Dzien(2025y, August, 9d));
+    const sys_days sobota = Dzien(2025y, August, 9d);
+    const sys_days niedziela = Dzien(2025y, August, 10d);
+    // clang-format off
+    const Przypadek przypadki[] = {
+        {"dzien i godzina gospodarza", weekend, {niedziela, Godzina{17, 30}, "Stadion, ul. Polna 1"},
+         {"DTSTART;TZID=Europe/Warsaw:20250810T173000", "DURATION:PT2H", "LOCATION:Stadion\\, ul. Polna 1"}, true},
+        {"dzien bez godziny: caly ten dzien", weekend, {sobota, std::nullopt, "Orlik"},
+         {"DTSTART;VALUE=DATE:20250809", "DTEND;VALUE=DATE:20250810", "LOCATION:Orlik"}, false},
+        {"godzina bez dnia: caly weekend", weekend, {std::nullopt, Godzina{18, 0}, "Hala"},
+         {"DTSTART;VALUE=DATE:20250809", "DTEND;VALUE=DATE:20250811", "LOCATION:Hala"}, false},
+        {"bez ustawien: caly weekend, bez miejsca", weekend, {},
+         {"DTSTART;VALUE=DATE:20250809", "DTEND;VALUE=DATE:20250811"}, false},
+        {"godzina gospodarza zamiast godziny kalendarza", Jednodniowy(sobota), {sobota, Godzina{11, 0}, ""},
+         {"DTSTART;TZID=Europe/Warsaw:20250809T110000", "DURATION:PT2H"}, true},
+        {"boisko ze srednikiem, ukosnikiem i koncem linii", Jednodniowy(sobota),
+         {sobota, Godzina{9, 5}, "Boisko A\\B; wejście\nod ul. Leśnej"},
+         {"DTSTART;TZID=Europe/Warsaw:20250809T090500", "DURATION:PT2H",
+          "LOCATION:Boisko A\\\\B\\; wejście\\nod ul. Leśnej"}, true},
+    };
+    // clang-format on
+    const ListaDruzyn druzyny = Druzyny({"A", "B"});
+    const Terminarz terminarz{{{0, 1}}};
+    for (const auto& p : przypadki) {
+        const Kalendarz kalendarz{{p.termin}, Godzina{15, 0}};
+        const MiejscaMeczow miejsca{{p.miejsce}};
+        DaneRaportu dane{druzyny, "L", 1, terminarz};
+        dane.miejsca = &miejsca;
+        const auto pliki = UlozKalendarzeIcs({dane, kalendarz, stempel});
+        ASSERT_EQ(pliki.size(), 3u) << p.opis;
+        for (const auto& plik : pliki) {
+            std::vector<std::string> linie;
+            for (const std::string& linia : Linie(plik.tekst)) {
+                if (linia.starts_with("DTSTART;") || linia.starts_with("DTEND") || linia.starts_with("DURATION") ||
+                    linia.starts_with("LOCATION")) {
+                    linie.push_back(linia);
+                }
+            }
+            EXPECT_EQ(linie, p.linie) << p.opis;
+            EXPECT_EQ(Zawiera(plik.tekst, "BEGIN:VTIMEZONE"), p.strefa) << p.opis;
+        }
+    }
+}
+
+// The settings of fewer pairs than the season has are the caller's fault; the UIDs are the same with
+// them and without.
+TEST(KalendarzIcs, MiejscaMeczowPokrywajaSezon) {
+    const LigaA liga;
+    const Kalendarz kalendarz{CoTydzien(Dzien(2025y, August, 9d), 10, true), Godzina{15, 0}};
+    const auto bez = UlozKalendarzeIcs({liga.dane, kalendarz, stempel});
+    MiejscaMeczow miejsca;
+    for (std::size_t p = 0; p < liga.terminarz.pary().size(); ++p) {
+        miejsca.mecze.push_back({kalendarz.terminy[p / 3].koniec, Godzina{12, 0}, "Boisko " + std::to_string(p)});
+    }
+    DaneRaportu dane = liga.dane;
+    dane.miejsca = &miejsca;
+    const auto z = UlozKalendarzeIcs({dane, kalendarz, stempel});
+    ASSERT_EQ(z.size(), bez.size());
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        EXPECT_EQ(Wartosci(z[i].tekst, "UID"), Wartosci(bez[i].tekst, "UID")) << i;
+        EXPECT_NE(z[i].tekst, bez[i].tekst) << i;
+    }
+    miejsca.mecze.pop_back();
+    EXPECT_THROW(UlozKalendarzeIcs({dane, kalendarz, stempel}), std::invalid_argument);
 }
 
 // The zone goes into the files of those who play a timed match: the team resting on the only
