@@ -40,7 +40,8 @@ bool ZUwagami(const DaneRaportu& dane) {
 }
 
 // The header row of a sheet of matches: the heads before the term (the matchday's number last), the
-// term's first and last day in a dated season, the heads after it, and the remarks where there are.
+// term's first and last day in a dated season, the heads after it, with the hosts' settings the
+// match's own day and hour (in a dated season) and its ground, and the remarks where there are.
 std::vector<std::string> KolumnyMeczow(const DaneRaportu& dane, std::initializer_list<std::string_view> przed_terminem,
                                        std::initializer_list<std::string_view> po_terminie) {
     std::vector<std::string> kolumny(przed_terminem.begin(), przed_terminem.end());
@@ -49,10 +50,32 @@ std::vector<std::string> KolumnyMeczow(const DaneRaportu& dane, std::initializer
         kolumny.push_back(Tekst(teksty::nh_034));
     }
     kolumny.insert(kolumny.end(), po_terminie.begin(), po_terminie.end());
+    if (dane.miejsca != nullptr) {
+        if (dane.kalendarz != nullptr) {
+            kolumny.push_back(Tekst(teksty::nh_063));
+            kolumny.push_back(Tekst(teksty::nh_082));
+        }
+        kolumny.push_back(Tekst(teksty::nh_083));
+    }
     if (ZUwagami(dane)) {
         kolumny.push_back(Tekst(teksty::nh_062));
     }
     return kolumny;
+}
+
+// With the hosts' settings: the match's own day as a date and its kick-off as a time of day (in a
+// dated season), and its ground, each a blank cell where the match has none and in a rest's row.
+void DopiszMiejsce(const DaneRaportu& dane, const Para* para, Wiersz& wiersz) {
+    if (dane.miejsca == nullptr) {
+        return;
+    }
+    const MiejsceMeczu brak;
+    const MiejsceMeczu& miejsce = para != nullptr ? dane.miejsca->mecze.at(IndeksPary(dane, *para)) : brak;
+    if (dane.kalendarz != nullptr) {
+        wiersz.push_back(miejsce.dzien ? KomorkaSkoroszytu(*miejsce.dzien) : std::string());
+        wiersz.push_back(miejsce.godzina ? KomorkaSkoroszytu(*miejsce.godzina) : std::string());
+    }
+    wiersz.emplace_back(miejsce.boisko);
 }
 
 // A match moved off its matchday's term is "przełożony"; any row of a moved matchday otherwise
@@ -80,6 +103,7 @@ ArkuszSkoroszytu Kolejki(const DaneRaportu& dane) {
             Wiersz wiersz = NumerIDni(dane, m, para);
             wiersz.emplace_back(gospodarz);
             wiersz.emplace_back(Tekst(gosc));
+            DopiszMiejsce(dane, para, wiersz);
             DopiszUwage(dane, m, para, wiersz);
             arkusz.wiersze.push_back(std::move(wiersz));
         };
@@ -128,6 +152,7 @@ ArkuszSkoroszytu Druzyny(const DaneRaportu& dane) {
                 case WpisDruzyny::Rodzaj::brak:
                     break;
             }
+            DopiszMiejsce(dane, para, wiersz);
             DopiszUwage(dane, m, para, wiersz);
             arkusz.wiersze.push_back(std::move(wiersz));
         }

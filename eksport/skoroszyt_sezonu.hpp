@@ -22,8 +22,11 @@ namespace ligomat {
 //            as guest (the rest column headed as in the report), each cell its one matchday as a
 //            number, several as "1, 7", "-" for a pair that never meets, the diagonal empty; its
 //            heads read upwards and its print fitted to readable pages (tabela_krzyzowa).
-// The dates' columns stand only in a dated season. Words are the report's own, in UTF-8 whatever
-// the output encoding, for the workbook is UTF-8 inside.
+// The dates' columns stand only in a dated season. With the hosts' settings (DaneRaportu::miejsca)
+// both sheets of matches have, after the match's own columns, its day (Data, a date) and kick-off
+// (Godzina, a time of day) in a dated season and its ground (Boisko, the host's, text), each blank
+// where the match has none and in a rest's row. Words are the report's own, in UTF-8 whatever the
+// output encoding, for the workbook is UTF-8 inside.
 std::vector<ArkuszSkoroszytu> ArkuszeSezonu(const DaneRaportu& dane);
 
 // The workbook of ArkuszeSezonu, its document dates set to `czas` (the only thing the time changes);

@@ -29,7 +29,8 @@ constexpr sys_days dzien_zerowy_excela = sys_days{year{1899} / December / 30};
 // long text does not push the rest off the page.
 constexpr double margines_kolumny = 3;
 constexpr double najszersza_kolumna = 60;
-constexpr std::size_t dlugosc_daty = 10;  // dd.mm.yyyy
+constexpr std::size_t dlugosc_daty = 10;    // dd.mm.yyyy
+constexpr std::size_t dlugosc_godziny = 5;  // hh:mm
 
 // The page a sheet is printed on: A4 less libxlsxwriter's default margins (0.7 in at the sides,
 // 0.75 in at the top and bottom), in points.
@@ -104,7 +105,15 @@ struct Formaty {
     lxw_format* naglowek;
     lxw_format* naglowek_pionowy;
     lxw_format* data;
+    lxw_format* godzina;
 };
+
+// An hour of the day as the spreadsheet keeps it: the part of a day gone by on the clock, with no
+// zone or daylight saving in it, so that 15:00 reads 15:00 on the day the clocks change as well.
+double UlamekDnia(Godzina godzina) {
+    constexpr double minut_doby = 24 * 60;
+    return (godzina.godziny * 60 + godzina.minuty) / minut_doby;
+}
 
 // What a sheet's columns are as wide as: each column's widest cell, in characters, and the longest head.
 struct SzerokosciArkusza {
@@ -129,7 +138,7 @@ bool ZapiszNaglowki(lxw_worksheet* strona, const Formaty& formaty, const ArkuszS
     return true;
 }
 
-// The rows under the header row: numbers, texts, and days as Excel counts them.
+// The rows under the header row: numbers, texts, days as Excel counts them and hours as parts of a day.
 bool ZapiszWiersze(lxw_worksheet* strona, const Formaty& formaty, const ArkuszSkoroszytu& arkusz,
                    SzerokosciArkusza& szerokosci) {
     for (std::size_t wiersz = 0; wiersz < arkusz.wiersze.size(); ++wiersz) {
@@ -146,9 +155,12 @@ bool ZapiszWiersze(lxw_worksheet* strona, const Formaty& formaty, const ArkuszSk
                 blad = worksheet_write_number(strona, numer, kol, *liczba, nullptr);
             } else if (const auto* tekst = std::get_if<std::string>(&komorka)) {
                 blad = worksheet_write_string(strona, numer, kol, tekst->c_str(), nullptr);
-            } else {
-                const auto dni = std::get<sys_days>(komorka) - dzien_zerowy_excela;
+            } else if (const auto* dzien = std::get_if<sys_days>(&komorka)) {
+                const auto dni = *dzien - dzien_zerowy_excela;
                 blad = worksheet_write_number(strona, numer, kol, static_cast<double>(dni.count()), formaty.data);
+            } else {
+                blad =
+                    worksheet_write_number(strona, numer, kol, UlamekDnia(std::get<Godzina>(komorka)), formaty.godzina);
             }
             if (blad != LXW_NO_ERROR) {
                 return false;
@@ -268,7 +280,7 @@ std::size_t SzerokoscKomorki(const KomorkaSkoroszytu& komorka) {
     if (const auto* tekst = std::get_if<std::string>(&komorka)) {
         return static_cast<std::size_t>(DlugoscZnakow(*tekst));
     }
-    return dlugosc_daty;
+    return std::holds_alternative<sys_days>(komorka) ? dlugosc_daty : dlugosc_godziny;
 }
 
 std::optional<std::string> ZapiszSkoroszyt(const std::vector<ArkuszSkoroszytu>& arkusze, sys_seconds czas,
@@ -294,12 +306,14 @@ std::optional<std::string> ZapiszSkoroszyt(const std::vector<ArkuszSkoroszytu>& 
     // The library takes a creation time of 0 for "now": the first second of 1970 stands in for it.
     lxw_doc_properties wlasciwosci{};
     wlasciwosci.created = std::max<std::time_t>(static_cast<std::time_t>(czas.time_since_epoch().count()), 1);
+    // A format no cell takes is left out of the workbook, so a sheet without hours is as it was.
     const Formaty formaty{workbook_add_format(skoroszyt), workbook_add_format(skoroszyt),
-                          workbook_add_format(skoroszyt)};
+                          workbook_add_format(skoroszyt), workbook_add_format(skoroszyt)};
     format_set_bold(formaty.naglowek);
     format_set_bold(formaty.naglowek_pionowy);
     format_set_rotation(formaty.naglowek_pionowy, 90);
     format_set_num_format(formaty.data, "dd.mm.yyyy");
+    format_set_num_format(formaty.godzina, "hh:mm");
 
     bool dobrze = workbook_set_properties(skoroszyt, &wlasciwosci) == LXW_NO_ERROR;
     for (const auto& arkusz : arkusze) {

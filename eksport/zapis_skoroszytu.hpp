@@ -11,10 +11,13 @@
 #include <variant>
 #include <vector>
 
+#include "kalendarz/daty.hpp"
+
 namespace ligomat {
 
-// A number, a text (UTF-8), or a day of the calendar, which the sheet shows as dd.mm.yyyy.
-using KomorkaSkoroszytu = std::variant<double, std::string, std::chrono::sys_days>;
+// A number, a text (UTF-8), a day of the calendar, which the sheet shows as dd.mm.yyyy, or an hour
+// of the day as the clock on the wall shows it, which the sheet shows as hh:mm.
+using KomorkaSkoroszytu = std::variant<double, std::string, std::chrono::sys_days, Godzina>;
 
 struct ArkuszSkoroszytu {
     // The sheet's tab: at most 31 characters, none of []:*?/\, unique in the workbook.
@@ -33,7 +36,7 @@ struct ArkuszSkoroszytu {
 };
 
 // The characters a cell shows, which its column's width is made of: a number as %.15g writes it, a
-// text by code points, a day as dd.mm.yyyy.
+// text by code points, a day as dd.mm.yyyy, an hour as hh:mm.
 std::size_t SzerokoscKomorki(const KomorkaSkoroszytu& komorka);
 
 // The workbook of `arkusze`, its document dates set to `czas`; the same sheets and time give the same

@@ -1,7 +1,9 @@
 // skoroszyt_sezonu_pliki <folder> <locale the environment must give>: writes into <folder> the kept
 // season's workbook (sezon.xlsx) and its six report files as the reports step of a draw makes them
 // (wg_kolejek.txt/.csv, wg_druzyn.txt/.csv, tabela.txt/.csv), for sprawdz_skoroszyt_sezonu.py to
-// check the one against the others. The locale comes from the environment, as the Qt program takes it.
+// check the one against the others; and the season's workbook with its hosts' settings, with the
+// calendar (gospodarze.xlsx) and without (gospodarze_bez_terminow.xlsx). The locale comes from the
+// environment, as the Qt program takes it.
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +40,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     testy::ZapiszPlik(folder / "sezon.xlsx", *skoroszyt);
+
+    const testy::SezonSkoroszytuZGospodarzami z_gospodarzami;
+    const struct {
+        DaneRaportu dane;
+        const char* plik;
+    } z_ustawieniami[] = {{z_gospodarzami.Dane(), "gospodarze.xlsx"},
+                          {z_gospodarzami.DaneBezTerminow(), "gospodarze_bez_terminow.xlsx"}};
+    for (const auto& [dane_gospodarzy, plik] : z_ustawieniami) {
+        const auto bajty = SkoroszytSezonu(dane_gospodarzy, testy::kCzasSkoroszytuSezonu, folder);
+        if (!bajty) {
+            std::fprintf(stderr, "%s was not written\n", plik);
+            return 1;
+        }
+        testy::ZapiszPlik(folder / plik, *bajty);
+    }
 
     UstawieniaWyjscia wyjscie;
     wyjscie.folder_dla_zapisu_wyniku = folder / "wyniki";

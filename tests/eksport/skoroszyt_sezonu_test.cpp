@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "sezon/miejsca_meczow.hpp"
 #include "sezon/przelozenia.hpp"
 #include "tests/eksport/sezon_skoroszytu.hpp"
 #include "tests/pliki_testow.hpp"
@@ -33,6 +36,9 @@ KomorkaSkoroszytu T(const char* tekst) {
 }
 KomorkaSkoroszytu D(year_month_day dzien) {
     return sys_days(dzien);
+}
+KomorkaSkoroszytu G(int godziny, int minuty) {
+    return Godzina{godziny, minuty};
 }
 
 // Three teams, two rounds, six terms: a weekend, an extra Wednesday, a weekend, a Sunday alone, a
@@ -262,6 +268,155 @@ TEST(SkoroszytSezonu, ParzystaBezTerminowKomorkaPoKomorce) {
         {T("Zorza"), L(2), L(3), T("-"), T("")},
     };
     EXPECT_EQ(arkusze[2].wiersze, tabela);
+}
+
+// The place in Terminarz::pary() of the match (host, guest).
+std::size_t Indeks(const Terminarz& terminarz, Para para) {
+    const auto pary = terminarz.pary();
+    return static_cast<std::size_t>(std::find(pary.begin(), pary.end(), para) - pary.begin());
+}
+
+// Each match's day, hour and ground by its pair (host, guest); the other pairs, rests included, none.
+MiejscaMeczow Miejsca(const Terminarz& terminarz, const std::vector<std::pair<Para, MiejsceMeczu>>& mecze) {
+    MiejscaMeczow miejsca;
+    miejsca.mecze.resize(terminarz.pary().size());
+    for (const auto& [para, miejsce] : mecze) {
+        miejsca.mecze.at(Indeks(terminarz, para)) = miejsce;
+    }
+    return miejsca;
+}
+
+// The hosts' settings of the dated odd season as UlozMiejscaMeczow gives them: Orły on Sundays at 15:00
+// on a ground with commas, Sokoły in their hall on the term's day without an hour of their own, Wilki
+// at 11:00 with no day (a weekend match of theirs keeps its term) and no ground.
+constexpr const char* stadion = "Stadion Miejski, ul. Sportowa 1, Kraków";
+constexpr const char* hala = "Hala „Sokół”; Nowa Wieś";
+MiejscaMeczow MiejscaNieparzystej(const Terminarz& terminarz) {
+    return Miejsca(terminarz, {
+                                  {{0, 2}, {sys_days(2025y / 8 / 10), Godzina{15, 0}, stadion}},
+                                  {{1, 0}, {sys_days(2025y / 10 / 1), std::nullopt, hala}},
+                                  {{2, 1}, {std::nullopt, Godzina{11, 0}, ""}},
+                                  {{2, 0}, {sys_days(2025y / 11 / 30), Godzina{11, 0}, ""}},
+                                  {{0, 1}, {sys_days(2026y / 2 / 1), Godzina{15, 0}, stadion}},
+                                  {{1, 2}, {sys_days(2026y / 3 / 7), std::nullopt, hala}},
+                              });
+}
+
+void SprawdzDlugosciWierszy(const std::vector<ArkuszSkoroszytu>& arkusze) {
+    for (const auto& arkusz : arkusze) {
+        for (const auto& wiersz : arkusz.wiersze) {
+            EXPECT_EQ(wiersz.size(), arkusz.kolumny.size()) << arkusz.nazwa;
+        }
+    }
+}
+
+// With the hosts' settings: after the match's own columns its day as a date, its kick-off as a time
+// of day and its ground, each blank where there is none, and in a rest's row; a team's away match has
+// its host's ground. The table stays as it was.
+TEST(SkoroszytSezonu, ZGospodarzamiKomorkaPoKomorce) {
+    const NieparzystaZTerminami sezon;
+    const MiejscaMeczow miejsca = MiejscaNieparzystej(sezon.terminarz);
+    DaneRaportu dane = sezon.Dane();
+    dane.miejsca = &miejsca;
+    const auto arkusze = ArkuszeSezonu(dane);
+    ASSERT_EQ(arkusze.size(), 3u);
+    EXPECT_EQ(arkusze[0].kolumny, (std::vector<std::string>{"Kolejka", "Data od", "Data do", "Gospodarz", "Gość",
+                                                            "Data", "Godzina", "Boisko"}));
+    EXPECT_EQ(arkusze[1].kolumny, (std::vector<std::string>{"Drużyna", "Kolejka", "Data od", "Data do", "Przeciwnik",
+                                                            "Miejsce", "Data", "Godzina", "Boisko"}));
+    SprawdzDlugosciWierszy(arkusze);
+    const auto k1 = D(2025y / 8 / 9), k1_do = D(2025y / 8 / 10), k2 = D(2025y / 10 / 1), k3 = D(2025y / 11 / 1),
+               k3_do = D(2025y / 11 / 2), k4 = D(2025y / 11 / 30), k5 = D(2026y / 1 / 31), k5_do = D(2026y / 2 / 1),
+               k6 = D(2026y / 3 / 7);
+    const auto brak = T("");
+    const std::vector<Wiersz> kolejki = {
+        {L(1), k1, k1_do, T("Sokoły"), T("pauza"), brak, brak, brak},
+        {L(1), k1, k1_do, T("Orły"), T("Wilki"), k1_do, G(15, 0), T(stadion)},
+        {L(2), k2, k2, T("Wilki"), T("pauza"), brak, brak, brak},
+        {L(2), k2, k2, T("Sokoły"), T("Orły"), k2, brak, T(hala)},
+        {L(3), k3, k3_do, T("Orły"), T("pauza"), brak, brak, brak},
+        {L(3), k3, k3_do, T("Wilki"), T("Sokoły"), brak, G(11, 0), brak},
+        {L(4), k4, k4, T("Sokoły"), T("pauza"), brak, brak, brak},
+        {L(4), k4, k4, T("Wilki"), T("Orły"), k4, G(11, 0), brak},
+        {L(5), k5, k5_do, T("Wilki"), T("pauza"), brak, brak, brak},
+        {L(5), k5, k5_do, T("Orły"), T("Sokoły"), k5_do, G(15, 0), T(stadion)},
+        {L(6), k6, k6, T("Orły"), T("pauza"), brak, brak, brak},
+        {L(6), k6, k6, T("Sokoły"), T("Wilki"), k6, brak, T(hala)},
+    };
+    EXPECT_EQ(arkusze[0].wiersze, kolejki);
+    const std::vector<Wiersz> orly = {
+        {T("Orły"), L(1), k1, k1_do, T("Wilki"), T("u siebie"), k1_do, G(15, 0), T(stadion)},
+        {T("Orły"), L(2), k2, k2, T("Sokoły"), T("na wyjeździe"), k2, brak, T(hala)},
+        {T("Orły"), L(3), k3, k3_do, brak, T("pauza"), brak, brak, brak},
+        {T("Orły"), L(4), k4, k4, T("Wilki"), T("na wyjeździe"), k4, G(11, 0), brak},
+        {T("Orły"), L(5), k5, k5_do, T("Sokoły"), T("u siebie"), k5_do, G(15, 0), T(stadion)},
+        {T("Orły"), L(6), k6, k6, brak, T("pauza"), brak, brak, brak},
+    };
+    ASSERT_EQ(arkusze[1].wiersze.size(), 18u);
+    EXPECT_EQ(std::vector<Wiersz>(arkusze[1].wiersze.begin(), arkusze[1].wiersze.begin() + 6), orly);
+    EXPECT_EQ(arkusze[1].wiersze[13], (Wiersz{T("Wilki"), L(2), k2, k2, brak, T("pauza"), brak, brak, brak}));
+    EXPECT_EQ(arkusze[1].wiersze[14],
+              (Wiersz{T("Wilki"), L(3), k3, k3_do, T("Sokoły"), T("u siebie"), brak, G(11, 0), brak}));
+    EXPECT_EQ(arkusze[2].wiersze, ArkuszeSezonu(sezon.Dane())[2].wiersze);
+}
+
+// With the hosts' settings and the season's changes: the remarks stay the last column, after the ground.
+TEST(SkoroszytSezonu, ZGospodarzamiIZmianamiUwagiNaKoncu) {
+    const NieparzystaZTerminami sezon;
+    TerminyMeczow terminy{sezon.kalendarz.terminy, std::vector<bool>(6, false), {}, {}};
+    for (std::size_t k = 0; k < sezon.terminarz.size(); ++k) {
+        for (std::size_t i = 0; i < sezon.terminarz[k].size(); ++i) {
+            terminy.termin.push_back(terminy.kolejki[k]);
+            terminy.zmian.push_back(0);
+        }
+    }
+    // Orły - Wilki moved to Wednesday 15.10.2025, at the hour typed with the move.
+    const auto m1 = sys_days(2025y / 10 / 15);
+    terminy.termin.at(Indeks(sezon.terminarz, {0, 2})) = {m1, m1};
+    terminy.zmian.at(Indeks(sezon.terminarz, {0, 2})) = 1;
+    const MiejscaMeczow miejsca = Miejsca(sezon.terminarz, {{{0, 2}, {m1, Godzina{18, 30}, stadion}}});
+    DaneRaportu dane = sezon.Dane();
+    dane.terminy_meczow = &terminy;
+    dane.miejsca = &miejsca;
+    const auto arkusze = ArkuszeSezonu(dane);
+    ASSERT_EQ(arkusze.size(), 3u);
+    EXPECT_EQ(arkusze[0].kolumny, (std::vector<std::string>{"Kolejka", "Data od", "Data do", "Gospodarz", "Gość",
+                                                            "Data", "Godzina", "Boisko", "Uwagi"}));
+    EXPECT_EQ(arkusze[1].kolumny.back(), "Uwagi");
+    SprawdzDlugosciWierszy(arkusze);
+    const auto k1 = D(2025y / 8 / 9), k1_do = D(2025y / 8 / 10), m = D(2025y / 10 / 15);
+    EXPECT_EQ(arkusze[0].wiersze.at(0), (Wiersz{L(1), k1, k1_do, T("Sokoły"), T("pauza"), T(""), T(""), T(""), T("")}));
+    EXPECT_EQ(arkusze[0].wiersze.at(1),
+              (Wiersz{L(1), m, m, T("Orły"), T("Wilki"), m, G(18, 30), T(stadion), T("przełożony")}));
+    EXPECT_EQ(arkusze[1].wiersze.at(12), (Wiersz{T("Wilki"), L(1), m, m, T("Orły"), T("na wyjeździe"), m, G(18, 30),
+                                                 T(stadion), T("przełożony")}));
+}
+
+// With the hosts' settings and no calendar: the ground alone, after the match's own columns.
+TEST(SkoroszytSezonu, ZGospodarzamiBezTerminowTylkoBoisko) {
+    const ParzystaBezTerminow sezon;
+    const MiejsceMeczu orlik{std::nullopt, std::nullopt, "Orlik, ul. Błękitna 5"};
+    const MiejsceMeczu lechia{std::nullopt, std::nullopt, "Stadion Lechii"};
+    const MiejscaMeczow miejsca = Miejsca(sezon.terminarz, {{{0, 1}, orlik}, {{2, 3}, lechia}, {{0, 2}, orlik}});
+    DaneRaportu dane = sezon.Dane();
+    dane.miejsca = &miejsca;
+    const auto arkusze = ArkuszeSezonu(dane);
+    ASSERT_EQ(arkusze.size(), 3u);
+    EXPECT_EQ(arkusze[0].kolumny, (std::vector<std::string>{"Kolejka", "Gospodarz", "Gość", "Boisko"}));
+    EXPECT_EQ(arkusze[1].kolumny, (std::vector<std::string>{"Drużyna", "Kolejka", "Przeciwnik", "Miejsce", "Boisko"}));
+    SprawdzDlugosciWierszy(arkusze);
+    const std::vector<Wiersz> kolejki = {
+        {L(1), T("Błękitni"), T("Czarni"), T("Orlik, ul. Błękitna 5")},
+        {L(1), T("Lechia Gdańsk"), T("Zorza"), T("Stadion Lechii")},
+        {L(2), T("Zorza"), T("Błękitni"), T("")},
+        {L(2), T("Czarni"), T("Lechia Gdańsk"), T("")},
+        {L(3), T("Błękitni"), T("Lechia Gdańsk"), T("Orlik, ul. Błękitna 5")},
+        {L(3), T("Zorza"), T("Czarni"), T("")},
+    };
+    EXPECT_EQ(arkusze[0].wiersze, kolejki);
+    EXPECT_EQ(arkusze[1].wiersze.at(3),
+              (Wiersz{T("Czarni"), L(1), T("Błękitni"), T("na wyjeździe"), T("Orlik, ul. Błękitna 5")}));
+    EXPECT_EQ(arkusze[1].wiersze.at(11), (Wiersz{T("Zorza"), L(3), T("Czarni"), T("u siebie"), T("")}));
 }
 
 // The kept season's workbook, byte for byte: a build whose library, zip, numbers or dates write

@@ -69,7 +69,8 @@ TEST(ZapisSkoroszytu, BajtyJakNaPulpicie) {
 }
 
 // A column is as wide as the cells' texts: whole numbers counted digit by digit, sign and "-0"
-// included, up to the 15 digits %.15g writes in full; the others as %.15g writes them.
+// included, up to the 15 digits %.15g writes in full; the others as %.15g writes them; a day and an
+// hour as their formats show them.
 TEST(ZapisSkoroszytu, SzerokoscKomorkiJakJejTekst) {
     struct Przypadek {
         KomorkaSkoroszytu komorka;
@@ -93,6 +94,8 @@ TEST(ZapisSkoroszytu, SzerokoscKomorkiJakJejTekst) {
         {123456.789, "123456.789", 10},
         {std::string("Łódź"), "Łódź", 4},  // code points, not bytes
         {std::chrono::sys_days{std::chrono::year{2025} / December / 6}, "06.12.2025", 10},
+        {Godzina{9, 30}, "09:30", 5},
+        {Godzina{0, 0}, "00:00", 5},
     };
     for (const Przypadek& p : przypadki) {
         EXPECT_EQ(SzerokoscKomorki(p.komorka), p.szerokosc) << p.tekst;
