@@ -1,7 +1,8 @@
 // What the workbook and the calendars cost beside today's six files, for the largest dated press the
 // bounds accept (32 teams, 10 rounds): the reports step with .txt and .csv, then with the workbook,
-// with the calendars, and with both, all made in memory, taking turns. Prints each median in
-// milliseconds, its ratio to the six files, and the bytes each set holds.
+// with the calendars, and with both, and with the workbook once more under the hosts' settings, all
+// made in memory, taking turns. Prints each median in milliseconds, its ratio to the six files, and
+// the bytes each set holds.
 //   bench_formaty [batches, default 9]
 #include <algorithm>
 #include <chrono>
@@ -11,23 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "bench/sezon_benchmarku.hpp"
+#include "bench/sezon_formatow.hpp"
 #include "eksport/raporty.hpp"
-#include "losowanie/generator.hpp"
-#include "losowanie/losowanie_sezonu.hpp"
 #include "platforma/pamiec_procesu.hpp"
-#include "ui/kontroler/zegar.hpp"
 
 namespace {
 
 using namespace ligomat;
 using Stoper = std::chrono::steady_clock;
-
-class BezPanelu : public UjscieLinii {
-public:
-    using UjscieLinii::Dopisz;
-    void Dopisz(std::string_view) override {}
-};
 
 double Mediana(std::vector<double> liczby) {
     std::sort(liczby.begin(), liczby.end());
@@ -38,6 +30,7 @@ struct Wariant {
     const char* nazwa;
     bool xlsx;
     bool ics;
+    bool gospodarze = false;
 };
 
 }  // namespace
@@ -45,19 +38,13 @@ struct Wariant {
 int main(int argc, char** argv) {
     ZachowajPamiecMiedzyLosowaniami();  // as the program keeps its memory from one press to the next
     const int partii = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    const ListaDruzyn druzyny = DruzynyBenchmarku();
-    GeneratorStaly generator(20250809);
-    const WynikLosowania wynik = LosujSezon(druzyny, "Liga", 10, false, Wymagania{}, generator, &kalendarz_benchmarku);
-    if (wynik.kod != kod::mozliwe) {
-        std::fputs("the press was refused\n", stderr);
-        return 1;
-    }
-    const DaneRaportu dane{druzyny, "Liga", 10, wynik.sezon.rzeczywista_kolejka, &*wynik.kalendarz, chwila_testowa};
+    const PrasaFormatow prasa;
     const Wariant warianty[] = {
         {"six files (.txt, .csv)", false, false},
         {"six + workbook", true, false},
         {"six + calendars", false, true},
         {"six + workbook + calendars", true, true},
+        {"six + workbook, hosts", true, false, true},
     };
     // The variants take turns, batch by batch, so a busy machine slows each alike; a ratio is the
     // median of each turn's own.
@@ -72,7 +59,7 @@ int main(int argc, char** argv) {
             ZapisWynikowWPamieci zapis;
             BezPanelu panel;
             const auto poczatek = Stoper::now();
-            WypiszRaporty(dane, wyjscie, WlaczoneRaporty{}, panel, zapis);
+            WypiszRaporty(prasa.Dane(warianty[w].gospodarze), wyjscie, WlaczoneRaporty{}, panel, zapis);
             czasy[w].push_back(std::chrono::duration<double, std::milli>(Stoper::now() - poczatek).count());
             bajty[w] = 0;
             for (const PlikZestawu& plik : zapis.OstatniZestaw()) {
