@@ -23,15 +23,22 @@ std::string NaglowekStrony(std::string_view liga, std::string_view arkusz) {
     return liga.empty() ? Tekst(arkusz) : teksty::Wypelnij(teksty::nh_045, {Tekst(liga), Tekst(arkusz)});
 }
 
+// An empty row with room for a cell under each head: a row that grows cell by cell is moved anew
+// each time it outgrows its room.
+Wiersz NowyWiersz(const ArkuszSkoroszytu& arkusz) {
+    Wiersz wiersz;
+    wiersz.reserve(arkusz.kolumny.size());
+    return wiersz;
+}
+
 // The matchday's number, and in a dated season the row's own term's first and last day (both the
 // same day for a one-day term), as the .csv files have them; `para` none: a rest, on its matchday's.
-Wiersz NumerIDni(const DaneRaportu& dane, int m, const Para* para) {
-    Wiersz wiersz = {static_cast<double>(m)};
+void DopiszNumerIDni(const DaneRaportu& dane, int m, const Para* para, Wiersz& wiersz) {
+    wiersz.emplace_back(static_cast<double>(m));
     if (const Termin* termin = para != nullptr ? TerminMeczu(dane, *para, m) : TerminKolejki(dane, m)) {
         wiersz.emplace_back(termin->poczatek);
         wiersz.emplace_back(termin->koniec);
     }
-    return wiersz;
 }
 
 // Only a season with changes has the column of remarks: a workbook of one without stays as it was.
@@ -100,7 +107,8 @@ ArkuszSkoroszytu Kolejki(const DaneRaportu& dane) {
     const int liczba_kolejek = LiczbaKolejek(dane);
     for (int m = 1; m <= liczba_kolejek; ++m) {
         const auto dodaj = [&](const Para* para, const std::string& gospodarz, std::string_view gosc) {
-            Wiersz wiersz = NumerIDni(dane, m, para);
+            Wiersz wiersz = NowyWiersz(arkusz);
+            DopiszNumerIDni(dane, m, para, wiersz);
             wiersz.emplace_back(gospodarz);
             wiersz.emplace_back(Tekst(gosc));
             DopiszMiejsce(dane, para, wiersz);
@@ -131,13 +139,12 @@ ArkuszSkoroszytu Druzyny(const DaneRaportu& dane) {
             if (wpis.rodzaj == WpisDruzyny::Rodzaj::brak) {
                 continue;
             }
-            Wiersz wiersz = {druzyny.nazwa[t]};
             const Para* para = wpis.rodzaj == WpisDruzyny::Rodzaj::pauza
                                    ? nullptr
                                    : &dane.rzeczywista_kolejka.pary()[static_cast<std::size_t>(wpis.para)];
-            for (auto& komorka : NumerIDni(dane, m, para)) {
-                wiersz.push_back(std::move(komorka));
-            }
+            Wiersz wiersz = NowyWiersz(arkusz);
+            wiersz.emplace_back(druzyny.nazwa[t]);
+            DopiszNumerIDni(dane, m, para, wiersz);
             switch (wpis.rodzaj) {
                 case WpisDruzyny::Rodzaj::pauza:
                     wiersz.emplace_back(std::string());
@@ -187,7 +194,8 @@ ArkuszSkoroszytu Tabela(const DaneRaportu& dane) {
     }
     const KomorkiTabeli tabela = UlozKomorkiTabeli(dane);
     for (int t = 0; t < druzyny.liczba_prawdziwych(); ++t) {
-        Wiersz wiersz = {druzyny.nazwa[t]};
+        Wiersz wiersz = NowyWiersz(arkusz);
+        wiersz.emplace_back(druzyny.nazwa[t]);
         for (int o = 0; o < druzyny.n(); ++o) {
             // An empty text is no cell at all in the sheet.
             wiersz.push_back(o == t ? KomorkaSkoroszytu(std::string()) : KomorkaTabeli(tabela.Komorka(t, o)));
@@ -201,7 +209,13 @@ ArkuszSkoroszytu Tabela(const DaneRaportu& dane) {
 }  // namespace
 
 std::vector<ArkuszSkoroszytu> ArkuszeSezonu(const DaneRaportu& dane) {
-    return {Kolejki(dane), Druzyny(dane), Tabela(dane)};
+    // Moved in, not listed: a list's sheets would be copied cell by cell.
+    std::vector<ArkuszSkoroszytu> arkusze;
+    arkusze.reserve(3);
+    arkusze.push_back(Kolejki(dane));
+    arkusze.push_back(Druzyny(dane));
+    arkusze.push_back(Tabela(dane));
+    return arkusze;
 }
 
 std::optional<std::string> SkoroszytSezonu(const DaneRaportu& dane, std::chrono::sys_seconds czas,
