@@ -25,10 +25,10 @@ inline UstawieniaGospodarzy GospodarzeBenchmarku(const ListaDruzyn& druzyny) {
     UstawieniaGospodarzy gospodarze;
     for (int i = 0; i < druzyny.liczba_prawdziwych(); ++i) {
         const std::string numer = std::to_string(i + 1);
-        gospodarze.druzyny.push_back({i % 2 == 0 ? DzienGospodarza::sobota : DzienGospodarza::niedziela,
-                                      Godzina{11 + i % 8, i % 2 == 0 ? 0 : 30},
-                                      "Stadion Miejski im. Górników nr " + numer + ", ul. Sportowa " + numer +
-                                          ", Wałbrzych"});
+        gospodarze.druzyny.push_back(
+            {i % 2 == 0 ? DzienGospodarza::sobota : DzienGospodarza::niedziela,
+             Godzina{11 + i % 8, i % 2 == 0 ? 0 : 30},
+             "Stadion Miejski im. Górników nr " + numer + ", ul. Sportowa " + numer + ", Wałbrzych"});
     }
     return gospodarze;
 }
