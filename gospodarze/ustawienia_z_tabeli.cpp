@@ -32,18 +32,6 @@ std::size_t Indeks(KolumnaGospodarzy kolumna) {
     return static_cast<std::size_t>(kolumna);
 }
 
-// "3 i 9", "2, 5 i 7".
-std::string Wyliczenie(const std::vector<std::string>& elementy) {
-    std::string tekst;
-    for (std::size_t i = 0; i < elementy.size(); ++i) {
-        if (i > 0) {
-            tekst += i + 1 == elementy.size() ? " i " : ", ";
-        }
-        tekst += elementy[i];
-    }
-    return tekst;
-}
-
 // "0041": four hexadecimal digits, more for a code point past U+FFFF.
 std::string KodZnaku(char32_t znak) {
     constexpr char cyfry[] = "0123456789ABCDEF";
@@ -77,7 +65,7 @@ std::optional<UkladKolumn> CzytajNaglowki(const WierszPliku& naglowki, ListaBled
         if (litery[Indeks(kolumna)].size() > 1) {
             bledy.Dodaj(
                 teksty::Wypelnij(teksty::nk_403, {std::string(NaglowekKolumny(kolumna)), std::to_string(naglowki.numer),
-                                                  Wyliczenie(litery[Indeks(kolumna)])}));
+                                                  teksty::Wyliczenie(litery[Indeks(kolumna)])}));
             poprawne = false;
         }
     }
@@ -151,7 +139,7 @@ public:
                 for (const int numer : wiersze) {
                     numery.push_back(std::to_string(numer));
                 }
-                bledy_.Dodaj(teksty::Wypelnij(teksty::nk_414, {druzyny_.nazwa[i], Wyliczenie(numery)}));
+                bledy_.Dodaj(teksty::Wypelnij(teksty::nk_414, {druzyny_.nazwa[i], teksty::Wyliczenie(numery)}));
             }
         }
         return std::move(ustawienia_);

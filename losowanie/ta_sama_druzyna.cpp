@@ -7,21 +7,6 @@
 #include "znaki/utf8.hpp"
 
 namespace ligomat {
-namespace {
-
-// "3 i 9", "2, 5 i 7": Polish joins the last two with "i".
-std::string Wyliczenie(const std::vector<int>& liczby) {
-    std::string tekst;
-    for (std::size_t i = 0; i < liczby.size(); ++i) {
-        if (i > 0) {
-            tekst += i + 1 == liczby.size() ? " i " : ", ";
-        }
-        tekst += std::to_string(liczby[i]);
-    }
-    return tekst;
-}
-
-}  // namespace
 
 char32_t MalaLitera(char32_t znak) {
     if ((znak >= U'A' && znak <= U'Z') || (znak >= 0xC0 && znak <= 0xDE && znak != 0xD7)) {
@@ -91,14 +76,14 @@ std::optional<std::string> OpisPowtorzen(const ListaDruzyn& druzyny) {
     }
     std::string opis;
     for (const auto& grupa : grupy) {
-        std::vector<int> wiersze;
+        std::vector<std::string> wiersze;
         for (const int indeks : grupa) {
-            wiersze.push_back(druzyny.WierszWPliku(indeks));
+            wiersze.push_back(std::to_string(druzyny.WierszWPliku(indeks)));
         }
         if (!opis.empty()) {
             opis += "; ";
         }
-        opis += teksty::Wypelnij(teksty::nk_102, {Przytocz(druzyny.nazwa[grupa.front()]), Wyliczenie(wiersze)});
+        opis += teksty::Wypelnij(teksty::nk_102, {Przytocz(druzyny.nazwa[grupa.front()]), teksty::Wyliczenie(wiersze)});
     }
     return opis;
 }

@@ -717,6 +717,9 @@ std::string Wypelnij(std::string_view wzor, const std::vector<std::string>& wart
 std::string Liczebnik(long long liczba, std::string_view jeden, std::string_view dwa_do_czterech,
                       std::string_view piec_i_wiecej);
 
+// "Orły", "Orły i Wilki", "Orły, Wilki i Sokoły": Polish joins the last two with "i".
+std::string Wyliczenie(const std::vector<std::string>& elementy);
+
 // A window label as the head of a message: its first letter in upper case (the labels quoted so
 // begin with an ASCII letter).
 std::string ZWielkiejLitery(std::string_view etykieta);
