@@ -700,6 +700,30 @@ inline constexpr std::string_view nk_446 = "„{}” (kolumna {})";
 inline constexpr std::string_view nk_447 = "kolumna {} bez nagłówka";
 // After the first faults of a file, the count of the rest.
 inline constexpr std::string_view nk_449 = "…i {} więcej";
+// Two teams whose home matches can fall on one ground at once play as a derby pair: the pane's line of
+// a pair applied (the ground as its first team writes it, the two teams); a draw refused for a ground
+// three teams or more share at once (the ground, the teams, what to type: nk_492, or nk_493 when the
+// calendar has one-day terms), and for a pair whose team has another partner already, typed (the
+// ground, the pair, the team, its typed pair and partner, the input's label, what to type) or as an
+// alternating team (the ground, the pair, the team, the other alternating team, the label, what to
+// type).
+inline constexpr std::string_view nk_490 =
+    "Wspólne boisko „{}”: {} i {} nie grają u siebie w tej samej kolejce (jak para derbowa).";
+inline constexpr std::string_view nk_491 =
+    "Wspólne boisko „{}”: mecze u siebie drużyn {} mogą się na nim zbiec, a o jednej porze boisko może dzielić "
+    "tylko para drużyn (jak para derbowa); {}";
+inline constexpr std::string_view nk_492 =
+    "wpisz im w pliku gospodarzy różne dni albo godziny odległe co najmniej o 2 godziny.";
+inline constexpr std::string_view nk_493 =
+    "wpisz im w pliku gospodarzy godziny odległe co najmniej o 2 godziny (w terminie jednodniowym wszyscy "
+    "gospodarze grają tego samego dnia).";
+inline constexpr std::string_view nk_494 =
+    "Wspólne boisko „{}”: {} i {} nie mogą grać u siebie w tej samej kolejce, ale drużyna {} ma już parę derbową "
+    "{} (z drużyną {}), a drużyna może być tylko w jednej parze; usuń tę parę z pola „{}” albo {}";
+inline constexpr std::string_view nk_495 =
+    "Wspólne boisko „{}”: {} i {} nie mogą grać u siebie w tej samej kolejce, ale drużyna {} ma terminarz "
+    "naprzemienny, tak jak drużyna {}, co już tworzy z nich parę derbową, a drużyna może być tylko w jednej parze; "
+    "usuń jedną z nich z pola „{}” albo {}";
 
 // The page in the browser: what it shows beside the window's own texts once it has started.
 inline constexpr std::string_view ns_001 = "Pliki wynikowe ostatniego losowania";
