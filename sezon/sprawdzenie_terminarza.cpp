@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gospodarze/wspolne_boiska.hpp"
 #include "teksty/teksty.hpp"
 
 namespace ligomat {
@@ -30,7 +31,7 @@ public:
                 }
             }
         }
-        if (Rundy() && StartUSiebie() && Derby() && Naprzemienni()) {
+        if (Rundy() && StartUSiebie() && Derby() && Boiska() && Naprzemienni()) {
             return std::nullopt;
         }
         return blad_;
@@ -101,6 +102,25 @@ private:
                 if (i < j && miejsca_[m][static_cast<std::size_t>(i)] == 'H' &&
                     miejsca_[m][static_cast<std::size_t>(j)] == 'H') {
                     return Odmow(teksty::nk_190, {Kolejka(m), Numer(i), Numer(j)});
+                }
+            }
+        }
+        return true;
+    }
+
+    // Two teams whose home matches can hold one ground at once were drawn as derby partners, whatever
+    // pairs were typed, so they too are never both at home.
+    bool Boiska() {
+        if (!s_.gospodarze) {
+            return true;
+        }
+        const std::optional<Kalendarz> kalendarz = s_.KalendarzSezonu();
+        const std::vector<WspolneBoisko> kolizje = KolizjeBoisk(d_, *s_.gospodarze, kalendarz ? &*kalendarz : nullptr);
+        for (std::size_t m = 0; m < miejsca_.size(); ++m) {
+            for (const WspolneBoisko& para : kolizje) {
+                if (miejsca_[m][static_cast<std::size_t>(para.pierwsza)] == 'H' &&
+                    miejsca_[m][static_cast<std::size_t>(para.druga)] == 'H') {
+                    return Odmow(teksty::nk_496, {Kolejka(m), Numer(para.pierwsza), Numer(para.druga), para.boisko});
                 }
             }
         }

@@ -518,6 +518,9 @@ inline constexpr std::string_view nk_189 = "drużyna {} miała zacząć u siebie
 inline constexpr std::string_view nk_190 = "kolejka {}: para derbowa {} i {} gra obie u siebie.";
 inline constexpr std::string_view nk_191 =
     "drużyna {} ma grać naprzemiennie, a w kolejce {} gra tam, gdzie w poprzedniej, albo pauzuje w środku rundy.";
+// Two teams of one ground at once (KolizjeBoisk) both at home: the kolejka, their numbers, the ground.
+inline constexpr std::string_view nk_496 =
+    "kolejka {}: drużyny {} i {} mają wspólne boisko „{}” o tej samej porze i grają obie u siebie.";
 inline constexpr std::string_view nk_192 =
     "lista „terminy” ma {}, a powinna mieć {} (po jednym na kolejkę, gdy kalendarz jest włączony).";
 inline constexpr std::string_view nk_193 = "pole „{}” ma wartość „{}”, a nie datę RRRR-MM-DD.";

@@ -2,6 +2,7 @@
 // the placeholder of an odd list numbered 0 as in the file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,33 @@ SezonZapisany TrzySymetryczneRundy() {
     return s;
 }
 
+// CzteryDruzyny with teams `a` and `b` (indices) on one ground at 15:00, on the days given; with
+// `terminy`, the calendar on.
+SezonZapisany NaJednymBoisku(int a, int b, DzienGospodarza dzien_a, DzienGospodarza dzien_b,
+                             std::vector<Termin> terminy = {}) {
+    SezonZapisany s = CzteryDruzyny();
+    UstawieniaGospodarzy gospodarze;
+    gospodarze.druzyny.resize(4);
+    gospodarze.druzyny[static_cast<std::size_t>(a)] = {dzien_a, Godzina{15, 0}, "Orlik"};
+    gospodarze.druzyny[static_cast<std::size_t>(b)] = {dzien_b, Godzina{15, 0}, "orlik"};
+    s.gospodarze = gospodarze;
+    s.z_kalendarzem = !terminy.empty();
+    s.terminy = std::move(terminy);
+    return s;
+}
+
+// Six weekends from 4.10.2025, the third of them a Wednesday's one day when `sroda` is set.
+std::vector<Termin> Terminy(bool sroda) {
+    using namespace std::chrono;
+    std::vector<Termin> terminy;
+    for (int t = 0; t < 6; ++t) {
+        const sys_days sobota = sys_days{2025y / 10 / 4} + weeks(t);
+        terminy.push_back(sroda && t == 2 ? Termin{sobota - days(3), sobota - days(3), false, false}
+                                          : Termin{sobota, sobota + days(1), false, false});
+    }
+    return terminy;
+}
+
 TEST(SprawdzenieTerminarza, PierwszaZlamanaObietnica) {
     struct Przypadek {
         const char* nazwa;
@@ -97,6 +125,15 @@ TEST(SprawdzenieTerminarza, PierwszaZlamanaObietnica) {
                         {{0, 2}, {3, 1}},
                         {{3, 0}, {2, 1}}}),
          "kolejka 1: para derbowa 1 i 3 gra obie u siebie."},
+        {"one ground, never both at home", NaJednymBoisku(1, 3, DzienGospodarza::sobota, DzienGospodarza::sobota),
+         std::nullopt},
+        {"one ground at once, both at home", NaJednymBoisku(0, 1, DzienGospodarza::sobota, DzienGospodarza::sobota),
+         "kolejka 3: drużyny 1 i 2 mają wspólne boisko „Orlik” o tej samej porze i grają obie u siebie."},
+        {"one ground on the two days of weekends",
+         NaJednymBoisku(0, 1, DzienGospodarza::sobota, DzienGospodarza::niedziela, Terminy(false)), std::nullopt},
+        {"one ground on two days, and a one-day term",
+         NaJednymBoisku(0, 1, DzienGospodarza::sobota, DzienGospodarza::niedziela, Terminy(true)),
+         "kolejka 3: drużyny 1 i 2 mają wspólne boisko „Orlik” o tej samej porze i grają obie u siebie."},
         {"an alternating team twice at home",
          CzteryDruzyny({{{0, 1}, {3, 2}},
                         {{0, 2}, {1, 3}},
