@@ -34,7 +34,12 @@ SlowaRaportu UlozSlowa(Slowo slowo) {
             {slowo(teksty::nh_017), slowo(teksty::nh_011), slowo(teksty::nh_012), slowo(teksty::nh_013),
              slowo(teksty::nh_014), slowo(teksty::nh_015), slowo(teksty::nh_016)},
             slowo(teksty::nh_060),
-            slowo(teksty::nh_061)};
+            slowo(teksty::nh_061),
+            slowo(teksty::nh_064),
+            slowo(teksty::nh_065),
+            slowo(teksty::nh_063),
+            slowo(teksty::nh_082),
+            slowo(teksty::nh_083)};
 }
 
 }  // namespace
@@ -49,11 +54,17 @@ SlowaRaportu SlowaRaportu::Pliku(const UstawieniaWyjscia& wyjscie) {
     });
 }
 
+void DopiszDzienRaportu(std::string& cel, std::chrono::sys_days dzien, const SlowaRaportu& slowa) {
+    DopiszZlozone(cel, {slowa.dni_tygodnia.at(std::chrono::weekday(dzien).c_encoding()), DataPolska(dzien)});
+}
+
 std::string TekstTerminuRaportu(const Termin& termin, const SlowaRaportu& slowa) {
-    std::string tekst = termin.poczatek == termin.koniec
-                            ? slowa.dni_tygodnia.at(std::chrono::weekday(termin.poczatek).c_encoding()) + " " +
-                                  DataPolska(termin.poczatek)
-                            : TekstTerminu(termin);
+    std::string tekst;
+    if (termin.poczatek == termin.koniec) {
+        DopiszDzienRaportu(tekst, termin.poczatek, slowa);
+    } else {
+        tekst = TekstTerminu(termin);
+    }
     if (termin.swieto) {
         DopiszZlozone(tekst, {"", slowa.swieto});
     }
@@ -73,6 +84,10 @@ const Termin* TerminMeczu(const DaneRaportu& dane, const Para& para, int m) {
         return TerminKolejki(dane, m);
     }
     return &dane.terminy_meczow->termin.at(IndeksPary(dane, para));
+}
+
+const MiejsceMeczu* MiejsceMeczuPary(const DaneRaportu& dane, const Para& para) {
+    return dane.miejsca != nullptr ? &dane.miejsca->mecze.at(IndeksPary(dane, para)) : nullptr;
 }
 
 int ZmianMeczu(const DaneRaportu& dane, const Para& para) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -44,16 +45,27 @@ struct SlowaRaportu {
     // The marks of a moved match and a moved matchday.
     std::string przelozony;  // "przełożony"
     std::string przelozona;  // "przełożona"
+    // With the hosts' settings: the mark of a match played on the weekend's other day than its host
+    // asked for, and the CSV heads of a match's own day, hour and ground.
+    std::string zamiast_soboty;     // "(zamiast soboty)"
+    std::string zamiast_niedzieli;  // "(zamiast niedzieli)"
+    std::string data;               // "Data"
+    std::string godzina;            // "Godzina"
+    std::string boisko;             // "Boisko"
 
     // The words a season's terms are written with are the same in both.
     bool TeSameTerminy(const SlowaRaportu& inne) const {
         return swieto == inne.swieto && dni_tygodnia == inne.dni_tygodnia && przelozony == inne.przelozony &&
-               przelozona == inne.przelozona;
+               przelozona == inne.przelozona && zamiast_soboty == inne.zamiast_soboty &&
+               zamiast_niedzieli == inne.zamiast_niedzieli;
     }
 
     static SlowaRaportu Panelu();
     static SlowaRaportu Pliku(const UstawieniaWyjscia& wyjscie);
 };
+
+// One day as the reports write it: "sob. 20.09.2025", appended to `cel`.
+void DopiszDzienRaportu(std::string& cel, std::chrono::sys_days dzien, const SlowaRaportu& slowa);
 
 // A matchday's term as the reports write it: "20/21.09.2025" or "sob. 20.09.2025", and the holiday
 // mark after a blank when a holiday falls on it.
@@ -80,6 +92,9 @@ std::size_t IndeksPary(const DaneRaportu& dane, const Para& para);
 
 // The own term of `para` (its kolejka's unless the match was moved), or none when not dated.
 const Termin* TerminMeczu(const DaneRaportu& dane, const Para& para, int m);
+
+// The day, hour and ground of `para` once the hosts' settings apply; none without them.
+const MiejsceMeczu* MiejsceMeczuPary(const DaneRaportu& dane, const Para& para);
 
 // How many changes moved `para` itself: 0 with no changes given.
 int ZmianMeczu(const DaneRaportu& dane, const Para& para);

@@ -221,6 +221,10 @@ inline constexpr std::string_view nh_062 = "Uwagi";
 // With the hosts' settings: the CSV head of a match's own day (the hour and the ground take the host
 // file's heads).
 inline constexpr std::string_view nh_063 = "Data";
+// With the hosts' settings: the mark of a match whose host's day has no matches that weekend, so that it
+// is played on the other day; it names the day the host asked for.
+inline constexpr std::string_view nh_064 = "(zamiast soboty)";
+inline constexpr std::string_view nh_065 = "(zamiast niedzieli)";
 // The host file: the heads of its columns (as the template writes them and the reader knows them),
 // the template workbook's sheet, the head of the listing's number column, the two days a host may
 // ask for, and what the listing shows for a setting not given.

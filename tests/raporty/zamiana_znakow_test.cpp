@@ -62,9 +62,9 @@ TEST(ZamianaZnakow, ZamieniaTylkoZnakiKtorychKodowanieNieMa) {
 // so our own words never block a file. A reworded text that needs a new swap fails here.
 TEST(ZamianaZnakow, StaleTekstyRaportowMieszczaSieWKazdymOferowanymKodowaniu) {
     const std::string_view stale[] = {
-        teksty::nh_002, teksty::nh_003, teksty::nh_004, teksty::nh_005, teksty::nh_006,
-        teksty::nh_007, teksty::nh_008, teksty::nh_009, teksty::nh_010, teksty::nh_032,
-        teksty::nh_033, teksty::nh_034, teksty::nh_035, teksty::nh_060, teksty::nh_061,
+        teksty::nh_002, teksty::nh_003, teksty::nh_004, teksty::nh_005, teksty::nh_006, teksty::nh_007, teksty::nh_008,
+        teksty::nh_009, teksty::nh_010, teksty::nh_032, teksty::nh_033, teksty::nh_034, teksty::nh_035, teksty::nh_060,
+        teksty::nh_061, teksty::nh_063, teksty::nh_064, teksty::nh_065, teksty::nh_082, teksty::nh_083,
     };
     for (const auto& kodowanie : OferowaneKodowaniaWynikowe()) {
         for (const auto tekst : stale) {
