@@ -1,11 +1,13 @@
 #include "raporty/lista_wg_klubow.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kalendarz/daty.hpp"
+#include "raporty/kolumny_miejsc.hpp"
 #include "raporty/pole_csv.hpp"
 #include "raporty/szkielet_raportu.hpp"
 #include "raporty/wyjscie.hpp"
@@ -67,25 +69,41 @@ NumeryKolejek UlozNumery(const DaneRaportu& dane, const SezonDruzyn& sezon, cons
     return wynik;
 }
 
-// Room for every line at once: a line is the number, "(d)" or "(w)" and a name, with blanks and its end.
+// With the hosts' settings, the width a match's line is filled to before its columns: the number,
+// "(d)" or "(w)" and the longest opponent's name.
+int SzerokoscMeczow(const DaneRaportu& dane, const SlowaRaportu& slowa, const NumeryKolejek& numery) {
+    int najdluzsza_nazwa = 0;
+    for (int t = 0; t < dane.druzyny.n(); ++t) {
+        if (!dane.druzyny.CzyPauza(t)) {
+            najdluzsza_nazwa = std::max(najdluzsza_nazwa, DlugoscZnakow(dane.druzyny.nazwa[t]));
+        }
+    }
+    const int numer = numery.szerokosc + (dane.kalendarz != nullptr ? 1 + numery.szerokosc_terminu : 0);
+    const int strona = std::max(DlugoscZnakow(slowa.u_siebie), DlugoscZnakow(slowa.na_wyjezdzie));
+    return numer + 1 + strona + 1 + najdluzsza_nazwa;
+}
+
+// Room for every line at once: a line is the number, "(d)" or "(w)" and a name, with blanks and its end,
+// and with the hosts' settings their columns.
 void ZarezerwujLinie(LinieRaportu& linie, const DaneRaportu& dane, const SezonDruzyn& sezon,
-                     const NumeryKolejek& numery) {
+                     const NumeryKolejek& numery, const KolumnyMiejsc* kolumny) {
     const ListaDruzyn& druzyny = dane.druzyny;
     std::size_t najdluzsza_nazwa = 0;
     for (const auto& nazwa : druzyny.nazwa) {
         najdluzsza_nazwa = std::max(najdluzsza_nazwa, nazwa.size());
     }
+    const std::size_t na_linie = static_cast<std::size_t>(numery.szerokosc + numery.szerokosc_terminu) +
+                                 najdluzsza_nazwa + 9 + (kolumny != nullptr ? kolumny->Bajtow() : 0);
     const std::size_t na_druzyne = 2 + static_cast<std::size_t>(sezon.liczba_kolejek);
-    linie.reserve(
-        2 + static_cast<std::size_t>(druzyny.n()) * na_druzyne,
-        dane.liga.size() + 2 +
-            static_cast<std::size_t>(druzyny.n()) * na_druzyne *
-                (static_cast<std::size_t>(numery.szerokosc + numery.szerokosc_terminu) + najdluzsza_nazwa + 9));
+    linie.reserve(2 + static_cast<std::size_t>(druzyny.n()) * na_druzyne,
+                  dane.liga.size() + 2 + static_cast<std::size_t>(druzyny.n()) * na_druzyne * na_linie);
 }
 
-// A team's block: its empty line, its name and a line per matchday, a moved match's with its own term.
+// A team's block: its empty line, its name and a line per matchday, a moved match's with its own term,
+// and with the hosts' settings each match's day, hour and ground after it (the host's ground for a
+// match away).
 void DopiszDruzyne(LinieRaportu& linie, const DaneRaportu& dane, const SezonDruzyn& sezon, const SlowaRaportu& slowa,
-                   const NumeryKolejek& numery, std::string_view pauza, int t) {
+                   const NumeryKolejek& numery, KolumnyMiejsc* kolumny, std::string_view pauza, int t) {
     const ListaDruzyn& druzyny = dane.druzyny;
     linie.ZacznijBlok();
     linie.emplace_back();
@@ -96,6 +114,14 @@ void DopiszDruzyne(LinieRaportu& linie, const DaneRaportu& dane, const SezonDruz
                                       ? pad_left(std::to_string(m), numery.szerokosc) + " " +
                                             pad_right(TekstPrzelozonego(dane, wpis, slowa), numery.szerokosc_terminu)
                                       : numery.numery[m];
+        const auto mecz = [&](std::string_view strona) {
+            if (kolumny != nullptr) {
+                kolumny->Dodaj(linie, {numer, strona, druzyny.nazwa.at(wpis.przeciwnik)},
+                               dane.miejsca->mecze.at(static_cast<std::size_t>(wpis.para)));
+            } else {
+                linie.Dodaj({numer, strona, druzyny.nazwa.at(wpis.przeciwnik)});
+            }
+        };
         switch (wpis.rodzaj) {
             case WpisDruzyny::Rodzaj::brak:
                 break;
@@ -103,10 +129,10 @@ void DopiszDruzyne(LinieRaportu& linie, const DaneRaportu& dane, const SezonDruz
                 linie.Dodaj({numer, pauza});
                 break;
             case WpisDruzyny::Rodzaj::u_siebie:
-                linie.Dodaj({numer, slowa.u_siebie, druzyny.nazwa.at(wpis.przeciwnik)});
+                mecz(slowa.u_siebie);
                 break;
             case WpisDruzyny::Rodzaj::na_wyjezdzie:
-                linie.Dodaj({numer, slowa.na_wyjezdzie, druzyny.nazwa.at(wpis.przeciwnik)});
+                mecz(slowa.na_wyjezdzie);
                 break;
         }
     }
@@ -116,14 +142,19 @@ void DopiszDruzyne(LinieRaportu& linie, const DaneRaportu& dane, const SezonDruz
 // matchday. "pauza" is filled to its own length plus 4 so that it starts where the opponents' names do.
 LinieRaportu LiniePanelu(const DaneRaportu& dane, const SezonDruzyn& sezon, const SlowaRaportu& slowa) {
     const NumeryKolejek numery = UlozNumery(dane, sezon, slowa);
+    std::optional<KolumnyMiejsc> kolumny;
+    if (dane.miejsca != nullptr) {
+        kolumny.emplace(*dane.miejsca, slowa, SzerokoscMeczow(dane, slowa, numery));
+    }
+    KolumnyMiejsc* const kolumny_meczow = kolumny ? &*kolumny : nullptr;
     const std::string pauza = pad_left(slowa.pauza, DlugoscZnakow(slowa.pauza) + 4);
     LinieRaportu linie;
-    ZarezerwujLinie(linie, dane, sezon, numery);
+    ZarezerwujLinie(linie, dane, sezon, numery, kolumny_meczow);
     linie.emplace_back();
     linie.push_back(dane.liga);
     for (int t = 0; t < dane.druzyny.n(); ++t) {
         if (!dane.druzyny.CzyPauza(t)) {
-            DopiszDruzyne(linie, dane, sezon, slowa, numery, pauza, t);
+            DopiszDruzyne(linie, dane, sezon, slowa, numery, kolumny_meczow, pauza, t);
         }
     }
     return linie;

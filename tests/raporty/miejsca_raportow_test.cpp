@@ -1,7 +1,7 @@
-// The hosts' settings in the reports: each match's day, hour and ground in columns after it in the
-// matchday list, a host's day that fell to the other day marked, a moved match with its typed hour,
-// the list's CSV columns, a season without dates (the ground alone), the table as it was, and a
-// ground like a team's name in an output encoding.
+// The hosts' settings in the reports: each match's day, hour and ground in columns after it in both
+// lists, a host's day that fell to the other day marked, a moved match with its typed hour, the
+// matchday list's CSV columns, a season without dates (the ground alone), the table and the team
+// grid as they were, a ground like a team's name in an output encoding, and the printout as the pane.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "eksport/raporty.hpp"
+#include "raporty/lista_wg_klubow.hpp"
+#include "raporty/lista_wg_kolejek.hpp"
+#include "raporty/strony_wydruku.hpp"
+#include "raporty/wydruk.hpp"
 #include "sezon/miejsca_meczow.hpp"
 #include "teksty/teksty.hpp"
 #include "tests/raporty/pomoc_testow.hpp"
+#include "tests/zbior_linii.hpp"
 
 namespace ligomat {
 namespace {
@@ -136,6 +141,41 @@ INSTANTIATE_TEST_SUITE_P(Wzorce, MiejscaRaportow, ::testing::Values(
             "6 ; 2025-09-13 ; 2025-09-14 ; (pauza) ; Orły ; ; ;",
             "6 ; 2025-09-13 ; 2025-09-14 ; Sokoły ; Wilki ; ; ;",
         }},
+    // Each match's line filled to the longest opponent, then the same columns: a team's own ground at
+    // home, its host's away. The grid stays as it was: its cells are the matchday's.
+    Przypadek{"wg druzyn", &WlaczoneRaporty::wynik_jako_lista_wg_klubow, teksty::np_002, true,
+        {
+            "", "Orły",
+            "1 śr. 13.08.2025 (przełożony) (d) Wilki   śr. 13.08.2025                      18:30  Stadion Miejski, ul. Sportowa 1, Kraków",
+            "2 16/17.08.2025               (w) Sokoły",
+            "3 sob. 23.08.2025                 pauza",
+            "4 30/31.08.2025               (w) Wilki   niedz. 31.08.2025                   17:00  Orlik; boisko nr 2",
+            "5 6/7.09.2025                 (d) Sokoły  niedz. 7.09.2025                    15:00  Stadion Miejski, ul. Sportowa 1, Kraków",
+            "6 13/14.09.2025                   pauza",
+            "", "Sokoły",
+            "1 9/10.08.2025                    pauza",
+            "2 16/17.08.2025               (d) Orły",
+            "3 sob. 23.08.2025             (w) Wilki   sob. 23.08.2025 (zamiast niedzieli) 17:00  Orlik; boisko nr 2",
+            "4 30/31.08.2025                   pauza",
+            "5 6/7.09.2025                 (w) Orły    niedz. 7.09.2025                    15:00  Stadion Miejski, ul. Sportowa 1, Kraków",
+            "6 13/14.09.2025               (d) Wilki",
+            "", "Wilki",
+            "1 śr. 13.08.2025 (przełożony) (w) Orły    śr. 13.08.2025                      18:30  Stadion Miejski, ul. Sportowa 1, Kraków",
+            "2 16/17.08.2025                   pauza",
+            "3 sob. 23.08.2025             (d) Sokoły  sob. 23.08.2025 (zamiast niedzieli) 17:00  Orlik; boisko nr 2",
+            "4 30/31.08.2025               (d) Orły    niedz. 31.08.2025                   17:00  Orlik; boisko nr 2",
+            "5 6/7.09.2025                     pauza",
+            "6 13/14.09.2025               (w) Sokoły",
+        },
+        {
+            "Kolejka;Data od;Data do;Orły;Sokoły;Wilki",
+            "1;2025-08-09;2025-08-10;(d) Wilki (przełożony: 2025-08-13);pauza;(w) Orły (przełożony: 2025-08-13)",
+            "2;2025-08-16;2025-08-17;(w) Sokoły;(d) Orły;pauza",
+            "3;2025-08-23;2025-08-23;pauza;(w) Wilki;(d) Sokoły",
+            "4;2025-08-30;2025-08-31;(w) Wilki;pauza;(d) Orły",
+            "5;2025-09-06;2025-09-07;(d) Sokoły;(w) Orły;pauza",
+            "6;2025-09-13;2025-09-14;pauza;(d) Wilki;(w) Sokoły",
+        }},
     // The cross table keeps its cells and its legend of terms.
     Przypadek{"tabela", &WlaczoneRaporty::wynik_jako_tabela_kolejek, teksty::np_003, true,
         {
@@ -185,6 +225,39 @@ INSTANTIATE_TEST_SUITE_P(Wzorce, MiejscaRaportow, ::testing::Values(
             "4 ; (pauza) ; Sokoły ;", "4 ; Wilki ; Orły ;\" Orlik; boisko nr 2\"",
             "5 ; (pauza) ; Wilki ;", "5 ; Orły ; Sokoły ; Stadion Miejski, ul. Sportowa 1, Kraków",
             "6 ; (pauza) ; Orły ;", "6 ; Sokoły ; Wilki ;",
+        }},
+    Przypadek{"wg druzyn bez dat", &WlaczoneRaporty::wynik_jako_lista_wg_klubow, teksty::np_002, false,
+        {
+            "", "Orły",
+            "1 (d) Wilki   Stadion Miejski, ul. Sportowa 1, Kraków",
+            "2 (w) Sokoły",
+            "3     pauza",
+            "4 (w) Wilki   Orlik; boisko nr 2",
+            "5 (d) Sokoły  Stadion Miejski, ul. Sportowa 1, Kraków",
+            "6     pauza",
+            "", "Sokoły",
+            "1     pauza",
+            "2 (d) Orły",
+            "3 (w) Wilki   Orlik; boisko nr 2",
+            "4     pauza",
+            "5 (w) Orły    Stadion Miejski, ul. Sportowa 1, Kraków",
+            "6 (d) Wilki",
+            "", "Wilki",
+            "1 (w) Orły    Stadion Miejski, ul. Sportowa 1, Kraków",
+            "2     pauza",
+            "3 (d) Sokoły  Orlik; boisko nr 2",
+            "4 (d) Orły    Orlik; boisko nr 2",
+            "5     pauza",
+            "6 (w) Sokoły",
+        },
+        {
+            "Kolejka;Orły;Sokoły;Wilki",
+            "1;(d) Wilki;pauza;(w) Orły",
+            "2;(w) Sokoły;(d) Orły;pauza",
+            "3;pauza;(w) Wilki;(d) Sokoły",
+            "4;(w) Wilki;pauza;(d) Orły",
+            "5;(d) Sokoły;(w) Orły;pauza",
+            "6;pauza;(d) Wilki;(w) Sokoły",
         }},
     Przypadek{"tabela bez dat", &WlaczoneRaporty::wynik_jako_tabela_kolejek, teksty::np_003, false,
         {
@@ -253,6 +326,56 @@ TEST(MiejscaRaportow, BoiskoWKodowaniuWynikuJakNazwaDruzyny) {
             EXPECT_NE(wynik.txt->find(p.linia_pliku + testy::Plik({""})), std::string::npos) << *wynik.txt;
         }
     }
+}
+
+// The printout is the pane's lines, each list's under the list's name, with the blocks a
+// season without the hosts' settings has, and a page shows a team's block with its columns. No match
+// line is marked to wrap: the page narrows to the widest line, as it does for a wide table.
+TEST(MiejscaRaportow, WydrukPokazujeToCoPanel) {
+    const Sezon sezon;
+    const UstawieniaWyjscia bez_plikow{.formaty = {}, .folder_dla_zapisu_wyniku = {}};
+    testy::ZbiorLinii okienko;
+    Wydruk wydruk{"Klasa A", {}};
+    UjscieZWydrukiem ujscie(okienko, wydruk);
+    ZapisWynikowWPamieci zapis;
+    WypiszRaporty(sezon.Dane(true), bez_plikow, WlaczoneRaporty{true, true, false}, ujscie, zapis);
+
+    ASSERT_EQ(wydruk.czesci.size(), 2u);
+    EXPECT_EQ(wydruk.czesci[0].tytul, teksty::no_093);
+    EXPECT_EQ(wydruk.czesci[1].tytul, teksty::no_094);
+    std::vector<std::string> panel;
+    for (const CzescWydruku& czesc : wydruk.czesci) {
+        for (const std::string_view linia : czesc.linie) {
+            panel.emplace_back(linia);
+        }
+    }
+    EXPECT_EQ(okienko.linie, panel);
+
+    DaneRaportu bez_gospodarzy = sezon.Dane(true);
+    bez_gospodarzy.miejsca = nullptr;
+    EXPECT_EQ(wydruk.czesci[0].linie.Bloki(), UlozListeWgKolejek(bez_gospodarzy, bez_plikow).panel.Bloki());
+    EXPECT_EQ(wydruk.czesci[1].linie.Bloki(), UlozListeWgKlubow(bez_gospodarzy, bez_plikow).panel.Bloki());
+
+    const LinieRaportu& druzyny = wydruk.czesci[1].linie;
+    EXPECT_TRUE(druzyny.Zawijane().empty());
+    EXPECT_EQ(ZawinDoSzerokosci(druzyny, 20, [](std::string_view linia) { return static_cast<double>(linia.size()); }),
+              druzyny);
+    // A team's block is 8 lines: a page of 8 holds one team.
+    const std::vector<StronaRaportu> strony = PodzielNaStrony(druzyny, 8);
+    ASSERT_EQ(strony.size(), 3u);
+    EXPECT_EQ(
+        LinieStrony(druzyny, strony[1]),
+        (std::vector<std::string>{
+            "",
+            "Sokoły",
+            "1 9/10.08.2025                    pauza",
+            "2 16/17.08.2025               (d) Orły",
+            "3 sob. 23.08.2025             (w) Wilki   sob. 23.08.2025 (zamiast niedzieli) 17:00  Orlik; boisko nr 2",
+            "4 30/31.08.2025                   pauza",
+            "5 6/7.09.2025                 (w) Orły    niedz. 7.09.2025                    15:00  Stadion Miejski, "
+            "ul. Sportowa 1, Kraków",
+            "6 13/14.09.2025               (d) Wilki",
+        }));
 }
 
 }  // namespace
