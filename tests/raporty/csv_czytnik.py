@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """csv_czytnik.py <csv_pliki>: writes the .csv files of a season whose names and league hold ";", '"'
-and ",", undated, dated and dated with changes, reads them back with Python's csv module (";" between
-fields, as a spreadsheet opens them) and checks every row against the season in sezon.txt: the number
-of fields, and every name, number and date in its place."""
+and ",", undated, dated, dated with changes, and with the hosts' settings dated with changes and
+undated, reads them back with Python's csv module (";" between fields, as a spreadsheet opens them) and
+checks every row against the season in sezon.txt: the number of fields, and every name, number, date,
+hour and ground in its place."""
 
 import csv
 import pathlib
@@ -20,7 +21,7 @@ def sprawdz(warunek, opis):
 
 
 def wczytaj_sezon(folder):
-    sezon = {"druzyny": {}, "pauza": None, "kolejki": {}, "mecze": []}
+    sezon = {"druzyny": {}, "pauza": None, "kolejki": {}, "mecze": [], "miejsca": {}}
     for linia in (folder / "sezon.txt").read_text(encoding="utf-8").splitlines():
         rodzaj, reszta = linia.split(";", 1)
         if rodzaj == "liga":
@@ -30,6 +31,9 @@ def wczytaj_sezon(folder):
             sezon["druzyny"][int(indeks)] = nazwa
         elif rodzaj == "pauza":
             sezon["pauza"] = int(reszta)
+        elif rodzaj == "miejsce":
+            numer, gospodarz, gosc, dzien, godzina, boisko = reszta.split(";", 5)
+            sezon["miejsca"][(int(numer), int(gospodarz), int(gosc))] = (dzien, godzina, boisko)
         elif rodzaj == "kolejka":
             numer, od, do, przelozona = reszta.split(";")
             sezon["kolejki"][int(numer)] = (od, do, przelozona == "1")
@@ -55,18 +59,30 @@ def sprawdz_wiersze(nazwa, wiersze, oczekiwane, uciete=False):
 
 
 def wg_kolejek(folder, sezon):
-    druzyny, pauza, datowany = sezon["druzyny"], sezon["pauza"], bool(sezon["kolejki"])
+    druzyny, pauza, datowany, miejsca = sezon["druzyny"], sezon["pauza"], bool(sezon["kolejki"]), sezon["miejsca"]
     oczekiwane = [["Kolejka"] + (["Data od", "Data do"] if datowany else []) + ["Gospodarz", "Gość"]]
+    # With the hosts' settings: the match's own day and hour (dated only) and its ground.
+    if miejsca:
+        oczekiwane[0] += (["Data", "Godzina"] if datowany else []) + ["Boisko"]
+
+    def miejsce(numer, gospodarz, gosc):
+        if not miejsca:
+            return []
+        dzien, godzina, boisko = miejsca[(numer, gospodarz, gosc)]
+        return ([dzien, godzina] if datowany else []) + [boisko]
+
     for numer in sorted({m[0] for m in sezon["mecze"]}):
         mecze = [m for m in sezon["mecze"] if m[0] == numer]
         # The rest first, on its matchday's term; then the matches, each on its own.
         for _, gospodarz, gosc, _ in mecze:
             if pauza in (gospodarz, gosc):
                 dni = list(sezon["kolejki"][numer][:2]) if datowany else []
-                oczekiwane.append([str(numer)] + dni + ["(pauza)", druzyny[gosc if gospodarz == pauza else gospodarz]])
+                oczekiwane.append([str(numer)] + dni + ["(pauza)", druzyny[gosc if gospodarz == pauza else gospodarz]]
+                                  + miejsce(numer, gospodarz, gosc))
         for _, gospodarz, gosc, dni in mecze:
             if pauza not in (gospodarz, gosc):
-                oczekiwane.append([str(numer)] + list(dni) + [druzyny[gospodarz], druzyny[gosc]])
+                oczekiwane.append([str(numer)] + list(dni) + [druzyny[gospodarz], druzyny[gosc]]
+                                  + miejsce(numer, gospodarz, gosc))
     # Its fields are padded with blanks around the separator, which the check takes off.
     sprawdz_wiersze(f"{folder.name}/wg_kolejek.csv", czytaj(folder / "wg_kolejek.csv"), oczekiwane, uciete=True)
 
@@ -129,13 +145,23 @@ def main(program):
     with tempfile.TemporaryDirectory() as tmp:
         folder = pathlib.Path(tmp)
         subprocess.run([program, str(folder)], check=True)
-        for przypadek in ("bez_dat", "z_datami", "z_przelozeniami"):
+        for przypadek in ("bez_dat", "z_datami", "z_przelozeniami", "z_gospodarzami", "bez_dat_z_gospodarzami"):
             sezon = wczytaj_sezon(folder / przypadek)
             # The season the files are checked against must hold what the quoting is for.
             nazwy = "".join(sezon["druzyny"].values()) + sezon["liga"]
             sprawdz(";" in nazwy and '"' in nazwy, f"{przypadek}: no name holds ';' and '\"'")
-            if przypadek == "z_przelozeniami":
+            if przypadek in ("z_przelozeniami", "z_gospodarzami"):
                 sprawdz(any(p for _, _, p in sezon["kolejki"].values()), f"{przypadek}: no matchday moved")
+            if przypadek.endswith("z_gospodarzami"):
+                miejsca = sezon["miejsca"].values()
+                boiska = "".join(boisko for _, _, boisko in miejsca)
+                sprawdz(all(z in boiska for z in ';",'), f"{przypadek}: no ground holds ';', '\"' and ','")
+                sprawdz(any(boisko == "" for _, _, boisko in miejsca), f"{przypadek}: every match has a ground")
+            if przypadek == "z_gospodarzami":
+                dni_i_godziny = [(dzien, godzina) for dzien, godzina, _ in miejsca]
+                sprawdz(any(d and g for d, g in dni_i_godziny), f"{przypadek}: no match has a day and hour")
+                sprawdz(any(g and not d for d, g in dni_i_godziny), f"{przypadek}: no hour without a day")
+                sprawdz(("2025-08-13", "18:30") in dni_i_godziny, f"{przypadek}: no typed hour")
             for raport in (wg_kolejek, wg_druzyn, tabela):
                 raport(folder / przypadek, sezon)
             tekst = (folder / przypadek / "wg_druzyn.csv").read_text(encoding="utf-8")
