@@ -1,13 +1,16 @@
 // The three reports of one season: 32 teams, 2 and 100 rounds, into a sink only and with both result
-// files of every report written to a temporary folder.
+// files of every report written to a temporary folder; and the two lists of a dated season with and
+// without the hosts' settings.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "eksport/raporty.hpp"
 #include "platforma/pamiec_procesu.hpp"
 #include "platforma/zapis_systemowy.hpp"
+#include "sezon/miejsca_meczow.hpp"
 #include "tests/pliki_testow.hpp"
 #include "tests/terminarze_testow.hpp"
 
@@ -69,13 +72,9 @@ void DwieIStoRund(benchmark::internal::Benchmark* pomiar) {
     pomiar->ArgName("rundy")->Arg(2)->Arg(100)->Unit(benchmark::kMicrosecond);
 }
 
-// One report at a time, pane only, to see which one costs what.
+// The report `Raport` of `dane` alone, pane only, as often as `stan` asks.
 template <bool WlaczoneRaporty::*Raport>
-void JedenRaport(benchmark::State& stan) {
-    const int liczba_rund = static_cast<int>(stan.range(0));
-    const ListaDruzyn druzyny = Druzyny(32);
-    const Terminarz terminarz = testy::Kolowy(32, liczba_rund);
-    const DaneRaportu dane{druzyny, "Liga Okręgowa", liczba_rund, terminarz};
+void MierzPanel(benchmark::State& stan, const DaneRaportu& dane) {
     UstawieniaWyjscia wyjscie;
     wyjscie.formaty[format_txt] = false;
     wyjscie.formaty[format_csv] = false;
@@ -91,6 +90,50 @@ void JedenRaport(benchmark::State& stan) {
     stan.SetBytesProcessed(bajty);
 }
 
+// One report at a time, pane only, to see which one costs what.
+template <bool WlaczoneRaporty::*Raport>
+void JedenRaport(benchmark::State& stan) {
+    const int liczba_rund = static_cast<int>(stan.range(0));
+    const ListaDruzyn druzyny = Druzyny(32);
+    const Terminarz terminarz = testy::Kolowy(32, liczba_rund);
+    MierzPanel<Raport>(stan, {druzyny, "Liga Okręgowa", liczba_rund, terminarz});
+}
+
+// Arguments: rounds, hosts (0 = a dated season as it is, 1 = every team with a day, an hour and a
+// ground). One list, pane only: what the columns of the hosts' settings cost beside the same lines.
+template <bool WlaczoneRaporty::*Raport>
+void ListaZGospodarzami(benchmark::State& stan) {
+    const int liczba_rund = static_cast<int>(stan.range(0));
+    const ListaDruzyn druzyny = Druzyny(32);
+    const Terminarz terminarz = testy::Kolowy(32, liczba_rund);
+    Kalendarz kalendarz{{}, Godzina{15, 0}};
+    for (std::size_t k = 0; k < terminarz.size(); ++k) {
+        const auto sobota = std::chrono::sys_days{std::chrono::year{2025} / 8 / 9} + std::chrono::weeks{k};
+        kalendarz.terminy.push_back({sobota, sobota + std::chrono::days{1}});
+    }
+    UstawieniaGospodarzy gospodarze;
+    for (int t = 0; t < druzyny.n(); ++t) {
+        gospodarze.druzyny.push_back({t % 2 == 0 ? DzienGospodarza::sobota : DzienGospodarza::niedziela,
+                                      Godzina{11 + t % 8, 30},
+                                      "Stadion Miejski nr " + std::to_string(t + 1) + ", ul. Sportowa 1, Kraków"});
+    }
+    const TerminyMeczow terminy = TerminyPoZmianach(terminarz, kalendarz, {});
+    const MiejscaMeczow miejsca =
+        UlozMiejscaMeczow(terminarz, druzyny, gospodarze, &terminy, OpisKalendarza{}, kalendarz.godzina);
+    DaneRaportu dane{druzyny, "Liga Okręgowa", liczba_rund, terminarz, &kalendarz};
+    dane.miejsca = stan.range(1) == 1 ? &miejsca : nullptr;
+    MierzPanel<Raport>(stan, dane);
+}
+
+void ZGospodarzamiIBez(benchmark::internal::Benchmark* pomiar) {
+    pomiar->ArgNames({"rundy", "gospodarze"})
+        ->Args({2, 0})
+        ->Args({2, 1})
+        ->Args({100, 0})
+        ->Args({100, 1})
+        ->Unit(benchmark::kMicrosecond);
+}
+
 BENCHMARK(TrzyRaporty)
     ->ArgNames({"rundy", "pliki"})
     ->Args({2, 0})
@@ -101,6 +144,8 @@ BENCHMARK(TrzyRaporty)
 BENCHMARK(JedenRaport<&WlaczoneRaporty::wynik_jako_lista_wg_kolejek>)->Apply(DwieIStoRund);
 BENCHMARK(JedenRaport<&WlaczoneRaporty::wynik_jako_lista_wg_klubow>)->Apply(DwieIStoRund);
 BENCHMARK(JedenRaport<&WlaczoneRaporty::wynik_jako_tabela_kolejek>)->Apply(DwieIStoRund);
+BENCHMARK(ListaZGospodarzami<&WlaczoneRaporty::wynik_jako_lista_wg_kolejek>)->Apply(ZGospodarzamiIBez);
+BENCHMARK(ListaZGospodarzami<&WlaczoneRaporty::wynik_jako_lista_wg_klubow>)->Apply(ZGospodarzamiIBez);
 
 }  // namespace
 }  // namespace ligomat
