@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "gospodarze/granice_gospodarzy.hpp"
 #include "kalendarz/daty.hpp"
 #include "kalendarz/swieta.hpp"
 #include "losowanie/ta_sama_druzyna.hpp"
 #include "sezon/numer_losowania.hpp"
 #include "sezon/plik/czytnik_json.hpp"
+#include "sezon/plik/dni_gospodarza.hpp"
 #include "sezon/plik/formy_terminu.hpp"
 #include "sezon/sprawdzenie_terminarza.hpp"
 #include "teksty/teksty.hpp"
@@ -24,6 +27,9 @@ namespace {
 
 using json = nlohmann::json;
 
+// Every ground a host file gives keeps in the season.
+static_assert(granice::maks_znakow_boiska_sezonu >= granice::maks_znakow_boiska);
+
 // Reads one file: the fields of a season file, each with CzytnikJson's strict reads, and what they
 // promise each other.
 class Czytnik : public CzytnikJson {
@@ -31,8 +37,9 @@ public:
     bool Czytaj(const json& plik, SezonZapisany& s);
 
 private:
-    bool CzytajWersje(const json& plik, int& numer_wersji);
-    bool SprawdzPolaWersji(const json& plik, int numer_wersji);
+    bool CzytajWersje(const json& plik);
+    bool SprawdzPolaWersji(const json& plik);
+    bool PoleWersji3(const std::string& sciezka);
     bool CzytajLiczbeRund(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
     bool CzytajDruzyny(const json& j, SezonZapisany& s);
     bool CzytajNumerLosowania(SezonZapisany& s);
@@ -52,12 +59,25 @@ private:
                           Przelozenie& zmiana);
     bool CzytajFormaty(const json& j, SezonZapisany& s);
     bool CzytajOpublikowane(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s);
+    bool CzytajWpisyPar(const json& j, const std::string& sciezka, const ListaDruzyn& druzyny,
+                        const Terminarz& terminarz,
+                        const std::function<bool(const json&, const std::string&, std::size_t)>& wpis);
+    bool CzytajMeczOpublikowany(const json& wpis, const std::string& sciezka, std::size_t i, Publikacja& p);
+    bool CzytajMiejscaOpublikowane(const json& j, const ListaDruzyn& druzyny, const Terminarz& terminarz,
+                                   Publikacja& p);
+    bool CzytajGospodarzy(const json& j, SezonZapisany& s);
+    bool CzytajGospodarza(const json& j, const std::string& sciezka, UstawieniaGospodarza& gospodarz);
+    bool CzytajBoisko(const json& j, const std::string& sciezka, std::string& boisko);
+    bool CzytajBezWiersza(const json& j, UstawieniaGospodarzy& gospodarze);
+    bool CzytajPominieteKolumny(const json& j, UstawieniaGospodarzy& gospodarze);
     static bool FormatyWersji1(SezonZapisany& s);
     bool ListaIndeksow(const json& j, const std::string& sciezka, std::vector<int>& wynik);
+
+    int wersja_ = 0;
 };
 
 // The format and the version before any other field: a newer program may have changed them all.
-bool Czytnik::CzytajWersje(const json& plik, int& numer_wersji) {
+bool Czytnik::CzytajWersje(const json& plik) {
     if (!plik.is_object() || !plik.contains("format") || !plik["format"].is_string() ||
         plik["format"].get_ref<const std::string&>() != format_pliku_sezonu) {
         return Odmow(teksty::nk_163);
@@ -72,27 +92,34 @@ bool Czytnik::CzytajWersje(const json& plik, int& numer_wersji) {
     if (nowsza) {
         return Odmow(teksty::nk_164, {wersja.dump(), Liczba(wersja_pliku_sezonu)});
     }
-    return Calkowita(wersja, "wersja", 1, wersja_pliku_sezonu, numer_wersji);
+    return Calkowita(wersja, "wersja", 1, wersja_pliku_sezonu, wersja_);
 }
 
-bool Czytnik::SprawdzPolaWersji(const json& plik, int numer_wersji) {
+bool Czytnik::SprawdzPolaWersji(const json& plik) {
     if (!Obiekt(plik, "",
                 {"format", "wersja", "numer_losowania", "druzyny", "wymagania", "liczba_rund",
                  "wszystkie_rundy_symetrycznie", "kalendarz", "kolejki", "terminy"},
-                {"zmiany", "formaty", "opublikowane"})) {
+                {"zmiany", "formaty", "opublikowane", "gospodarze"})) {
         return false;
     }
     // Version 1 kept neither the formats nor what the calendars published; from version 2 on the
     // formats are always written.
     for (const std::string_view nowe : {"formaty", "opublikowane"}) {
-        if (numer_wersji == 1 && plik.contains(nowe)) {
+        if (wersja_ == 1 && plik.contains(nowe)) {
             return Odmow(teksty::nk_173, {std::string(nowe)});
         }
     }
-    if (numer_wersji > 1 && !plik.contains("formaty")) {
+    if (wersja_ > 1 && !plik.contains("formaty")) {
         return Odmow(teksty::nk_165, {"formaty"});
     }
-    return true;
+    return !plik.contains("gospodarze") || PoleWersji3("gospodarze");
+}
+
+// The hosts' settings, a change's hour and the events' places came with version 3: an older program
+// never wrote them.
+bool Czytnik::PoleWersji3(const std::string& sciezka) {
+    constexpr int wersja_3 = 3;
+    return wersja_ >= wersja_3 || Odmow(teksty::nk_470, {sciezka, Liczba(wersja_3), Liczba(wersja_)});
 }
 
 // Past the bound on names × matchdays no draw was made; the product stays far inside long long.
@@ -108,8 +135,7 @@ bool Czytnik::CzytajLiczbeRund(const json& j, const ListaDruzyn& druzyny, SezonZ
 }
 
 bool Czytnik::Czytaj(const json& plik, SezonZapisany& s) {
-    int numer_wersji = 0;
-    if (!CzytajWersje(plik, numer_wersji) || !SprawdzPolaWersji(plik, numer_wersji) ||
+    if (!CzytajWersje(plik) || !SprawdzPolaWersji(plik) ||
         !Tekst(plik["numer_losowania"], "numer_losowania", granice::maks_znakow_tekstu_sezonu, s.numer_losowania) ||
         !CzytajDruzyny(plik["druzyny"], s) || !CzytajNumerLosowania(s)) {
         return false;
@@ -121,8 +147,9 @@ bool Czytnik::Czytaj(const json& plik, SezonZapisany& s) {
            CzytajWymagania(plik["wymagania"], s) && CzytajKalendarz(plik["kalendarz"], s) &&
            CzytajKolejki(plik["kolejki"], druzyny, s) && CzytajTerminy(plik["terminy"], s) &&
            (!plik.contains("zmiany") || CzytajZmiany(plik["zmiany"], druzyny, s)) &&
-           (numer_wersji == 1 ? FormatyWersji1(s) : CzytajFormaty(plik["formaty"], s)) &&
-           (!plik.contains("opublikowane") || CzytajOpublikowane(plik["opublikowane"], druzyny, s));
+           (wersja_ == 1 ? FormatyWersji1(s) : CzytajFormaty(plik["formaty"], s)) &&
+           (!plik.contains("opublikowane") || CzytajOpublikowane(plik["opublikowane"], druzyny, s)) &&
+           (!plik.contains("gospodarze") || CzytajGospodarzy(plik["gospodarze"], s));
 }
 
 bool Czytnik::CzytajDruzyny(const json& j, SezonZapisany& s) {
@@ -396,11 +423,12 @@ bool Czytnik::CzytajZmiany(const json& j, const ListaDruzyn& druzyny, SezonZapis
 }
 
 // A kolejka of the season, or one of its matches, on a term of one day or two that follow each other;
-// a match on one day.
+// a match on one day, and at the hour typed with it when there is one.
 bool Czytnik::CzytajZmiane(const json& z, const std::string& sciezka, const ListaDruzyn& druzyny,
                            const Terminarz& terminarz, Przelozenie& zmiana) {
     const long long kolejek = static_cast<long long>(terminarz.size());
-    if (!Obiekt(z, sciezka, {"kolejka", "poczatek", "koniec", "w_dzien_bez_meczow"}, {"gospodarz", "gosc"}) ||
+    if (!Obiekt(z, sciezka, {"kolejka", "poczatek", "koniec", "w_dzien_bez_meczow"},
+                {"gospodarz", "gosc", "godzina"}) ||
         !Calkowita(z["kolejka"], Pod(sciezka, "kolejka"), 1, kolejek, zmiana.kolejka) ||
         !CzytajMeczZmiany(z, sciezka, druzyny, terminarz[static_cast<std::size_t>(zmiana.kolejka - 1)], zmiana)) {
         return false;
@@ -417,6 +445,19 @@ bool Czytnik::CzytajZmiane(const json& z, const std::string& sciezka, const List
     }
     if (zmiana.mecz && dni != 0) {
         return Odmow(teksty::nk_217, {sciezka});
+    }
+    if (z.contains("godzina")) {
+        const std::string sciezka_godziny = Pod(sciezka, "godzina");
+        if (!PoleWersji3(sciezka_godziny)) {
+            return false;
+        }
+        if (!zmiana.mecz) {
+            return Odmow(teksty::nk_476, {sciezka});
+        }
+        // Written only when typed: never empty.
+        if (!GodzinaPola(z["godzina"], sciezka_godziny, false, zmiana.godzina)) {
+            return false;
+        }
     }
     // Not written: the holiday mark follows from the days, as OcenZmiane sets it.
     termin.swieto = Swieto(termin.poczatek).has_value() || Swieto(termin.koniec).has_value();
@@ -487,49 +528,221 @@ bool Czytnik::CzytajFormaty(const json& j, SezonZapisany& s) {
 }
 
 bool Czytnik::CzytajOpublikowane(const json& j, const ListaDruzyn& druzyny, SezonZapisany& s) {
-    std::string godzina;
-    if (!Obiekt(j, "opublikowane", {"godzina", "mecze"}) ||
-        !Tekst(j["godzina"], "opublikowane.godzina", granice::maks_znakow_tekstu_sezonu, godzina) ||
-        !Lista(j["mecze"], "opublikowane.mecze", s.terminarz.size(), s.terminarz.size())) {
+    const std::size_t par = s.terminarz.pary().size();
+    Publikacja p{std::vector<int>(par, 0), std::vector<Termin>(par), std::nullopt};
+    if (!Obiekt(j, "opublikowane", {"godzina", "mecze"}, {"miejsca"}) ||
+        !GodzinaPola(j["godzina"], "opublikowane.godzina", true, p.godzina) ||
+        !CzytajWpisyPar(j["mecze"], "opublikowane.mecze", druzyny, s.terminarz,
+                        [&](const json& wpis, const std::string& sciezka, std::size_t i) {
+                            return CzytajMeczOpublikowany(wpis, sciezka, i, p);
+                        })) {
         return false;
     }
-    Publikacja p;
-    // The hour as the writer spells it, or none.
-    if (!godzina.empty()) {
-        p.godzina = CzytajGodzine(godzina);
-        if (!p.godzina || TekstGodziny(*p.godzina) != godzina) {
-            return Odmow(teksty::nk_312, {"opublikowane.godzina"});
-        }
-    }
-    const json& mecze = j["mecze"];
-    for (std::size_t m = 0; m < s.terminarz.size(); ++m) {
-        const WidokKolejki kolejka = s.terminarz[m];
-        const std::string sciezka = Na("opublikowane.mecze", m);
-        if (!Lista(mecze[m], sciezka, kolejka.size(), kolejka.size())) {
-            return false;
-        }
-        for (std::size_t i = 0; i < kolejka.size(); ++i) {
-            const std::string sciezka_pary = Na(sciezka, i);
-            const json& wpis = mecze[m][i];
-            int sekwencja = 0;
-            Termin termin;
-            if (druzyny.CzyPauza(kolejka[i].gospodarz) || druzyny.CzyPauza(kolejka[i].gosc)) {
-                if (!wpis.is_null()) {
-                    return Odmow(teksty::nk_313, {sciezka_pary});
-                }
-            } else if (!Lista(wpis, sciezka_pary, 3, 3) ||
-                       !Calkowita(wpis[0], Na(sciezka_pary, 0), 0, granice::maks_wersji_wydarzenia, sekwencja) ||
-                       !Data(wpis[1], Na(sciezka_pary, 1), termin.poczatek) ||
-                       !Data(wpis[2], Na(sciezka_pary, 2), termin.koniec)) {
-                return false;
-            } else if (const auto dni = (termin.koniec - termin.poczatek).count(); dni < 0 || dni > 1) {
-                return Odmow(teksty::nk_216, {sciezka_pary});
-            }
-            p.sekwencja.push_back(sekwencja);
-            p.termin.push_back(termin);
-        }
+    if (j.contains("miejsca") &&
+        (!PoleWersji3("opublikowane.miejsca") || !CzytajMiejscaOpublikowane(j["miejsca"], druzyny, s.terminarz, p))) {
+        return false;
     }
     s.opublikowane = std::move(p);
+    return true;
+}
+
+// A list shaped as "kolejki": per kolejka an entry per pair, a rest's null; `wpis` reads a match's, given
+// its path and its place in pary().
+bool Czytnik::CzytajWpisyPar(const json& j, const std::string& sciezka, const ListaDruzyn& druzyny,
+                             const Terminarz& terminarz,
+                             const std::function<bool(const json&, const std::string&, std::size_t)>& wpis) {
+    if (!Lista(j, sciezka, terminarz.size(), terminarz.size())) {
+        return false;
+    }
+    std::size_t miejsce = 0;
+    for (std::size_t m = 0; m < terminarz.size(); ++m) {
+        const WidokKolejki kolejka = terminarz[m];
+        const std::string sciezka_kolejki = Na(sciezka, m);
+        if (!Lista(j[m], sciezka_kolejki, kolejka.size(), kolejka.size())) {
+            return false;
+        }
+        for (std::size_t i = 0; i < kolejka.size(); ++i, ++miejsce) {
+            const std::string sciezka_pary = Na(sciezka_kolejki, i);
+            if (!druzyny.CzyPauza(kolejka[i].gospodarz) && !druzyny.CzyPauza(kolejka[i].gosc)) {
+                if (!wpis(j[m][i], sciezka_pary, miejsce)) {
+                    return false;
+                }
+            } else if (!j[m][i].is_null()) {
+                return Odmow(teksty::nk_313, {sciezka_pary});
+            }
+        }
+    }
+    return true;
+}
+
+// [SEQUENCE, first day, last day]: one day or two.
+bool Czytnik::CzytajMeczOpublikowany(const json& wpis, const std::string& sciezka, std::size_t i, Publikacja& p) {
+    Termin& termin = p.termin[i];
+    if (!Lista(wpis, sciezka, 3, 3) ||
+        !Calkowita(wpis[0], Na(sciezka, 0), 0, granice::maks_wersji_wydarzenia, p.sekwencja[i]) ||
+        !Data(wpis[1], Na(sciezka, 1), termin.poczatek) || !Data(wpis[2], Na(sciezka, 2), termin.koniec)) {
+        return false;
+    }
+    if (const auto dni = (termin.koniec - termin.poczatek).count(); dni < 0 || dni > 1) {
+        return Odmow(teksty::nk_216, {sciezka});
+    }
+    return true;
+}
+
+// The grounds the events name, each once and in the order of the first event that names it, and per
+// pair [hour, ground's place among them]: one set of places, one spelling.
+bool Czytnik::CzytajMiejscaOpublikowane(const json& j, const ListaDruzyn& druzyny, const Terminarz& terminarz,
+                                        Publikacja& p) {
+    const std::string sciezka = "opublikowane.miejsca";
+    const std::string sciezka_boisk = Pod(sciezka, "boiska");
+    const std::span<const Para> pary = terminarz.pary();
+    // Every match names a ground, if only "" for none; a season of one team has no match at all.
+    const bool z_meczami = std::any_of(pary.begin(), pary.end(), [&](const Para& para) {
+        return !druzyny.CzyPauza(para.gospodarz) && !druzyny.CzyPauza(para.gosc);
+    });
+    if (!Obiekt(j, sciezka, {"boiska", "mecze"}) ||
+        !Lista(j["boiska"], sciezka_boisk, z_meczami ? 1 : 0, pary.size())) {
+        return false;
+    }
+    std::vector<std::string> boiska(j["boiska"].size());
+    for (std::size_t b = 0; b < boiska.size(); ++b) {
+        if (!CzytajBoisko(j["boiska"][b], Na(sciezka_boisk, b), boiska[b])) {
+            return false;
+        }
+        if (std::find(boiska.begin(), boiska.begin() + static_cast<std::ptrdiff_t>(b), boiska[b]) !=
+            boiska.begin() + static_cast<std::ptrdiff_t>(b)) {
+            return Odmow(teksty::nk_477, {sciezka_boisk, Przytocz(boiska[b])});
+        }
+    }
+    p.godziny.assign(pary.size(), std::nullopt);
+    p.boiska.assign(pary.size(), std::string());
+    long long nazwanych = 0;  // the grounds named so far: the next event may name one more
+    const bool wpisy = CzytajWpisyPar(
+        j["mecze"], Pod(sciezka, "mecze"), druzyny, terminarz,
+        [&](const json& wpis, const std::string& sciezka_pary, std::size_t i) {
+            int boisko = 0;
+            if (!Lista(wpis, sciezka_pary, 2, 2) || !GodzinaPola(wpis[0], Na(sciezka_pary, 0), true, p.godziny[i]) ||
+                !Calkowita(wpis[1], Na(sciezka_pary, 1), 0,
+                           std::min(nazwanych, static_cast<long long>(boiska.size()) - 1), boisko)) {
+                return false;
+            }
+            nazwanych = std::max(nazwanych, static_cast<long long>(boisko) + 1);
+            p.boiska[i] = boiska[static_cast<std::size_t>(boisko)];
+            return true;
+        });
+    if (!wpisy) {
+        return false;
+    }
+    if (nazwanych < static_cast<long long>(boiska.size())) {
+        return Odmow(teksty::nk_478, {sciezka_boisk, Elementow(boiska.size()), Liczba(nazwanych)});
+    }
+    return true;
+}
+
+// The hosts' settings as the host file's reader gave them: one per team, the teams without a row and
+// the columns left out.
+bool Czytnik::CzytajGospodarzy(const json& j, SezonZapisany& s) {
+    UstawieniaGospodarzy gospodarze;
+    const std::size_t druzyn = s.nazwy.size();
+    if (!Obiekt(j, "gospodarze", {"druzyny", "bez_wiersza", "pominiete_kolumny"}) ||
+        !Lista(j["druzyny"], "gospodarze.druzyny", druzyn, druzyn)) {
+        return false;
+    }
+    gospodarze.druzyny.resize(druzyn);
+    for (std::size_t i = 0; i < druzyn; ++i) {
+        if (!CzytajGospodarza(j["druzyny"][i], Na("gospodarze.druzyny", i), gospodarze.druzyny[i])) {
+            return false;
+        }
+    }
+    if (!CzytajBezWiersza(j["bez_wiersza"], gospodarze) ||
+        !CzytajPominieteKolumny(j["pominiete_kolumny"], gospodarze)) {
+        return false;
+    }
+    s.gospodarze = std::move(gospodarze);
+    return true;
+}
+
+bool Czytnik::CzytajGospodarza(const json& j, const std::string& sciezka, UstawieniaGospodarza& gospodarz) {
+    std::string dzien;
+    if (!Obiekt(j, sciezka, {"dzien", "godzina", "boisko"}) ||
+        !Tekst(j["dzien"], Pod(sciezka, "dzien"), granice::maks_znakow_tekstu_sezonu, dzien) ||
+        !GodzinaPola(j["godzina"], Pod(sciezka, "godzina"), true, gospodarz.godzina) ||
+        !CzytajBoisko(j["boisko"], Pod(sciezka, "boisko"), gospodarz.boisko)) {
+        return false;
+    }
+    if (dzien.empty()) {
+        return true;
+    }
+    const auto znany =
+        std::find_if(dni_gospodarza.begin(), dni_gospodarza.end(), [&](const auto& d) { return d.second == dzien; });
+    if (znany == dni_gospodarza.end()) {
+        return Odmow(teksty::nk_471, {Pod(sciezka, "dzien"), Przytocz(dzien)});
+    }
+    gospodarz.dzien = znany->first;
+    return true;
+}
+
+// A ground is one line of the reports and the calendars' LOCATION.
+bool Czytnik::CzytajBoisko(const json& j, const std::string& sciezka, std::string& boisko) {
+    if (!Tekst(j, sciezka, granice::maks_znakow_boiska_sezonu, boisko)) {
+        return false;
+    }
+    const std::u32string znaki = NaZnaki(boisko);
+    if (std::any_of(znaki.begin(), znaki.end(), CzyZnakSterujacy)) {
+        return Odmow(teksty::nk_472, {sciezka});
+    }
+    return true;
+}
+
+// Ascending, each a team of the list that has no settings: the file gave it no row.
+bool Czytnik::CzytajBezWiersza(const json& j, UstawieniaGospodarzy& gospodarze) {
+    const std::size_t druzyn = gospodarze.druzyny.size();
+    if (!Lista(j, "gospodarze.bez_wiersza", 0, druzyn)) {
+        return false;
+    }
+    int poprzednia = 0;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        int numer = 0;
+        if (!Calkowita(j[i], Na("gospodarze.bez_wiersza", i), 1, static_cast<long long>(druzyn), numer)) {
+            return false;
+        }
+        if (numer <= poprzednia) {
+            return Odmow(teksty::nk_196, {"gospodarze.bez_wiersza", Liczba(numer)});
+        }
+        if (!gospodarze.druzyny[static_cast<std::size_t>(numer - 1)].CzyPuste()) {
+            return Odmow(teksty::nk_473, {Liczba(numer)});
+        }
+        poprzednia = numer;
+        gospodarze.bez_wiersza.push_back(numer - 1);
+    }
+    return true;
+}
+
+// In the file's order of columns, each once; a head as the file wrote it, whatever it holds.
+bool Czytnik::CzytajPominieteKolumny(const json& j, UstawieniaGospodarzy& gospodarze) {
+    const std::string sciezka = "gospodarze.pominiete_kolumny";
+    if (!Lista(j, sciezka, 0, granice::maks_kolumn_gospodarzy_sezonu)) {
+        return false;
+    }
+    int poprzednia = 0;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const std::string sciezka_kolumny = Na(sciezka, i);
+        PominietaKolumna kolumna;
+        int numer = 0;
+        if (!Obiekt(j[i], sciezka_kolumny, {"kolumna", "naglowek"}) ||
+            !Calkowita(j[i]["kolumna"], Pod(sciezka_kolumny, "kolumna"), 1, granice::maks_kolumn_gospodarzy_sezonu,
+                       numer) ||
+            !Tekst(j[i]["naglowek"], Pod(sciezka_kolumny, "naglowek"), granice::maks_znakow_tekstu_sezonu,
+                   kolumna.naglowek)) {
+            return false;
+        }
+        if (numer <= poprzednia) {
+            return Odmow(teksty::nk_474, {sciezka, Liczba(numer)});
+        }
+        poprzednia = numer;
+        kolumna.kolumna = numer - 1;
+        gospodarze.pominiete_kolumny.push_back(std::move(kolumna));
+    }
     return true;
 }
 

@@ -1,10 +1,13 @@
 #include "sezon/plik_sezonu.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "kalendarz/daty.hpp"
+#include "sezon/plik/dni_gospodarza.hpp"
 #include "sezon/plik/formy_terminu.hpp"
 
 namespace ligomat {
@@ -93,29 +96,93 @@ json ZapiszZmiany(const std::vector<Przelozenie>& zmiany) {
             z["gospodarz"] = zmiana.mecz->gospodarz + 1;
             z["gosc"] = zmiana.mecz->gosc + 1;
         }
+        if (zmiana.godzina) {
+            z["godzina"] = TekstGodziny(*zmiana.godzina);
+        }
         lista.push_back(std::move(z));
     }
     return lista;
 }
 
-// Shaped as "kolejki": per pair [SEQUENCE, first day, last day] of its event, null for a rest.
-json ZapiszOpublikowane(const Publikacja& opublikowane, const Terminarz& terminarz, const ListaDruzyn& druzyny) {
-    json mecze = json::array();
+std::string TekstGodzinyLubPusty(const std::optional<Godzina>& godzina) {
+    return godzina ? TekstGodziny(*godzina) : std::string();
+}
+
+// Shaped as "kolejki": per pair the entry `wpis` gives by its place in pary(), null for a rest.
+json WpisyPar(const Terminarz& terminarz, const ListaDruzyn& druzyny, const std::function<json(std::size_t)>& wpis) {
+    json kolejki = json::array();
     std::size_t miejsce = 0;
     for (const WidokKolejki kolejka : terminarz) {
         json pary = json::array();
         for (const Para& para : kolejka) {
-            const Termin& termin = opublikowane.termin[miejsce];
             const bool pauza = druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc);
-            pary.push_back(pauza ? json(nullptr)
-                                 : json::array({opublikowane.sekwencja[miejsce], DataIso(termin.poczatek),
-                                                DataIso(termin.koniec)}));
+            pary.push_back(pauza ? json(nullptr) : wpis(miejsce));
             ++miejsce;
         }
-        mecze.push_back(std::move(pary));
+        kolejki.push_back(std::move(pary));
     }
-    return {{"godzina", opublikowane.godzina ? TekstGodziny(*opublikowane.godzina) : std::string()},
-            {"mecze", std::move(mecze)}};
+    return kolejki;
+}
+
+// Once the hosts' settings placed the events: "boiska", each ground the events name once, in the order
+// of the first event that names it, and "mecze" shaped as "kolejki", per pair [hour, ground's place in
+// "boiska"] of its event. Each ground written once keeps the largest season's file within its bound.
+json ZapiszMiejscaOpublikowane(const Publikacja& opublikowane, const Terminarz& terminarz, const ListaDruzyn& druzyny) {
+    std::vector<std::string> boiska;
+    json mecze = WpisyPar(terminarz, druzyny, [&](std::size_t i) {
+        const auto znane = std::find(boiska.begin(), boiska.end(), opublikowane.boiska[i]);
+        const auto miejsce = znane - boiska.begin();
+        if (znane == boiska.end()) {
+            boiska.push_back(opublikowane.boiska[i]);
+        }
+        return json::array({TekstGodzinyLubPusty(opublikowane.godziny[i]), miejsce});
+    });
+    return {{"boiska", boiska}, {"mecze", std::move(mecze)}};
+}
+
+// Per pair [SEQUENCE, first day, last day] of its event, and the places once there are any.
+json ZapiszOpublikowane(const Publikacja& opublikowane, const Terminarz& terminarz, const ListaDruzyn& druzyny) {
+    json zapis = {
+        {"godzina", TekstGodzinyLubPusty(opublikowane.godzina)},
+        {"mecze", WpisyPar(terminarz, druzyny, [&](std::size_t i) {
+             const Termin& termin = opublikowane.termin[i];
+             return json::array({opublikowane.sekwencja[i], DataIso(termin.poczatek), DataIso(termin.koniec)});
+         })}};
+    if (!opublikowane.godziny.empty()) {
+        zapis["miejsca"] = ZapiszMiejscaOpublikowane(opublikowane, terminarz, druzyny);
+    }
+    return zapis;
+}
+
+// Per team of "druzyny.nazwy" its day, hour and ground ("" for none); the teams without a row by their
+// numbers from 1; the columns left out by their numbers from 1 (A is 1) and heads as written.
+json ZapiszGospodarzy(const UstawieniaGospodarzy& gospodarze) {
+    json druzyny = json::array();
+    for (const UstawieniaGospodarza& gospodarz : gospodarze.druzyny) {
+        std::string_view dzien;
+        for (const auto& [wartosc, nazwa] : dni_gospodarza) {
+            dzien = gospodarz.dzien == wartosc ? nazwa : dzien;
+        }
+        druzyny.push_back({{"dzien", std::string(dzien)},
+                           {"godzina", TekstGodzinyLubPusty(gospodarz.godzina)},
+                           {"boisko", gospodarz.boisko}});
+    }
+    json kolumny = json::array();
+    for (const PominietaKolumna& kolumna : gospodarze.pominiete_kolumny) {
+        kolumny.push_back({{"kolumna", kolumna.kolumna + 1}, {"naglowek", kolumna.naglowek}});
+    }
+    return {{"druzyny", std::move(druzyny)},
+            {"bez_wiersza", ListaNumerow(gospodarze.bez_wiersza)},
+            {"pominiete_kolumny", std::move(kolumny)}};
+}
+
+// A season of none of version 3's fields keeps version 2, so that its file is what it always was.
+int WersjaPliku(const SezonZapisany& sezon) {
+    const bool z_godzina_zmiany =
+        std::any_of(sezon.zmiany.begin(), sezon.zmiany.end(), [](const Przelozenie& z) { return z.godzina; });
+    const bool z_miejscami = sezon.opublikowane && !sezon.opublikowane->godziny.empty();
+    return sezon.gospodarze || z_godzina_zmiany || z_miejscami ? wersja_pliku_sezonu
+                                                               : wersja_pliku_sezonu_bez_gospodarzy;
 }
 
 }  // namespace
@@ -124,7 +191,7 @@ std::string ZapiszSezon(const SezonZapisany& sezon) {
     const ListaDruzyn druzyny = sezon.Druzyny();
     json plik = {
         {"format", std::string(format_pliku_sezonu)},
-        {"wersja", wersja_pliku_sezonu},
+        {"wersja", WersjaPliku(sezon)},
         {"numer_losowania", sezon.numer_losowania},
         {"druzyny", {{"kodowanie_znakow", sezon.kodowanie_znakow}, {"nazwy", sezon.nazwy}}},
         {"wymagania", ZapiszWymagania(sezon.teksty_wymagan, sezon.wymagania)},
@@ -140,6 +207,9 @@ std::string ZapiszSezon(const SezonZapisany& sezon) {
     }
     if (sezon.opublikowane) {
         plik["opublikowane"] = ZapiszOpublikowane(*sezon.opublikowane, sezon.terminarz, druzyny);
+    }
+    if (sezon.gospodarze) {
+        plik["gospodarze"] = ZapiszGospodarzy(*sezon.gospodarze);
     }
     // Keys come out sorted (json's objects are std::map), integers and strings only: no locale, no float.
     return plik.dump(2) + "\n";

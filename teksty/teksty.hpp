@@ -481,9 +481,10 @@ inline constexpr std::string_view nk_323 =
     "z błędem.";
 
 // Messages: a season file refused on opening. nk_161 to nk_197 (and nk_214 to nk_217, nk_320 to
-// nk_322) say what is wrong in it, in the middle of nk_146; a field is named by its path in the file,
-// list places from 0 as JSON tools count them ("kolejki[3][1]"); teams, matchdays, rounds and terms are
-// numbered from 1, as users count. A text of the file is quoted by Przytocz.
+// nk_322, nk_470 to nk_478) say what is wrong in it, in the middle of nk_146; a field is named by its
+// path in the file, list places from 0 as JSON tools count them ("kolejki[3][1]"); teams, matchdays,
+// rounds, terms and a host file's columns are numbered from 1, as users count. A text of the file is
+// quoted by Przytocz.
 inline constexpr std::string_view nk_161 = "plik jest za duży ({}, najwyżej {}).";
 inline constexpr std::string_view nk_162 = "to nie jest tekst JSON albo plik jest ucięty.";
 inline constexpr std::string_view nk_163 = "to nie jest plik sezonu Ligomatu.";
@@ -542,10 +543,26 @@ inline constexpr std::string_view nk_217 = "{}: przeniesiony mecz ma termin dwud
 // their order or twice (the list and the extension).
 inline constexpr std::string_view nk_310 = "pole „{}” nie jest żadnym z rozszerzeń: {}.";
 inline constexpr std::string_view nk_311 = "lista „{}” podaje format {} nie po kolei albo drugi raz.";
-// What the calendars published: an hour not written as GG:MM, and an entry of a rest, which has no
-// event, other than null.
+// An hour not written as GG:MM (what the calendars published, a host's), and an entry of a rest, which
+// has no event, other than null.
 inline constexpr std::string_view nk_312 = "pole „{}” nie jest godziną GG:MM ani pustym tekstem.";
 inline constexpr std::string_view nk_313 = "pole „{}” należy do pauzy, która nie ma wydarzenia, a nie jest null.";
+// What version 3 of the season file added: a field of it in an older file (the path, the version that
+// has it, the file's), a host's day, a ground with a control character, a team without a row that has
+// settings all the same, a column left out twice or out of order, and a change's hour, which is a
+// moved match's alone (nk_476 leads with the change's path).
+inline constexpr std::string_view nk_470 = "pole „{}” jest dopiero w plikach wersji {}, a ten plik ma wersję {}.";
+inline constexpr std::string_view nk_471 = "pole „{}” ma wartość „{}”, a może mieć sobota, niedziela albo pusty tekst.";
+inline constexpr std::string_view nk_472 = "pole „{}” zawiera znak sterujący.";
+inline constexpr std::string_view nk_473 =
+    "drużyna {} jest na liście „gospodarze.bez_wiersza”, a ma ustawienia gospodarza.";
+inline constexpr std::string_view nk_474 = "lista „{}” podaje kolumnę {} nie po kolei albo drugi raz.";
+inline constexpr std::string_view nk_475 = "pole „{}” nie jest godziną GG:MM.";
+inline constexpr std::string_view nk_476 = "{}: godzinę ma tylko przeniesiony mecz, a ta zmiana przenosi całą kolejkę.";
+// The grounds the calendars published: one named twice (the list, the ground), and grounds no event
+// names (the list, its count, how many the events name).
+inline constexpr std::string_view nk_477 = "lista „{}” podaje boisko „{}” drugi raz.";
+inline constexpr std::string_view nk_478 = "lista „{}” ma {}, a wydarzenia podają z niej tylko {}.";
 // The season file's draw number, which names its file: not a number, a check character that does not
 // match, a number drawn for another team count.
 inline constexpr std::string_view nk_320 =

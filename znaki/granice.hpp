@@ -21,13 +21,20 @@ inline constexpr int maks_znakow_nazwy = 60;
 inline constexpr long long maks_nazw_razy_kolejek = 10000;
 
 // The season file, checked before parsing. The largest season the draw makes (names × matchdays at its
-// bound, every matchday dated, the longest names) writes well under 2 MiB.
+// bound, every matchday dated, the longest names) writes well under 2 MiB, some 1.7 MiB with every host's
+// longest ground and each event published with its hour and ground.
 inline constexpr std::size_t maks_bajtow_pliku_sezonu = 2 * 1024 * 1024;
 // Requirement and calendar texts, the encoding's name and the draw number in a season file: what a
 // window's input holds.
 inline constexpr int maks_znakow_tekstu_sezonu = 1000;
 // Changes of term: a season's file holds far fewer; the bound keeps a hostile list within the file's size.
 inline constexpr std::size_t maks_zmian_sezonu = 10000;
+// The hosts' settings in a season file: a ground as long as the host file's reader lets it be
+// (gospodarze/granice_gospodarzy.hpp; the season's reader is checked against it), so that every host
+// file read keeps in the season; and the columns of a host file it left out, numbered as a spreadsheet
+// has them (A to XFD), each at most once.
+inline constexpr int maks_znakow_boiska_sezonu = 200;
+inline constexpr int maks_kolumn_gospodarzy_sezonu = 16384;
 // An event's SEQUENCE in a season file: far past any season's writes, each raising it by one at most,
 // and one above it still an int.
 inline constexpr int maks_wersji_wydarzenia = 1000000000;

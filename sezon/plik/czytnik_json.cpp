@@ -112,6 +112,23 @@ bool CzytnikJson::Data(const json& j, const std::string& sciezka, std::chrono::s
     return true;
 }
 
+bool CzytnikJson::GodzinaPola(const json& j, const std::string& sciezka, bool pusta, std::optional<Godzina>& wynik) {
+    std::string tekst;
+    if (!Tekst(j, sciezka, granice::maks_znakow_tekstu_sezonu, tekst)) {
+        return false;
+    }
+    wynik.reset();
+    if (pusta && tekst.empty()) {
+        return true;
+    }
+    // CzytajGodzine also takes "9:30", "15.00" and blanks around.
+    wynik = CzytajGodzine(tekst);
+    if (!wynik || TekstGodziny(*wynik) != tekst) {
+        return Odmow(pusta ? teksty::nk_312 : teksty::nk_475, {sciezka});
+    }
+    return true;
+}
+
 std::string CzytnikJson::Pod(const std::string& sciezka, std::string_view klucz) {
     return sciezka.empty() ? std::string(klucz) : sciezka + "." + std::string(klucz);
 }

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kalendarz/daty.hpp"
+
 namespace ligomat {
 
 class CzytnikJson {
@@ -36,6 +38,8 @@ public:
     bool Lista(const json& j, const std::string& sciezka, std::size_t od, std::size_t do_);
     // A day written as ISO, exactly.
     bool Data(const json& j, const std::string& sciezka, std::chrono::sys_days& wynik);
+    // An hour as the writer spells it ("09:30"), exactly; "" for none where `pusta` lets it be.
+    bool GodzinaPola(const json& j, const std::string& sciezka, bool pusta, std::optional<Godzina>& wynik);
 
     // The path of a field of `sciezka` and of its element `i`.
     static std::string Pod(const std::string& sciezka, std::string_view klucz);

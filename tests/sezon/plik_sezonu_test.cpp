@@ -11,6 +11,7 @@
 #include "kalendarz/swieta.hpp"
 #include "losowanie/losowanie_sezonu.hpp"
 #include "losowanie/tekst_wymagan.hpp"
+#include "sezon/miejsca_meczow.hpp"
 #include "sezon/numer_losowania.hpp"
 #include "sezon/plik_sezonu.hpp"
 #include "sezon/publikacja.hpp"
@@ -267,9 +268,9 @@ TEST(PlikSezonu, ZepsutePlikiSaOdrzuconeJednymZdaniem) {
     const std::vector<Przypadek> przypadki = {
         {"not an object", [](json& j) { j = json::array({1}); }, Odmowa(teksty::nk_163)},
         {"another format", [](json& j) { j["format"] = "ligomat"; }, Odmowa(teksty::nk_163)},
-        {"newer version", [](json& j) { j["wersja"] = 3; }, Odmowa(teksty::nk_164, {"3", "2"})},
+        {"newer version", [](json& j) { j["wersja"] = 4; }, Odmowa(teksty::nk_164, {"4", "3"})},
         {"version as text", [](json& j) { j["wersja"] = "1"; }, Odmowa(teksty::nk_166, {"wersja", "liczbą całkowitą"})},
-        {"version 0", [](json& j) { j["wersja"] = 0; }, Odmowa(teksty::nk_172, {"wersja", "0", "1", "2"})},
+        {"version 0", [](json& j) { j["wersja"] = 0; }, Odmowa(teksty::nk_172, {"wersja", "0", "1", "3"})},
         {"no rounds", [](json& j) { j.erase("liczba_rund"); }, Odmowa(teksty::nk_165, {"liczba_rund"})},
         {"no hour", [](json& j) { j["kalendarz"].erase("godzina"); }, Odmowa(teksty::nk_165, {"kalendarz.godzina"})},
         {"unknown field", [](json& j) { j["uwagi"] = ""; }, Odmowa(teksty::nk_173, {"uwagi"})},
@@ -526,6 +527,332 @@ TEST(PlikSezonu, ZepsutePlikiSaOdrzuconeJednymZdaniem) {
     }
 }
 
+// Why the file `dobry` changed by `zmiana` is refused; "" when it is read.
+std::string PowodOdmowy(const json& dobry, const std::function<void(json&)>& zmiana) {
+    json plik = dobry;
+    zmiana(plik);
+    const WynikOdczytuSezonu odczyt = CzytajSezon(plik.dump(2));
+    return odczyt.sezon ? std::string() : odczyt.powod;
+}
+
+// CzteryDruzyny with all that version 3 keeps: the hosts' settings (Sokół without a row, two columns
+// left out), the match Start - Wisła of kolejka 1 moved to Wednesday 10.09 at 18:00, and calendars
+// published once the settings placed each match.
+SezonZapisany ZGospodarzami() {
+    SezonZapisany s = CzteryDruzyny();
+    s.gospodarze = UstawieniaGospodarzy{{{DzienGospodarza::niedziela, Godzina{15, 0}, "Stadion „Orła”, ul. Polna 1"},
+                                         {},
+                                         {DzienGospodarza::sobota, std::nullopt, "Hala\\Wisła"},
+                                         {std::nullopt, Godzina{9, 30}, ""}},
+                                        {1},
+                                        {{4, "Telefon"}, {6, ""}}};
+    const sys_days sroda = sys_days(2025y / September / 10);
+    s.zmiany = {{1, ligomat::Para{3, 2}, {sroda, sroda, false, false}, false, Godzina{18, 0}}};
+    const Kalendarz kalendarz = *s.KalendarzSezonu();
+    const TerminyMeczow terminy = TerminyPoZmianach(s.terminarz, kalendarz, s.zmiany);
+    const MiejscaMeczow miejsca =
+        UlozMiejscaMeczow(s.terminarz, s.Druzyny(), *s.gospodarze, &terminy, s.opis_kalendarza, kalendarz.godzina);
+    s.opublikowane = Opublikuj(s.terminarz, s.Druzyny(), terminy, kalendarz.godzina, std::nullopt, &miejsca);
+    return s;
+}
+
+// A season with the hosts' settings is a file of version 3 that keeps every one of them, the hour
+// typed with a move and what each event was published with, and reads back equal and writes the same
+// bytes again.
+TEST(PlikSezonu, UstawieniaGospodarzyWWersji3) {
+    const SezonZapisany s = ZGospodarzami();
+    const std::string bajty = ZapiszSezon(s);
+    const json plik = json::parse(bajty);
+    EXPECT_EQ(plik["wersja"], 3);
+    EXPECT_EQ(plik["gospodarze"], json::parse(R"({
+        "bez_wiersza": [2],
+        "druzyny": [
+            {"boisko": "Stadion „Orła”, ul. Polna 1", "dzien": "niedziela", "godzina": "15:00"},
+            {"boisko": "", "dzien": "", "godzina": ""},
+            {"boisko": "Hala\\Wisła", "dzien": "sobota", "godzina": ""},
+            {"boisko": "", "dzien": "", "godzina": "09:30"}],
+        "pominiete_kolumny": [{"kolumna": 5, "naglowek": "Telefon"}, {"kolumna": 7, "naglowek": ""}]})"));
+    EXPECT_EQ(plik["zmiany"], json::parse(R"([
+        {"gospodarz": 4, "gosc": 3, "godzina": "18:00", "kolejka": 1, "koniec": "2025-09-10", "poczatek": "2025-09-10",
+         "w_dzien_bez_meczow": false}])"));
+    // Orzeł at home on Sundays at 15:00, Wisła on Saturdays with no hour, Start on its weekends at
+    // 9:30, Sokół as the calendar says; the moved match on its Wednesday at the hour typed with it.
+    EXPECT_EQ(plik["opublikowane"], json::parse(R"({
+        "godzina": "",
+        "mecze": [
+            [[0, "2025-09-07", "2025-09-07"], [1, "2025-09-10", "2025-09-10"]],
+            [[0, "2025-09-13", "2025-09-13"], [0, "2025-09-13", "2025-09-14"]],
+            [[0, "2025-09-21", "2025-09-21"], [0, "2025-09-20", "2025-09-21"]],
+            [[0, "2025-09-27", "2025-09-28"], [0, "2025-09-27", "2025-09-27"]],
+            [[0, "2025-10-05", "2025-10-05"], [0, "2025-10-04", "2025-10-05"]],
+            [[0, "2025-10-11", "2025-10-12"], [0, "2025-10-11", "2025-10-11"]]],
+        "miejsca": {
+            "boiska": ["Stadion „Orła”, ul. Polna 1", "", "Hala\\Wisła"],
+            "mecze": [
+                [["15:00", 0], ["18:00", 1]],
+                [["", 2], ["", 1]],
+                [["15:00", 0], ["", 1]],
+                [["", 1], ["", 2]],
+                [["15:00", 0], ["09:30", 1]],
+                [["09:30", 1], ["", 2]]]}})"));
+    const WynikOdczytuSezonu odczyt = CzytajSezon(bajty);
+    ASSERT_TRUE(odczyt.sezon) << odczyt.powod;
+    EXPECT_TRUE(*odczyt.sezon == s);
+    EXPECT_EQ(ZapiszSezon(*odczyt.sezon), bajty);
+}
+
+// Each of version 3's fields alone makes the file version 3; a season without any is written as version 2,
+// as every season was before them.
+TEST(PlikSezonu, WersjaPlikuZPolWersji3) {
+    const SezonZapisany pelny = ZGospodarzami();
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(SezonZapisany&)> zmiana;
+        int wersja;
+    };
+    const Przypadek przypadki[] = {
+        {"none of them", [&](SezonZapisany& s) { s = CzteryDruzyny(); }, 2},
+        {"the hosts' settings alone",
+         [&](SezonZapisany& s) {
+             s = CzteryDruzyny();
+             s.gospodarze = pelny.gospodarze;
+         },
+         3},
+        {"empty hosts' settings",
+         [&](SezonZapisany& s) {
+             s = CzteryDruzyny();
+             s.gospodarze = UstawieniaGospodarzy{std::vector<UstawieniaGospodarza>(4), {}, {}};
+         },
+         3},
+        {"a change's hour alone",
+         [&](SezonZapisany& s) {
+             s = CzteryDruzyny();
+             s.zmiany = pelny.zmiany;
+         },
+         3},
+        {"a change without its hour",
+         [&](SezonZapisany& s) {
+             s = CzteryDruzyny();
+             s.zmiany = pelny.zmiany;
+             s.zmiany[0].godzina.reset();
+         },
+         2},
+        {"the events' places alone",
+         [&](SezonZapisany& s) {
+             s = CzteryDruzyny();
+             s.opublikowane = pelny.opublikowane;
+         },
+         3},
+        {"a record without places",
+         [&](SezonZapisany& s) {
+             s = CzteryDruzyny();
+             s.opublikowane = pelny.opublikowane;
+             s.opublikowane->godziny.clear();
+             s.opublikowane->boiska.clear();
+         },
+         2},
+    };
+    for (const Przypadek& p : przypadki) {
+        SezonZapisany s;
+        p.zmiana(s);
+        const std::string bajty = ZapiszSezon(s);
+        EXPECT_EQ(json::parse(bajty)["wersja"], p.wersja) << p.nazwa;
+        const WynikOdczytuSezonu odczyt = CzytajSezon(bajty);
+        ASSERT_TRUE(odczyt.sezon) << p.nazwa << ": " << odczyt.powod;
+        EXPECT_TRUE(*odczyt.sezon == s) << p.nazwa;
+    }
+    // A version 3 file that holds none of them reads, and is written again as version 2.
+    json trzecia = json::parse(ZapiszSezon(CzteryDruzyny()));
+    trzecia["wersja"] = 3;
+    const WynikOdczytuSezonu odczyt = CzytajSezon(trzecia.dump(2));
+    ASSERT_TRUE(odczyt.sezon) << odczyt.powod;
+    EXPECT_EQ(ZapiszSezon(*odczyt.sezon), ZapiszSezon(CzteryDruzyny()));
+}
+
+// Version 3's fields are refused in an older file, and each of them as strictly as the rest of the file.
+TEST(PlikSezonu, ZepsuteUstawieniaGospodarzyOdrzuconeJednymZdaniem) {
+    const json dobry = json::parse(ZapiszSezon(ZGospodarzami()));
+    const json gospodarze = dobry["gospodarze"];
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(json&)> zmiana;
+        const char* powod;
+    };
+    const Przypadek przypadki[] = {
+        {"hosts in a version 2 file", [](json& j) { j["wersja"] = 2; },
+         "pole „gospodarze” jest dopiero w plikach wersji 3, a ten plik ma wersję 2."},
+        {"hosts in a version 1 file",
+         [&](json& j) {
+             j = json::parse(ZapiszSezon(CzteryDruzyny()));
+             j["wersja"] = 1;
+             j.erase("formaty");
+             j["gospodarze"] = gospodarze;
+         },
+         "pole „gospodarze” jest dopiero w plikach wersji 3, a ten plik ma wersję 1."},
+        {"a change's hour in a version 2 file",
+         [](json& j) {
+             j.erase("gospodarze");
+             j["opublikowane"].erase("miejsca");
+             j["wersja"] = 2;
+         },
+         "pole „zmiany[0].godzina” jest dopiero w plikach wersji 3, a ten plik ma wersję 2."},
+        {"places in a version 2 file",
+         [](json& j) {
+             j.erase("gospodarze");
+             j["zmiany"][0].erase("godzina");
+             j["wersja"] = 2;
+         },
+         "pole „opublikowane.miejsca” jest dopiero w plikach wersji 3, a ten plik ma wersję 2."},
+        {"hosts as a list", [](json& j) { j["gospodarze"] = json::array(); }, "pole „gospodarze” nie jest obiektem."},
+        {"hosts without their columns", [](json& j) { j["gospodarze"].erase("pominiete_kolumny"); },
+         "brak pola „gospodarze.pominiete_kolumny”."},
+        {"a host's unknown field", [](json& j) { j["gospodarze"]["druzyny"][0]["telefon"] = ""; },
+         "nieznane pole „gospodarze.druzyny[0].telefon”."},
+        {"a host missing", [](json& j) { j["gospodarze"]["druzyny"].erase(3); },
+         "lista „gospodarze.druzyny” ma 3 elementy, a może mieć od 4 do 4."},
+        {"a host too many", [](json& j) { j["gospodarze"]["druzyny"].push_back(j["gospodarze"]["druzyny"][1]); },
+         "lista „gospodarze.druzyny” ma 5 elementów, a może mieć od 4 do 4."},
+        {"a Friday", [](json& j) { j["gospodarze"]["druzyny"][0]["dzien"] = "piątek"; },
+         "pole „gospodarze.druzyny[0].dzien” ma wartość „piątek”, a może mieć sobota, niedziela albo pusty tekst."},
+        {"a day in capitals", [](json& j) { j["gospodarze"]["druzyny"][2]["dzien"] = "Sobota"; },
+         "pole „gospodarze.druzyny[2].dzien” ma wartość „Sobota”, a może mieć sobota, niedziela albo pusty tekst."},
+        {"a day as a flag", [](json& j) { j["gospodarze"]["druzyny"][2]["dzien"] = true; },
+         "pole „gospodarze.druzyny[2].dzien” nie jest tekstem."},
+        {"a host's hour as typed", [](json& j) { j["gospodarze"]["druzyny"][3]["godzina"] = "9:30"; },
+         "pole „gospodarze.druzyny[3].godzina” nie jest godziną GG:MM ani pustym tekstem."},
+        {"a ground over its bound", [](json& j) { j["gospodarze"]["druzyny"][0]["boisko"] = std::string(201, 'x'); },
+         "tekst „gospodarze.druzyny[0].boisko” ma 201 znaków, a może mieć najwyżej 200."},
+        {"a ground on two lines", [](json& j) { j["gospodarze"]["druzyny"][0]["boisko"] = "Stadion\nZapisano"; },
+         "pole „gospodarze.druzyny[0].boisko” zawiera znak sterujący."},
+        {"a team without a row twice",
+         [](json& j) {
+             j["gospodarze"]["bez_wiersza"] = {2, 2};
+         },
+         "lista „gospodarze.bez_wiersza” podaje drużynę 2 nie po kolei albo drugi raz."},
+        {"a team without a row past the list", [](json& j) { j["gospodarze"]["bez_wiersza"] = {5}; },
+         "pole „gospodarze.bez_wiersza[0]” ma wartość 5, a może mieć od 1 do 4."},
+        {"a team without a row that has settings", [](json& j) { j["gospodarze"]["bez_wiersza"] = {1}; },
+         "drużyna 1 jest na liście „gospodarze.bez_wiersza”, a ma ustawienia gospodarza."},
+        {"a column twice", [](json& j) { j["gospodarze"]["pominiete_kolumny"][1]["kolumna"] = 5; },
+         "lista „gospodarze.pominiete_kolumny” podaje kolumnę 5 nie po kolei albo drugi raz."},
+        {"column 0", [](json& j) { j["gospodarze"]["pominiete_kolumny"][0]["kolumna"] = 0; },
+         "pole „gospodarze.pominiete_kolumny[0].kolumna” ma wartość 0, a może mieć od 1 do 16384."},
+        {"a column past XFD", [](json& j) { j["gospodarze"]["pominiete_kolumny"][1]["kolumna"] = 16385; },
+         "pole „gospodarze.pominiete_kolumny[1].kolumna” ma wartość 16385, a może mieć od 1 do 16384."},
+        {"a head as a number", [](json& j) { j["gospodarze"]["pominiete_kolumny"][0]["naglowek"] = 5; },
+         "pole „gospodarze.pominiete_kolumny[0].naglowek” nie jest tekstem."},
+        {"a kolejka's change with an hour",
+         [](json& j) {
+             j["zmiany"][0].erase("gospodarz");
+             j["zmiany"][0].erase("gosc");
+         },
+         "zmiany[0]: godzinę ma tylko przeniesiony mecz, a ta zmiana przenosi całą kolejkę."},
+        {"a change's empty hour", [](json& j) { j["zmiany"][0]["godzina"] = ""; },
+         "pole „zmiany[0].godzina” nie jest godziną GG:MM."},
+        {"a change's hour as typed", [](json& j) { j["zmiany"][0]["godzina"] = "18.00"; },
+         "pole „zmiany[0].godzina” nie jest godziną GG:MM."},
+        {"places without their grounds", [](json& j) { j["opublikowane"]["miejsca"].erase("boiska"); },
+         "brak pola „opublikowane.miejsca.boiska”."},
+        {"no grounds", [](json& j) { j["opublikowane"]["miejsca"]["boiska"] = json::array(); },
+         "lista „opublikowane.miejsca.boiska” ma 0 elementów, a może mieć od 1 do 12."},
+        {"a ground with a control character", [](json& j) { j["opublikowane"]["miejsca"]["boiska"][2] = "Hala\r"; },
+         "pole „opublikowane.miejsca.boiska[2]” zawiera znak sterujący."},
+        {"a ground named twice", [](json& j) { j["opublikowane"]["miejsca"]["boiska"][2] = ""; },
+         "lista „opublikowane.miejsca.boiska” podaje boisko „” drugi raz."},
+        {"a ground no event names", [](json& j) { j["opublikowane"]["miejsca"]["boiska"].push_back("Orlik"); },
+         "lista „opublikowane.miejsca.boiska” ma 4 elementy, a wydarzenia podają z niej tylko 3."},
+        {"places of five kolejki", [](json& j) { j["opublikowane"]["miejsca"]["mecze"].erase(5); },
+         "lista „opublikowane.miejsca.mecze” ma 5 elementów, a może mieć od 6 do 6."},
+        {"a place without its ground", [](json& j) { j["opublikowane"]["miejsca"]["mecze"][0][0].erase(1); },
+         "lista „opublikowane.miejsca.mecze[0][0]” ma 1 element, a może mieć od 2 do 2."},
+        {"a place's hour as typed", [](json& j) { j["opublikowane"]["miejsca"]["mecze"][0][0][0] = "15.00"; },
+         "pole „opublikowane.miejsca.mecze[0][0][0]” nie jest godziną GG:MM ani pustym tekstem."},
+        {"a ground before the first match that names it",
+         [](json& j) { j["opublikowane"]["miejsca"]["mecze"][0][1][1] = 2; },
+         "pole „opublikowane.miejsca.mecze[0][1][1]” ma wartość 2, a może mieć od 0 do 1."},
+        {"a ground past the list", [](json& j) { j["opublikowane"]["miejsca"]["mecze"][5][1][1] = 3; },
+         "pole „opublikowane.miejsca.mecze[5][1][1]” ma wartość 3, a może mieć od 0 do 2."},
+        {"a ground by its name", [](json& j) { j["opublikowane"]["miejsca"]["mecze"][1][1][1] = ""; },
+         "pole „opublikowane.miejsca.mecze[1][1][1]” nie jest liczbą całkowitą."},
+        {"an unknown field of the record", [](json& j) { j["opublikowane"]["boiska"] = json::array(); },
+         "nieznane pole „opublikowane.boiska”."},
+    };
+    for (const Przypadek& p : przypadki) {
+        EXPECT_EQ(PowodOdmowy(dobry, p.zmiana), p.powod) << p.nazwa;
+    }
+}
+
+// Drawn seasons of every size with random hosts' settings, moves with and without an hour, and
+// calendars published with the places they give, read back equal and write the same bytes.
+TEST(PlikSezonu, SezonyZGospodarzamiWracajaRowne) {
+    const int sezonow = testy::LiczbaSezonow(128);
+    std::mt19937 g(20270104);
+    const auto los = [&](int od, int do_) { return std::uniform_int_distribution<int>(od, do_)(g); };
+    const std::vector<std::string> boiska = {"", "Stadion „Orła”, ul. Polna 1", "Hala\\Wisła", "Orlik \"Łęg\"",
+                                             std::string(granice::maks_znakow_boiska_sezonu, 'x')};
+    int zapisanych = 0;
+    for (int i = 0; i < sezonow; ++i) {
+        SezonZapisany s;
+        const int nazw = 1 + i % 32;
+        s.nazwy = Nazwy(nazw);
+        s.kodowanie_znakow = "utf-8";
+        s.liczba_rund = 1 + i % 2;
+        s.z_kalendarzem = true;
+        s.opis_kalendarza = {"6.09.2025",
+                             i % 3 == 0 ? FormaTerminu::sobota : FormaTerminu::weekend,
+                             "",
+                             "",
+                             i % 2 == 0,
+                             "",
+                             i % 4 == 0 ? "15:00" : ""};
+        s.numer_losowania = TekstNumeru(NowyNumer(0x51ED27ULL * static_cast<unsigned>(i + 1), nazw));
+        GeneratorStaly generator(static_cast<unsigned>(i));
+        const WynikLosowania wynik =
+            LosujSezon(s.Druzyny(), "Liga", s.liczba_rund, false, s.wymagania, generator, &s.opis_kalendarza);
+        ASSERT_EQ(wynik.kod, kod::mozliwe) << i << ": " << (wynik.odmowa.empty() ? "" : wynik.odmowa.back());
+        s.terminarz = wynik.sezon.rzeczywista_kolejka;
+        s.terminy = wynik.kalendarz->terminy;
+        s.zmiany = LosoweZmiany(g, s);
+        for (Przelozenie& zmiana : s.zmiany) {
+            if (zmiana.mecz && los(0, 1) == 1) {
+                zmiana.godzina = Godzina{los(0, 23), los(0, 59)};
+            }
+        }
+        UstawieniaGospodarzy gospodarze;
+        for (int d = 0; d < nazw; ++d) {
+            UstawieniaGospodarza gospodarz;
+            if (los(0, 2) > 0) {
+                gospodarz = {los(0, 2) == 0 ? std::nullopt : std::optional(static_cast<DzienGospodarza>(los(0, 1))),
+                             los(0, 1) == 0 ? std::nullopt : std::optional(Godzina{los(0, 23), los(0, 59)}),
+                             boiska[static_cast<std::size_t>(los(0, static_cast<int>(boiska.size()) - 1))]};
+            }
+            if (gospodarz.CzyPuste() && los(0, 1) == 1) {
+                gospodarze.bez_wiersza.push_back(d);
+            }
+            gospodarze.druzyny.push_back(gospodarz);
+        }
+        for (int k = los(0, 3), kolumna = 0; k > 0; --k) {
+            kolumna += los(1, 20);
+            gospodarze.pominiete_kolumny.push_back({kolumna, los(0, 1) == 0 ? "" : "Uwagi\n" + std::to_string(k)});
+        }
+        s.gospodarze = gospodarze;
+        const Kalendarz kalendarz = *s.KalendarzSezonu();
+        const TerminyMeczow terminy = TerminyPoZmianach(s.terminarz, kalendarz, s.zmiany);
+        const MiejscaMeczow miejsca =
+            UlozMiejscaMeczow(s.terminarz, s.Druzyny(), gospodarze, &terminy, s.opis_kalendarza, kalendarz.godzina);
+        s.opublikowane = Opublikuj(s.terminarz, s.Druzyny(), terminy, kalendarz.godzina, std::nullopt, &miejsca);
+        s.formaty = {".ics", ".ligomat"};
+        ++zapisanych;
+
+        const std::string bajty = ZapiszSezon(s);
+        const WynikOdczytuSezonu odczyt = CzytajSezon(bajty);
+        ASSERT_TRUE(odczyt.sezon) << "season " << i << ": " << odczyt.powod;
+        ASSERT_TRUE(*odczyt.sezon == s) << "season " << i;
+        ASSERT_EQ(ZapiszSezon(*odczyt.sezon), bajty) << "season " << i;
+    }
+    EXPECT_EQ(zapisanych, sezonow);
+}
+
 // The formats are written in the table's order and read back; a file of version 1, which kept none,
 // opens as written with the set every draw writes, its own file, and its calendars when it had dates.
 TEST(PlikSezonu, FormatyZapisuIPlikWersji1) {
@@ -619,7 +946,7 @@ TEST(PlikSezonu, BajtyKtoreNieSaPlikiemSezonu) {
          "plik jest za duży (2097153 bajty, najwyżej 2097152)."},
         {"no version", "{\"format\": \"ligomat-sezon\"}", Odmowa(teksty::nk_165, {"wersja"})},
         {"version far ahead", "{\"format\": \"ligomat-sezon\", \"wersja\": 18446744073709551615}",
-         Odmowa(teksty::nk_164, {"18446744073709551615", "2"})},
+         Odmowa(teksty::nk_164, {"18446744073709551615", "3"})},
     };
     for (const Przypadek& p : przypadki) {
         const WynikOdczytuSezonu odczyt = CzytajSezon(p.bajty);
@@ -875,6 +1202,31 @@ TEST(PlikSezonu, NajwiekszeSezonyMieszczaSieWGranicy) {
         const WynikOdczytuSezonu odczyt = CzytajSezon(bajty);
         ASSERT_TRUE(odczyt.sezon) << p.nazw << ": " << odczyt.powod;
         EXPECT_TRUE(*odczyt.sezon == s) << p.nazw;
+
+        // Every host with a day, an hour and the longest ground of its own, each event published with
+        // them at the largest SEQUENCE: every ground is written once in the record, so the file still fits.
+        UstawieniaGospodarzy gospodarze;
+        for (int i = 0; i < p.nazw; ++i) {
+            std::string boisko = std::string(1, static_cast<char>('A' + i % 26)) + std::to_string(i / 26);
+            for (int z = 2; z < granice::maks_znakow_boiska_sezonu; ++z) {
+                boisko += "\xF0\x9F\x98\x80";
+            }
+            gospodarze.druzyny.push_back({DzienGospodarza::niedziela, Godzina{10 + i % 10, 30}, boisko});
+        }
+        const TerminyMeczow terminy = TerminyPoZmianach(s.terminarz, kalendarz, {});
+        const MiejscaMeczow miejsca =
+            UlozMiejscaMeczow(s.terminarz, druzyny, gospodarze, &terminy, s.opis_kalendarza, Godzina{15, 0});
+        SezonZapisany z_gospodarzami = s;
+        z_gospodarzami.gospodarze = gospodarze;
+        z_gospodarzami.opublikowane = Opublikuj(s.terminarz, druzyny, terminy, Godzina{15, 0}, std::nullopt, &miejsca);
+        z_gospodarzami.opublikowane->sekwencja = s.opublikowane->sekwencja;
+        const std::string bajty_z_gospodarzami = ZapiszSezon(z_gospodarzami);
+        EXPECT_LT(bajty_z_gospodarzami.size(), granice::maks_bajtow_pliku_sezonu) << p.nazw;
+        std::cout << p.nazw << " teams, " << p.rundy
+                  << " rounds with the hosts' settings: " << bajty_z_gospodarzami.size() << " bytes\n";
+        const WynikOdczytuSezonu z_gospodarzami_odczyt = CzytajSezon(bajty_z_gospodarzami);
+        ASSERT_TRUE(z_gospodarzami_odczyt.sezon) << p.nazw << ": " << z_gospodarzami_odczyt.powod;
+        EXPECT_TRUE(*z_gospodarzami_odczyt.sezon == z_gospodarzami) << p.nazw;
     }
 }
 
