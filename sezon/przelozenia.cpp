@@ -30,6 +30,11 @@ std::string TekstMeczu(const Para& para, const ListaDruzyn& druzyny) {
            druzyny.nazwa[static_cast<std::size_t>(para.gosc)];
 }
 
+// "śr. 15.10.2025 18:00": a match's term with the kick-off typed with it.
+std::string TekstTerminuZGodzina(const Termin& termin, const std::optional<Godzina>& godzina) {
+    return godzina ? TekstTerminu(termin) + " " + TekstGodziny(*godzina) : TekstTerminu(termin);
+}
+
 bool CzyPauzuje(const Para& para, const ListaDruzyn& druzyny) {
     return druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc);
 }
@@ -135,12 +140,50 @@ std::optional<std::string> CzytajMecz(std::string_view tekst, const ListaDruzyn&
     return std::nullopt;
 }
 
-// The new term: a date, or for a whole kolejka two that follow each other.
+// A term as typed, and the kick-off typed after it: what follows the last blank, when the text does not
+// read as a term whole and what stands before that blank does ("15.10.2025 18:00").
+struct TerminIGodzina {
+    std::string termin;
+    std::optional<std::string> godzina;
+};
+TerminIGodzina OddzielGodzine(std::string_view tekst) {
+    const std::string wpisany = BezBialychWokol(tekst);
+    const std::size_t odstep = wpisany.find_last_of(" \t");
+    if (CzytajZakresDat(tekst) || odstep == std::string::npos) {
+        return {std::string(tekst), std::nullopt};
+    }
+    std::string termin = BezBialychWokol(std::string_view(wpisany).substr(0, odstep));
+    if (!CzytajZakresDat(termin)) {
+        return {std::string(tekst), std::nullopt};
+    }
+    return {std::move(termin), wpisany.substr(odstep + 1)};
+}
+
+// The hour typed after a match's date; a whole kolejka keeps its hosts' hours, so none is taken for it.
+std::optional<std::string> CzytajGodzineMeczu(const std::string& tekst, Odczyt& odczyt) {
+    if (!odczyt.mecz) {
+        return teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_480, {std::string(teksty::no_131)});
+    }
+    odczyt.zmiana.godzina = CzytajGodzine(tekst);
+    if (!odczyt.zmiana.godzina) {
+        return teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_479, {Przytocz(tekst)});
+    }
+    return std::nullopt;
+}
+
+// The new term: a date, or for a whole kolejka two that follow each other; a match's may end with its
+// kick-off.
 std::optional<std::string> CzytajTermin(std::string_view tekst, Odczyt& odczyt) {
     const std::string termin_wpisany = Przytocz(BezBialychWokol(tekst));
-    const std::optional<ZakresDat> zakres = CzytajZakresDat(tekst);
+    const TerminIGodzina czesci = OddzielGodzine(tekst);
+    const std::optional<ZakresDat> zakres = CzytajZakresDat(czesci.termin);
     if (!zakres) {
         return teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_203, {termin_wpisany});
+    }
+    if (czesci.godzina) {
+        if (auto blad = CzytajGodzineMeczu(*czesci.godzina, odczyt)) {
+            return blad;
+        }
     }
     if (zakres->do_ != zakres->od && zakres->do_ != zakres->od + days{1}) {
         return teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_204, {termin_wpisany});
@@ -173,22 +216,25 @@ std::optional<std::string> BladDniaWykluczonego(const OpisKalendarza& opis, cons
     return std::nullopt;
 }
 
-// A change that moves nothing: the match, or every pair of the kolejka, has that term already.
+// A change that moves nothing: the match, or every pair of the kolejka, has that term already, and the
+// hour typed with it (a kolejka: none).
 std::optional<std::string> BladBezZmiany(const Odczyt& odczyt, const TerminyMeczow& przed,
                                          const std::vector<std::size_t>& poczatki, const ListaDruzyn& druzyny) {
     const std::size_t k = odczyt.k;
     const Przelozenie& zmiana = odczyt.zmiana;
     const Termin& dotad = odczyt.mecz ? przed.termin[*odczyt.mecz] : przed.kolejki[k];
-    const bool bez_zmiany =
-        dotad.poczatek == zmiana.termin.poczatek && dotad.koniec == zmiana.termin.koniec &&
-        (odczyt.mecz || std::all_of(przed.termin.begin() + static_cast<std::ptrdiff_t>(poczatki[k]),
-                                    przed.termin.begin() + static_cast<std::ptrdiff_t>(poczatki[k + 1]),
-                                    [&](const Termin& t) { return t == dotad; }));
+    const std::size_t od = odczyt.mecz ? *odczyt.mecz : poczatki[k];
+    const std::size_t do_ = odczyt.mecz ? *odczyt.mecz + 1 : poczatki[k + 1];
+    bool bez_zmiany = dotad.poczatek == zmiana.termin.poczatek && dotad.koniec == zmiana.termin.koniec;
+    for (std::size_t p = od; p < do_; ++p) {
+        bez_zmiany = bez_zmiany && przed.termin[p] == dotad && przed.godzina[p] == zmiana.godzina;
+    }
     if (!bez_zmiany) {
         return std::nullopt;
     }
-    return odczyt.mecz ? teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_209,
-                                                 {TekstMeczu(*zmiana.mecz, druzyny), TekstTerminu(dotad)})
+    return odczyt.mecz ? teksty::WypelnijDlaPola(
+                             teksty::no_132, teksty::nk_209,
+                             {TekstMeczu(*zmiana.mecz, druzyny), TekstTerminuZGodzina(dotad, zmiana.godzina)})
                        : teksty::WypelnijDlaPola(teksty::no_132, teksty::nk_208,
                                                  {std::to_string(zmiana.kolejka), TekstTerminu(dotad)});
 }
@@ -351,7 +397,8 @@ std::string OpisZmiany(const Przelozenie& zmiana, const ListaDruzyn& druzyny) {
     if (!zmiana.mecz) {
         return teksty::Wypelnij(teksty::nk_212, {numer, TekstTerminu(zmiana.termin)});
     }
-    return teksty::Wypelnij(teksty::nk_213, {numer, TekstMeczu(*zmiana.mecz, druzyny), TekstTerminu(zmiana.termin)});
+    return teksty::Wypelnij(teksty::nk_213, {numer, TekstMeczu(*zmiana.mecz, druzyny),
+                                             TekstTerminuZGodzina(zmiana.termin, zmiana.godzina)});
 }
 
 }  // namespace ligomat

@@ -46,7 +46,8 @@ TerminyMeczow TerminyPoZmianach(const Terminarz& terminarz, const Kalendarz& kal
 
 // A change as the organiser types it: the kolejka's number, the match as the reports show it
 // ("Orły - Wilki", blank for the whole kolejka), the new term ("15.10.2025", or "4.10.2025-5.10.2025"
-// for two days) and whether a date without matches is allowed.
+// for two days; a match's may end with its kick-off, "15.10.2025 18:00") and whether a date without
+// matches is allowed.
 struct TekstyZmiany {
     std::string kolejka;
     std::string mecz;
@@ -55,9 +56,10 @@ struct TekstyZmiany {
 };
 
 // The change, or the one line that refuses it; with the warnings it passes with, each a whole line
-// (a term past the last date, a return match before its first leg). Refused: text that cannot be read, a kolejka or
-// match the season has not, a date the calendar excludes (a date without matches or a skipped holiday) unless allowed,
-// and a team that would play twice on one day.
+// (a term past the last date, a return match before its first leg). Refused: text that cannot be read,
+// an hour typed with a whole kolejka, a kolejka or match the season has not, a date the calendar
+// excludes (a date without matches or a skipped holiday) unless allowed, and a team that would play
+// twice on one day.
 struct OcenaZmiany {
     std::optional<Przelozenie> zmiana;
     std::string odmowa;
@@ -67,7 +69,7 @@ OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, c
                        const Kalendarz& kalendarz, const OpisKalendarza& opis, const std::vector<Przelozenie>& zmiany);
 
 // How the list of changes shows a change: "Kolejka 7 → 4/5.10.2025", "Kolejka 7: Orły - Wilki →
-// śr. 15.10.2025".
+// śr. 15.10.2025", "Kolejka 7: Orły - Wilki → śr. 15.10.2025 18:00".
 std::string OpisZmiany(const Przelozenie& zmiana, const ListaDruzyn& druzyny);
 
 }  // namespace ligomat

@@ -590,6 +590,13 @@ inline constexpr std::string_view nk_208 = "{}: kolejka {} ma już termin {}.";
 inline constexpr std::string_view nk_209 = "{}: mecz {} ma już termin {}.";
 // The team, the day, the other match it would play that day and its term.
 inline constexpr std::string_view nk_210 = "{}: drużyna {} grałaby {} dwa razy, bo gra też mecz {} ({}).";
+// A match's term typed with its kick-off ("15.10.2025 18:00"): an hour that does not read (what was typed
+// after the date), and an hour typed for a whole kolejka (nk_480 names the match's input).
+inline constexpr std::string_view nk_479 =
+    "{}: „{}” nie jest godziną; po dacie meczu wpisz godzinę, np. 15.10.2025 18:00, albo wpisz samą datę.";
+inline constexpr std::string_view nk_480 =
+    "{}: godzinę wpisuje się tylko przy jednym meczu (pole „{}”), a cała kolejka gra o godzinach gospodarzy "
+    "albo z kalendarza; wpisz sam termin, np. 15.10.2025.";
 // A return match before its first leg: the return match and its term, the first leg and its term.
 inline constexpr std::string_view nk_211 = "Uwaga: rewanż {} ({}) wypadnie przed pierwszym meczem {} ({}).";
 // A new term past "ostatni termin": the term, the last date.

@@ -125,12 +125,14 @@ TEST(Przelozenia, PauzaIdzieZKolejka) {
     EXPECT_EQ(terminy.przelozona, (std::vector<bool>{true, false}));
 }
 
-// Texts that read as a change, with the change they give and no warning.
+// Texts that read as a change, with the change they give and no warning. A match's new date may carry
+// its kick-off after a blank, as an hour reads anywhere ("9.30", "18:00").
 TEST(Przelozenia, OcenZmianePrzyjmuje) {
     const Sezon s;
     struct Przypadek {
         TekstyZmiany teksty;
         Przelozenie zmiana;
+        std::vector<Przelozenie> wczesniej = {};
     };
     const Przypadek przypadki[] = {
         {{"2", "", "15.10.2025"}, {2, std::nullopt, Dzien(2025y / 10 / 15), false}},
@@ -143,19 +145,30 @@ TEST(Przelozenia, OcenZmianePrzyjmuje) {
         {{"6", "", "8.11.2025", true}, {6, std::nullopt, Dzien(2025y / 11 / 8), true}},
         {{"6", "", "11.11.2025", true},
          {6, std::nullopt, {sys_days{2025y / 11 / 11}, sys_days{2025y / 11 / 11}, true, false}, true}},
+        {{"1", "Orły - Wilki", "15.10.2025 18:00"}, {1, Para{0, 1}, Dzien(2025y / 10 / 15), false, Godzina{18, 0}}},
+        {{"1", "Orły - Wilki", " 15.10.2025   9.30 "}, {1, Para{0, 1}, Dzien(2025y / 10 / 15), false, Godzina{9, 30}}},
+        {{"1", "1-2", "2025-10-15\t18:00"}, {1, Para{0, 1}, Dzien(2025y / 10 / 15), false, Godzina{18, 0}}},
+        // One day of its own weekend is a move; so is an hour given to a match already moved to that day.
+        {{"1", "Orły - Wilki", "4.10.2025 18:00"}, {1, Para{0, 1}, Dzien(2025y / 10 / 4), false, Godzina{18, 0}}},
+        {{"2", "Żubry - Orły", "15.10.2025 18:00"},
+         {2, Para{3, 0}, Dzien(2025y / 10 / 15), false, Godzina{18, 0}},
+         {{2, Para{3, 0}, Dzien(2025y / 10 / 15), false}}},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.teksty.kolejka + " | " + p.teksty.mecz + " | " + p.teksty.termin);
-        const OcenaZmiany ocena = OcenZmiane(p.teksty, s.druzyny, s.terminarz, s.kalendarz, s.opis, {});
+        const OcenaZmiany ocena = OcenZmiane(p.teksty, s.druzyny, s.terminarz, s.kalendarz, s.opis, p.wczesniej);
         EXPECT_EQ(ocena.odmowa, "");
         EXPECT_EQ(ocena.zmiana, p.zmiana);
         EXPECT_TRUE(ocena.ostrzezenia.empty());
     }
 }
 
+// Texts refused with their one line; an hour with a whole kolejka, or one that does not read, with what
+// to type, and a date that does not read as it always was, the hour and all.
 TEST(Przelozenia, OcenZmianeOdmawia) {
     const Sezon s;
     const std::vector<Przelozenie> mecz_w_srode = {{2, Para{3, 0}, Dzien(2025y / 10 / 15), false}};
+    const std::vector<Przelozenie> mecz_w_srode_o_18 = {{2, Para{3, 0}, Dzien(2025y / 10 / 15), false, Godzina{18, 0}}};
     struct Przypadek {
         TekstyZmiany teksty;
         std::vector<Przelozenie> wczesniej;
@@ -234,6 +247,35 @@ TEST(Przelozenia, OcenZmianeOdmawia) {
          {},
          "Nowy termin: drużyna Orły grałaby 11.10.2025 dwa razy, bo gra też mecz Żubry - Orły (11/12.10.2025)."},
         {{"1", "", "12.10.2025-13.10.2025"},
+         {},
+         "Nowy termin: drużyna Orły grałaby 12.10.2025 dwa razy, bo gra też mecz Żubry - Orły (11/12.10.2025)."},
+        {{"1", "", "15.10.2025 18:00"},
+         {},
+         "Nowy termin: godzinę wpisuje się tylko przy jednym meczu (pole „mecz”), a cała kolejka gra o godzinach "
+         "gospodarzy albo z kalendarza; wpisz sam termin, np. 15.10.2025."},
+        {{"1", "", "4.10.2025-5.10.2025 18:00"},
+         {},
+         "Nowy termin: godzinę wpisuje się tylko przy jednym meczu (pole „mecz”), a cała kolejka gra o godzinach "
+         "gospodarzy albo z kalendarza; wpisz sam termin, np. 15.10.2025."},
+        {{"1", "Orły - Wilki", "15.10.2025 25:00"},
+         {},
+         "Nowy termin: „25:00” nie jest godziną; po dacie meczu wpisz godzinę, np. 15.10.2025 18:00, albo wpisz samą "
+         "datę."},
+        {{"1", "Orły - Wilki", "15.10.2025 wieczorem"},
+         {},
+         "Nowy termin: „wieczorem” nie jest godziną; po dacie meczu wpisz godzinę, np. 15.10.2025 18:00, albo wpisz "
+         "samą datę."},
+        {{"1", "Orły - Wilki", "jutro 18:00"},
+         {},
+         "Nowy termin: „jutro 18:00” nie jest terminem; wpisz datę, np. 15.10.2025, albo dwa kolejne dni, np. "
+         "4.10.2025-5.10.2025."},
+        {{"1", "Orły - Wilki", "15.10.2025-16.10.2025 18:00"},
+         {},
+         "Nowy termin: mecz gra się jednego dnia, a „15.10.2025-16.10.2025 18:00” to dwa dni; wpisz jedną datę."},
+        {{"2", "Żubry - Orły", "15.10.2025 18:00"},
+         mecz_w_srode_o_18,
+         "Nowy termin: mecz Żubry - Orły ma już termin śr. 15.10.2025 18:00."},
+        {{"1", "Orły - Wilki", "12.10.2025 18:00"},
          {},
          "Nowy termin: drużyna Orły grałaby 12.10.2025 dwa razy, bo gra też mecz Żubry - Orły (11/12.10.2025)."},
     };
@@ -324,6 +366,8 @@ TEST(Przelozenia, OpisZmiany) {
               "Kolejka 7 → 4/5.10.2025");
     EXPECT_EQ(OpisZmiany({7, Para{0, 1}, Dzien(2025y / 10 / 15), false}, s.druzyny),
               "Kolejka 7: Orły - Wilki → śr. 15.10.2025");
+    EXPECT_EQ(OpisZmiany({7, Para{0, 1}, Dzien(2025y / 10 / 15), false, Godzina{18, 0}}, s.druzyny),
+              "Kolejka 7: Orły - Wilki → śr. 15.10.2025 18:00");
 }
 
 }  // namespace
