@@ -5,7 +5,9 @@
 #include <span>
 #include <utility>
 
+#include "gospodarze/boisko.hpp"
 #include "kalendarz/swieta.hpp"
+#include "sezon/miejsca_meczow.hpp"
 #include "teksty/teksty.hpp"
 #include "znaki/liczby.hpp"
 #include "znaki/przytoczenie.hpp"
@@ -312,6 +314,39 @@ std::vector<std::string> OstrzezeniaRewanzy(const std::vector<std::size_t>& prze
     return ostrzezenia;
 }
 
+std::string TekstGodzinyMeczu(const MiejsceMeczu& miejsce) {
+    return miejsce.godzina ? TekstGodziny(*miejsce.godzina) : std::string(teksty::nk_482);
+}
+
+// A moved match on its one day and its ground (KluczBoiska) with another match whose kick-off clashes,
+// or which has none: a line for each such pair, the moved match first, and two moved matches once. A
+// match without its one day (a weekend's whose host names none) shares no day for certain; a rest has
+// none.
+std::vector<std::string> OstrzezeniaBoisk(const std::vector<std::size_t>& przesuniete, std::span<const Para> pary,
+                                          const MiejscaMeczow& miejsca, const ListaDruzyn& druzyny) {
+    std::vector<std::string> ostrzezenia;
+    for (const std::size_t p : przesuniete) {
+        const MiejsceMeczu& moje = miejsca.mecze[p];
+        const std::string klucz = KluczBoiska(moje.boisko);
+        if (!moje.dzien || klucz.empty()) {
+            continue;
+        }
+        for (std::size_t q = 0; q < pary.size(); ++q) {
+            const MiejsceMeczu& inne = miejsca.mecze[q];
+            const bool nazwany = q < p && std::binary_search(przesuniete.begin(), przesuniete.end(), q);
+            if (q == p || nazwany || inne.dzien != moje.dzien || KluczBoiska(inne.boisko) != klucz ||
+                (moje.godzina && inne.godzina && !GodzinyKoliduja(*moje.godzina, *inne.godzina))) {
+                continue;
+            }
+            ostrzezenia.push_back(teksty::Wypelnij(
+                teksty::nk_481,
+                {TekstTerminu(Termin{*moje.dzien, *moje.dzien}), moje.boisko, TekstMeczu(pary[p], druzyny),
+                 TekstGodzinyMeczu(moje), TekstMeczu(pary[q], druzyny), TekstGodzinyMeczu(inne)}));
+        }
+    }
+    return ostrzezenia;
+}
+
 }  // namespace
 
 TerminyMeczow TerminyPoZmianach(const Terminarz& terminarz, const Kalendarz& kalendarz,
@@ -351,7 +386,8 @@ TerminyMeczow TerminyPoZmianach(const Terminarz& terminarz, const Kalendarz& kal
 }
 
 OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, const Terminarz& terminarz,
-                       const Kalendarz& kalendarz, const OpisKalendarza& opis, const std::vector<Przelozenie>& zmiany) {
+                       const Kalendarz& kalendarz, const OpisKalendarza& opis, const std::vector<Przelozenie>& zmiany,
+                       const UstawieniaGospodarzy* gospodarze) {
     Odczyt odczyt;
     odczyt.zmiana.w_dzien_bez_meczow = teksty.w_dzien_bez_meczow;
     if (auto blad = CzytajKolejke(teksty.kolejka, static_cast<int>(terminarz.size()), odczyt)) {
@@ -387,6 +423,12 @@ OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, c
     }
     for (std::string& ostrzezenie : OstrzezeniaRewanzy(przesuniete, terminarz, poczatki, po, druzyny)) {
         ocena.ostrzezenia.push_back(std::move(ostrzezenie));
+    }
+    if (gospodarze != nullptr) {
+        const MiejscaMeczow miejsca = UlozMiejscaMeczow(terminarz, druzyny, *gospodarze, &po, opis, kalendarz.godzina);
+        for (std::string& ostrzezenie : OstrzezeniaBoisk(przesuniete, terminarz.pary(), miejsca, druzyny)) {
+            ocena.ostrzezenia.push_back(std::move(ostrzezenie));
+        }
     }
     ocena.zmiana = odczyt.zmiana;
     return ocena;

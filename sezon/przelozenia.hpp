@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gospodarze/ustawienia_gospodarzy.hpp"
 #include "kalendarz/kalendarz.hpp"
 #include "losowanie/lista_druzyn.hpp"
 #include "losowanie/terminarz.hpp"
@@ -56,17 +57,19 @@ struct TekstyZmiany {
 };
 
 // The change, or the one line that refuses it; with the warnings it passes with, each a whole line
-// (a term past the last date, a return match before its first leg). Refused: text that cannot be read,
-// an hour typed with a whole kolejka, a kolejka or match the season has not, a date the calendar
-// excludes (a date without matches or a skipped holiday) unless allowed, and a team that would play
-// twice on one day.
+// (a term past the last date, a return match before its first leg, and with the hosts' settings a moved
+// match on the day and ground of another whose kick-off is less than a match apart, or unknown: the
+// organiser may have agreed it with both clubs). Refused: text that cannot be read, an hour typed with a
+// whole kolejka, a kolejka or match the season has not, a date the calendar excludes (a date without
+// matches or a skipped holiday) unless allowed, and a team that would play twice on one day.
 struct OcenaZmiany {
     std::optional<Przelozenie> zmiana;
     std::string odmowa;
     std::vector<std::string> ostrzezenia;
 };
 OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, const Terminarz& terminarz,
-                       const Kalendarz& kalendarz, const OpisKalendarza& opis, const std::vector<Przelozenie>& zmiany);
+                       const Kalendarz& kalendarz, const OpisKalendarza& opis, const std::vector<Przelozenie>& zmiany,
+                       const UstawieniaGospodarzy* gospodarze = nullptr);
 
 // How the list of changes shows a change: "Kolejka 7 → 4/5.10.2025", "Kolejka 7: Orły - Wilki →
 // śr. 15.10.2025", "Kolejka 7: Orły - Wilki → śr. 15.10.2025 18:00".

@@ -601,6 +601,10 @@ inline constexpr std::string_view nk_480 =
 inline constexpr std::string_view nk_211 = "Uwaga: rewanż {} ({}) wypadnie przed pierwszym meczem {} ({}).";
 // A new term past "ostatni termin": the term, the last date.
 inline constexpr std::string_view nk_324 = "Uwaga: nowy termin {} jest po ostatnim terminie ({}).";
+// Two matches on one ground at once after a move: the day, the ground, the moved match and its
+// kick-off, the other match and its kick-off (nk_482 where a match has none).
+inline constexpr std::string_view nk_481 = "Uwaga: {} na boisku „{}” wypadną dwa mecze naraz: {} ({}) i {} ({}).";
+inline constexpr std::string_view nk_482 = "bez godziny";
 inline constexpr std::string_view nk_212 = "Kolejka {} → {}";
 inline constexpr std::string_view nk_213 = "Kolejka {}: {} → {}";
 

@@ -370,5 +370,70 @@ TEST(Przelozenia, OpisZmiany) {
               "Kolejka 7: Orły - Wilki → śr. 15.10.2025 18:00");
 }
 
+// With the hosts' settings a move passes with a line for each moved match that would share its day and
+// ground with another match less than a match apart, or with no hour to tell. Orły (Saturdays, 15:00),
+// Wilki (Sundays, no hour) and Lwy-Sokoły (Saturdays, 16:30) play on one ground however each typed it;
+// Żubry gave nothing.
+TEST(Przelozenia, BoiskoZajeteDwaRazy) {
+    const Sezon s;
+    const UstawieniaGospodarzy gospodarze{{{DzienGospodarza::sobota, Godzina{15, 0}, "Stadion Miejski, ul. Polna 1"},
+                                           {DzienGospodarza::niedziela, std::nullopt, "stadion miejski ul polna 1"},
+                                           {DzienGospodarza::sobota, Godzina{16, 30}, "STADION MIEJSKI – ul. Polna 1"},
+                                           {}},
+                                          {},
+                                          {}};
+    const std::vector<Przelozenie> lwy_zubry_w_srode_o_18 = {
+        {1, Para{2, 3}, Dzien(2025y / 10 / 15), false, Godzina{18, 0}}};
+    struct Przypadek {
+        const char* opis;
+        TekstyZmiany teksty;
+        std::vector<Przelozenie> wczesniej;
+        const UstawieniaGospodarzy* gospodarze;
+        std::vector<std::string> ostrzezenia;
+    };
+    const Przypadek przypadki[] = {
+        {"two hours and a half after the other match", {"1", "Orły - Wilki", "4.10.2025 19:00"}, {}, &gospodarze, {}},
+        {"half an hour after it",
+         {"1", "Orły - Wilki", "4.10.2025 17:00"},
+         {},
+         &gospodarze,
+         {"Uwaga: sob. 4.10.2025 na boisku „Stadion Miejski, ul. Polna 1” wypadną dwa mecze naraz: Orły - Wilki "
+          "(17:00) i Lwy-Sokoły - Żubry (16:30)."}},
+        {"the host's hour, an hour and a half before it",
+         {"1", "Orły - Wilki", "4.10.2025"},
+         {},
+         &gospodarze,
+         {"Uwaga: sob. 4.10.2025 na boisku „Stadion Miejski, ul. Polna 1” wypadną dwa mecze naraz: Orły - Wilki "
+          "(15:00) i Lwy-Sokoły - Żubry (16:30)."}},
+        {"without the hosts' settings", {"1", "Orły - Wilki", "4.10.2025 17:00"}, {}, nullptr, {}},
+        {"a kolejka whose two matches meet on its one day: named once",
+         {"1", "", "8.10.2025"},
+         {},
+         &gospodarze,
+         {"Uwaga: śr. 8.10.2025 na boisku „Stadion Miejski, ul. Polna 1” wypadną dwa mecze naraz: Orły - Wilki "
+          "(15:00) i Lwy-Sokoły - Żubry (16:30)."}},
+        {"a kolejka on two weekdays: no host's day in them", {"1", "", "15.10.2025-16.10.2025"}, {}, &gospodarze, {}},
+        {"a match with no hour beside a match moved before",
+         {"4", "Wilki - Orły", "15.10.2025"},
+         lwy_zubry_w_srode_o_18,
+         &gospodarze,
+         {"Uwaga: śr. 15.10.2025 na boisku „stadion miejski ul polna 1” wypadną dwa mecze naraz: Wilki - Orły (bez "
+          "godziny) i Lwy-Sokoły - Żubry (18:00)."}},
+        {"a host without a ground",
+         {"4", "Żubry - Lwy-Sokoły", "15.10.2025"},
+         {{1, Para{0, 1}, Dzien(2025y / 10 / 15), false}},
+         &gospodarze,
+         {}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const OcenaZmiany ocena =
+            OcenZmiane(p.teksty, s.druzyny, s.terminarz, s.kalendarz, s.opis, p.wczesniej, p.gospodarze);
+        EXPECT_EQ(ocena.odmowa, "");
+        EXPECT_TRUE(ocena.zmiana.has_value());
+        EXPECT_EQ(ocena.ostrzezenia, p.ostrzezenia);
+    }
+}
+
 }  // namespace
 }  // namespace ligomat
