@@ -27,16 +27,6 @@ std::vector<std::size_t> PoczatkiKolejek(const Terminarz& terminarz) {
     return poczatki;
 }
 
-std::string TekstMeczu(const Para& para, const ListaDruzyn& druzyny) {
-    return druzyny.nazwa[static_cast<std::size_t>(para.gospodarz)] + " - " +
-           druzyny.nazwa[static_cast<std::size_t>(para.gosc)];
-}
-
-// "śr. 15.10.2025 18:00": a match's term with the kick-off typed with it.
-std::string TekstTerminuZGodzina(const Termin& termin, const std::optional<Godzina>& godzina) {
-    return godzina ? TekstTerminu(termin) + " " + TekstGodziny(*godzina) : TekstTerminu(termin);
-}
-
 bool CzyPauzuje(const Para& para, const ListaDruzyn& druzyny) {
     return druzyny.CzyPauza(para.gospodarz) || druzyny.CzyPauza(para.gosc);
 }
@@ -348,6 +338,15 @@ std::vector<std::string> OstrzezeniaBoisk(const std::vector<std::size_t>& przesu
 }
 
 }  // namespace
+
+std::string TekstMeczu(const Para& para, const ListaDruzyn& druzyny) {
+    return druzyny.nazwa[static_cast<std::size_t>(para.gospodarz)] + " - " +
+           druzyny.nazwa[static_cast<std::size_t>(para.gosc)];
+}
+
+std::string TekstTerminuZGodzina(const Termin& termin, const std::optional<Godzina>& godzina) {
+    return godzina ? TekstTerminu(termin) + " " + TekstGodziny(*godzina) : TekstTerminu(termin);
+}
 
 TerminyMeczow TerminyPoZmianach(const Terminarz& terminarz, const Kalendarz& kalendarz,
                                 const std::vector<Przelozenie>& zmiany) {

@@ -71,6 +71,11 @@ OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, c
                        const Kalendarz& kalendarz, const OpisKalendarza& opis, const std::vector<Przelozenie>& zmiany,
                        const UstawieniaGospodarzy* gospodarze = nullptr);
 
+// How the changes write a match, "Orły - Wilki", and a term with the kick-off of its match when there is
+// one, "śr. 15.10.2025 18:00".
+std::string TekstMeczu(const Para& para, const ListaDruzyn& druzyny);
+std::string TekstTerminuZGodzina(const Termin& termin, const std::optional<Godzina>& godzina);
+
 // How the list of changes shows a change: "Kolejka 7 → 4/5.10.2025", "Kolejka 7: Orły - Wilki →
 // śr. 15.10.2025", "Kolejka 7: Orły - Wilki → śr. 15.10.2025 18:00".
 std::string OpisZmiany(const Przelozenie& zmiana, const ListaDruzyn& druzyny);

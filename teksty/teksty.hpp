@@ -608,6 +608,17 @@ inline constexpr std::string_view nk_482 = "bez godziny";
 inline constexpr std::string_view nk_212 = "Kolejka {} → {}";
 inline constexpr std::string_view nk_213 = "Kolejka {}: {} → {}";
 
+// Messages: a new host file read into an opened season, the matches it moves to another day, hour or
+// ground: their count (with nk_484 to nk_486), then a line each (the kolejka, the match, what it had,
+// what it has: a day with its hour, and a ground, joined by ", "), and past the first ones the count of
+// the rest.
+inline constexpr std::string_view nk_483 = "Plik gospodarzy: {} w nowym terminie lub miejscu";
+inline constexpr std::string_view nk_484 = "mecz";
+inline constexpr std::string_view nk_485 = "mecze";
+inline constexpr std::string_view nk_486 = "meczów";
+inline constexpr std::string_view nk_487 = "Kolejka {}: {}: {} → {}";
+inline constexpr std::string_view nk_488 = "…i jeszcze {}";
+
 // A count's noun in the three forms Liczebnik picks from (1; a last digit of 2 to 4, but not 12 to 14;
 // the rest): the elements of a list, characters, bytes, pairs as a count is had ("ma 1 parę"), and
 // teams after "dla" ("dla 1 drużyny", "dla 2 drużyn").

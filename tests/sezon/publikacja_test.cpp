@@ -11,6 +11,7 @@
 
 #include "sezon/miejsca_meczow.hpp"
 #include "sezon/publikacja.hpp"
+#include "tests/gospodarze_sezonu_testow.hpp"
 
 namespace ligomat {
 namespace {
@@ -97,32 +98,12 @@ TEST(Publikacja, ZapisInnegoTerminarzaToBladWywolujacego) {
     EXPECT_THROW(Opublikuj(s.terminarz, s.druzyny, s.Terminy(), std::nullopt, pelna, &krotsze), std::invalid_argument);
 }
 
-// Orły, Wilki and Żubry each host one match, on the weekends from 4.10.2025, kick-off 15:00 by the
-// calendar; the match of kolejka 3 moved to Wednesday 22.10. Orły play on Saturday at 15:00 at the
-// Stadion, Wilki on Sunday at 17:30 in the Hala, Żubry as the calendar says.
-struct SezonGospodarzy {
-    ListaDruzyn druzyny = ListaZNazw({"Orły", "Wilki", "Żubry"});
-    Terminarz terminarz{{{0, 1}, {2, 3}}, {{1, 2}, {3, 0}}, {{2, 0}, {1, 3}}};
-    OpisKalendarza opis = [] {
-        OpisKalendarza o;
-        o.pierwsza_kolejka = "4.10.2025";
-        o.godzina = "15:00";
-        return o;
-    }();
-    Kalendarz kalendarz = *UlozKalendarz(opis, 3).kalendarz;
-    TerminyMeczow terminy =
-        TerminyPoZmianach(terminarz, kalendarz, {{3, Para{2, 0}, Dzien(2025y / October / 22), false}});
-    UstawieniaGospodarzy gospodarze{{{DzienGospodarza::sobota, Godzina{15, 0}, "Stadion"},
-                                     {DzienGospodarza::niedziela, Godzina{17, 30}, "Hala"},
-                                     {}},
-                                    {},
-                                    {}};
+// TrzejGospodarze with the match of kolejka 3 moved to Wednesday 22.10.
+struct SezonGospodarzy : testy::TrzejGospodarze {
+    TerminyMeczow terminy = Terminy({{3, Para{2, 0}, Dzien(2025y / October / 22), false}});
 
-    MiejscaMeczow Miejsca(const UstawieniaGospodarzy& g) const {
-        return UlozMiejscaMeczow(terminarz, druzyny, g, &terminy, opis, kalendarz.godzina);
-    }
     Publikacja Opublikowane(const UstawieniaGospodarzy& g, const std::optional<Publikacja>& poprzednia) const {
-        const MiejscaMeczow miejsca = Miejsca(g);
+        const MiejscaMeczow miejsca = Miejsca(g, &terminy);
         return Opublikuj(terminarz, druzyny, terminy, kalendarz.godzina, poprzednia, &miejsca);
     }
 };
