@@ -58,9 +58,9 @@ std::vector<std::string> LinieZmianMiejsc(const Terminarz& terminarz, const List
     for (std::size_t i = 0; i < zmienione.size() && i < maks_linii_zmian_miejsc; ++i) {
         const std::size_t p = zmienione[i];
         const Termin* termin = terminy != nullptr ? &terminy->termin.at(p) : nullptr;
-        linie.push_back(teksty::Wypelnij(
-            teksty::nk_487, {std::to_string(kolejka_pary[p]), TekstMeczu(terminarz.pary()[p], druzyny),
-                             TekstMiejsca(przed.mecze[p], termin), TekstMiejsca(po.mecze[p], termin)}));
+        linie.push_back(teksty::Wypelnij(teksty::nk_487,
+                                         {std::to_string(kolejka_pary[p]), TekstMeczu(terminarz.pary()[p], druzyny),
+                                          TekstMiejsca(przed.mecze[p], termin), TekstMiejsca(po.mecze[p], termin)}));
     }
     if (zmienione.size() > maks_linii_zmian_miejsc) {
         linie.push_back(teksty::Wypelnij(teksty::nk_488, {Meczow(zmienione.size() - maks_linii_zmian_miejsc)}));

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "gospodarze/wspolne_boiska.hpp"
 #include "kalendarz/daty.hpp"
 #include "kalendarz/swieta.hpp"
 #include "losowanie/losowanie_sezonu.hpp"
@@ -806,18 +807,6 @@ TEST(PlikSezonu, SezonyZGospodarzamiWracajaRowne) {
                              "",
                              i % 4 == 0 ? "15:00" : ""};
         s.numer_losowania = TekstNumeru(NowyNumer(0x51ED27ULL * static_cast<unsigned>(i + 1), nazw));
-        GeneratorStaly generator(static_cast<unsigned>(i));
-        const WynikLosowania wynik =
-            LosujSezon(s.Druzyny(), "Liga", s.liczba_rund, false, s.wymagania, generator, &s.opis_kalendarza);
-        ASSERT_EQ(wynik.kod, kod::mozliwe) << i << ": " << (wynik.odmowa.empty() ? "" : wynik.odmowa.back());
-        s.terminarz = wynik.sezon.rzeczywista_kolejka;
-        s.terminy = wynik.kalendarz->terminy;
-        s.zmiany = LosoweZmiany(g, s);
-        for (Przelozenie& zmiana : s.zmiany) {
-            if (zmiana.mecz && los(0, 1) == 1) {
-                zmiana.godzina = Godzina{los(0, 23), los(0, 59)};
-            }
-        }
         UstawieniaGospodarzy gospodarze;
         for (int d = 0; d < nazw; ++d) {
             UstawieniaGospodarza gospodarz;
@@ -834,6 +823,34 @@ TEST(PlikSezonu, SezonyZGospodarzamiWracajaRowne) {
         for (int k = los(0, 3), kolumna = 0; k > 0; --k) {
             kolumna += los(1, 20);
             gospodarze.pominiete_kolumny.push_back({kolumna, los(0, 1) == 0 ? "" : "Uwagi\n" + std::to_string(k)});
+        }
+        // Teams sharing a ground at clashing hours are drawn as derby pairs, as the window draws them;
+        // where they cannot be, each team takes a ground of its own.
+        const ListaDruzyn druzyny = s.Druzyny();
+        const WynikKalendarza przed_losowaniem = UlozKalendarz(s.opis_kalendarza, s.liczba_rund * (druzyny.n() - 1));
+        ParyBoisk pary = ParyWspolnychBoisk(druzyny, gospodarze, &*przed_losowaniem.kalendarz, s.wymagania);
+        if (!pary.odmowa.empty()) {
+            for (std::size_t d = 0; d < gospodarze.druzyny.size(); ++d) {
+                std::string& boisko = gospodarze.druzyny[d].boisko;
+                if (!boisko.empty()) {
+                    const std::string wlasne = " " + std::to_string(d);
+                    boisko = boisko.substr(0, granice::maks_znakow_boiska_sezonu - wlasne.size()) + wlasne;
+                }
+            }
+            pary = ParyWspolnychBoisk(druzyny, gospodarze, &*przed_losowaniem.kalendarz, s.wymagania);
+        }
+        ASSERT_TRUE(pary.odmowa.empty()) << i;
+        GeneratorStaly generator(static_cast<unsigned>(i));
+        const WynikLosowania wynik = LosujSezon(druzyny, "Liga", s.liczba_rund, false,
+                                                ZParamiBoisk(s.wymagania, pary.pary), generator, &s.opis_kalendarza);
+        ASSERT_EQ(wynik.kod, kod::mozliwe) << i << ": " << (wynik.odmowa.empty() ? "" : wynik.odmowa.back());
+        s.terminarz = wynik.sezon.rzeczywista_kolejka;
+        s.terminy = wynik.kalendarz->terminy;
+        s.zmiany = LosoweZmiany(g, s);
+        for (Przelozenie& zmiana : s.zmiany) {
+            if (zmiana.mecz && los(0, 1) == 1) {
+                zmiana.godzina = Godzina{los(0, 23), los(0, 59)};
+            }
         }
         s.gospodarze = gospodarze;
         const Kalendarz kalendarz = *s.KalendarzSezonu();

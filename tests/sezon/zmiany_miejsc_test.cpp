@@ -29,7 +29,9 @@ TEST(ZmianyMiejsc, NowyPlikGospodarzy) {
     const Przypadek przypadki[] = {
         {"the same file", [](UstawieniaGospodarzy&) {}, {}, {"Plik gospodarzy: 0 meczów w nowym terminie lub miejscu"}},
         {"a host's hour",
-         [](UstawieniaGospodarzy& g) { g.druzyny[0].godzina = Godzina{16, 0}; },
+         [](UstawieniaGospodarzy& g) {
+             g.druzyny[0].godzina = Godzina{16, 0};
+         },
          {0},
          {"Plik gospodarzy: 1 mecz w nowym terminie lub miejscu",
           "Kolejka 1: Orły - Wilki: sob. 4.10.2025 15:00, Stadion → sob. 4.10.2025 16:00, Stadion"}},
@@ -42,7 +44,9 @@ TEST(ZmianyMiejsc, NowyPlikGospodarzy) {
          {"Plik gospodarzy: 1 mecz w nowym terminie lub miejscu",
           "Kolejka 2: Wilki - Żubry: niedz. 12.10.2025 17:30, Hala → sob. 11.10.2025 17:30, Hala nr 2"}},
         {"a host that gave nothing before",
-         [](UstawieniaGospodarzy& g) { g.druzyny[2] = {DzienGospodarza::niedziela, std::nullopt, "Boisko Żubrów"}; },
+         [](UstawieniaGospodarzy& g) {
+             g.druzyny[2] = {DzienGospodarza::niedziela, std::nullopt, "Boisko Żubrów"};
+         },
          {4},
          {"Plik gospodarzy: 1 mecz w nowym terminie lub miejscu",
           "Kolejka 3: Żubry - Orły: 18/19.10.2025 → niedz. 19.10.2025 15:00, Boisko Żubrów"}},
@@ -52,7 +56,9 @@ TEST(ZmianyMiejsc, NowyPlikGospodarzy) {
          {"Plik gospodarzy: 1 mecz w nowym terminie lub miejscu",
           "Kolejka 1: Orły - Wilki: sob. 4.10.2025 15:00, Stadion → sob. 4.10.2025 15:00, STADION"}},
         {"every host",
-         [](UstawieniaGospodarzy& g) { g = UstawieniaGospodarzy{std::vector<UstawieniaGospodarza>(3), {}, {}}; },
+         [](UstawieniaGospodarzy& g) {
+             g = UstawieniaGospodarzy{std::vector<UstawieniaGospodarza>(3), {}, {}};
+         },
          {0, 2},
          {"Plik gospodarzy: 2 mecze w nowym terminie lub miejscu",
           "Kolejka 1: Orły - Wilki: sob. 4.10.2025 15:00, Stadion → 4/5.10.2025",
