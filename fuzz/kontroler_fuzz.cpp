@@ -246,14 +246,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     const Pracownia& pracownia = WspolnaPracownia();
     Okienko okienko_druzyn;
     Okienko okienko_wynikow;
+    Okienko okienko_gospodarzy;
     BezPrzegladarki przegladarka;
     ZrodloStale zrodlo_ziarna(fuzz::Skrot(dane, rozmiar));
     ZegarStaly zegar{chwila_testowa};
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
     KonwerterPlatformy konwerter;
-    Kontroler kontroler({okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn,
-                         zapis_wynikow, konwerter, KonwencjePlatformy()},
+    Kontroler kontroler({okienko_druzyn, okienko_wynikow, okienko_gospodarzy, przegladarka, zrodlo_ziarna, zegar,
+                         pliki_druzyn, zapis_wynikow, konwerter, KonwencjePlatformy()},
                         pracownia.wyniki);
     WartosciOkna okno = WartosciPoczatkowe(Ustawienia{});
 
@@ -301,10 +302,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         }
         zdarzenie.wartosci = okno;
         const auto przed = Pliki(pracownia.wyniki);
-        const std::size_t linii_przed = okienko_druzyn.linie + okienko_wynikow.linie;
+        const std::size_t linii_przed = okienko_druzyn.linie + okienko_wynikow.linie + okienko_gospodarzy.linie;
         const std::size_t odmow_przed = okienko_wynikow.odmowy;
         fuzz::Wymagaj(kontroler.Obsluz(zdarzenie));
-        fuzz::Wymagaj(okienko_druzyn.linie + okienko_wynikow.linie - linii_przed <= maks_linii_zdarzenia);
+        fuzz::Wymagaj(okienko_druzyn.linie + okienko_wynikow.linie + okienko_gospodarzy.linie - linii_przed <=
+                      maks_linii_zdarzenia);
         const auto po = Pliki(pracownia.wyniki);
         if (okienko_wynikow.odmowy != odmow_przed) {
             fuzz::Wymagaj(po == przed);  // a refused draw touches no file

@@ -140,6 +140,28 @@ inline constexpr std::string_view no_130 = "kolejka";
 inline constexpr std::string_view no_131 = "mecz";
 inline constexpr std::string_view no_132 = "nowy termin";
 inline constexpr std::string_view no_133 = "także w dzień bez meczów";
+// The "Gospodarze" tab: its title, its frame, the host file's input with its label, hint and file button
+// (whose dialog's filter and title follow), the template's button and the pane's screen-reader name.
+inline constexpr std::string_view no_200 = "Gospodarze";
+inline constexpr std::string_view no_201 = "Dni, godziny i boiska gospodarzy";
+inline constexpr std::string_view no_202 = "plik gospodarzy";
+inline constexpr std::string_view no_203 = "Wybierz plik gospodarzy…";
+inline constexpr std::string_view no_204 =
+    "np. Liga_gospodarze.xlsx, także .csv albo .txt; puste: bez ustawień gospodarzy";
+inline constexpr std::string_view no_205 = "Zapisz wzór pliku gospodarzy";
+inline constexpr std::string_view no_206 = "Gospodarze drużyn";
+inline constexpr std::string_view no_207 = "pliki gospodarzy";
+inline constexpr std::string_view no_208 = "Wybierz plik gospodarzy";
+// The hints the "Gospodarze" tab's elements show when pointed at: the input, the file button, the
+// template's button and the pane.
+inline constexpr std::string_view no_210 =
+    "Tabela od klubów: wiersz na drużynę i kolumny Drużyna, Dzień (sobota albo niedziela), Godzina, Boisko; puste "
+    "pole bierze termin i godzinę z kalendarza.";
+inline constexpr std::string_view no_211 = "Wskaż plik gospodarzy: skoroszyt .xlsx albo tabelę .csv lub .txt.";
+inline constexpr std::string_view no_212 =
+    "Wzór do rozesłania klubom: skoroszyt .xlsx i tabela .csv z nazwami drużyn, do uzupełnienia dnia, godziny i "
+    "boiska.";
+inline constexpr std::string_view no_213 = "Ustawienia gospodarzy wczytane z pliku albo to, co trzeba w nim poprawić.";
 
 // Program information shown in the "Informacje" frame; the version is the project's, set in CMake.
 extern const std::string_view wersja;
@@ -770,6 +792,40 @@ inline constexpr std::string_view nk_495 =
     "Wspólne boisko „{}”: {} i {} nie mogą grać u siebie w tej samej kolejce, ale drużyna {} ma terminarz "
     "naprzemienny, tak jak drużyna {}, co już tworzy z nich parę derbową, a drużyna może być tylko w jednej parze; "
     "usuń jedną z nich z pola „{}” albo {}";
+
+// Messages: the host file through the window. Its path and the tab of the team file (nk_510, nk_516),
+// a refusal's head before the reader's lines (nk_511 and nk_512, nk_514 with the tab to clear it on),
+// the settings of another list dropped (nk_513), a blank path (nk_515).
+inline constexpr std::string_view nk_510 =
+    "Plik gospodarzy {} przypisuje ustawienia drużynom z listy, a lista nie jest jeszcze wczytana: wskaż plik z "
+    "nazwami drużyn na karcie „{}”, a plik gospodarzy zostanie wtedy wczytany.";
+inline constexpr std::string_view nk_511 = "Nie wczytano pliku gospodarzy {}; ustawienia gospodarzy są bez zmian:";
+inline constexpr std::string_view nk_512 =
+    "Nie wczytano pliku gospodarzy {} dla nowej listy drużyn, więc drużyny nie mają ustawień gospodarzy:";
+inline constexpr std::string_view nk_513 =
+    "Ustawienia gospodarzy należały do poprzedniej listy drużyn i zostały porzucone; wskaż plik gospodarzy tej "
+    "ligi na karcie „{}”.";
+inline constexpr std::string_view nk_514 =
+    "Plik gospodarzy {}, wczytany jeszcze raz do losowania, ma błędy; popraw go albo usuń jego ścieżkę na karcie "
+    "„{}”:";
+inline constexpr std::string_view nk_515 = "Bez pliku gospodarzy: losowanie nie użyje ustawień gospodarzy.";
+// The template: written (the folder, its two files), not written (no list yet, the workbook's work
+// folder, a set that failed).
+inline constexpr std::string_view nk_516 =
+    "Wzór pliku gospodarzy ma wiersz dla każdej drużyny z listy: najpierw wskaż plik z nazwami drużyn na karcie "
+    "„{}”.";
+inline constexpr std::string_view nk_517 = "Zapisano wzór pliku gospodarzy w folderze {}: {} i {}.";
+inline constexpr std::string_view nk_518 =
+    "Nie zapisano wzoru pliku gospodarzy: nie da się pisać w folderze roboczym {}.";
+inline constexpr std::string_view nk_519 = "Nie zapisano wzoru pliku gospodarzy; wcześniejsze pliki są bez zmian.";
+// A host file read into the held season: the file, the matches it moves or places anew (with nk_521 to
+// nk_523), the button that saves; an opened season without host settings (its file).
+inline constexpr std::string_view nk_520 =
+    "Plik gospodarzy {} zmienia sezon: {} w innym dniu, o innej godzinie albo na innym boisku; pliki zapisuje „{}”.";
+inline constexpr std::string_view nk_521 = "mecz";
+inline constexpr std::string_view nk_522 = "mecze";
+inline constexpr std::string_view nk_523 = "meczów";
+inline constexpr std::string_view nk_524 = "Sezon z pliku {} nie ma ustawień gospodarzy.";
 
 // The page in the browser: what it shows beside the window's own texts once it has started.
 inline constexpr std::string_view ns_001 = "Pliki wynikowe ostatniego losowania";

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -89,20 +90,24 @@ private slots:
         wiersz("-PRZELOZ-", "QPushButton", "Przełóż", false, 2);
         wiersz("-COFNIJ_NUMER-", "QLineEdit", "", false, 2);
         wiersz("-COFNIJ_ZMIANE-", "QPushButton", "Cofnij zmianę", false, 2);
-        wiersz("KOD-utf-8-sig", "QRadioButton", "Unicode (UTF-8)", true, 3);
-        wiersz("KOD-windows-1250", "QRadioButton", "Windows-1250", false, 3);
-        wiersz("KOD-mac_latin2", "QRadioButton", "Mac OS CE", false, 3);
-        wiersz("KOD-iso-8859-2", "QRadioButton", "ISO-8859-2", false, 3);
-        wiersz("KOD-windows-1251", "QRadioButton", "Windows-1251", false, 3);
-        wiersz("KOD-windows-1252", "QRadioButton", "Windows-1252", false, 3);
-        wiersz("KOD-windows-1257", "QRadioButton", "Windows-1257", false, 3);
-        wiersz("KOD-iso-8859-1", "QRadioButton", "ISO-8859-1", false, 3);
-        wiersz("KOD-ascii", "QRadioButton", "ASCII", false, 3);
-        wiersz("-INNY-KOD-", "QRadioButton", "inne", false, 3);
-        wiersz("-INNY_KOD-WARTOSC-", "QLineEdit", "", false, 3);
-        wiersz("-WYNIKOWE_KODOWANIE-", "QCheckBox", "zastosuj także w plikach wynikowych", false, 3);
-        wiersz("-URL_POMOC-", "QPushButton", "pomoc", false, 3);
-        wiersz("-URL_STRONA-", "QPushButton", "strona www", false, 3);
+        wiersz("-PLIK_GOSPODARZY-", "QLineEdit", "", false, 3);
+        wiersz("-WYBIERZ_PLIK_GOSPODARZY-", "QPushButton", "Wybierz plik gospodarzy…", false, 3);
+        wiersz("-WZOR_GOSPODARZY-", "QPushButton", "Zapisz wzór pliku gospodarzy", false, 3);
+        wiersz("-OKIENKO_GOSPODARZY-", "ligomat::WidokLinii", "", false, 3);
+        wiersz("KOD-utf-8-sig", "QRadioButton", "Unicode (UTF-8)", true, 4);
+        wiersz("KOD-windows-1250", "QRadioButton", "Windows-1250", false, 4);
+        wiersz("KOD-mac_latin2", "QRadioButton", "Mac OS CE", false, 4);
+        wiersz("KOD-iso-8859-2", "QRadioButton", "ISO-8859-2", false, 4);
+        wiersz("KOD-windows-1251", "QRadioButton", "Windows-1251", false, 4);
+        wiersz("KOD-windows-1252", "QRadioButton", "Windows-1252", false, 4);
+        wiersz("KOD-windows-1257", "QRadioButton", "Windows-1257", false, 4);
+        wiersz("KOD-iso-8859-1", "QRadioButton", "ISO-8859-1", false, 4);
+        wiersz("KOD-ascii", "QRadioButton", "ASCII", false, 4);
+        wiersz("-INNY-KOD-", "QRadioButton", "inne", false, 4);
+        wiersz("-INNY_KOD-WARTOSC-", "QLineEdit", "", false, 4);
+        wiersz("-WYNIKOWE_KODOWANIE-", "QCheckBox", "zastosuj także w plikach wynikowych", false, 4);
+        wiersz("-URL_POMOC-", "QPushButton", "pomoc", false, 4);
+        wiersz("-URL_STRONA-", "QPushButton", "strona www", false, 4);
     }
 
     void elementy() {
@@ -139,10 +144,10 @@ private slots:
         QCOMPARE(okno_->windowTitle(), U("Ligomat"));
         QTabWidget* zakladki = Znajdz<QTabWidget>(*okno_, klucz::grupa_zakladek);
         QVERIFY(zakladki != nullptr);
-        QCOMPARE(zakladki->count(), 4);
-        const QStringList napisy = {U("Zespoły"), U("Terminarz"), U("Kalendarz"), U("Ustawienia")};
-        const QStringList klucze = {U("-TAB1-"), U("-TAB2-"), U("-TAB4-"), U("-TAB3-")};
-        for (int i = 0; i < 4; ++i) {
+        QCOMPARE(zakladki->count(), 5);
+        const QStringList napisy = {U("Zespoły"), U("Terminarz"), U("Kalendarz"), U("Gospodarze"), U("Ustawienia")};
+        const QStringList klucze = {U("-TAB1-"), U("-TAB2-"), U("-TAB4-"), U("-TAB5-"), U("-TAB3-")};
+        for (int i = 0; i < 5; ++i) {
             QCOMPARE(zakladki->tabText(i), napisy[i]);
             QCOMPARE(zakladki->widget(i)->objectName(), klucze[i]);
         }
@@ -219,6 +224,9 @@ private slots:
             {"np. 15.10.2025 albo 4.10.2025-5.10.2025", lewo},
             {"cofnij zmianę nr", prawo},
             {"puste: ostatnią", lewo},
+            {"Dni, godziny i boiska gospodarzy", 0},
+            {"plik gospodarzy", prawo},
+            {"np. Liga_gospodarze.xlsx, także .csv albo .txt; puste: bez ustawień gospodarzy", lewo},
             {"Kodowanie znaków", 0},
             {"polskie", prawo},
             {"europejskie", prawo},
@@ -273,6 +281,11 @@ private slots:
             {element("-LICZBA_RUND-"), element("-WSZYSTKIE_RUNDY_SYMETRYCZNIE-"), element("-NAPRZEMIENNI-"),
              element("-START_W_DOMU-"), element("-PARY_DERBOWE-"), element("-NUMER_LOSOWANIA-")},
             {element("-LISTA_WG_KOLEJEK-"), element("-LISTA_WG_KLUBOW-"), element("-TABELA_KOLEJEK-")},
+            {ramka("Dni, godziny i boiska gospodarzy"), element("-OKIENKO_GOSPODARZY-")},
+            {element("-PLIK_GOSPODARZY-"),
+             etykieta("np. Liga_gospodarze.xlsx, także .csv albo .txt; puste: bez "
+                      "ustawień gospodarzy"),
+             element("-WZOR_GOSPODARZY-")},
             {ramka("Kodowanie znaków"), ramka("Informacje")},
             {element("KOD-utf-8-sig"), element("KOD-windows-1251"), element("KOD-ascii"),
              element("-WYNIKOWE_KODOWANIE-")},
@@ -297,6 +310,7 @@ private slots:
             {etykieta("europejskie"), element("KOD-windows-1251"), element("KOD-windows-1252"),
              element("KOD-windows-1257"), element("KOD-iso-8859-1")},
             {etykieta("amerykańskie"), element("KOD-ascii"), element("-INNY-KOD-"), element("-INNY_KOD-WARTOSC-")},
+            {etykieta("plik gospodarzy"), element("-PLIK_GOSPODARZY-"), element("-WYBIERZ_PLIK_GOSPODARZY-")},
         };
         for (const auto* lista : {&kolumny, &linie}) {
             for (const auto& elementy : *lista) {
@@ -359,6 +373,10 @@ private slots:
         QTest::newRow("inne") << U("-INNY_KOD-WARTOSC-") << U("inne kodowanie") << false;
         QTest::newRow("druzyny") << U("-MALE-OKIENKO_NOTATNIKA-") << U("Wczytane drużyny") << false;
         QTest::newRow("wyniki") << U("-DUZE-OKIENKO_NOTATNIKA-") << U("Wyniki losowania") << false;
+        QTest::newRow("plik gospodarzy") << U("-PLIK_GOSPODARZY-") << U("plik gospodarzy") << true;
+        QTest::newRow("gospodarze") << U("-OKIENKO_GOSPODARZY-") << U("Gospodarze drużyn") << false;
+        QTest::newRow("wybor gospodarzy") << U("-WYBIERZ_PLIK_GOSPODARZY-") << U("Wybierz plik gospodarzy…") << false;
+        QTest::newRow("wzor") << U("-WZOR_GOSPODARZY-") << U("Zapisz wzór pliku gospodarzy") << false;
     }
 
     void nazwyDostepne() {
@@ -374,6 +392,57 @@ private slots:
             QVERIFY(opis != nullptr);
             QCOMPARE(opis->buddy(), element);
         }
+    }
+
+    // Every element a screen reader stops at has a name of its own in the whole window, so that a file
+    // button of one tab is never mistaken for another's.
+    void nazwyDostepneJednoznaczne() {
+        QMap<QString, QString> nazwy;  // name -> the element's key or class
+        int sprawdzone = 0;
+        for (QWidget* w : okno_->findChildren<QWidget*>()) {
+            if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<WidokLinii*>(w)) {
+                continue;
+            }
+            QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(dostep != nullptr);
+            const QString nazwa = dostep->text(QAccessible::Name);
+            const QString kto =
+                w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+            QVERIFY2(!nazwa.isEmpty(), qPrintable(kto));
+            QVERIFY2(!nazwy.contains(nazwa), qPrintable(nazwa + U(": ") + nazwy.value(nazwa) + U(", ") + kto));
+            nazwy.insert(nazwa, kto);
+            ++sprawdzone;
+        }
+        QVERIFY(sprawdzone > 50);
+    }
+
+    // The host file's tab says what each of its elements is for when it is pointed at, and screen
+    // readers tell the same after its name.
+    void podpowiedzi_data() {
+        QTest::addColumn<QString>("klucz");
+        QTest::addColumn<QString>("podpowiedz");
+        QTest::newRow("plik")
+            << U("-PLIK_GOSPODARZY-")
+            << U("Tabela od klubów: wiersz na drużynę i kolumny Drużyna, Dzień (sobota albo niedziela), "
+                 "Godzina, Boisko; puste pole bierze termin i godzinę z kalendarza.");
+        QTest::newRow("wybor") << U("-WYBIERZ_PLIK_GOSPODARZY-")
+                               << U("Wskaż plik gospodarzy: skoroszyt .xlsx albo tabelę .csv lub .txt.");
+        QTest::newRow("wzor") << U("-WZOR_GOSPODARZY-")
+                              << U("Wzór do rozesłania klubom: skoroszyt .xlsx i tabela .csv z nazwami drużyn, do "
+                                   "uzupełnienia dnia, godziny i boiska.");
+        QTest::newRow("okienko") << U("-OKIENKO_GOSPODARZY-")
+                                 << U("Ustawienia gospodarzy wczytane z pliku albo to, co trzeba w nim poprawić.");
+    }
+
+    void podpowiedzi() {
+        QFETCH(QString, klucz);
+        QFETCH(QString, podpowiedz);
+        QWidget* element = okno_->findChild<QWidget*>(klucz);
+        QVERIFY(element != nullptr);
+        QCOMPARE(element->toolTip(), podpowiedz);
+        QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(element);
+        QVERIFY(dostep != nullptr);
+        QCOMPARE(dostep->text(QAccessible::Description), podpowiedz);
     }
 
     // Assistive technology sees a window named "Ligomat", and its focus request activates it.
@@ -446,6 +515,10 @@ private slots:
                                         U("-PRZELOZ-"),
                                         U("-COFNIJ_NUMER-"),
                                         U("-COFNIJ_ZMIANE-"),
+                                        U("-PLIK_GOSPODARZY-"),
+                                        U("-WYBIERZ_PLIK_GOSPODARZY-"),
+                                        U("-WZOR_GOSPODARZY-"),
+                                        U("-OKIENKO_GOSPODARZY-"),
                                         U("KOD-utf-8-sig"),
                                         U("KOD-windows-1250"),
                                         U("KOD-mac_latin2"),

@@ -4,7 +4,7 @@
 //   przebieg_pulpitu <seed> <panes folder> [KEY | KEY=VALUE]...
 // KEY=VALUE sets an input's text or a check box's state (1 or 0) and raises its event; KEY alone
 // raises the event of a button, a radio button or the tabs. Each pane's lines go, joined by "\n",
-// into <panes folder>/druzyny.txt and wyniki.txt.
+// into <panes folder>/druzyny.txt, wyniki.txt and gospodarze.txt.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -36,6 +36,7 @@ int Uruchom(unsigned ziarno, const std::filesystem::path& folder_okienek,
             const std::vector<std::string_view>& zdarzenia) {
     testy::ZbiorLinii okienko_druzyn;
     testy::ZbiorLinii okienko_wynikow;
+    testy::ZbiorLinii okienko_gospodarzy;
     testy::NotesPrzegladarki przegladarka;
     ZrodloStale zrodlo_ziarna{ziarno};
     ZegarStaly zegar{chwila_testowa};
@@ -46,8 +47,8 @@ int Uruchom(unsigned ziarno, const std::filesystem::path& folder_okienek,
         okienko_wynikow.Dopisz(std::string_view(*blad));
     }
     KonwerterPlatformy konwerter;
-    Kontroler kontroler({okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn,
-                         zapis_wynikow, konwerter, KonwencjePlatformy()},
+    Kontroler kontroler({okienko_druzyn, okienko_wynikow, okienko_gospodarzy, przegladarka, zrodlo_ziarna, zegar,
+                         pliki_druzyn, zapis_wynikow, konwerter, KonwencjePlatformy()},
                         folder_wynikow);
     testy::OknoNaNiby okno;
     for (const std::string_view zdarzenie : zdarzenia) {
@@ -67,6 +68,7 @@ int Uruchom(unsigned ziarno, const std::filesystem::path& folder_okienek,
     }
     ZapiszOkienko(folder_okienek / "druzyny.txt", okienko_druzyn.linie);
     ZapiszOkienko(folder_okienek / "wyniki.txt", okienko_wynikow.linie);
+    ZapiszOkienko(folder_okienek / "gospodarze.txt", okienko_gospodarzy.linie);
     return 0;
 }
 

@@ -27,6 +27,7 @@ struct StronaObokPulpitu {
     Strona strona{std::make_unique<ZrodloStale>(2023), std::make_unique<ZegarStaly>(chwila_testowa)};
     std::vector<std::string> druzyny;
     std::vector<std::string> wyniki;
+    std::vector<std::string> gospodarze;
     std::vector<OdpowiedzStrony> odpowiedzi;
 
     void Plik(const std::string& nazwa, const std::string& bajty) {
@@ -42,6 +43,7 @@ struct StronaObokPulpitu {
                 strona.Obsluz(pulpit.okno.Nacisnij(krok.klucz));  // the bench's window already holds the change
             druzyny.insert(druzyny.end(), odpowiedz.linie_druzyn.begin(), odpowiedz.linie_druzyn.end());
             wyniki.insert(wyniki.end(), odpowiedz.linie_wynikow.begin(), odpowiedz.linie_wynikow.end());
+            gospodarze.insert(gospodarze.end(), odpowiedz.linie_gospodarzy.begin(), odpowiedz.linie_gospodarzy.end());
             odpowiedzi.push_back(std::move(odpowiedz));
         }
     }
@@ -175,6 +177,33 @@ TEST(Strona, OfertaZmieniaSieTylkoPrzyLosowaniu) {
     EXPECT_TRUE(o[4].losowanie);
     EXPECT_TRUE(o[4].pliki.empty());
     EXPECT_FALSE(o[4].linie_wynikow.empty());  // the refusal says why
+}
+
+// A host file on the page as on the desktop: its pane line by line and the draw's files; then its
+// template, offered in place of the draw's files, where the desktop writes it into its folder, and the
+// host pane says where it waits.
+TEST(Strona, GospodarzeJakNaPulpicie) {
+    StronaObokPulpitu obok;
+    obok.Plik("Liga.txt", std::string(cztery_druzyny));
+    obok.Plik("Liga_gospodarze.csv", "Drużyna;Dzień;Godzina;Boisko\r\n1;niedziela;11:00;Orlik, ul. Polna 1\r\n");
+    obok.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, "{folder}/Liga.txt"),
+                  Wpisz(klucz::plik_gospodarzy, "{folder}/Liga_gospodarze.csv"), Zaznacz(klucz::daty_kolejek, true),
+                  Wpisz(klucz::pierwsza_kolejka, "9.08.2025"), Nacisnij(klucz::losuj_terminarz)});
+    ASSERT_FALSE(obok.gospodarze.empty());
+    EXPECT_EQ(obok.gospodarze, obok.pulpit.okienko_gospodarzy.linie);
+    EXPECT_EQ(obok.wyniki, obok.WynikiPulpituNaStronie());
+    EXPECT_EQ(obok.OfertaStrony(), PlikiWFolderze(obok.pulpit.folder_wynikow));
+
+    obok.Wykonaj({Nacisnij(klucz::wzor_gospodarzy)});
+    std::vector<std::string> gospodarze_pulpitu = obok.pulpit.okienko_gospodarzy.linie;
+    ASSERT_TRUE(gospodarze_pulpitu.back().starts_with("Zapisano wzór pliku gospodarzy w folderze "));
+    gospodarze_pulpitu.back() = "Gotowe do pobrania pod okienkiem wyników: 2 pliki.";
+    EXPECT_EQ(obok.gospodarze, gospodarze_pulpitu);
+    EXPECT_TRUE(obok.odpowiedzi.back().linie_wynikow.empty());
+    const auto pulpitu = PlikiWFolderze(obok.pulpit.folder_wynikow);
+    EXPECT_EQ(obok.OfertaStrony(),
+              (std::map<std::string, std::string>{{"Liga_gospodarze.csv", pulpitu.at("Liga_gospodarze.csv")},
+                                                  {"Liga_gospodarze.xlsx", pulpitu.at("Liga_gospodarze.xlsx")}}));
 }
 
 // The page learns after every event how many of the season's changes no season file holds, as the

@@ -21,14 +21,15 @@ struct StanowiskoBezDysku {
     std::filesystem::path folder_wynikow;
     ZbiorLinii okienko_druzyn;
     ZbiorLinii okienko_wynikow;
+    ZbiorLinii okienko_gospodarzy;
     NotesPrzegladarki przegladarka;
     ZrodloStale zrodlo_ziarna{2023};
     ZegarStaly zegar{chwila_testowa};
     PlikiDruzynWPamieci pliki_druzyn;
     ZapisWynikowWPamieci zapis_wynikow;
     KonwerterPlatformy konwerter;
-    Kontroler kontroler{{okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn,
-                         zapis_wynikow, konwerter, KonwencjePlatformy()},
+    Kontroler kontroler{{okienko_druzyn, okienko_wynikow, okienko_gospodarzy, przegladarka, zrodlo_ziarna, zegar,
+                         pliki_druzyn, zapis_wynikow, konwerter, KonwencjePlatformy()},
                         folder_wynikow};
     OknoNaNiby okno;
 
@@ -49,8 +50,8 @@ TEST(KontrolerBezDysku, FolderRoboczyOdFrontu) {
     StanowiskoBezDysku domyslny(FolderDlaZapisuWyniku());
     EXPECT_EQ(domyslny.kontroler.Stan().ustawienia.wyjscie.folder_roboczy, FolderRoboczySystemu());
     StanowiskoBezDysku s(FolderDlaZapisuWyniku());
-    const Kontroler podany({s.okienko_druzyn, s.okienko_wynikow, s.przegladarka, s.zrodlo_ziarna, s.zegar,
-                            s.pliki_druzyn, s.zapis_wynikow, s.konwerter, KonwencjePlatformy()},
+    const Kontroler podany({s.okienko_druzyn, s.okienko_wynikow, s.okienko_gospodarzy, s.przegladarka, s.zrodlo_ziarna,
+                            s.zegar, s.pliki_druzyn, s.zapis_wynikow, s.konwerter, KonwencjePlatformy()},
                            s.folder_wynikow, "/pamiec/robocze");
     EXPECT_EQ(podany.Stan().ustawienia.wyjscie.folder_roboczy, std::filesystem::path("/pamiec/robocze"));
     EXPECT_EQ(podany.Stan().ustawienia.wyjscie.folder_dla_zapisu_wyniku, s.folder_wynikow);

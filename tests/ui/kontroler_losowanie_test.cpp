@@ -213,11 +213,12 @@ TEST(Losowanie, SkoroszytWZestawieAlboZadenPlik) {
 
     const std::filesystem::path brak = s.folder.Sciezka() / "nie ma";
     Stanowisko bez_folderu_roboczego;
-    Kontroler kontroler({bez_folderu_roboczego.okienko_druzyn, bez_folderu_roboczego.okienko_wynikow,
-                         bez_folderu_roboczego.przegladarka, bez_folderu_roboczego.zrodlo_ziarna,
-                         bez_folderu_roboczego.zegar, bez_folderu_roboczego.pliki_druzyn,
-                         bez_folderu_roboczego.zapis_wynikow, bez_folderu_roboczego.konwerter, KonwencjePlatformy()},
-                        s.folder_wynikow, brak);
+    Kontroler kontroler(
+        {bez_folderu_roboczego.okienko_druzyn, bez_folderu_roboczego.okienko_wynikow,
+         bez_folderu_roboczego.okienko_gospodarzy, bez_folderu_roboczego.przegladarka,
+         bez_folderu_roboczego.zrodlo_ziarna, bez_folderu_roboczego.zegar, bez_folderu_roboczego.pliki_druzyn,
+         bez_folderu_roboczego.zapis_wynikow, bez_folderu_roboczego.konwerter, KonwencjePlatformy()},
+        s.folder_wynikow, brak);
     OknoNaNiby okno;
     kontroler.Obsluz(okno.Wpisz(klucz::wybor_pliku_z_nazwami, s.folder.Sciezka().string() + "/Liga.txt"));
     kontroler.Obsluz(okno.Zaznacz(klucz::zapis_xlsx, true));

@@ -46,15 +46,16 @@ TEST(KontrolerOdpornosc, NieprzewidzianyBladCofaZdarzenie) {
     std::filesystem::create_directories(folder_wynikow);
     ZbiorLinii druzyny;
     ZbiorLinii wyniki;
+    ZbiorLinii gospodarze;
     NotesPrzegladarki przegladarka;
     PsujaceZrodlo zrodlo;
     ZegarStaly zegar{chwila_testowa};
     PlikiDruzynSystemowe pliki_druzyn;
     ZapisWynikowSystemowy zapis_wynikow;
     KonwerterPlatformy konwerter;
-    Kontroler kontroler(
-        {druzyny, wyniki, przegladarka, zrodlo, zegar, pliki_druzyn, zapis_wynikow, konwerter, KonwencjePlatformy()},
-        folder_wynikow);
+    Kontroler kontroler({druzyny, wyniki, gospodarze, przegladarka, zrodlo, zegar, pliki_druzyn, zapis_wynikow,
+                         konwerter, KonwencjePlatformy()},
+                        folder_wynikow);
     OknoNaNiby okno;
     ASSERT_TRUE(kontroler.Obsluz(okno.Wpisz(klucz::wybor_pliku_z_nazwami, folder.Zapisz("Liga.txt", Nazwy(4)))));
     const StanPetli przed = kontroler.Stan();

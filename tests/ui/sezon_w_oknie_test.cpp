@@ -51,6 +51,8 @@ const std::map<std::string_view, PoOtwarciu> po_otwarciu = {
     {klucz::przeloz_termin, PoOtwarciu::bez_zmian},
     {klucz::przeloz_wolny, PoOtwarciu::bez_zmian},
     {klucz::cofnij_numer, PoOtwarciu::bez_zmian},
+    // The season keeps the hosts' settings, not the file they came from.
+    {klucz::plik_gospodarzy, PoOtwarciu::bez_zmian},
     // The reading encoding's name when it is none of the nine offered; blank when it is one of them.
     {klucz::inny_kod_wartosc, PoOtwarciu::z_sezonu},
     {klucz::wynikowe_kodowanie, PoOtwarciu::bez_zmian},
@@ -107,6 +109,7 @@ TEST_P(SezonWOknie, OtwartyPokazujeToCoOknoLosowania) {
     losowania.przeloz_mecz = "1-2";
     losowania.przeloz_termin = "5.10.2025";
     losowania.cofnij_numer = "1";
+    losowania.plik_gospodarzy = "/ligi/Liga_gospodarze.xlsx";
     losowania.wszystkie_rundy_symetrycznie = p.symetrycznie;
     losowania.wynikowe_kodowanie = true;
     losowania.lista_wg_kolejek = true;
@@ -155,6 +158,7 @@ TEST_P(SezonWOknie, OtwartyPokazujeToCoOknoLosowania) {
     otwarcia.przeloz_mecz = "2-3";
     otwarcia.przeloz_termin = "8.03.2026";
     otwarcia.cofnij_numer = "2";
+    otwarcia.plik_gospodarzy = "/inne/Gospodarze.csv";
     for (const OpisElementu& opis : elementy_okna) {
         if (opis.rodzaj == RodzajElementu::pole_wyboru) {
             Zaznaczenie(otwarcia, opis) = !Zaznaczenie(losowania, opis);
@@ -205,6 +209,31 @@ TEST_P(SezonWOknie, OtwartyPokazujeToCoOknoLosowania) {
     EXPECT_EQ(otwarty.wymagania.naprzemienni, stan.wymagania.naprzemienni);
     EXPECT_EQ(otwarty.wymagania.start_dom, stan.wymagania.start_dom);
     EXPECT_EQ(otwarty.wymagania.wymagana_para_derbowa, stan.wymagania.wymagana_para_derbowa);
+}
+
+// The hosts' settings held at a draw are the season's, and an opened season's are the loop's again, in
+// place of any it held; a season without them leaves it none.
+TEST(SezonWOknie, UstawieniaGospodarzyTamIZPowrotem) {
+    StanPetli stan;
+    stan.druzyny = ListaZNazw({"Orzeł", "Sokół", "Wisła"});
+    UstawieniaGospodarzy gospodarze;
+    gospodarze.druzyny = {{DzienGospodarza::niedziela, CzytajGodzine("11:00"), "Orlik"}, {}, {}};
+    gospodarze.bez_wiersza = {1, 2};
+    stan.gospodarze = gospodarze;
+    const NumerLosowania numer = NowyNumer(7, 3);
+    GeneratorZNumeru generator(numer);
+    const WynikLosowania wynik = LosujSezon(*stan.druzyny, "Liga", 1, false, stan.wymagania, generator, nullptr);
+    ASSERT_EQ(wynik.kod, kod::mozliwe);
+    SezonZapisany sezon = SezonZOkna(stan, WartosciOkna{}, numer, wynik);
+    EXPECT_EQ(sezon.gospodarze, gospodarze);
+
+    StanPetli otwarty;
+    otwarty.gospodarze = UstawieniaGospodarzy{{{}, {}, {DzienGospodarza::sobota, std::nullopt, "Hala"}}, {0, 1}, {}};
+    PrzejmijSezon(sezon, otwarty);
+    EXPECT_EQ(otwarty.gospodarze, gospodarze);
+    sezon.gospodarze.reset();
+    PrzejmijSezon(sezon, otwarty);
+    EXPECT_FALSE(otwarty.gospodarze);
 }
 
 // clang-format off

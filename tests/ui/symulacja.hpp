@@ -94,6 +94,7 @@ struct Stanowisko {
     std::filesystem::path folder_wynikow = folder.Sciezka() / "Terminarze";
     ZbiorLinii okienko_druzyn;
     ZbiorLinii okienko_wynikow;
+    ZbiorLinii okienko_gospodarzy;
     NotesPrzegladarki przegladarka;
     ZrodloStale zrodlo_ziarna{2023};
     ZegarStaly zegar{chwila_testowa};
@@ -101,8 +102,8 @@ struct Stanowisko {
     ZapisWynikowSystemowy zapis_wynikow;
     KonwerterPlatformy konwerter;
     KonwencjeSystemu konwencje;
-    Kontroler kontroler{{okienko_druzyn, okienko_wynikow, przegladarka, zrodlo_ziarna, zegar, pliki_druzyn,
-                         zapis_wynikow, konwerter, konwencje},
+    Kontroler kontroler{{okienko_druzyn, okienko_wynikow, okienko_gospodarzy, przegladarka, zrodlo_ziarna, zegar,
+                         pliki_druzyn, zapis_wynikow, konwerter, konwencje},
                         folder_wynikow};
     OknoNaNiby okno;
 

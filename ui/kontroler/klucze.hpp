@@ -12,6 +12,7 @@ inline constexpr std::string_view grupa_zakladek = "-TABGROUP-";
 inline constexpr std::string_view zakladka_zespoly = "-TAB1-";
 inline constexpr std::string_view zakladka_terminarz = "-TAB2-";
 inline constexpr std::string_view zakladka_kalendarz = "-TAB4-";
+inline constexpr std::string_view zakladka_gospodarze = "-TAB5-";
 inline constexpr std::string_view zakladka_ustawienia = "-TAB3-";
 
 inline constexpr std::string_view wybor_pliku_z_nazwami = "-WYBOR_PLIKU_Z_NAZWAMI-";
@@ -54,6 +55,11 @@ inline constexpr std::string_view przeloz_wolny = "-PRZELOZ_WOLNY-";
 inline constexpr std::string_view przeloz = "-PRZELOZ-";
 inline constexpr std::string_view cofnij_numer = "-COFNIJ_NUMER-";
 inline constexpr std::string_view cofnij_zmiane = "-COFNIJ_ZMIANE-";
+
+inline constexpr std::string_view plik_gospodarzy = "-PLIK_GOSPODARZY-";
+inline constexpr std::string_view wybierz_plik_gospodarzy = "-WYBIERZ_PLIK_GOSPODARZY-";
+inline constexpr std::string_view wzor_gospodarzy = "-WZOR_GOSPODARZY-";
+inline constexpr std::string_view okienko_gospodarzy = "-OKIENKO_GOSPODARZY-";
 // The results pane's context menu entry that opens the output folder.
 inline constexpr std::string_view otworz_folder_wynikow = "-OTWORZ_FOLDER_WYNIKOW-";
 

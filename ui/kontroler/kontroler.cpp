@@ -36,6 +36,7 @@ Kontroler::Kontroler(const Otoczenie& otoczenie, std::filesystem::path folder_wy
                      std::filesystem::path folder_roboczy)
     : okienko_druzyn_(otoczenie.okienko_druzyn),
       okienko_wynikow_(otoczenie.okienko_wynikow),
+      okienko_gospodarzy_(otoczenie.okienko_gospodarzy),
       przegladarka_(otoczenie.przegladarka),
       zrodlo_ziarna_(otoczenie.zrodlo_ziarna),
       zegar_(otoczenie.zegar),
@@ -124,6 +125,9 @@ bool Kontroler::ObsluzKroki(const Zdarzenie& zdarzenie) {
     } else if (klucz == klucz::wybor_pliku_z_nazwami) {  // 11
         WybierzPlik(wartosci.wybor_pliku_z_nazwami);
     }
+    if (klucz == klucz::plik_gospodarzy) {  // 11, for the host file: read in the encoding steps 4 and 5 chose
+        WybierzPlikGospodarzy(wartosci.plik_gospodarzy);
+    }
     if (klucz == klucz::losuj_terminarz) {  // 12
         LosujTerminarz(wartosci);
     }
@@ -135,6 +139,9 @@ bool Kontroler::ObsluzKroki(const Zdarzenie& zdarzenie) {
     }
     if (klucz == klucz::cofnij_zmiane) {  // 12, for the held season: a change taken back
         CofnijZmiane(wartosci);
+    }
+    if (klucz == klucz::wzor_gospodarzy) {  // 12, for the host file: its template for the clubs
+        ZapiszWzorGospodarzy();
     }
     return true;
 }
@@ -179,6 +186,7 @@ void Kontroler::WybierzPlik(const std::string& sciezka) {
     if (const auto powtorzenia = OpisPowtorzen(*stan_.druzyny)) {
         okienko_druzyn_.Dopisz(teksty::Wypelnij(teksty::nk_100, {*powtorzenia}));
     }
+    GospodarzeNowejListy();
 }
 
 void Kontroler::DopiszPodpowiedz(const WynikWczytania& wczytane) {
@@ -250,7 +258,7 @@ bool Kontroler::OdmowLosowania(const WartosciOkna& wartosci) {
         okienko_wynikow_.Dopisz(RaportNiemoznosci(stan_.liga, odmowa.komunikaty));
         return true;
     }
-    return false;
+    return OdmowGospodarzy();
 }
 
 std::optional<NumerLosowania> Kontroler::UstalNumer(const WartosciOkna& wartosci) {
@@ -295,10 +303,18 @@ WlaczoneFormaty Kontroler::PokazSezon(SezonZapisany& sezon, bool z_plikami) {
     const std::optional<Kalendarz> kalendarz = sezon.KalendarzSezonu();
     DaneRaportu dane{*stan_.druzyny, stan_.liga, sezon.liczba_rund, sezon.terminarz, kalendarz ? &*kalendarz : nullptr,
                      zegar_.Teraz(), &sezon};
-    std::optional<TerminyMeczow> po_zmianach;
-    if (kalendarz && !sezon.zmiany.empty()) {
-        po_zmianach = TerminyPoZmianach(sezon.terminarz, *kalendarz, sezon.zmiany);
-        dane.terminy_meczow = &*po_zmianach;
+    // The terms once the changes apply, which the reports read only when there are some.
+    std::optional<TerminyMeczow> terminy;
+    if (kalendarz) {
+        terminy = TerminyPoZmianach(sezon.terminarz, *kalendarz, sezon.zmiany);
+    }
+    if (terminy && !sezon.zmiany.empty()) {
+        dane.terminy_meczow = &*terminy;
+    }
+    std::optional<MiejscaMeczow> miejsca;
+    if (sezon.gospodarze) {
+        miejsca = MiejscaSezonu(sezon, *sezon.gospodarze);
+        dane.miejsca = &*miejsca;
     }
     UstawieniaWyjscia wyjscie = ustawienia.wyjscie;
     if (!z_plikami) {
@@ -309,10 +325,8 @@ WlaczoneFormaty Kontroler::PokazSezon(SezonZapisany& sezon, bool z_plikami) {
     std::optional<Publikacja> dotad = sezon.opublikowane;
     bool publikuje = false;
     if (kalendarz && wyjscie.formaty[format_ics]) {
-        const TerminyMeczow terminy =
-            po_zmianach ? *po_zmianach : TerminyPoZmianach(sezon.terminarz, *kalendarz, sezon.zmiany);
         sezon.opublikowane =
-            Opublikuj(sezon.terminarz, *stan_.druzyny, terminy, kalendarz->godzina, sezon.opublikowane);
+            Opublikuj(sezon.terminarz, *stan_.druzyny, *terminy, kalendarz->godzina, sezon.opublikowane);
         dane.sekwencje = sezon.opublikowane->sekwencja;
         publikuje = true;
     }

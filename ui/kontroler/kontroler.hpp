@@ -8,13 +8,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "gospodarze/ustawienia_gospodarzy.hpp"
 #include "losowanie/generator.hpp"
 #include "losowanie/pliki_druzyn.hpp"
 #include "raporty/ujscie.hpp"
 #include "raporty/wydruk.hpp"
 #include "raporty/wyjscie.hpp"  // FolderRoboczySystemu
 #include "raporty/zapis_wynikow.hpp"
+#include "sezon/miejsca_meczow.hpp"
 #include "sezon/numer_losowania.hpp"
 #include "sezon/plik_sezonu.hpp"
 #include "ui/kontroler/przegladarka.hpp"
@@ -33,6 +36,7 @@ namespace ligomat {
 struct Otoczenie {
     UjscieLinii& okienko_druzyn;
     UjscieLinii& okienko_wynikow;
+    UjscieLinii& okienko_gospodarzy;  // "Gospodarze drużyn": the host file read, or why not
     Przegladarka& przegladarka;
     ZrodloZiarna& zrodlo_ziarna;  // the seed of a draw whose number is not typed
     const Zegar& zegar;           // the moment a draw's files are stamped with
@@ -104,6 +108,30 @@ private:
     // they were dropped, in the team pane too when the act was there.
     void PorzucSezon(bool w_okienku_druzyn);
     void UstawNiezapisane(int ile);
+    // The host file at the input's path: read against the list held (a season's, or a team file's that
+    // loaded) when it names a file, listed in its pane, and applied to the held season; a blank path
+    // lets the settings go. Silence for a path that names no file yet, as for a team file.
+    void WybierzPlikGospodarzy(const std::string& sciezka);
+    // The host file at the path held, read against the list held in the reading encoding.
+    WynikOdczytuGospodarzy CzytajPlikGospodarzy();
+    // A new team list: the host file read again for it, or the settings of the list before let go.
+    void GospodarzeNowejListy();
+    // At the press: the host file read again, as the clubs may have changed it since; true when it is
+    // refused, and the draw with it. With no path, the settings held (an opened season's) or none.
+    bool OdmowGospodarzy();
+    // Settings read for the list held: listed, and held for the next draw.
+    void PrzyjmijGospodarzy(UstawieniaGospodarzy ustawienia);
+    // The reader's lines under the head `wzor` names the path in, set apart in the host pane.
+    void PokazOdmoweGospodarzy(std::string_view wzor, const std::vector<std::string>& bledy);
+    // The settings held taken by the held season: its reports shown again without a draw, one unsaved
+    // change more, and a line on what they changed; nothing when they are the season's already.
+    void ZastosujGospodarzyDoSezonu();
+    // An opened season's own settings in the host pane; `byly`: whether the loop held some before.
+    void PokazGospodarzySezonu(const std::string& sciezka, const SezonZapisany& sezon, bool byly);
+    // "<liga>_gospodarze.xlsx" and ".csv" for the list held, written as one set into the output folder.
+    void ZapiszWzorGospodarzy();
+    // Each match's day, hour and ground in `sezon` under `gospodarze`, over its terms once its changes apply.
+    static MiejscaMeczow MiejscaSezonu(const SezonZapisany& sezon, const UstawieniaGospodarzy& gospodarze);
     // The held season's file as "Zapisz pliki sezonu" names it, for the lines about its unsaved changes.
     std::string NazwaPlikuSezonu() const;
     // Why the season file already standing where `nowy` would write its own must stay, or none when it
@@ -114,6 +142,7 @@ private:
 
     UjscieLinii& okienko_druzyn_;
     UjscieLinii& okienko_wynikow_;
+    UjscieLinii& okienko_gospodarzy_;
     Przegladarka& przegladarka_;
     ZrodloZiarna& zrodlo_ziarna_;
     const Zegar& zegar_;

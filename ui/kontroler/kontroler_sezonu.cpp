@@ -134,10 +134,12 @@ void Kontroler::OtworzSezon(const std::string& sciezka, const WartosciOkna& wart
     PorzucSezon(true);
     // The loop takes the season's state as its own, and the window shows it, raising no event.
     stan_.liga = LigaSezonu(sciezka, sezon.numer_losowania, separatory_sciezki_);
+    const bool byli_gospodarze = stan_.gospodarze.has_value();
     PrzejmijSezon(sezon, stan_);
     do_pokazania_ = WidokSezonu(sezon, stan_.ustawienia, wartosci);
 
     okienko_druzyn_.Dopisz(ListingDruzyn(stan_.liga, *stan_.druzyny));
+    PokazGospodarzySezonu(sciezka, sezon, byli_gospodarze);
     okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_147, {sciezka}));
     okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {sezon.numer_losowania}));
     if (!sezon.zmiany.empty()) {

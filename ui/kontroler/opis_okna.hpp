@@ -71,8 +71,9 @@ struct Czcionka {
     int punkty = 0;
 };
 
-// What a file-browse button offers: team files (.txt) or season files (.ligomat).
-enum class RodzajPliku { druzyny, sezon };
+// What a file-browse button offers: team files (.txt), season files (.ligomat) or host files (.csv,
+// .txt, .xlsx).
+enum class RodzajPliku { druzyny, sezon, gospodarze };
 
 // The panes' font: report columns are aligned with blanks, so it is one of fixed width.
 inline constexpr Czcionka czcionka_okienek{"Courier New", 8};
@@ -92,6 +93,8 @@ struct OpisElementu {
     std::string_view etykieta = {};
     // What the page shows in its place where the desktop's text is not true there; empty: the same.
     std::string_view etykieta_strony = {};
+    // The hint shown when it is pointed at, and told by screen readers after its name; empty: none.
+    std::string_view podpowiedz = {};
     // A label's text goes on with `odstep` and this setting of the build.
     const std::string_view* dopisek = nullptr;
     std::string_view odstep = {};
@@ -358,6 +361,23 @@ inline constexpr auto po_formatach = std::to_array<OpisElementu>({
     {.rodzaj = R::etykieta, .etykieta = teksty::no_140, .linia = 5, .kolumna = 2, .wyrownanie = W::lewo},
     {.rodzaj = R::przycisk, .klucz = klucz::cofnij_zmiane, .etykieta = teksty::no_141, .linia = 6, .kolumna = 1,
      .wyrownanie = W::lewo},
+
+    // The clubs' host file: read into the pane below, and its template written for the clubs to fill in.
+    {.rodzaj = R::zakladka, .klucz = klucz::zakladka_gospodarze, .etykieta = teksty::no_200},
+    {.rodzaj = R::ramka, .etykieta = teksty::no_201, .uklad = Uklad::siatka, .rozciagana_kolumna = 1},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_202, .linia = 0, .kolumna = 0, .wyrownanie = W::prawo,
+     .znaki = 15},
+    {.rodzaj = R::wejscie, .klucz = klucz::plik_gospodarzy, .podpowiedz = teksty::no_210, .linia = 0, .kolumna = 1,
+     .znaki = 60, .tekst = &WartosciOkna::plik_gospodarzy},
+    {.rodzaj = R::przycisk_pliku, .klucz = klucz::wybierz_plik_gospodarzy, .etykieta = teksty::no_203,
+     .podpowiedz = teksty::no_211, .linia = 0, .kolumna = 2, .cel = klucz::plik_gospodarzy,
+     .plik = RodzajPliku::gospodarze},
+    {.rodzaj = R::etykieta, .etykieta = teksty::no_204, .linia = 1, .kolumna = 1, .rozpiecie = 2,
+     .wyrownanie = W::lewo},
+    {.rodzaj = R::przycisk, .klucz = klucz::wzor_gospodarzy, .etykieta = teksty::no_205, .podpowiedz = teksty::no_212,
+     .linia = 2, .kolumna = 1, .wyrownanie = W::lewo},
+    {.rodzaj = R::okienko, .klucz = klucz::okienko_gospodarzy, .etykieta = teksty::no_206,
+     .podpowiedz = teksty::no_213, .znaki = 90, .linie = 22, .czcionka = czcionka_okienek},
 
     {.rodzaj = R::zakladka, .klucz = klucz::zakladka_ustawienia, .etykieta = teksty::no_010},
     {.rodzaj = R::ramka, .etykieta = teksty::no_048, .uklad = Uklad::siatka, .rozciagana_kolumna = 1 + kolumny_kodowan},

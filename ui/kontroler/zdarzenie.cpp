@@ -82,6 +82,7 @@ SezonZapisany SezonZOkna(const StanPetli& stan, const WartosciOkna& wartosci, co
     if (wynik.kalendarz) {
         sezon.terminy = wynik.kalendarz->terminy;
     }
+    sezon.gospodarze = stan.gospodarze;
     return sezon;
 }
 
@@ -94,6 +95,7 @@ void PrzejmijSezon(const SezonZapisany& sezon, StanPetli& stan) {
     stan.druzyny = sezon.Druzyny();
     stan.plik_niewczytany = false;
     stan.wymagania = sezon.wymagania;
+    stan.gospodarze = sezon.gospodarze;
     Ustawienia& ustawienia = stan.ustawienia;
     ustawienia.liczba_rund = sezon.liczba_rund;
     ustawienia.wszystkie_rundy_symetrycznie = sezon.wszystkie_rundy_symetrycznie;

@@ -38,6 +38,7 @@ struct WartosciOkna {
     std::string przeloz_mecz;
     std::string przeloz_termin;
     std::string cofnij_numer;
+    std::string plik_gospodarzy;
     bool wszystkie_rundy_symetrycznie = false;
     bool wynikowe_kodowanie = false;
     bool lista_wg_kolejek = false;
@@ -85,16 +86,17 @@ TekstyWymagan TekstyWymaganOkna(const WartosciOkna& wartosci);
 // sezon/'s.
 //
 // The season as its file keeps it, from what a draw was given and what it gave: the list as loaded,
-// the inputs as shown, the settings and requirements held, the number, the schedule and its terms. The
-// formats and what its calendars published are noted when its files are written.
+// the inputs as shown, the settings, requirements and hosts' settings held, the number, the schedule and
+// its terms. The formats and what its calendars published are noted when its files are written.
 SezonZapisany SezonZOkna(const StanPetli& stan, const WartosciOkna& wartosci, const NumerLosowania& numer,
                          const WynikLosowania& wynik);
 // The season's calendar as the window shows it now: whether it is on, and the "Kalendarz" tab. Its
 // terms are the calendar's to give.
 void UstawKalendarzZOkna(SezonZapisany& sezon, const WartosciOkna& wartosci, const Ustawienia& ustawienia);
 // An opened season taken as the loop's own, as if each input had been typed: its list and
-// requirements, its settings, and its files ticked as they were written, so that "Zapisz pliki sezonu"
-// writes that set again. The path and the league are its file's, for the caller to set.
+// requirements, its settings and hosts' settings, and its files ticked as they were written, so that
+// "Zapisz pliki sezonu" writes that set again. The path and the league are its file's, for the caller
+// to set; the host file's path stays as typed.
 void PrzejmijSezon(const SezonZapisany& sezon, StanPetli& stan);
 // What the window shows of an opened season, over `dotad`, the values of the event that opened it:
 // every input and check box a setting of `ustawienia` (as PrzejmijSezon left them) shows or the season

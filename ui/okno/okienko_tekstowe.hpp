@@ -1,4 +1,4 @@
-// The two panes: their font and size, and each pane as a sink of lines.
+// The panes: their font and size, and each pane as a sink of lines.
 #pragma once
 
 #include <QFont>

@@ -26,8 +26,9 @@ Program::Program(const std::filesystem::path& folder_wynikow, std::unique_ptr<Wy
       okno_(Ustawienia{}, *wybor_pliku_),
       okienko_druzyn_(*okno_.Elementy().Okienko(klucz::okienko_druzyn)),
       okienko_wynikow_(*okno_.Elementy().Okienko(klucz::okienko_wynikow)),
-      kontroler_({okienko_druzyn_, okienko_wynikow_, *przegladarka_, *zrodlo_ziarna_, *zegar_, *pliki_druzyn_,
-                  *zapis_wynikow_, konwerter_, KonwencjePlatformy()},
+      okienko_gospodarzy_(*okno_.Elementy().Okienko(klucz::okienko_gospodarzy)),
+      kontroler_({okienko_druzyn_, okienko_wynikow_, okienko_gospodarzy_, *przegladarka_, *zrodlo_ziarna_, *zegar_,
+                  *pliki_druzyn_, *zapis_wynikow_, konwerter_, KonwencjePlatformy()},
                  folder_wynikow_) {
     if (blad_folderu_) {
         okienko_wynikow_.Dopisz(std::string_view(*blad_folderu_));
@@ -61,6 +62,7 @@ bool Program::Obsluz(const Zdarzenie& zdarzenie) {
         // Whatever the event appended goes into each pane in one edit.
         okienko_druzyn_.Wyslij();
         okienko_wynikow_.Wyslij();
+        okienko_gospodarzy_.Wyslij();
     } catch (...) {
         DopiszBladProgramu();
         // A pane that failed must not keep the window from closing.

@@ -1,5 +1,5 @@
 // The running program: output folder first, then the window, the controller on its events and
-// the two panes as the controller's sinks.
+// the three panes as the controller's sinks.
 #pragma once
 
 #include <filesystem>
@@ -59,6 +59,7 @@ private:
     OknoLigomatu okno_;
     OkienkoTekstowe okienko_druzyn_;
     OkienkoTekstowe okienko_wynikow_;
+    OkienkoTekstowe okienko_gospodarzy_;
     Kontroler kontroler_;
     bool petla_trwa_ = true;
 };

@@ -43,6 +43,13 @@ void Nazwij(QObject& obiekt, std::string_view klucz) {
     }
 }
 
+// The hint shown when the element is pointed at; screen readers tell it as its description.
+void Podpowiedz(QWidget& element, const OpisElementu& opis) {
+    if (!opis.podpowiedz.empty()) {
+        element.setToolTip(Tekst(opis.podpowiedz));
+    }
+}
+
 // Where an element other than a label stands in its cell or line; a label fills it and places its text.
 Qt::Alignment Miejsce(const OpisElementu& opis) {
     if (opis.rodzaj == R::etykieta) {
@@ -157,6 +164,7 @@ struct Budowa {
                 throw std::logic_error("not an element of a line: " + std::string(opis.klucz));
         }
         Nazwij(*element, opis.klucz);
+        Podpowiedz(*element, opis);
         e.obiekty[i] = element;
         if (opis.rodzaj != R::etykieta) {
             kolejnosc.push_back(element);
@@ -252,6 +260,7 @@ struct Budowa {
             } else {
                 WidokLinii* okienko = Okienko(opis);
                 Nazwij(*okienko, opis.klucz);
+                Podpowiedz(*okienko, opis);
                 e.obiekty[i] = okienko;
                 kolejnosc.push_back(okienko);
                 kolumna->addWidget(okienko, 1);

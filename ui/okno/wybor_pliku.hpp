@@ -15,7 +15,7 @@ namespace ligomat {
 class WyborPliku {
 public:
     virtual ~WyborPliku() = default;
-    // Offers the files of `rodzaj` (team files or season files) and returns at once, without a nested
+    // Offers the files of `rodzaj` (team, season or host files) and returns at once, without a nested
     // event loop. Calls `po_wyborze` once for a confirmed choice, never for a cancelled one.
     virtual void Pokaz(QWidget& rodzic, RodzajPliku rodzaj, std::function<void(const QString&)> po_wyborze) = 0;
 };

@@ -35,9 +35,11 @@ inline constexpr const char* kFolderRoboczyStrony = "/tmp";
 struct OdpowiedzStrony {
     std::vector<std::string> linie_druzyn;  // appended to the teams pane by this event
     std::vector<std::string> linie_wynikow;
+    std::vector<std::string> linie_gospodarzy;
     std::vector<std::string> adresy;  // the help page or the home page, for a new tab
-    // A press of the draw button or of "Zapisz pliki sezonu": the files offered so far give way to `pliki`, which are
-    // empty when the press made no whole set (a refusal, a file that cannot be encoded, no file at all).
+    // A press of the draw button, of "Zapisz pliki sezonu" or of the host file's template: the files offered so far
+    // give way to `pliki`, which are empty when the press made no whole set (a refusal, a file that cannot be
+    // encoded, no file at all).
     bool losowanie = false;
     std::vector<PlikArchiwum> pliki;  // under their desktop names, in the order they were written
     std::string liga;                 // the league the page prints as its title
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<Zegar> zegar_;
     Linie okienko_druzyn_;
     Linie okienko_wynikow_;
+    Linie okienko_gospodarzy_;
     Adresy adresy_;
     PlikiDruzynWPamieci pliki_druzyn_;
     ZapisWynikowWPamieci zapis_wynikow_;  // every set succeeds: nothing leaves memory

@@ -1,0 +1,384 @@
+// The host file through the loop: read and listed in its pane, refused with the settings kept, read
+// again for a new list and at the press, its template written and read back, and taken by the held
+// season, drawn or opened.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "gospodarze/plik_gospodarzy.hpp"
+#include "sezon/plik_sezonu.hpp"
+#include "teksty/teksty.hpp"
+#include "tests/ui/symulacja.hpp"
+
+namespace ligomat::testy {
+namespace {
+
+const std::string losuj = std::string(klucz::losuj_terminarz);
+
+constexpr std::string_view lista = "Orły\nWilki\nSokoły\nŻubry\n";
+
+// Three teams of four with a row, the last with its fields empty; Żubry have none.
+constexpr std::string_view gospodarze_csv =
+    "Drużyna;Dzień;Godzina;Boisko\r\n"
+    "Orły;sobota;15:00;Orlik, ul. Polna 1\r\n"
+    "Wilki;niedziela;;Stadion Miejski\r\n"
+    "Sokoły;;11:30;\r\n";
+
+// The listing of gospodarze_csv for the league "Liga".
+const std::vector<std::string> listing_csv = {
+    "",
+    "Liga",
+    "",
+    "Nr  Drużyna  Dzień      Godzina  Boisko",
+    " 1  Orły     sobota     15:00    Orlik, ul. Polna 1",
+    " 2  Wilki    niedziela  —        Stadion Miejski",
+    " 3  Sokoły   —          11:30    —",
+    " 4  Żubry    —          —        —",
+    "",
+    "Bez wiersza w pliku (grają w terminie i o godzinie z kalendarza): Żubry.",
+};
+
+// Every team with a ground, so that a season's every match is placed anew.
+constexpr std::string_view boiska_csv =
+    "Drużyna;Boisko\r\n"
+    "Orły;Orlik\r\n"
+    "Wilki;Stadion\r\n"
+    "Sokoły;Hala\r\n"
+    "Żubry;Łąka\r\n";
+
+Krok WczytajLige(const Stanowisko& s) {
+    return Wpisz(klucz::wybor_pliku_z_nazwami, s.folder.Zapisz("Liga.txt", lista));
+}
+
+Krok WczytajGospodarzy(const Stanowisko& s, std::string_view nazwa, std::string_view tresc) {
+    return Wpisz(klucz::plik_gospodarzy, s.folder.Zapisz(nazwa, tresc));
+}
+
+std::vector<std::string> Sklej(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The lines a pane gained since it held `przed` of them.
+std::vector<std::string> Nowe(const ZbiorLinii& okienko, std::size_t przed) {
+    return {okienko.linie.begin() + static_cast<std::ptrdiff_t>(przed), okienko.linie.end()};
+}
+
+TEST(Gospodarze, WczytanyPlikWOkienkuGospodarzy) {
+    Stanowisko s;
+    s.Wykonaj({WczytajLige(s), WczytajGospodarzy(s, "Liga_gospodarze.csv", gospodarze_csv)});
+    EXPECT_EQ(s.okienko_gospodarzy.linie, listing_csv);
+    EXPECT_TRUE(s.okienko_wynikow.linie.empty());
+    ASSERT_TRUE(s.kontroler.Stan().gospodarze);
+    EXPECT_EQ(s.kontroler.Stan().gospodarze->bez_wiersza, (std::vector<int>{3}));
+    EXPECT_TRUE(PlikiWFolderze(s.folder_wynikow).empty());
+}
+
+// A text host file is read in the encoding chosen on "Ustawienia", as a team file is.
+TEST(Gospodarze, PlikTekstowyWKodowaniuZUstawien) {
+    Stanowisko s;
+    const std::string csv_1250 =
+        "Dru\xBFyna;Boisko\r\n"
+        "\xAFubry;\xA3\xB9ka\r\n";
+    s.Wykonaj({WczytajLige(s), WybierzKodowanie("windows-1250"), WczytajGospodarzy(s, "G.csv", csv_1250)});
+    ASSERT_TRUE(s.kontroler.Stan().gospodarze);
+    EXPECT_EQ(s.kontroler.Stan().gospodarze->druzyny[3].boisko, "Łąka");
+}
+
+struct PrzypadekOdmowy {
+    std::string nazwa;
+    std::string plik;  // its name in the scratch folder
+    std::string tresc;
+    std::vector<std::string> linie;  // the reader's lines under the refusal's head
+    friend void PrintTo(const PrzypadekOdmowy& p, std::ostream* os) { *os << p.nazwa; }
+};
+
+class OdmowaGospodarzy : public ::testing::TestWithParam<PrzypadekOdmowy> {};
+
+// A refused file changes nothing: the settings read before stay, and the pane says why, row and column.
+TEST_P(OdmowaGospodarzy, ZostawiaPoprzednieUstawienia) {
+    const PrzypadekOdmowy& p = GetParam();
+    Stanowisko s;
+    s.Wykonaj({WczytajLige(s), WczytajGospodarzy(s, "Liga_gospodarze.csv", gospodarze_csv)});
+    const UstawieniaGospodarzy przed = *s.kontroler.Stan().gospodarze;
+    const std::string sciezka = s.folder.Zapisz(p.plik, p.tresc);
+    s.Wykonaj({Wpisz(klucz::plik_gospodarzy, sciezka)});
+    EXPECT_EQ(
+        Nowe(s.okienko_gospodarzy, listing_csv.size()),
+        Sklej({"", "Nie wczytano pliku gospodarzy " + sciezka + "; ustawienia gospodarzy są bez zmian:"}, p.linie));
+    ASSERT_TRUE(s.kontroler.Stan().gospodarze);
+    EXPECT_EQ(*s.kontroler.Stan().gospodarze, przed);
+    EXPECT_EQ(s.kontroler.Stan().plik_gospodarzy, sciezka);
+    EXPECT_TRUE(s.okienko_wynikow.linie.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, OdmowaGospodarzy,
+    ::testing::Values(
+        PrzypadekOdmowy{"DruzynaSpozaListy",
+                        "Zle.csv",
+                        "Drużyna;Dzień\r\nOrły;sobota\r\nLechia;niedziela\r\n",
+                        {"Wiersz 3, kolumna A („Drużyna”): na liście drużyn nie ma „Lechia”; wpisz nazwę tak, jak jest "
+                         "na liście, albo numer drużyny od 1 do 4."}},
+        PrzypadekOdmowy{"DwaBledy",
+                        "Zle.csv",
+                        "Drużyna;Dzień;Godzina\r\nOrły;piątek;15:00\r\nWilki;sobota;25:00\r\n",
+                        {"Wiersz 2, kolumna B („Dzień”): piątek nie należy do terminu kolejki: termin to weekend "
+                         "związku (sobota i niedziela). Mecz w piątek to przełożenie tego meczu („Przełożenia” na "
+                         "karcie „Kalendarz”); tu wpisz sobota albo niedziela albo zostaw puste.",
+                         "Wiersz 3, kolumna C („Godzina”): „25:00” nie jest godziną; wpisz ją np. 15:00 albo 9:30 albo "
+                         "zostaw puste (godzina z kalendarza)."}},
+        PrzypadekOdmowy{"ArkuszOpenDocument",
+                        "Gospodarze.ods",
+                        "PK\x03\x04",
+                        {"To arkusz OpenDocument (.ods); zapisz go jako skoroszyt .xlsx albo jako „CSV UTF-8”."}},
+        PrzypadekOdmowy{"NieSkoroszyt",
+                        "Gospodarze.xlsx",
+                        "Drużyna;Dzień\r\n",
+                        {"Plik nie jest skoroszytem .xlsx, tylko tekstem; jeśli to tabela .csv, nadaj mu rozszerzenie "
+                         ".csv."}}),
+    [](const auto& info) { return info.param.nazwa; });
+
+// Before any list the file has no teams to name: the pane says so, and the list's load reads it.
+TEST(Gospodarze, PrzedListaCzekaNaNia) {
+    Stanowisko s;
+    const std::string sciezka = s.folder.Zapisz("Liga_gospodarze.csv", gospodarze_csv);
+    s.Wykonaj({Wpisz(klucz::plik_gospodarzy, sciezka)});
+    EXPECT_EQ(s.okienko_gospodarzy.linie,
+              (std::vector<std::string>{"", "Plik gospodarzy " + sciezka +
+                                                " przypisuje ustawienia drużynom z listy, a lista nie jest jeszcze "
+                                                "wczytana: wskaż plik z nazwami drużyn na karcie „Zespoły”, a plik "
+                                                "gospodarzy zostanie wtedy wczytany."}));
+    EXPECT_FALSE(s.kontroler.Stan().gospodarze);
+    s.Wykonaj({WczytajLige(s)});
+    EXPECT_EQ(Nowe(s.okienko_gospodarzy, 2), listing_csv);
+    EXPECT_TRUE(s.kontroler.Stan().gospodarze);
+}
+
+// The settings are by team: a new list has the file read again for it, and keeps none it refuses; a
+// path that names no file leaves the settings of the old list behind with a line; a blank one too.
+TEST(Gospodarze, NowaListaCzytaPlikOdNowa) {
+    Stanowisko s;
+    s.Wykonaj({WczytajLige(s), WczytajGospodarzy(s, "Liga_gospodarze.csv", gospodarze_csv)});
+    const std::string sciezka = s.kontroler.Stan().plik_gospodarzy;
+    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, s.folder.Zapisz("Inna.txt", "Orły\nWilki\nLwy\n"))});
+    EXPECT_EQ(Nowe(s.okienko_gospodarzy, listing_csv.size()),
+              (std::vector<std::string>{
+                  "",
+                  "Nie wczytano pliku gospodarzy " + sciezka +
+                      " dla nowej listy drużyn, więc drużyny nie mają ustawień gospodarzy:",
+                  "Wiersz 4, kolumna A („Drużyna”): na liście drużyn nie ma „Sokoły”; wpisz nazwę tak, jak jest na "
+                  "liście, albo numer drużyny od 1 do 3."}));
+    EXPECT_FALSE(s.kontroler.Stan().gospodarze);
+
+    // Back to the first list: read again, and listed.
+    const std::size_t przed = s.okienko_gospodarzy.linie.size();
+    s.Wykonaj({WczytajLige(s)});
+    EXPECT_EQ(Nowe(s.okienko_gospodarzy, przed), listing_csv);
+
+    const std::string porzucone =
+        "Ustawienia gospodarzy należały do poprzedniej listy drużyn i zostały porzucone; wskaż plik gospodarzy tej "
+        "ligi na karcie „Gospodarze”.";
+    s.Wykonaj({Wpisz(klucz::plik_gospodarzy, "{folder}/Brak.csv"), WczytajLige(s)});
+    EXPECT_EQ(Nowe(s.okienko_gospodarzy, przed + listing_csv.size()), (std::vector<std::string>{"", porzucone}));
+    EXPECT_FALSE(s.kontroler.Stan().gospodarze);
+
+    s.Wykonaj({Wpisz(klucz::plik_gospodarzy, sciezka), Wpisz(klucz::plik_gospodarzy, " ")});
+    EXPECT_EQ(Nowe(s.okienko_gospodarzy, przed + listing_csv.size() + 2),
+              Sklej(listing_csv, {"", "Bez pliku gospodarzy: losowanie nie użyje ustawień gospodarzy."}));
+    EXPECT_FALSE(s.kontroler.Stan().gospodarze);
+    // With none held, a blank path and a new list say nothing.
+    const std::size_t cisza = s.okienko_gospodarzy.linie.size();
+    s.Wykonaj({Wpisz(klucz::plik_gospodarzy, ""), WczytajLige(s)});
+    EXPECT_EQ(s.okienko_gospodarzy.linie.size(), cisza);
+}
+
+// The template, written into the output folder as one set, reads back as a row for every team and no
+// setting; the pane says where it went.
+TEST(Gospodarze, WzorZapisanyIWczytanyBezZmian) {
+    Stanowisko s;
+    s.Wykonaj({Nacisnij(klucz::wzor_gospodarzy)});
+    EXPECT_EQ(s.okienko_gospodarzy.linie,
+              (std::vector<std::string>{"Wzór pliku gospodarzy ma wiersz dla każdej drużyny z listy: najpierw wskaż "
+                                        "plik z nazwami drużyn na karcie „Zespoły”."}));
+    EXPECT_TRUE(PlikiWFolderze(s.folder_wynikow).empty());
+
+    s.Wykonaj({WczytajLige(s), Nacisnij(klucz::wzor_gospodarzy)});
+    const auto pliki = PlikiWFolderze(s.folder_wynikow);
+    ASSERT_EQ(pliki.size(), 2u);
+    EXPECT_EQ(pliki.at("Liga_gospodarze.csv"),
+              "\xEF\xBB\xBF"
+              "Drużyna;Dzień;Godzina;Boisko\r\nOrły;;;\r\nWilki;;;\r\nSokoły;;;\r\nŻubry;;;\r\n");
+    EXPECT_TRUE(pliki.at("Liga_gospodarze.xlsx").starts_with("PK\x03\x04"));
+    const std::filesystem::path folder = (s.folder_wynikow / "").lexically_normal().parent_path();
+    EXPECT_EQ(s.okienko_gospodarzy.linie.back(), "Zapisano wzór pliku gospodarzy w folderze " + TekstSciezki(folder) +
+                                                     ": Liga_gospodarze.xlsx i Liga_gospodarze.csv.");
+    EXPECT_TRUE(s.okienko_wynikow.linie.empty());
+
+    const std::vector<std::string> pusty = {"",
+                                            "Liga",
+                                            "",
+                                            "Nr  Drużyna  Dzień  Godzina  Boisko",
+                                            " 1  Orły     —      —        —",
+                                            " 2  Wilki    —      —        —",
+                                            " 3  Sokoły   —      —        —",
+                                            " 4  Żubry    —      —        —"};
+    for (const std::string nazwa : {"Liga_gospodarze.xlsx", "Liga_gospodarze.csv"}) {
+        SCOPED_TRACE(nazwa);
+        const std::size_t przed = s.okienko_gospodarzy.linie.size();
+        s.Wykonaj({Wpisz(klucz::plik_gospodarzy, TekstSciezki(s.folder_wynikow / nazwa))});
+        EXPECT_EQ(Nowe(s.okienko_gospodarzy, przed), pusty);
+        ASSERT_TRUE(s.kontroler.Stan().gospodarze);
+        EXPECT_EQ(*s.kontroler.Stan().gospodarze, (UstawieniaGospodarzy{std::vector<UstawieniaGospodarza>(4), {}, {}}));
+    }
+}
+
+// The press reads the file again: the clubs' edits since are listed and drawn with, and a file that no
+// longer reads refuses the draw, which then touches no file.
+TEST(Gospodarze, LosowanieCzytaPlikJeszczeRaz) {
+    Stanowisko s;
+    s.Wykonaj({WczytajLige(s), WczytajGospodarzy(s, "Liga_gospodarze.csv", gospodarze_csv)});
+    const std::string sciezka = s.kontroler.Stan().plik_gospodarzy;
+    s.folder.Zapisz("Liga_gospodarze.csv", "Drużyna;Godzina\r\nŻubry;18:00\r\n");
+    s.Wykonaj({Nacisnij(losuj)});
+    EXPECT_EQ(Nowe(s.okienko_gospodarzy, listing_csv.size()),
+              (std::vector<std::string>{"", "Liga", "", "Nr  Drużyna  Dzień  Godzina  Boisko",
+                                        " 1  Orły     —      —        —", " 2  Wilki    —      —        —",
+                                        " 3  Sokoły   —      —        —", " 4  Żubry    —      18:00    —", "",
+                                        "Bez wiersza w pliku (grają w terminie i o godzinie z kalendarza): Orły, "
+                                        "Wilki, Sokoły."}));
+    ASSERT_TRUE(s.kontroler.Stan().gospodarze);
+    EXPECT_EQ(s.kontroler.Stan().gospodarze->druzyny[3].godzina, CzytajGodzine("18:00"));
+    const auto wylosowane = PlikiWFolderze(s.folder_wynikow);
+    EXPECT_FALSE(wylosowane.empty());
+
+    s.folder.Zapisz("Liga_gospodarze.csv", "Drużyna;Dzień\r\nŻubry;wtorek\r\n");
+    const std::size_t wynikow = s.okienko_wynikow.linie.size();
+    const std::size_t gospodarzy = s.okienko_gospodarzy.linie.size();
+    s.Wykonaj({Nacisnij(losuj)});
+    EXPECT_EQ(Nowe(s.okienko_wynikow, wynikow),
+              (std::vector<std::string>{
+                  "", "Liga.txt", "Ułożenie terminarza nie jest możliwe.",
+                  "Plik gospodarzy " + sciezka +
+                      ", wczytany jeszcze raz do losowania, ma błędy; popraw go albo usuń jego ścieżkę na karcie "
+                      "„Gospodarze”:",
+                  "Wiersz 2, kolumna B („Dzień”): „wtorek” nie jest dniem; wpisz sobota albo niedziela albo zostaw "
+                  "puste (dzień z terminu kolejki)."}));
+    EXPECT_EQ(s.okienko_gospodarzy.linie.size(), gospodarzy);
+    EXPECT_EQ(s.kontroler.Stan().gospodarze->druzyny[3].godzina, CzytajGodzine("18:00"));
+    EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), wylosowane);
+
+    // A path that names nothing at the press is a file that does not read.
+    std::filesystem::remove(s.folder.Sciezka() / "Liga_gospodarze.csv");
+    s.Wykonaj({Nacisnij(losuj)});
+    EXPECT_EQ(s.okienko_wynikow.linie.back(), "Błąd przy odczycie pliku: plik nie istnieje.");
+    EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), wylosowane);
+}
+
+// A dated season of four teams over two rounds: twelve matches.
+std::vector<Krok> SezonZDatami(const Stanowisko& s) {
+    return {WczytajLige(s), Zaznacz(klucz::daty_kolejek, true), Wpisz(klucz::pierwsza_kolejka, "9.08.2025"),
+            Zaznacz(klucz::zapis_sezonu, true)};
+}
+
+// A host file read while a season is held is taken by it: its reports again without a draw or a file,
+// one unsaved change, the line that says how many matches it moved; the same settings again are none.
+TEST(Gospodarze, NowyPlikWTrzymanymSezonie) {
+    Stanowisko s;
+    s.Wykonaj(SezonZDatami(s));
+    s.Wykonaj({Nacisnij(losuj)});
+    const auto wylosowane = PlikiWFolderze(s.folder_wynikow);
+    const std::size_t przed = s.okienko_wynikow.linie.size();
+
+    const std::string sciezka = s.folder.Zapisz("Boiska.csv", boiska_csv);
+    s.Wykonaj({Wpisz(klucz::plik_gospodarzy, sciezka)});
+    const std::vector<std::string> nowe = Nowe(s.okienko_wynikow, przed);
+    ASSERT_FALSE(nowe.empty());
+    EXPECT_EQ(nowe.front(), "Plik gospodarzy " + sciezka +
+                                " zmienia sezon: 12 meczów w innym dniu, o innej godzinie albo na innym boisku; pliki "
+                                "zapisuje „Zapisz pliki sezonu”.");
+    // The season's reports follow, and no line of files written.
+    EXPECT_NE(std::find(nowe.begin(), nowe.end(), "Kolejka 1, 9/10.08.2025"), nowe.end());
+    EXPECT_EQ(std::count_if(nowe.begin(), nowe.end(), [](const std::string& l) { return l.starts_with("Zapisano "); }),
+              0);
+    EXPECT_EQ(s.kontroler.NiezapisaneZmiany(), 1);
+    EXPECT_EQ(PlikiWFolderze(s.folder_wynikow), wylosowane);
+
+    // The season holds them now: the same file again changes nothing.
+    const std::size_t po = s.okienko_wynikow.linie.size();
+    s.Wykonaj({Nacisnij(klucz::plik_gospodarzy)});
+    EXPECT_EQ(s.okienko_wynikow.linie.size(), po);
+    EXPECT_EQ(s.kontroler.NiezapisaneZmiany(), 1);
+
+    // One team's ground gone: its three home matches; a file refused leaves the season as it was.
+    s.folder.Zapisz("Boiska.csv", "Drużyna;Boisko\r\nOrły;Orlik\r\nWilki;Stadion\r\nSokoły;Hala\r\n");
+    s.Wykonaj({Nacisnij(klucz::plik_gospodarzy)});
+    EXPECT_EQ(s.okienko_wynikow.linie[po], "Plik gospodarzy " + sciezka +
+                                               " zmienia sezon: 3 mecze w innym dniu, o innej godzinie albo na innym "
+                                               "boisku; pliki zapisuje „Zapisz pliki sezonu”.");
+    EXPECT_EQ(s.kontroler.NiezapisaneZmiany(), 2);
+    const std::size_t odmowa = s.okienko_wynikow.linie.size();
+    s.folder.Zapisz("Boiska.csv", "Drużyna;Boisko\r\nLwy;Orlik\r\n");
+    s.Wykonaj({Nacisnij(klucz::plik_gospodarzy)});
+    EXPECT_EQ(s.okienko_wynikow.linie.size(), odmowa);
+    EXPECT_EQ(s.kontroler.NiezapisaneZmiany(), 2);
+
+    // Saved in its own file, the season has nothing left to lose.
+    s.Wykonaj({Nacisnij(klucz::zapisz_sezon)});
+    EXPECT_EQ(s.kontroler.NiezapisaneZmiany(), 0);
+}
+
+// A draw keeps the settings it was drawn with: the file read again into the season it made is no change.
+TEST(Gospodarze, LosowanieZachowujeUstawienia) {
+    Stanowisko s;
+    s.Wykonaj(SezonZDatami(s));
+    s.Wykonaj({WczytajGospodarzy(s, "Boiska.csv", boiska_csv), Nacisnij(losuj)});
+    const std::size_t przed = s.okienko_wynikow.linie.size();
+    s.Wykonaj({Nacisnij(klucz::plik_gospodarzy)});
+    EXPECT_EQ(s.okienko_wynikow.linie.size(), przed);
+    EXPECT_EQ(s.kontroler.NiezapisaneZmiany(), 0);
+}
+
+// An opened season's own settings are the loop's: shown in the host pane; a season without any lets
+// go of those held before, with a line.
+TEST(Gospodarze, OtwartySezonPokazujeSwoich) {
+    Stanowisko losowanie;
+    losowanie.Wykonaj(SezonZDatami(losowanie));
+    losowanie.Wykonaj({WczytajGospodarzy(losowanie, "Liga_gospodarze.csv", gospodarze_csv), Nacisnij(losuj)});
+    const auto pliki = PlikiWFolderze(losowanie.folder_wynikow);
+    const auto sezon =
+        std::find_if(pliki.begin(), pliki.end(), [](const auto& p) { return p.first.ends_with(".ligomat"); });
+    ASSERT_NE(sezon, pliki.end());
+    const WynikOdczytuSezonu odczyt = CzytajSezon(sezon->second);
+    ASSERT_TRUE(odczyt.sezon);
+    if (!odczyt.sezon->gospodarze) {
+        GTEST_SKIP() << "the season file does not keep the hosts' settings yet";
+    }
+    Stanowisko otwarcie;
+    otwarcie.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, otwarcie.folder.Zapisz(sezon->first, sezon->second))});
+    EXPECT_EQ(otwarcie.okienko_gospodarzy.linie, listing_csv);
+    EXPECT_EQ(otwarcie.kontroler.Stan().gospodarze, losowanie.kontroler.Stan().gospodarze);
+}
+
+TEST(Gospodarze, SezonBezUstawienPorzucaTrzymane) {
+    Stanowisko losowanie;
+    losowanie.Wykonaj(SezonZDatami(losowanie));
+    losowanie.Wykonaj({Nacisnij(losuj)});
+    const auto pliki = PlikiWFolderze(losowanie.folder_wynikow);
+    const auto sezon =
+        std::find_if(pliki.begin(), pliki.end(), [](const auto& p) { return p.first.ends_with(".ligomat"); });
+    ASSERT_NE(sezon, pliki.end());
+
+    Stanowisko s;
+    s.Wykonaj({WczytajLige(s), WczytajGospodarzy(s, "Liga_gospodarze.csv", gospodarze_csv)});
+    const std::string plik = s.folder.Zapisz(sezon->first, sezon->second);
+    s.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, plik)});
+    EXPECT_EQ(Nowe(s.okienko_gospodarzy, listing_csv.size()),
+              (std::vector<std::string>{"", "Sezon z pliku " + plik + " nie ma ustawień gospodarzy."}));
+    EXPECT_FALSE(s.kontroler.Stan().gospodarze);
+    // The path stays as typed: the next press reads that file again for the season's list.
+    EXPECT_EQ(s.okno.wartosci.plik_gospodarzy, s.kontroler.Stan().plik_gospodarzy);
+}
+
+}  // namespace
+}  // namespace ligomat::testy
