@@ -102,6 +102,10 @@ export const klucz = {
   plik: '-WYBOR_PLIKU_Z_NAZWAMI-',
   okienkoDruzyn: '-MALE-OKIENKO_NOTATNIKA-',
   okienkoWynikow: '-DUZE-OKIENKO_NOTATNIKA-',
+  okienkoGospodarzy: '-OKIENKO_GOSPODARZY-',
+  plikGospodarzy: '-PLIK_GOSPODARZY-',
+  wybierzGospodarzy: '-WYBIERZ_PLIK_GOSPODARZY-',
+  wzorGospodarzy: '-WZOR_GOSPODARZY-',
   losuj: '-LOSUJ-TERMINARZ-',
   zapiszSezon: '-ZAPISZ_SEZON-',
   otworzSezon: '-OTWORZ_SEZON-',
@@ -149,21 +153,31 @@ async function pokazZakladke(strona, id) {
   await strona.click(poId(zakladka));
 }
 
+// A file of `folder` chosen with a file button, whose read always appends to `okienko`.
+async function wybierzPlik(strona, przycisk, okienko, sciezka) {
+  const przed = await strona.$eval(poId(okienko), (e) => e.dataset.dopisane);
+  const [wybor] = await Promise.all([strona.waitForEvent('filechooser'), przycisk.click()]);
+  await wybor.setFiles(sciezka);
+  await strona.waitForFunction(([k, n]) => document.getElementById(k).dataset.dopisane !== n, [okienko, przed]);
+}
+
 // One user action on the page. A step is one of:
 //   { plik: name }        the team file `name` of `folder`, chosen with "Szukaj"
+//   { gospodarze: name }  the host file `name` of `folder`, chosen with the host tab's file button
 //   { wpisz: [key, text] } { zaznacz: [key, bool] } { nacisnij: key } (a button or a radio button)
 export async function wykonajNaStronie(strona, krok, folder) {
-  const id = krok.plik !== undefined ? klucz.plik : (krok.wpisz ?? krok.zaznacz ?? [krok.nacisnij])[0];
+  const id =
+    krok.plik !== undefined
+      ? klucz.plik
+      : krok.gospodarze !== undefined
+        ? klucz.plikGospodarzy
+        : (krok.wpisz ?? krok.zaznacz ?? [krok.nacisnij])[0];
   await pokazZakladke(strona, id);
   if (krok.plik !== undefined) {
     // A chosen file is read asynchronously; its load always appends to the teams pane.
-    const przed = await strona.$eval(poId(klucz.okienkoDruzyn), (e) => e.dataset.dopisane);
-    const [wybor] = await Promise.all([
-      strona.waitForEvent('filechooser'),
-      strona.getByRole('button', { name: 'Szukaj' }).click(),
-    ]);
-    await wybor.setFiles(path.join(folder, krok.plik));
-    await strona.waitForFunction(([k, n]) => document.getElementById(k).dataset.dopisane !== n, [klucz.okienkoDruzyn, przed]);
+    await wybierzPlik(strona, strona.getByRole('button', { name: 'Szukaj' }), klucz.okienkoDruzyn, path.join(folder, krok.plik));
+  } else if (krok.gospodarze !== undefined) {
+    await wybierzPlik(strona, strona.locator(poId(klucz.wybierzGospodarzy)), klucz.okienkoGospodarzy, path.join(folder, krok.gospodarze));
   } else if (krok.wpisz !== undefined) {
     await strona.fill(poId(krok.wpisz[0]), krok.wpisz[1]);
   } else if (krok.zaznacz !== undefined) {
@@ -178,6 +192,9 @@ export async function wykonajNaStronie(strona, krok, folder) {
 export function krokPulpitu(krok) {
   if (krok.plik !== undefined) {
     return `${klucz.plik}=${krok.plik}`;
+  }
+  if (krok.gospodarze !== undefined) {
+    return `${klucz.plikGospodarzy}=${krok.gospodarze}`;
   }
   if (krok.wpisz !== undefined) {
     return `${krok.wpisz[0]}=${krok.wpisz[1]}`;
@@ -205,6 +222,7 @@ export function przebiegPulpitu(kroki, folder, ziarno) {
   return {
     druzyny: fs.readFileSync(path.join(okienka, 'druzyny.txt'), 'utf8'),
     wyniki: fs.readFileSync(path.join(okienka, 'wyniki.txt'), 'utf8'),
+    gospodarze: fs.readFileSync(path.join(okienka, 'gospodarze.txt'), 'utf8'),
     pliki,
     folderWynikow: wynikowy,
   };

@@ -75,6 +75,14 @@ zapiszDruzyny(
 // Past the bound on a team file's size (64 KiB), by far.
 fs.writeFileSync(path.join(folder, 'Ogromny.txt'), 'Drużyna bez końca\n'.repeat(200_000));
 fs.writeFileSync(path.join(folder, 'Zepsuty.txt'), Buffer.from('Orze\xb3 Bia\xb3y\nSok\xf3\xb3 Wola\n', 'latin1'));
+// Host files: the help page's example for "Klasa A", one with faults, and one for every team of the wide list.
+fs.copyFileSync(new URL('../../docs/przyklad/Klasa A_gospodarze.csv', import.meta.url), path.join(folder, 'Klasa A_gospodarze.csv'));
+zapiszDruzyny('Gospodarze z błędem.csv', 'Drużyna;Dzień;Godzina\nOrzeł Biały;piątek;15:00\nLechia Dolna;sobota;25:00\n');
+zapiszDruzyny(
+  'Szeroka_gospodarze.csv',
+  'Drużyna;Dzień;Godzina;Boisko\n' +
+    Array.from({ length: 20 }, (_, i) => `${i + 1};${i % 2 ? 'niedziela' : 'sobota'};1${i % 10}:30;Stadion Sportowy nr ${i + 1}, ul. Długa ${i + 10}, Miasto\n`).join(''),
+);
 
 let serwer;
 let chromium;
@@ -100,6 +108,14 @@ function jakNaStronie(wyniki, folderWynikow) {
     .join('\n');
 }
 
+// The desktop's host pane as the page words it: the template waits for download instead of the folder.
+function gospodarzeNaStronie(gospodarze) {
+  return gospodarze
+    .split('\n')
+    .map((linia) => (linia.startsWith('Zapisano wzór pliku gospodarzy w folderze ') ? 'Gotowe do pobrania pod okienkiem wyników: 2 pliki.' : linia))
+    .join('\n');
+}
+
 // The .zip the page offers, as Info-ZIP's unzip reads it: names in order and each file's bytes.
 function rozpakuj(bajty) {
   const plik = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ligomat-zip-')), 'wyniki.zip');
@@ -122,7 +138,10 @@ async function porownaj(kroki, { zPlikami, otwarta }) {
     const pulpit = przebiegPulpitu(kroki, folder, ziarno);
     assert.equal(await wartosc(strona, klucz.okienkoDruzyn), pulpit.druzyny);
     assert.equal(await wartosc(strona, klucz.okienkoWynikow), jakNaStronie(pulpit.wyniki, pulpit.folderWynikow));
+    assert.equal(await wartosc(strona, klucz.okienkoGospodarzy), gospodarzeNaStronie(pulpit.gospodarze));
 
+    // The downloads stand under the results pane, on its tab, whichever tab the last step was on.
+    await strona.click(poId(await strona.$eval('#pobieranie', (e) => e.closest('[role="tabpanel"]').getAttribute('aria-labelledby'))));
     const { nazwy, pliki: pobrane } = await pobierzWszystko(strona);
     assert.equal(await strona.isVisible('#pobieranie'), zPlikami);
     if (!zPlikami) {
@@ -320,6 +339,51 @@ describe('the same panes and files as the desktop', () => {
     });
   });
 
+  // The hosts' settings read on the page as on the desktop, listed in their pane, read again at the
+  // press, and the season's every file drawn with them.
+  it('reads a host file and draws a dated season with it', () =>
+    porownaj(
+      [
+        { plik: 'Klasa A.txt' },
+        { gospodarze: 'Klasa A_gospodarze.csv' },
+        { zaznacz: [klucz.datyKolejek, true] },
+        { wpisz: [klucz.pierwszaKolejka, '9.08.2025'] },
+        { wpisz: [klucz.godzina, '15:00'] },
+        { zaznacz: [klucz.ics, true] },
+        { zaznacz: [klucz.xlsx, true] },
+        { zaznacz: [klucz.sezon, true] },
+        { nacisnij: klucz.losuj },
+      ],
+      { zPlikami: true },
+    ));
+
+  it('takes a host file into the drawn season, and writes its files again', () =>
+    porownaj(
+      [
+        { plik: 'Klasa A.txt' },
+        { zaznacz: [klucz.datyKolejek, true] },
+        { wpisz: [klucz.pierwszaKolejka, '9.08.2025'] },
+        { zaznacz: [klucz.sezon, true] },
+        { nacisnij: klucz.losuj },
+        { gospodarze: 'Klasa A_gospodarze.csv' },
+        { nacisnij: klucz.zapiszSezon },
+      ],
+      { zPlikami: true },
+    ));
+
+  it('refuses a host file with faults, and the draw while it has them', () =>
+    porownaj([{ gospodarze: 'Gospodarze z błędem.csv' }, { plik: 'Klasa A.txt' }, { nacisnij: klucz.losuj }], { zPlikami: false }));
+
+  // The template the page offers is the desktop's, byte for byte; read back as a workbook, it gives every
+  // team a row and no setting.
+  it('writes the host file\'s template, which reads back as a workbook', async () => {
+    const wzor = przebiegPulpitu([{ plik: 'Klasa A.txt' }, { nacisnij: klucz.wzorGospodarzy }], folder, ziarno);
+    assert.deepEqual([...wzor.pliki.keys()], ['Klasa A_gospodarze.csv', 'Klasa A_gospodarze.xlsx']);
+    fs.writeFileSync(path.join(folder, 'Wzór gospodarzy.xlsx'), wzor.pliki.get('Klasa A_gospodarze.xlsx'));
+    await porownaj([{ plik: 'Klasa A.txt' }, { nacisnij: klucz.wzorGospodarzy }], { zPlikami: true });
+    await porownaj([{ plik: 'Klasa A.txt' }, { gospodarze: 'Wzór gospodarzy.xlsx' }], { zPlikami: false });
+  });
+
   it('refuses a pair outside the list and then offers no file, not even the last draw\'s', () =>
     porownaj(
       [
@@ -439,6 +503,44 @@ describe('a page for every organiser', () => {
       const pierwszy = [...pulpit.pliki.keys()].find((n) => n === pobrany.suggestedFilename());
       assert.ok(pierwszy, pobrany.suggestedFilename());
       assert.ok(fs.readFileSync(await pobrany.path()).equals(pulpit.pliki.get(pierwszy)));
+    } finally {
+      await kontekst.close();
+    }
+  });
+
+  // The host tab by the keyboard, in the table's order: the path input named by its label, its file
+  // button, the template's button and the pane, each with its hint; no two controls of the page share a
+  // name, so the host file's button is never taken for the team file's "Szukaj".
+  it('reaches the host tab\'s controls in order, each named and hinted', async () => {
+    const { strona, kontekst } = await otworzStrone(chromium, serwer.adres, { ziarno });
+    try {
+      await strona.click(poId('-TAB5-'));
+      const kolejne = [];
+      for (let i = 0; i < 4; ++i) {
+        await strona.keyboard.press('Tab');
+        kolejne.push(await strona.evaluate(() => document.activeElement.id));
+      }
+      assert.deepEqual(kolejne, [klucz.plikGospodarzy, klucz.wybierzGospodarzy, klucz.wzorGospodarzy, klucz.okienkoGospodarzy]);
+      assert.equal(await strona.getByRole('textbox', { name: 'plik gospodarzy', exact: true }).getAttribute('id'), klucz.plikGospodarzy);
+      assert.equal(await strona.getByRole('button', { name: 'Wybierz plik gospodarzy…', exact: true }).getAttribute('id'), klucz.wybierzGospodarzy);
+      assert.equal(await strona.getByRole('button', { name: 'Zapisz wzór pliku gospodarzy', exact: true }).getAttribute('id'), klucz.wzorGospodarzy);
+      assert.equal(await strona.getByRole('textbox', { name: 'Gospodarze drużyn', exact: true }).getAttribute('id'), klucz.okienkoGospodarzy);
+      const podpowiedzi = await strona.evaluate((k) => k.map((id) => document.getElementById(id).title), [
+        klucz.plikGospodarzy,
+        klucz.wybierzGospodarzy,
+        klucz.wzorGospodarzy,
+        klucz.okienkoGospodarzy,
+      ]);
+      assert.deepEqual(podpowiedzi, [
+        'Tabela od klubów: wiersz na drużynę i kolumny Drużyna, Dzień (sobota albo niedziela), Godzina, Boisko; puste pole bierze termin i godzinę z kalendarza.',
+        'Wskaż plik gospodarzy: skoroszyt .xlsx albo tabelę .csv lub .txt.',
+        'Wzór do rozesłania klubom: skoroszyt .xlsx i tabela .csv z nazwami drużyn, do uzupełnienia dnia, godziny i boiska.',
+        'Ustawienia gospodarzy wczytane z pliku albo to, co trzeba w nim poprawić.',
+      ]);
+      const przyciski = await strona.evaluate(() => [...document.querySelectorAll('#okno button')].map((b) => b.textContent));
+      assert.deepEqual(przyciski.filter((n, i) => przyciski.indexOf(n) !== i), []);
+      // The file dialog offers host files.
+      assert.equal(await strona.$eval(poId(klucz.wybierzGospodarzy), (b) => b.nextElementSibling.accept), '.xlsx,.csv,.txt');
     } finally {
       await kontekst.close();
     }
@@ -738,8 +840,9 @@ describe('a page for every organiser', () => {
       const { strona, kontekst } = await otworzStrone(chromium, serwer.adres, { ziarno, szerokosc, wysokosc });
       try {
         await wykonajNaStronie(strona, { plik: 'Szeroka.txt' }, folder);
+        await wykonajNaStronie(strona, { gospodarze: 'Szeroka_gospodarze.csv' }, folder);
         await wykonajNaStronie(strona, { nacisnij: klucz.losuj }, folder);
-        for (const zakladka of ['-TAB1-', '-TAB2-', '-TAB4-', '-TAB3-']) {
+        for (const zakladka of ['-TAB1-', '-TAB2-', '-TAB4-', '-TAB5-', '-TAB3-']) {
           await strona.click(poId(zakladka));
           await strona.screenshot({ path: path.join(zrzuty, `strona_${szerokosc}x${wysokosc}${zakladka}.png`) });
           const miara = await strona.evaluate(() => {
@@ -789,7 +892,8 @@ describe('a page for every organiser', () => {
       await wykonajNaStronie(strona, { plik: 'Cztery.txt' }, folder);
       await wykonajNaStronie(strona, { nacisnij: klucz.losuj }, folder);
       await strona.addScriptTag({ path: axe });
-      for (const zakladka of ['-TAB1-', '-TAB2-', '-TAB3-']) {
+      await wykonajNaStronie(strona, { gospodarze: 'Klasa A_gospodarze.csv' }, folder);
+      for (const zakladka of ['-TAB1-', '-TAB2-', '-TAB5-', '-TAB3-']) {
         await strona.click(poId(zakladka));
         const wynik = await strona.evaluate(() => window.axe.run(document));
         const powazne = wynik.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');

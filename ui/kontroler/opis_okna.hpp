@@ -364,7 +364,8 @@ inline constexpr auto po_formatach = std::to_array<OpisElementu>({
 
     // The clubs' host file: read into the pane below, and its template written for the clubs to fill in.
     {.rodzaj = R::zakladka, .klucz = klucz::zakladka_gospodarze, .etykieta = teksty::no_200},
-    {.rodzaj = R::ramka, .etykieta = teksty::no_201, .uklad = Uklad::siatka, .rozciagana_kolumna = 1},
+    // The free width after the file button, so that it stays beside the path on a wide screen.
+    {.rodzaj = R::ramka, .etykieta = teksty::no_201, .uklad = Uklad::siatka, .rozciagana_kolumna = 3},
     {.rodzaj = R::etykieta, .etykieta = teksty::no_202, .linia = 0, .kolumna = 0, .wyrownanie = W::prawo,
      .znaki = 15},
     {.rodzaj = R::wejscie, .klucz = klucz::plik_gospodarzy, .podpowiedz = teksty::no_210, .linia = 0, .kolumna = 1,

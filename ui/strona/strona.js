@@ -43,7 +43,7 @@
     let liga = ''; // of the last event, the printout's title
     let niezapisane = 0; // the held season's changes that no season file holds yet
     let jestLosowanie = false; // whether the printout is a draw's rather than the pane's text
-    let celPliku = null; // the input a chosen or dropped file's name goes into
+    let celPliku = null; // the input a dropped file's name goes into: the first file button's, the team file's
     const praca = sledzPrace();
     const plikiNaStronie = zbudujPobieranie();
     const wydruk = przygotujWydruk();
@@ -103,6 +103,7 @@
       const wyniki = tekst(odpowiedz.wyniki);
       okienka.get(teksty.kluczOkienkaDruzyn).dopisz(tekst(odpowiedz.druzyny));
       okienka.get(teksty.kluczOkienkaWynikow).dopisz(wyniki);
+      okienka.get(teksty.kluczOkienkaGospodarzy).dopisz(tekst(odpowiedz.gospodarze));
       for (const adres of odpowiedz.adresy) {
         window.open(adres, '_blank', 'noopener');
       }
@@ -268,6 +269,7 @@
     function dodajWiersz(wpis, panel) {
       if (wpis.rodzaj === 'okienko') {
         const okienko = utworzOkienkoLinii(wpis, maksZnakow, teksty.usunieteLinie);
+        podpowiedz(okienko.element, wpis);
         okienka.set(wpis.klucz, okienko);
         panel.append(okienko.element);
         return { wpis, pojemnik: okienko.element };
@@ -324,6 +326,7 @@
         return;
       }
       const nowy = utworzElement(wpis, nastepny);
+      podpowiedz(nowy.querySelector('input:not([type=file]), button') ?? nowy, wpis);
       if (wpis.znaki > 0 && wpis.rodzaj !== 'wejscie') {
         nowy.style.minWidth = `${wpis.znaki}ch`;
       }
@@ -383,15 +386,15 @@
           return przycisk;
         }
         case 'przycisk_pliku': {
-          const accept = wpis.plik === 'sezon' ? '.ligomat' : '.txt,text/plain';
+          const accept = { sezon: '.ligomat', gospodarze: '.xlsx,.csv,.txt', druzyny: '.txt,text/plain' }[wpis.plik];
           const wybor = element('input', { type: 'file', accept, hidden: true, tabIndex: -1 });
           wybor.addEventListener('change', () => {
             if (wybor.files.length > 0) {
-              wybierzPlik(wybor.files[0], wpis.cel);
+              wybierzPlik(wybor.files[0], wpis.cel, wpis.plik);
             }
             wybor.value = ''; // the same file chosen again is a retry, as on the desktop
           });
-          celPliku = wpis.cel;
+          celPliku ??= wpis.cel;
           const przycisk = element('button', { type: 'button', ...(wpis.klucz !== '' && { id: wpis.klucz }) }, wpis.tekst);
           przycisk.addEventListener('click', () => wybor.click());
           return element('span', {}, przycisk, wybor);
@@ -403,10 +406,15 @@
 
     // The chosen file's bytes go to the module under its name, which the path input then shows; the
     // input's event loads it, as when the desktop's dialog writes a path there.
-    async function wybierzPlik(plik, cel) {
+    async function wybierzPlik(plik, cel, rodzaj = 'druzyny') {
       praca.poczatek();
       // One byte past the bound is enough for the refusal: a huge file chosen by mistake is not read.
-      const granica = plik.name.toLowerCase().endsWith('.ligomat') ? teksty.maksBajtowPlikuSezonu : teksty.maksBajtowPliku;
+      const granica =
+        rodzaj === 'gospodarze'
+          ? teksty.maksBajtowPlikuGospodarzy
+          : plik.name.toLowerCase().endsWith('.ligomat')
+            ? teksty.maksBajtowPlikuSezonu
+            : teksty.maksBajtowPliku;
       const bajty = new Uint8Array(await plik.slice(0, granica + 1).arrayBuffer());
       watek.postMessage({ rodzaj: 'plik', nazwa: plik.name, bajty }, [bajty.buffer]);
       nosniki.get(cel).value = plik.name;
@@ -547,6 +555,13 @@
   // refuses them) the page still works, online only, and says nothing.
   function pracujBezSieci() {
     navigator.serviceWorker?.register('praca_bez_sieci.js').catch(() => {});
+  }
+
+  // The hint an element shows when pointed at, which screen readers tell as its description.
+  function podpowiedz(cel, wpis) {
+    if (wpis.podpowiedz !== '') {
+      cel.title = wpis.podpowiedz;
+    }
   }
 
   function element(nazwa, wlasnosci, ...dzieci) {

@@ -54,8 +54,10 @@ function obsluz(strona, wiadomosc) {
       const pliki = odpowiedz.pliki;
       odpowiedz.druzyny = odpowiedz.druzyny?.slice() ?? null;
       odpowiedz.wyniki = odpowiedz.wyniki?.slice() ?? null;
+      odpowiedz.gospodarze = odpowiedz.gospodarze?.slice() ?? null;
       odpowiedz.pliki = pliki.length;
-      postMessage({ rodzaj: 'odpowiedz', ...odpowiedz }, [odpowiedz.druzyny, odpowiedz.wyniki].filter((t) => t !== null).map((t) => t.buffer));
+      const teksty = [odpowiedz.druzyny, odpowiedz.wyniki, odpowiedz.gospodarze];
+      postMessage({ rodzaj: 'odpowiedz', ...odpowiedz }, teksty.filter((t) => t !== null).map((t) => t.buffer));
       if (odpowiedz.losowanie) {
         adresy.forEach((a) => URL.revokeObjectURL(a));
         adresy = [];

@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "gospodarze/plik_gospodarzy.hpp"
 #include "kalendarz/daty.hpp"
 #include "losowanie/generator.hpp"
 #include "sezon/plik_sezonu.hpp"
@@ -140,6 +142,18 @@ const char* NazwaUkladu(Uklad uklad) {
     return "";
 }
 
+const char* NazwaRodzajuPliku(RodzajPliku plik) {
+    switch (plik) {
+        case RodzajPliku::druzyny:
+            return "druzyny";
+        case RodzajPliku::sezon:
+            return "sezon";
+        case RodzajPliku::gospodarze:
+            return "gospodarze";
+    }
+    return "";
+}
+
 const char* NazwaWyrownania(Wyrownanie wyrownanie) {
     switch (wyrownanie) {
         case Wyrownanie::brak:
@@ -166,6 +180,7 @@ val OpisOkna() {
         wpis.set("poziom", Poziom(opis.rodzaj));
         wpis.set("klucz", std::string(opis.klucz));
         wpis.set("tekst", TekstNaStronie(opis));
+        wpis.set("podpowiedz", std::string(opis.podpowiedz));
         wpis.set("uklad", NazwaUkladu(opis.uklad));
         wpis.set("rozciaganaKolumna", opis.rozciagana_kolumna);
         wpis.set("linia", opis.linia);
@@ -178,7 +193,7 @@ val OpisOkna() {
         wpis.set("punkty", opis.czcionka.punkty);
         wpis.set("grupa", std::string(opis.grupa));
         wpis.set("cel", std::string(opis.cel));
-        wpis.set("plik", std::string(opis.plik == RodzajPliku::sezon ? "sezon" : "druzyny"));
+        wpis.set("plik", NazwaRodzajuPliku(opis.plik));
         if (opis.tekst != nullptr) {
             wpis.set("wartosc", poczatkowe.*opis.tekst);
         }
@@ -206,8 +221,13 @@ val TekstyStrony() {
     teksty.set("maksZnakowOkienka", static_cast<double>(maks_znakow_okienka));
     teksty.set("maksBajtowPliku", static_cast<double>(granice::maks_bajtow_pliku_druzyn));
     teksty.set("maksBajtowPlikuSezonu", static_cast<double>(granice::maks_bajtow_pliku_sezonu));
+    // A host file's bound is its kind's, which the core applies: the page reads up to the larger one.
+    teksty.set("maksBajtowPlikuGospodarzy",
+               static_cast<double>(
+                   std::max(LimitPliku(RodzajPlikuGospodarzy::tekst), LimitPliku(RodzajPlikuGospodarzy::skoroszyt))));
     teksty.set("kluczOkienkaDruzyn", std::string(klucz::okienko_druzyn));
     teksty.set("kluczOkienkaWynikow", std::string(klucz::okienko_wynikow));
+    teksty.set("kluczOkienkaGospodarzy", std::string(klucz::okienko_gospodarzy));
     teksty.set("kluczLosowania", std::string(klucz::losuj_terminarz));
     return teksty;
 }
@@ -236,11 +256,13 @@ public:
         ostatnie_pliki_ = std::move(odpowiedz.pliki);
         tekst_druzyn_ = Zlacz(odpowiedz.linie_druzyn);
         tekst_wynikow_ = Zlacz(odpowiedz.linie_wynikow);
+        tekst_gospodarzy_ = Zlacz(odpowiedz.linie_gospodarzy);
 
         // The panes' lines as UTF-8 views (Widok), or null for none.
         val wynik = val::object();
         wynik.set("druzyny", odpowiedz.linie_druzyn.empty() ? val::null() : Widok(tekst_druzyn_));
         wynik.set("wyniki", odpowiedz.linie_wynikow.empty() ? val::null() : Widok(tekst_wynikow_));
+        wynik.set("gospodarze", odpowiedz.linie_gospodarzy.empty() ? val::null() : Widok(tekst_gospodarzy_));
         wynik.set("adresy", Tablica(odpowiedz.adresy));
         wynik.set("losowanie", odpowiedz.losowanie);
         wynik.set("liga", odpowiedz.liga);
@@ -311,6 +333,7 @@ private:
     // What the views of the last answer show.
     std::string tekst_druzyn_;
     std::string tekst_wynikow_;
+    std::string tekst_gospodarzy_;
     std::string archiwum_;
 };
 
