@@ -1,10 +1,12 @@
-// Screenshots of the tabs for the README: loads "Klasa A.txt" from the working directory, draws a
-// dated season once with a fixed seed and saves zakladka_1.png, zakladka_2.png, ... there. Given a
-// season file instead, opens it and saves sezon_1.png, sezon_2.png, ... Takes no options;
-// scripts/zrzuty runs it under Xvfb in a scratch folder.
+// Screenshots of the tabs for the README: loads "Klasa A.txt" and its host file "Klasa A_gospodarze.csv"
+// from the working directory, draws a dated season once with a fixed seed and saves zakladka_1.png,
+// zakladka_2.png, ... there. Given a season file instead, opens it and saves sezon_1.png, sezon_2.png,
+// ... The window takes the screen as the program's start does. Takes no options; scripts/zrzuty runs it
+// under Xvfb in a scratch folder.
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include "ui/kontroler/klucze.hpp"
 #include "ui/okno/program.hpp"
 #include "ui/okno/przegladarka_qt.hpp"
+#include "ui/okno/rozmiar_okna.hpp"
 #include "ui/okno/wybor_pliku.hpp"
 
 int main(int argc, char** argv) {
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
         e.Wejscie(ligomat::klucz::wybor_pliku_z_nazwami)->setText(QString::fromLocal8Bit(argv[1]));
     } else {
         e.Wejscie(ligomat::klucz::wybor_pliku_z_nazwami)->setText(QStringLiteral("Klasa A.txt"));
+        e.Wejscie(ligomat::klucz::plik_gospodarzy)->setText(QStringLiteral("Klasa A_gospodarze.csv"));
         e.Wejscie(ligomat::klucz::start_w_domu)->setText(QStringLiteral("1"));
         e.Wejscie(ligomat::klucz::pary_derbowe)->setText(QStringLiteral("2-3"));
         // The season of the help page's example: autumn from 9/10 August, a winter break, reserve dates.
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
         e.Pole(ligomat::klucz::zapis_sezonu)->setChecked(true);
         e.Przycisk(ligomat::klucz::losuj_terminarz)->click();
     }
+    ligomat::DopasujDoEkranu(program.Okno(), QGuiApplication::primaryScreen()->availableGeometry());
     program.Okno().show();
 
     int wynik = 1;
