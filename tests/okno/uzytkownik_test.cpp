@@ -80,6 +80,7 @@ private:
     }
     QString Druzyny() { return E().Okienko(klucz::okienko_druzyn)->Tekst(); }
     QString Wyniki() { return E().Okienko(klucz::okienko_wynikow)->Tekst(); }
+    QString Gospodarze() { return E().Okienko(klucz::okienko_gospodarzy)->Tekst(); }
     void Zakladka(int i) {
         QTabWidget* zakladki = E().zakladki;
         QTest::mouseClick(zakladki->tabBar(), Qt::LeftButton, {}, zakladki->tabBar()->tabRect(i).center());
@@ -271,6 +272,43 @@ private slots:
         QCOMPARE(pliki, (QStringList{U("Klasa A_tabela_kolejek.csv"), U("Klasa A_tabela_kolejek.txt"),
                                      U("Klasa A_terminarz_wg_drużyn.csv"), U("Klasa A_terminarz_wg_drużyn.txt"),
                                      U("Klasa A_terminarz_wg_kolejek.csv"), U("Klasa A_terminarz_wg_kolejek.txt")}));
+    }
+
+    // The host file chosen on its tab: the dialog offers host files, the path shows whole, the pane lists
+    // what was read; the template goes into the output folder, and the pane says where.
+    void plikGospodarzyIWzor() {
+        Zapisz(U("Klasa A.txt"), druzyny_utf8);
+        Zapisz(U("Gospodarze.csv"), "Drużyna;Godzina\r\nStart;15:00\r\n");
+        Uruchom();
+        Wpisz(E().Wejscie(klucz::wybor_pliku_z_nazwami), U("Klasa A.txt"));
+        Zakladka(3);
+        const QString sciezka = QDir::toNativeSeparators(QDir::current().absoluteFilePath(U("Gospodarze.csv")));
+        wybor_->odpowiedzi = {sciezka};
+        Kliknij(E().PrzyciskPliku(klucz::plik_gospodarzy));
+        QCOMPARE(wybor_->rodzaje.back(), RodzajPliku::gospodarze);
+        QCOMPARE(E().Wejscie(klucz::plik_gospodarzy)->text(), sciezka);
+        const std::vector<std::string> lista = {
+            "",
+            "Klasa A",
+            "",
+            "Nr  Drużyna  Dzień  Godzina  Boisko",
+            " 1  Orzeł    —      —        —",
+            " 2  Sokół    —      —        —",
+            " 3  Start    —      15:00    —",
+            " 4  Pogoń    —      —        —",
+            "",
+            "Bez wiersza w pliku (grają w terminie i o godzinie z kalendarza): Orzeł, "
+            "Sokół, Pogoń."};
+        QCOMPARE(Gospodarze(), Linie(lista));
+        QCOMPARE(Wyniki(), QString());
+
+        Kliknij(E().Przycisk(klucz::wzor_gospodarzy));
+        QCOMPARE(QDir(U("Terminarze")).entryList(QDir::Files, QDir::Name),
+                 (QStringList{U("Klasa A_gospodarze.csv"), U("Klasa A_gospodarze.xlsx")}));
+        std::vector<std::string> z_wzorem = lista;
+        z_wzorem.push_back("Zapisano wzór pliku gospodarzy w folderze " + TekstSciezki(FolderWynikow()) +
+                           ": Klasa A_gospodarze.xlsx i Klasa A_gospodarze.csv.");
+        QCOMPARE(Gospodarze(), Linie(z_wzorem));
     }
 
     void niemozliweWymaganiaDajaRaport() {

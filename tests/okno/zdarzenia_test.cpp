@@ -487,6 +487,23 @@ private slots:
         QCOMPARE(wybor_.pokazany, 7);
     }
 
+    // The host file's button offers host files and writes the chosen one into its own input, whose event
+    // is the one it raises; the team file's input stays as it was.
+    void wyborPlikuGospodarzy() {
+        wybor_.odpowiedzi = {U("/ligi/Klasa A_gospodarze.xlsx")};
+        okno_->Elementy().zakladki->setCurrentIndex(3);
+        zapis_.zdarzenia.clear();
+        const int pokazany = wybor_.pokazany;
+        Kliknij(okno_->Elementy().PrzyciskPliku(klucz::plik_gospodarzy));
+        QCOMPARE(wybor_.pokazany, pokazany + 1);
+        QCOMPARE(wybor_.rodzaje.back(), RodzajPliku::gospodarze);
+        const QString pelna = QDir::toNativeSeparators(U("/ligi/Klasa A_gospodarze.xlsx"));
+        QCOMPARE(okno_->Elementy().Wejscie(klucz::plik_gospodarzy)->text(), pelna);
+        QCOMPARE(zapis_.Klucze(), QStringList{U("-PLIK_GOSPODARZY-")});
+        QCOMPARE(zapis_.zdarzenia.front().wartosci.plik_gospodarzy, pelna.toStdString());
+        QCOMPARE(okno_->Elementy().Wejscie(klucz::wybor_pliku_z_nazwami)->text(), QString());
+    }
+
     // The path input shows a chosen file as the system names it: whole, with its own separators, also
     // when the dialog answers with a path relative to the working folder.
     void szukajDajePelnaSciezke() {
