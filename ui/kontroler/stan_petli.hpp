@@ -1,6 +1,7 @@
 // What the event loop holds for the life of the window besides the window's own values: its settings,
-// the team file and its list, the requirements as entered, and the hosts' settings for that list. Apart from the
-// controller, so that what maps a season to this state and back (zdarzenie.hpp) needs no controller.
+// the team file and its list, the requirements as entered, and the hosts' settings for that list.
+// Apart from the controller, so that what maps a season to this state and back (zdarzenie.hpp) needs
+// no controller.
 #pragma once
 
 #include <optional>
