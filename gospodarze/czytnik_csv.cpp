@@ -209,6 +209,12 @@ WynikTabeli TabelaZCsv(std::string_view tekst) {
         }
         if (tabela.wiersze.empty()) {
             pol_naglowka = rekord->pola.size();
+            if (const std::size_t pol = LiczbaPol(*rekord); pol > granice::maks_kolumn_gospodarzy) {
+                ListaBledow za_duzo;
+                za_duzo.Dodaj(teksty::Wypelnij(teksty::nk_525, {std::to_string(rekord->wiersz), std::to_string(pol),
+                                                                std::to_string(granice::maks_kolumn_gospodarzy)}));
+                return {std::nullopt, za_duzo.Linie()};
+            }
         } else if (const std::size_t pol = LiczbaPol(*rekord); pol > pol_naglowka) {
             bledy.Dodaj(
                 teksty::Wypelnij(teksty::nk_418, {std::to_string(rekord->wiersz), LiczbaPolTekstem(pol),

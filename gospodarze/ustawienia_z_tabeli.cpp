@@ -42,6 +42,20 @@ std::string KodZnaku(char32_t znak) {
     return kod;
 }
 
+// A head the reader leaves out, kept only as far as the listing quotes it (Przytocz ends it with "…"
+// past that), so that a club's long note over a column costs the season file nothing.
+std::string DoPrzytoczenia(const std::string& naglowek) {
+    const std::u32string znaki = NaZnaki(naglowek);
+    if (znaki.size() <= static_cast<std::size_t>(maks_znakow_przytoczenia) + 1) {
+        return naglowek;
+    }
+    std::string krotszy;
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(maks_znakow_przytoczenia); ++i) {
+        krotszy += ZnakUtf8(znaki[i]);
+    }
+    return krotszy;
+}
+
 // The head row read into the known columns and the columns of the club's own, or its faults.
 std::optional<UkladKolumn> CzytajNaglowki(const WierszPliku& naglowki, ListaBledow& bledy,
                                           std::vector<PominietaKolumna>& pominiete) {
@@ -50,7 +64,7 @@ std::optional<UkladKolumn> CzytajNaglowki(const WierszPliku& naglowki, ListaBled
     for (const KomorkaPliku& komorka : naglowki.komorki) {
         const std::optional<KolumnaGospodarzy> kolumna = RozpoznajNaglowek(komorka.tekst);
         if (!kolumna) {
-            pominiete.push_back({komorka.kolumna, komorka.tekst});
+            pominiete.push_back({komorka.kolumna, DoPrzytoczenia(komorka.tekst)});
             continue;
         }
         const std::size_t i = Indeks(*kolumna);

@@ -709,6 +709,9 @@ inline constexpr std::string_view nk_439 =
     "pozostałych dowolne z Dzień, Godzina, Boisko, oddzielone średnikami, przecinkami albo tabulatorami.";
 inline constexpr std::string_view nk_420 =
     "Plik ma więcej niż {} wierszy; plik gospodarzy ma po jednym wierszu na drużynę.";
+inline constexpr std::string_view nk_525 =
+    "Wiersz nagłówków ({}) dzieli się na {} kolumn, a arkusz ma ich najwyżej {}; plik gospodarzy ma kolumny Drużyna, "
+    "Dzień, Godzina i Boisko.";
 // A host file of the wrong kind, by its bytes or its name.
 inline constexpr std::string_view nk_421 =
     "To skoroszyt starego formatu Excela (.xls) albo skoroszyt chroniony hasłem; zapisz go jako skoroszyt .xlsx bez "
@@ -818,13 +821,9 @@ inline constexpr std::string_view nk_517 = "Zapisano wzór pliku gospodarzy w fo
 inline constexpr std::string_view nk_518 =
     "Nie zapisano wzoru pliku gospodarzy: nie da się pisać w folderze roboczym {}.";
 inline constexpr std::string_view nk_519 = "Nie zapisano wzoru pliku gospodarzy; wcześniejsze pliki są bez zmian.";
-// A host file read into the held season: the file, the matches it moves or places anew (with nk_521 to
-// nk_523), the button that saves; an opened season without host settings (its file).
-inline constexpr std::string_view nk_520 =
-    "Plik gospodarzy {} zmienia sezon: {} w innym dniu, o innej godzinie albo na innym boisku; pliki zapisuje „{}”.";
-inline constexpr std::string_view nk_521 = "mecz";
-inline constexpr std::string_view nk_522 = "mecze";
-inline constexpr std::string_view nk_523 = "meczów";
+// A host file read into the held season (the file, the button that saves; the matches it moves follow,
+// nk_483 to nk_488); an opened season without host settings (its file).
+inline constexpr std::string_view nk_520 = "Plik gospodarzy {} zmienia sezon; pliki zapisuje „{}”.";
 inline constexpr std::string_view nk_524 = "Sezon z pliku {} nie ma ustawień gospodarzy.";
 
 // The page in the browser: what it shows beside the window's own texts once it has started.

@@ -232,6 +232,27 @@ TEST(CzytnikCsv, GraniceWierszyIBledow) {
     EXPECT_EQ(linie[20], "…i 3 więcej");
 }
 
+// A head split into more columns than a spreadsheet has is refused whole; one at the bound is read,
+// the clubs' own columns left out, each long head kept only as far as the listing quotes it.
+TEST(CzytnikCsv, GranicaKolumnINaglowkow) {
+    const std::string dlugi(100, 'x');
+    std::string naglowek = "Drużyna;" + dlugi;
+    for (int k = 2; k < 16384; ++k) {
+        naglowek += ";u";
+    }
+    EXPECT_EQ(Czytaj(naglowek + ";u\nOrzeł Biały\n"),
+              (std::vector<std::string>{"Wiersz nagłówków (1) dzieli się na 16385 kolumn, a arkusz ma ich najwyżej "
+                                        "16384; plik gospodarzy ma kolumny Drużyna, Dzień, Godzina i Boisko."}));
+
+    const ListaDruzyn druzyny = testy::LigaGospodarzy();
+    const WynikOdczytuGospodarzy wynik =
+        CzytajGospodarzy("gospodarze.csv", naglowek + "\nOrzeł Biały\n", druzyny, "utf-8", brak_konwertera);
+    ASSERT_TRUE(wynik.ustawienia);
+    ASSERT_EQ(wynik.ustawienia->pominiete_kolumny.size(), 16383U);
+    EXPECT_EQ(wynik.ustawienia->pominiete_kolumny.front().naglowek, std::string(61, 'x'));
+    EXPECT_EQ(wynik.ustawienia->pominiete_kolumny.back().kolumna, 16383);
+}
+
 // "Drużyna;Boisko", "Orzeł Biały;Orlik" in UTF-16 with its mark, in either byte order.
 std::string Utf16(bool duzy_koniec) {
     const std::u16string tekst = u"\uFEFFDrużyna;Boisko\r\nOrzeł Biały;Orlik 😀\r\n";

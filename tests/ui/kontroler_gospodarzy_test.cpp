@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "gospodarze/plik_gospodarzy.hpp"
+#include "kalendarz/daty.hpp"
 #include "sezon/plik_sezonu.hpp"
 #include "teksty/teksty.hpp"
 #include "tests/ui/symulacja.hpp"
@@ -294,9 +296,9 @@ TEST(Gospodarze, NowyPlikWTrzymanymSezonie) {
     s.Wykonaj({Wpisz(klucz::plik_gospodarzy, sciezka)});
     const std::vector<std::string> nowe = Nowe(s.okienko_wynikow, przed);
     ASSERT_FALSE(nowe.empty());
-    EXPECT_EQ(nowe.front(), "Plik gospodarzy " + sciezka +
-                                " zmienia sezon: 12 meczów w innym dniu, o innej godzinie albo na innym boisku; pliki "
-                                "zapisuje „Zapisz pliki sezonu”.");
+    ASSERT_GE(nowe.size(), 14U);
+    EXPECT_EQ(nowe[0], "Plik gospodarzy " + sciezka + " zmienia sezon; pliki zapisuje „Zapisz pliki sezonu”.");
+    EXPECT_EQ(nowe[1], "Plik gospodarzy: 12 meczów w nowym terminie lub miejscu");
     // The season's reports follow, and no line of files written.
     EXPECT_NE(std::find(nowe.begin(), nowe.end(), "Kolejka 1, 9/10.08.2025"), nowe.end());
     EXPECT_EQ(std::count_if(nowe.begin(), nowe.end(), [](const std::string& l) { return l.starts_with("Zapisano "); }),
@@ -313,9 +315,16 @@ TEST(Gospodarze, NowyPlikWTrzymanymSezonie) {
     // One team's ground gone: its three home matches; a file refused leaves the season as it was.
     s.folder.Zapisz("Boiska.csv", "Drużyna;Boisko\r\nOrły;Orlik\r\nWilki;Stadion\r\nSokoły;Hala\r\n");
     s.Wykonaj({Nacisnij(klucz::plik_gospodarzy)});
-    EXPECT_EQ(s.okienko_wynikow.linie[po], "Plik gospodarzy " + sciezka +
-                                               " zmienia sezon: 3 mecze w innym dniu, o innej godzinie albo na innym "
-                                               "boisku; pliki zapisuje „Zapisz pliki sezonu”.");
+    const std::vector<std::string> zmiany = Nowe(s.okienko_wynikow, po);
+    ASSERT_GE(zmiany.size(), 5U);
+    EXPECT_EQ(std::vector<std::string>(zmiany.begin(), zmiany.begin() + 5),
+              (std::vector<std::string>{
+                  "Plik gospodarzy " + sciezka + " zmienia sezon; pliki zapisuje „Zapisz pliki sezonu”.",
+                  "Plik gospodarzy: 3 mecze w nowym terminie lub miejscu",
+                  "Kolejka 2: Żubry - Wilki: 16/17.08.2025, Łąka → 16/17.08.2025",
+                  "Kolejka 4: Żubry - Sokoły: 30/31.08.2025, Łąka → 30/31.08.2025",
+                  "Kolejka 6: Żubry - Orły: 13/14.09.2025, Łąka → 13/14.09.2025",
+              }));
     EXPECT_EQ(s.kontroler.NiezapisaneZmiany(), 2);
     const std::size_t odmowa = s.okienko_wynikow.linie.size();
     s.folder.Zapisz("Boiska.csv", "Drużyna;Boisko\r\nLwy;Orlik\r\n");
@@ -351,9 +360,7 @@ TEST(Gospodarze, OtwartySezonPokazujeSwoich) {
     ASSERT_NE(sezon, pliki.end());
     const WynikOdczytuSezonu odczyt = CzytajSezon(sezon->second);
     ASSERT_TRUE(odczyt.sezon);
-    if (!odczyt.sezon->gospodarze) {
-        GTEST_SKIP() << "the season file does not keep the hosts' settings yet";
-    }
+    ASSERT_TRUE(odczyt.sezon->gospodarze);
     Stanowisko otwarcie;
     otwarcie.Wykonaj({Wpisz(klucz::wybor_pliku_z_nazwami, otwarcie.folder.Zapisz(sezon->first, sezon->second))});
     EXPECT_EQ(otwarcie.okienko_gospodarzy.linie, listing_csv);
@@ -378,6 +385,104 @@ TEST(Gospodarze, SezonBezUstawienPorzucaTrzymane) {
     EXPECT_FALSE(s.kontroler.Stan().gospodarze);
     // The path stays as typed: the next press reads that file again for the season's list.
     EXPECT_EQ(s.okno.wartosci.plik_gospodarzy, s.kontroler.Stan().plik_gospodarzy);
+}
+
+// Orły and Wilki share a ground at kick-offs an hour apart on Saturdays; Sokoły play there on Sundays.
+constexpr std::string_view wspolne_boisko_csv =
+    "Drużyna;Dzień;Godzina;Boisko\r\n"
+    "Orły;sobota;15:00;\"Orlik, ul. Polna 1\"\r\n"
+    "Wilki;sobota;16:00;orlik ul. polna 1\r\n"
+    "Sokoły;niedziela;15:00;Orlik, ul. Polna 1\r\n";
+
+// The season file the last press wrote, read back.
+SezonZapisany SezonZFolderu(const Stanowisko& s) {
+    for (const auto& [nazwa, bajty] : PlikiWFolderze(s.folder_wynikow)) {
+        if (nazwa.ends_with(".ligomat")) {
+            WynikOdczytuSezonu odczyt = CzytajSezon(bajty);
+            EXPECT_TRUE(odczyt.sezon) << odczyt.powod;
+            return odczyt.sezon ? std::move(*odczyt.sezon) : SezonZapisany{};
+        }
+    }
+    ADD_FAILURE() << "no season file";
+    return {};
+}
+
+// Two teams whose home matches would share their ground at once are drawn as a derby pair, said in both
+// panes; the season keeps the requirements as typed, and never has both at home in one kolejka.
+TEST(Gospodarze, WspolneBoiskoLosowaneJakParaDerbowa) {
+    const std::string linia =
+        "Wspólne boisko „Orlik, ul. Polna 1”: Orły i Wilki nie grają u siebie w tej samej kolejce (jak para "
+        "derbowa).";
+    for (int losowanie = 0; losowanie < 8; ++losowanie) {
+        Stanowisko s;
+        s.Wykonaj(SezonZDatami(s));
+        s.Wykonaj({WczytajGospodarzy(s, "Liga_gospodarze.csv", wspolne_boisko_csv), Nacisnij(losuj)});
+        const auto numer = std::find_if(s.okienko_wynikow.linie.begin(), s.okienko_wynikow.linie.end(),
+                                        [](const std::string& l) { return l.starts_with("Numer losowania: "); });
+        ASSERT_NE(numer, s.okienko_wynikow.linie.end());
+        ASSERT_NE(numer + 1, s.okienko_wynikow.linie.end());
+        EXPECT_EQ(*(numer + 1), linia);
+        EXPECT_EQ(s.okienko_gospodarzy.linie.back(), linia);
+
+        const SezonZapisany sezon = SezonZFolderu(s);
+        EXPECT_EQ(sezon.wymagania.wymagana_para_derbowa[0], -1);
+        for (const WidokKolejki kolejka : sezon.terminarz) {
+            int u_siebie = 0;
+            for (const Para& para : kolejka) {
+                u_siebie += para.gospodarz == 0 || para.gospodarz == 1 ? 1 : 0;
+            }
+            EXPECT_LE(u_siebie, 1) << "draw " << losowanie;
+        }
+    }
+}
+
+// Three teams on one ground at one hour cannot be kept apart by pairs: the draw is refused with the
+// line that says what to type, and writes nothing.
+TEST(Gospodarze, TrzyDruzynyNaJednymBoiskuOdmowa) {
+    Stanowisko s;
+    s.Wykonaj(SezonZDatami(s));
+    s.Wykonaj({WczytajGospodarzy(s, "Liga_gospodarze.csv",
+                                 "Drużyna;Godzina;Boisko\r\nOrły;15:00;Orlik\r\nWilki;15:00;Orlik\r\nSokoły;16:00;"
+                                 "Orlik\r\n"),
+               Nacisnij(losuj)});
+    ASSERT_GE(s.okienko_wynikow.linie.size(), 4U);
+    EXPECT_EQ(s.okienko_wynikow.linie[2], std::string(teksty::nk_002));
+    EXPECT_NE(s.okienko_wynikow.linie[3].find("Orlik"), std::string::npos) << s.okienko_wynikow.linie[3];
+    EXPECT_NE(s.okienko_wynikow.linie[3].find("Orły, Wilki i Sokoły"), std::string::npos) << s.okienko_wynikow.linie[3];
+    EXPECT_TRUE(PlikiWFolderze(s.folder_wynikow).empty());
+}
+
+// A move onto a day its ground already hosts at a clashing hour passes with the warning that says so:
+// Orły - Sokoły moved to a Wednesday, then Wilki - Żubry to the same Wednesday an hour later: the line
+// names the ground as the moved match's host writes it.
+TEST(Gospodarze, PrzelozenieNaZajeteBoiskoOstrzega) {
+    Stanowisko s;
+    s.Wykonaj(SezonZDatami(s));
+    s.Wykonaj({WczytajGospodarzy(s, "Liga_gospodarze.csv", wspolne_boisko_csv), Nacisnij(losuj)});
+    const SezonZapisany sezon = SezonZFolderu(s);
+    const auto kolejka = [&](Para mecz) {
+        for (std::size_t k = 0; k < sezon.terminarz.size(); ++k) {
+            for (const Para& para : sezon.terminarz[k]) {
+                if (para == mecz) {
+                    return std::to_string(k + 1);
+                }
+            }
+        }
+        ADD_FAILURE() << "no match " << mecz.gospodarz << " - " << mecz.gosc;
+        return std::string();
+    };
+    s.Wykonaj({Wpisz(klucz::przeloz_kolejka, kolejka({0, 2})), Wpisz(klucz::przeloz_mecz, "Orły - Sokoły"),
+               Wpisz(klucz::przeloz_termin, "20.08.2025"), Nacisnij(klucz::przeloz)});
+    EXPECT_EQ(s.kontroler.NiezapisaneZmiany(), 1);
+    const std::size_t przed = s.okienko_wynikow.linie.size();
+    s.Wykonaj({Wpisz(klucz::przeloz_kolejka, kolejka({1, 3})), Wpisz(klucz::przeloz_mecz, "Wilki - Żubry"),
+               Wpisz(klucz::przeloz_termin, "20.08.2025"), Nacisnij(klucz::przeloz)});
+    const std::vector<std::string> nowe = Nowe(s.okienko_wynikow, przed);
+    ASSERT_FALSE(nowe.empty());
+    EXPECT_EQ(nowe.front(),
+              "Uwaga: śr. 20.08.2025 na boisku „orlik ul. polna 1” wypadną dwa mecze naraz: Wilki - "
+              "Żubry (16:00) i Orły - Sokoły (15:00).");
+    EXPECT_EQ(s.kontroler.NiezapisaneZmiany(), 2);
 }
 
 }  // namespace

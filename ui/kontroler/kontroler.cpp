@@ -207,10 +207,17 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
     const Ustawienia& ustawienia = stan_.ustawienia;
     // The calendar inputs are read as shown, like the requirement texts, and only when it is on.
     const OpisKalendarza kalendarz = OpisKalendarzaOkna(wartosci, ustawienia);
-    // LosujSezon works on its own copy of the requirements; the set as entered stays for the next press.
+    const std::optional<ParyBoisk> pary_boisk = ParyBoiskLosowania(kalendarz);
+    if (pary_boisk && !pary_boisk->odmowa.empty()) {
+        okienko_wynikow_.Dopisz(RaportNiemoznosci(stan_.liga, pary_boisk->odmowa));
+        return;
+    }
+    // LosujSezon works on its own copy of the requirements; the set as entered stays for the next press and
+    // in the season, whose hosts give the ground pairs again.
     const WynikLosowania wynik =
         LosujSezon(*stan_.druzyny, stan_.liga, ustawienia.liczba_rund, ustawienia.wszystkie_rundy_symetrycznie,
-                   stan_.wymagania, generator, ustawienia.daty_kolejek ? &kalendarz : nullptr);
+                   pary_boisk ? ZParamiBoisk(stan_.wymagania, pary_boisk->pary) : stan_.wymagania, generator,
+                   ustawienia.daty_kolejek ? &kalendarz : nullptr);
     if (wynik.kod != kod::mozliwe) {
         okienko_wynikow_.Dopisz(wynik.odmowa);
         return;
@@ -224,6 +231,12 @@ void Kontroler::LosujTerminarz(const WartosciOkna& wartosci) {
     // The number heads the draw's lines, so the files line stays the last. In the pane only: every part of
     // a printout begins a page, and this line would print alone on a page of its own.
     okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_154, {sezon.numer_losowania}));
+    if (pary_boisk && !pary_boisk->pary.empty()) {
+        const std::vector<std::string> opis = OpisParBoisk(*stan_.druzyny, pary_boisk->pary);
+        okienko_wynikow_.Dopisz(opis);
+        okienko_gospodarzy_.Dopisz(std::string_view{});
+        okienko_gospodarzy_.Dopisz(opis);
+    }
     PokazSezon(sezon, true);
     sezon_ = std::move(sezon);
 }
@@ -325,8 +338,8 @@ WlaczoneFormaty Kontroler::PokazSezon(SezonZapisany& sezon, bool z_plikami) {
     std::optional<Publikacja> dotad = sezon.opublikowane;
     bool publikuje = false;
     if (kalendarz && wyjscie.formaty[format_ics]) {
-        sezon.opublikowane =
-            Opublikuj(sezon.terminarz, *stan_.druzyny, *terminy, kalendarz->godzina, sezon.opublikowane);
+        sezon.opublikowane = Opublikuj(sezon.terminarz, *stan_.druzyny, *terminy, kalendarz->godzina,
+                                       sezon.opublikowane, miejsca ? &*miejsca : nullptr);
         dane.sekwencje = sezon.opublikowane->sekwencja;
         publikuje = true;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gospodarze/ustawienia_gospodarzy.hpp"
+#include "gospodarze/wspolne_boiska.hpp"
 #include "losowanie/generator.hpp"
 #include "losowanie/pliki_druzyn.hpp"
 #include "raporty/ujscie.hpp"
@@ -121,6 +122,9 @@ private:
     bool OdmowGospodarzy();
     // Settings read for the list held: listed, and held for the next draw.
     void PrzyjmijGospodarzy(UstawieniaGospodarzy ustawienia);
+    // Teams that share a ground at clashing hours, drawn as derby pairs, or the lines that refuse the
+    // draw; none without host settings, or when the draw will refuse the rounds or the calendar itself.
+    std::optional<ParyBoisk> ParyBoiskLosowania(const OpisKalendarza& opis) const;
     // The reader's lines under the head `wzor` names the path in, set apart in the host pane.
     void PokazOdmoweGospodarzy(std::string_view wzor, const std::vector<std::string>& bledy);
     // The settings held taken by the held season: its reports shown again without a draw, one unsaved

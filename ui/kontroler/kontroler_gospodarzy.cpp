@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "gospodarze/plik_gospodarzy.hpp"
+#include "gospodarze/wspolne_boiska.hpp"
 #include "gospodarze/wyjscie/listing_gospodarzy.hpp"
 #include "gospodarze/wyjscie/wzor_gospodarzy.hpp"
 #include "losowanie/losowanie_sezonu.hpp"
 #include "losowanie/sciezka.hpp"
 #include "raporty/plik_wynikowy.hpp"
 #include "raporty/wyjscie.hpp"
+#include "sezon/zmiany_miejsc.hpp"
 #include "teksty/teksty.hpp"
 #include "ui/kontroler/kontroler.hpp"
+#include "znaki/granice.hpp"
 
 namespace ligomat {
 namespace {
@@ -24,15 +27,6 @@ namespace {
 // No host file chosen: an empty input, or one of blanks alone.
 bool CzyPusta(std::string_view sciezka) {
     return sciezka.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-// The matches whose day, hour or ground one placing gives otherwise than the other.
-long long InnychMiejsc(const MiejscaMeczow& przed, const MiejscaMeczow& po) {
-    long long innych = 0;
-    for (std::size_t i = 0; i < przed.mecze.size(); ++i) {
-        innych += przed.mecze[i] == po.mecze.at(i) ? 0 : 1;
-    }
-    return innych;
 }
 
 }  // namespace
@@ -118,6 +112,27 @@ bool Kontroler::OdmowGospodarzy() {
     return false;
 }
 
+std::optional<ParyBoisk> Kontroler::ParyBoiskLosowania(const OpisKalendarza& opis) const {
+    if (!stan_.gospodarze) {
+        return std::nullopt;
+    }
+    const Ustawienia& ustawienia = stan_.ustawienia;
+    // The terms decide when two hosts' days can meet; a calendar the draw will refuse, or rounds it will
+    // refuse before the calendar, leave the pairs to that refusal.
+    const long long kolejek = static_cast<long long>(ustawienia.liczba_rund) * (stan_.druzyny->n() - 1);
+    if (ustawienia.liczba_rund < 0 || kolejek * stan_.druzyny->n() > granice::maks_nazw_razy_kolejek) {
+        return std::nullopt;
+    }
+    std::optional<Kalendarz> kalendarz;
+    if (ustawienia.daty_kolejek) {
+        kalendarz = UlozKalendarz(opis, static_cast<int>(kolejek)).kalendarz;
+        if (!kalendarz) {
+            return std::nullopt;
+        }
+    }
+    return ParyWspolnychBoisk(*stan_.druzyny, *stan_.gospodarze, kalendarz ? &*kalendarz : nullptr, stan_.wymagania);
+}
+
 void Kontroler::PrzyjmijGospodarzy(UstawieniaGospodarzy ustawienia) {
     okienko_gospodarzy_.Dopisz(ListingGospodarzy(stan_.liga, *stan_.druzyny, ustawienia));
     stan_.gospodarze = std::move(ustawienia);
@@ -137,11 +152,14 @@ void Kontroler::ZastosujGospodarzyDoSezonu() {
     // A season without settings places its matches as no host file does.
     const MiejscaMeczow przed = MiejscaSezonu(sezon, sezon.gospodarze.value_or(UstawieniaGospodarzy{}));
     sezon.gospodarze = stan_.gospodarze;
-    const long long innych = InnychMiejsc(przed, MiejscaSezonu(sezon, *sezon.gospodarze));
-    okienko_wynikow_.Dopisz(teksty::Wypelnij(
-        teksty::nk_520,
-        {stan_.plik_gospodarzy, teksty::Liczebnik(innych, teksty::nk_521, teksty::nk_522, teksty::nk_523),
-         std::string(teksty::no_125)}));
+    okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_520, {stan_.plik_gospodarzy, std::string(teksty::no_125)}));
+    const std::optional<Kalendarz> kalendarz = sezon.KalendarzSezonu();
+    std::optional<TerminyMeczow> terminy;
+    if (kalendarz) {
+        terminy = TerminyPoZmianach(sezon.terminarz, *kalendarz, sezon.zmiany);
+    }
+    okienko_wynikow_.Dopisz(LinieZmianMiejsc(sezon.terminarz, sezon.Druzyny(), terminy ? &*terminy : nullptr, przed,
+                                             MiejscaSezonu(sezon, *sezon.gospodarze)));
     UstawNiezapisane(niezapisane_ + 1);
     PokazSezon(sezon, false);
 }

@@ -63,8 +63,12 @@ std::optional<std::string> Kontroler::OdmowaZastapieniaSezonu(const SezonZapisan
         // What this draw's calendars would publish: every event at 0 on the draw's own days.
         std::optional<Publikacja> publikacja;
         if (const std::optional<Kalendarz> kalendarz = nowy.KalendarzSezonu()) {
+            std::optional<MiejscaMeczow> miejsca;
+            if (nowy.gospodarze) {
+                miejsca = MiejscaSezonu(nowy, *nowy.gospodarze);
+            }
             publikacja = Opublikuj(nowy.terminarz, nowy.Druzyny(), TerminyPoZmianach(nowy.terminarz, *kalendarz, {}),
-                                   kalendarz->godzina, std::nullopt);
+                                   kalendarz->godzina, std::nullopt, miejsca ? &*miejsca : nullptr);
         }
         SezonZapisany jak_nowy = *wynik.sezon;
         jak_nowy.formaty = nowy.formaty;
@@ -206,7 +210,8 @@ void Kontroler::Przeloz(const WartosciOkna& wartosci) {
     SezonZapisany& sezon = *sezon_;
     OcenaZmiany ocena = OcenZmiane({wartosci.przeloz_kolejka, wartosci.przeloz_mecz, wartosci.przeloz_termin,
                                     stan_.ustawienia.przeloz_w_dzien_bez_meczow},
-                                   sezon.Druzyny(), sezon.terminarz, *kalendarz, sezon.opis_kalendarza, sezon.zmiany);
+                                   sezon.Druzyny(), sezon.terminarz, *kalendarz, sezon.opis_kalendarza, sezon.zmiany,
+                                   sezon.gospodarze ? &*sezon.gospodarze : nullptr);
     if (!ocena.zmiana) {
         okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_156, {ocena.odmowa}));
         return;
