@@ -188,13 +188,16 @@ export async function wykonajNaStronie(strona, krok, folder) {
   await czekajNaSpokoj(strona);
 }
 
+// Where the page's memory keeps a chosen host file, apart from the team files.
+const folderGospodarzy = 'gospodarze';
+
 // The same step as the desktop's run of events takes it.
 export function krokPulpitu(krok) {
   if (krok.plik !== undefined) {
     return `${klucz.plik}=${krok.plik}`;
   }
   if (krok.gospodarze !== undefined) {
-    return `${klucz.plikGospodarzy}=${krok.gospodarze}`;
+    return `${klucz.plikGospodarzy}=${folderGospodarzy}/${path.basename(krok.gospodarze)}`;
   }
   if (krok.wpisz !== undefined) {
     return `${krok.wpisz[0]}=${krok.wpisz[1]}`;
@@ -210,6 +213,11 @@ export function krokPulpitu(krok) {
 export function przebiegPulpitu(kroki, folder, ziarno) {
   const roboczy = fs.mkdtempSync(path.join(os.tmpdir(), 'ligomat-pulpit-'));
   fs.cpSync(folder, roboczy, { recursive: true });
+  // The page keeps a host file in a folder of its own; the desktop reads it from one of that name.
+  fs.mkdirSync(path.join(roboczy, folderGospodarzy));
+  for (const krok of kroki.filter((k) => k.gospodarze !== undefined)) {
+    fs.copyFileSync(path.join(folder, krok.gospodarze), path.join(roboczy, folderGospodarzy, path.basename(krok.gospodarze)));
+  }
   const okienka = fs.mkdtempSync(path.join(os.tmpdir(), 'ligomat-okienka-'));
   execFileSync(process.env.LIGOMAT_PRZEBIEG_PULPITU, [String(ziarno), okienka, ...kroki.map(krokPulpitu)], {
     cwd: roboczy,

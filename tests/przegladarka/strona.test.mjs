@@ -83,6 +83,9 @@ zapiszDruzyny(
   'Drużyna;Dzień;Godzina;Boisko\n' +
     Array.from({ length: 20 }, (_, i) => `${i + 1};${i % 2 ? 'niedziela' : 'sobota'};1${i % 10}:30;Stadion Sportowy nr ${i + 1}, ul. Długa ${i + 10}, Miasto\n`).join(''),
 );
+// A host file named as the team file, from another folder.
+fs.mkdirSync(path.join(folder, 'inne'));
+fs.copyFileSync(new URL('../../docs/przyklad/Klasa A_gospodarze.csv', import.meta.url), path.join(folder, 'inne', 'Klasa A.txt'));
 
 let serwer;
 let chromium;
@@ -370,6 +373,11 @@ describe('the same panes and files as the desktop', () => {
       ],
       { zPlikami: true },
     ));
+
+  // The team file chosen after a host file of its name leaves the host file as it was: the press reads
+  // both again.
+  it('keeps a host file named as the team file apart from it', () =>
+    porownaj([{ gospodarze: 'inne/Klasa A.txt' }, { plik: 'Klasa A.txt' }, { nacisnij: klucz.losuj }], { zPlikami: true }));
 
   it('refuses a host file with faults, and the draw while it has them', () =>
     porownaj([{ gospodarze: 'Gospodarze z błędem.csv' }, { plik: 'Klasa A.txt' }, { nacisnij: klucz.losuj }], { zPlikami: false }));

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         e.Wejscie(ligomat::klucz::wybor_pliku_z_nazwami)->setText(QStringLiteral("Klasa A.txt"));
         e.Wejscie(ligomat::klucz::plik_gospodarzy)->setText(QStringLiteral("Klasa A_gospodarze.csv"));
         e.Wejscie(ligomat::klucz::start_w_domu)->setText(QStringLiteral("1"));
-        e.Wejscie(ligomat::klucz::pary_derbowe)->setText(QStringLiteral("2-3"));
+        e.Wejscie(ligomat::klucz::pary_derbowe)->setText(QStringLiteral("3-7"));
         // The season of the help page's example: autumn from 9/10 August, a winter break, reserve dates.
         e.Pole(ligomat::klucz::daty_kolejek)->setChecked(true);
         e.Wejscie(ligomat::klucz::pierwsza_kolejka)->setText(QStringLiteral("9.08.2025"));

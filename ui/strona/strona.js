@@ -416,8 +416,11 @@
             ? teksty.maksBajtowPlikuSezonu
             : teksty.maksBajtowPliku;
       const bajty = new Uint8Array(await plik.slice(0, granica + 1).arrayBuffer());
-      watek.postMessage({ rodzaj: 'plik', nazwa: plik.name, bajty }, [bajty.buffer]);
-      nosniki.get(cel).value = plik.name;
+      // A host file lives in a folder of its own in the module's memory, so that one named as the team
+      // file (both "Liga.txt") never takes the other's place.
+      const nazwa = rodzaj === 'gospodarze' ? 'gospodarze/' + plik.name : plik.name;
+      watek.postMessage({ rodzaj: 'plik', nazwa, bajty }, [bajty.buffer]);
+      nosniki.get(cel).value = nazwa;
       wyslij(cel);
       praca.koniec();
     }
