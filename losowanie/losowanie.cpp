@@ -12,6 +12,40 @@ namespace {
 
 static_assert(n_max <= 32, "one bit per position in a 32-bit mask");
 
+// The set bits of a mask up to each of its bytes, each count in its byte (the top one: all of them).
+// The baseline x86-64 the program is built for has no popcnt instruction, where std::popcount is a
+// library call, and the counts let the drawn bit be found with no branch that depends on it.
+std::uint32_t JedynkiDoBajtu(std::uint32_t maska) {
+    maska -= (maska >> 1) & 0x55555555U;
+    maska = (maska & 0x33333333U) + ((maska >> 2) & 0x33333333U);
+    return ((maska + (maska >> 4)) & 0x0F0F0F0FU) * 0x01010101U;
+}
+
+// For each byte and each j, the position of the byte's set bit number j (from 0); 0 where none.
+constexpr auto pozycje_w_bajcie = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> pozycje{};
+    for (int bajt = 0; bajt < 256; ++bajt) {
+        int j = 0;
+        for (int bit = 0; bit < 8; ++bit) {
+            if ((bajt >> bit) & 1) {
+                pozycje[bajt][j++] = static_cast<std::uint8_t>(bit);
+            }
+        }
+    }
+    return pozycje;
+}();
+
+// The position of set bit number `ktora` (from 0, in ascending order) of `maska`, whose counts up to
+// each byte are `do_bajtu`. Its byte is the first whose count passes `ktora`: the four are compared at
+// once, each count plus 128 less ktora + 1 keeping its high bit just when it is above ktora.
+int PozycjaJedynki(std::uint32_t maska, std::uint32_t do_bajtu, int ktora) {
+    const std::uint32_t powyzej =
+        ((do_bajtu | 0x80808080U) - static_cast<std::uint32_t>(ktora + 1) * 0x01010101U) & 0x80808080U;
+    const int bajt = 4 - static_cast<int>(((powyzej >> 7) * 0x01010101U) >> 24);
+    const int przed = static_cast<int>(((do_bajtu << 8) >> (8 * bajt)) & 0xFFU);  // the bits of the bytes before
+    return 8 * bajt + pozycje_w_bajcie[(maska >> (8 * bajt)) & 0xFFU][static_cast<std::size_t>(ktora - przed)];
+}
+
 bool Zawiera(const std::vector<int>& lista, int wartosc) {
     return std::find(lista.begin(), lista.end(), wartosc) != lista.end();
 }
@@ -128,10 +162,9 @@ private:
             return false;
         }
         // The drawn acceptable position, counted in ascending order.
-        for (int ktora = generator_.Losuj(0, std::popcount(dopuszczalne) - 1); ktora > 0; --ktora) {
-            dopuszczalne &= dopuszczalne - 1;
-        }
-        return Umiesc(druzyna, std::countr_zero(dopuszczalne));
+        const std::uint32_t do_bajtu = JedynkiDoBajtu(dopuszczalne);
+        const int ile = static_cast<int>(do_bajtu >> 24);
+        return Umiesc(druzyna, PozycjaJedynki(dopuszczalne, do_bajtu, generator_.Losuj(0, ile - 1)));
     }
 
     static std::uint32_t Bit(int pozycja) { return std::uint32_t{1} << pozycja; }
@@ -242,7 +275,7 @@ private:
 
 }  // namespace
 
-bool WylosujPrzydzial(const ListaDruzyn& druzyny, int runda, Wymagania& kopia, std::vector<int>& kto_na_pozycji,
+bool WylosujPrzydzial(const ListaDruzyn& druzyny, int runda, Wymagania& kopia, std::span<int> kto_na_pozycji,
                       Generator& generator) {
     Przydzial przydzial(druzyny, kopia, generator);
     if (!przydzial.Wylosuj(runda, kto_na_pozycji)) {
@@ -274,31 +307,33 @@ std::optional<Sezon> UlozTerminarz(const ListaDruzyn& druzyny, int liczba_rund, 
     const std::size_t kolejek = static_cast<std::size_t>(std::max(0, liczba_rund)) * w_rundzie;
     sezon.kolejka.reserve(kolejek, kolejek * druzyny.k());
     sezon.rzeczywista_kolejka.reserve(kolejek, kolejek * druzyny.k());
-    // The first round is the pattern, in positions, and in teams through the assignment. Every later
-    // round in positions mirrors the one before; in teams too, unless its assignment is drawn anew:
-    // an even-numbered round keeps its predecessor's assignment, and a symmetric odd-numbered one keeps
-    // the first round's, whose mirror its predecessor is.
-    const Terminarz& wzorzec = WzorzecRundy(n);
-    std::vector<int> kto_na_pozycji(n, -1);
+    // In positions the season is the pattern's two rounds, the odd-numbered one and its mirror, over
+    // and over. In teams the first round is the odd-numbered one through the assignment, and so is
+    // every round whose assignment is drawn anew; any other keeps the assignment in force: an
+    // even-numbered round mirrors the one before, and a symmetric odd-numbered one repeats the one two
+    // before, the mirror of its predecessor.
+    const Terminarz& wzorzec = WzorzecDwochRund(n);
+    for (int r = 0; r < liczba_rund; r += 2) {
+        DopiszRunde(sezon.kolejka, wzorzec, static_cast<std::size_t>(std::min(2, liczba_rund - r)) * w_rundzie, {});
+    }
+    std::array<int, n_max> kto_na_pozycji;
+    kto_na_pozycji.fill(-1);
+    const std::span<int> przydzial = std::span<int>(kto_na_pozycji).first(static_cast<std::size_t>(n));
     for (int r = 0; r < liczba_rund; ++r) {
-        const std::size_t poprzednia = static_cast<std::size_t>(std::max(0, r - 1)) * w_rundzie;
-        if (r == 0) {
-            DopiszRunde(sezon.kolejka, wzorzec, w_rundzie, {});
-        } else {
-            sezon.kolejka.DopiszPowtorzenie(poprzednia, w_rundzie, true);
-        }
         const bool od_nowa = r == 0 || (r % 2 == 0 && !wszystkie_rundy_symetrycznie);
         if (!od_nowa) {
-            sezon.rzeczywista_kolejka.DopiszPowtorzenie(poprzednia, w_rundzie, true);
+            const bool lustro = r % 2 == 1;
+            sezon.rzeczywista_kolejka.DopiszPowtorzenie(static_cast<std::size_t>(r - (lustro ? 1 : 2)) * w_rundzie,
+                                                        w_rundzie, lustro);
             continue;
         }
         if (r != 0) {
             kopia.start_dom = KonczaRundeNaWyjezdzie(druzyny, sezon.rzeczywista_kolejka.back());
         }
-        if (!WylosujPrzydzial(druzyny, r, kopia, kto_na_pozycji, generator)) {
+        if (!WylosujPrzydzial(druzyny, r, kopia, przydzial, generator)) {
             return std::nullopt;
         }
-        DopiszRunde(sezon.rzeczywista_kolejka, wzorzec, w_rundzie, kto_na_pozycji);
+        DopiszRunde(sezon.rzeczywista_kolejka, wzorzec, w_rundzie, przydzial);
     }
     return sezon;
 }

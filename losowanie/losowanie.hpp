@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "losowanie/generator.hpp"
@@ -19,7 +20,7 @@ struct Sezon {
 // Draws the assignment (position -> team) of round index `runda` into `kto_na_pozycji`, which
 // holds the assignment in force and is replaced whole only on success. With an odd count and
 // `runda` above 0 it may append the team that rested last to the copy's start_dom.
-bool WylosujPrzydzial(const ListaDruzyn& druzyny, int runda, Wymagania& kopia, std::vector<int>& kto_na_pozycji,
+bool WylosujPrzydzial(const ListaDruzyn& druzyny, int runda, Wymagania& kopia, std::span<int> kto_na_pozycji,
                       Generator& generator);
 
 // The teams that played away on a round's last matchday, in pair order, the rest pair left out.

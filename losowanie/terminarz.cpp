@@ -39,17 +39,26 @@ void Terminarz::push_back(WidokKolejki kolejka) {
 std::span<Para> Terminarz::DopiszKolejke(std::size_t liczba_par) {
     const std::size_t od = pary_.size();
     pary_.resize(od + liczba_par);
+    std::fill(pary_.begin() + static_cast<std::ptrdiff_t>(od), pary_.end(), Para{});
     ZamknijKolejke();
     return std::span<Para>(pary_).subspan(od);
+}
+
+void Terminarz::DopiszKonce(const Terminarz& wzor, std::size_t od, std::size_t kolejek, std::size_t przesuniecie) {
+    const std::size_t dotad = konce_.size();
+    konce_.resize(dotad + kolejek);
+    // Read after the resize, which may move the array when `wzor` is this schedule.
+    const auto zrodlo = wzor.konce_.begin() + static_cast<std::ptrdiff_t>(od);
+    std::transform(zrodlo, zrodlo + static_cast<std::ptrdiff_t>(kolejek),
+                   konce_.begin() + static_cast<std::ptrdiff_t>(dotad),
+                   [=](std::uint32_t koniec) { return static_cast<std::uint32_t>(koniec + przesuniecie); });
 }
 
 std::span<Para> Terminarz::DopiszUklad(const Terminarz& wzor, std::size_t kolejek) {
     const std::size_t od = pary_.size();
     const std::size_t par = kolejek == 0 ? 0 : wzor.konce_[kolejek - 1];
     pary_.resize(od + par);
-    for (std::size_t d = 0; d < kolejek; ++d) {
-        konce_.push_back(static_cast<std::uint32_t>(od + wzor.konce_[d]));
-    }
+    DopiszKonce(wzor, 0, kolejek, od);
     return std::span<Para>(pary_).subspan(od);
 }
 
@@ -71,9 +80,7 @@ void Terminarz::DopiszPowtorzenie(std::size_t od, std::size_t kolejek, bool lust
     } else {
         std::copy(zrodlo, zrodlo + (za_ostatnia - pierwsza), cel);
     }
-    for (std::size_t d = od; d < od + kolejek; ++d) {
-        konce_.push_back(static_cast<std::uint32_t>(konce_[d] + przesuniecie));
-    }
+    DopiszKonce(*this, od, kolejek, przesuniecie);
 }
 
 }  // namespace ligomat

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "losowanie/bez_wypelnienia.hpp"
 #include "losowanie/iterator_po_indeksie.hpp"
 
 namespace ligomat {
@@ -81,10 +82,10 @@ public:
         pary_.reserve(par);
     }
     void push_back(WidokKolejki kolejka);
-    // Appends a matchday of `liczba_par` pairs and gives them to be filled in.
+    // Appends a matchday of `liczba_par` pairs, each {-1, -1}, and gives them to be filled in.
     std::span<Para> DopiszKolejke(std::size_t liczba_par);
     // Appends `kolejek` matchdays shaped like the first ones of `wzor` (as many pairs each) and gives
-    // their pairs, all at once, to be filled in.
+    // their pairs, all at once and holding anything, to be written whole.
     std::span<Para> DopiszUklad(const Terminarz& wzor, std::size_t kolejek);
     // Appends again its own matchdays od..od+kolejek-1, home and away exchanged when `lustro`.
     void DopiszPowtorzenie(std::size_t od, std::size_t kolejek, bool lustro);
@@ -94,9 +95,13 @@ public:
 private:
     // The pairs added since the last matchday make the next one.
     void ZamknijKolejke() { konce_.push_back(static_cast<std::uint32_t>(pary_.size())); }
+    // Appends the ends of matchdays od..od+kolejek-1 of `wzor` (this schedule too), each moved by
+    // `przesuniecie` pairs.
+    void DopiszKonce(const Terminarz& wzor, std::size_t od, std::size_t kolejek, std::size_t przesuniecie);
 
-    std::vector<Para> pary_;
-    std::vector<std::uint32_t> konce_;  // konce_[d]: the index in pary_ just past matchday d
+    // The arrays grow by whole matchdays that are written at once, so growing writes nothing first.
+    std::vector<Para, BezWypelnienia<Para>> pary_;
+    std::vector<std::uint32_t, BezWypelnienia<std::uint32_t>> konce_;  // the index in pary_ just past matchday d
 };
 
 }  // namespace ligomat

@@ -47,18 +47,40 @@ Terminarz RundaNieparzysta(int n) {
     return runda;
 }
 
-const Terminarz& WzorzecRundy(int n) {
-    static const std::array<Terminarz, n_max + 1> wzorce = [] {
-        std::array<Terminarz, n_max + 1> wszystkie;
-        for (int m = 2; m <= n_max; m += 2) {
-            wszystkie[m] = RundaNieparzysta(m);
-        }
-        return wszystkie;
-    }();
+namespace {
+
+// The place of n's pattern among the kept ones, each at its n.
+std::size_t MiejsceWzorca(int n) {
     if (n < 2 || n > n_max || n % 2 != 0) {
         throw std::out_of_range("wzorzec rundy dla parzystej liczby 2..n_max");
     }
-    return wzorce[n];
+    return static_cast<std::size_t>(n);
+}
+
+// The schedules `buduj` makes for each even n of 2..n_max, each at its n.
+template <typename Buduj>
+std::array<Terminarz, n_max + 1> DlaKazdegoN(Buduj buduj) {
+    std::array<Terminarz, n_max + 1> wszystkie;
+    for (int m = 2; m <= n_max; m += 2) {
+        wszystkie[static_cast<std::size_t>(m)] = buduj(m);
+    }
+    return wszystkie;
+}
+
+}  // namespace
+
+const Terminarz& WzorzecRundy(int n) {
+    static const std::array<Terminarz, n_max + 1> wzorce = DlaKazdegoN(RundaNieparzysta);
+    return wzorce[MiejsceWzorca(n)];
+}
+
+const Terminarz& WzorzecDwochRund(int n) {
+    static const std::array<Terminarz, n_max + 1> wzorce = DlaKazdegoN([](int m) {
+        Terminarz dwie = WzorzecRundy(m);
+        dwie.DopiszPowtorzenie(0, static_cast<std::size_t>(m - 1), true);
+        return dwie;
+    });
+    return wzorce[MiejsceWzorca(n)];
 }
 
 void DopiszRunde(Terminarz& sezon, const Terminarz& runda, std::size_t kolejek, std::span<const int> kto_na_pozycji) {

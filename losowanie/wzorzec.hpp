@@ -11,6 +11,9 @@ namespace ligomat {
 Terminarz RundaNieparzysta(int n);
 // The same, built once per n for 2..n_max and kept: a draw copies it instead of working it out.
 const Terminarz& WzorzecRundy(int n);
+// That round and its mirror, the even-numbered round, kept alike: in positions every season is
+// these two rounds over and over, copied whole.
+const Terminarz& WzorzecDwochRund(int n);
 
 // Appends the first `kolejek` matchdays of `runda` to `sezon` (another schedule), positions turned
 // into teams through the assignment position -> team `kto_na_pozycji` unless it is empty.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
 #include "losowanie/losowanie.hpp"
 #include "losowanie/wymagania.hpp"
@@ -230,6 +231,40 @@ TEST(Losowanie, PrzeniesienieSiedemDruzyn) {
 }
 
 // Fixed seed: cannot flake.
+// One seed gives one season in the largest leagues too, where a drawn position lies in any byte of
+// the mask of free positions: the first matchday of the first round and of the third, drawn anew,
+// written out, so that no change to how the draw works can change a season. Team 32 of the 31 is the
+// rest.
+TEST(Losowanie, NajwiekszaLigaZJednegoZiarna) {
+    struct Przypadek {
+        int druzyn;
+        const char* pierwsza;
+        const char* trzecia_runda;
+    };
+    const Przypadek przypadki[] = {
+        {32, " 4-28 16-27 15-31 14-20 29-23 12-2 21-32 24-9 6-18 25-26 22-3 11-19 7-1 8-30 13-17 10-5",
+         " 31-15 1-16 3-6 26-4 20-29 2-11 17-25 5-22 19-14 27-7 32-8 23-13 18-21 30-12 9-24 10-28"},
+        {31, " 32-28 4-27 16-31 15-20 14-23 29-2 21-26 12-9 6-19 24-3 25-30 11-1 22-17 7-13 8-5 10-18",
+         " 32-9 31-22 17-7 30-4 20-29 3-12 2-25 5-16 13-8 27-11 26-15 23-14 18-6 1-24 19-28 10-21"},
+    };
+    const auto tekst = [](WidokKolejki kolejka) {
+        std::string pary;
+        for (const Para& para : kolejka) {
+            pary += " " + std::to_string(para.gospodarz + 1) + "-" + std::to_string(para.gosc + 1);
+        }
+        return pary;
+    };
+    for (const Przypadek& p : przypadki) {
+        const ListaDruzyn druzyny = Druzyny(p.druzyn);
+        const Wymagania wymagania = Przygotowane(druzyny, {9}, {5, 20}, {{3, 17}});
+        const Sezon sezon = Uloz(druzyny, 3, false, wymagania, 20230318);
+        ASSERT_EQ(sezon.rzeczywista_kolejka.size(), static_cast<std::size_t>(3 * (druzyny.n() - 1))) << p.druzyn;
+        EXPECT_EQ(tekst(sezon.rzeczywista_kolejka[0]), p.pierwsza) << p.druzyn;
+        EXPECT_EQ(tekst(sezon.rzeczywista_kolejka[static_cast<std::size_t>(2 * (druzyny.n() - 1))]), p.trzecia_runda)
+            << p.druzyn;
+    }
+}
+
 TEST(Losowanie, StartujaceUSiebieRownomiernieNaPozycjachStartuUSiebie) {
     GeneratorStaly generator(2024);
     SprawdzRownomiernieNaPozycjachStartuUSiebie([&generator]() -> Generator& { return generator; });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -35,6 +36,17 @@ TEST(Terminarz, DopisanieWlasnejKolejki) {
     for (std::size_t d = 0; d < terminarz.size(); ++d) {
         EXPECT_EQ(terminarz[d], d % 2 == 0 ? pierwsza : druga) << d;
     }
+}
+
+// A matchday appended to be filled in holds no team until it is, even where the array grew first.
+TEST(Terminarz, NowaKolejkaBezDruzyn) {
+    Terminarz terminarz = {pierwsza};
+    terminarz.DopiszPowtorzenie(0, 1, true);
+    const std::span<Para> nowa = terminarz.DopiszKolejke(3);
+    ASSERT_EQ(nowa.size(), 3U);
+    EXPECT_EQ(terminarz.size(), 3U);
+    EXPECT_EQ(terminarz.back(), (Kolejka{{-1, -1}, {-1, -1}, {-1, -1}}));
+    EXPECT_EQ(terminarz[1], (Kolejka{{1, 0}, {3, 2}}));
 }
 
 TEST(Terminarz, PowtorzenieIJegoLustro) {

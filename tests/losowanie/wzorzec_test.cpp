@@ -159,6 +159,30 @@ TEST(Wzorzec, ZachowanyWzorzecKazdejLigi) {
     }
 }
 
+// The two rounds kept for a season in positions: the pattern, then each of its pairs the other way
+// round, in the same order.
+TEST(Wzorzec, ZachowaneDwieRundyKazdejLigi) {
+    const Terminarz cztery = {{{0, 1}, {2, 3}}, {{1, 2}, {0, 3}}, {{3, 1}, {2, 0}},
+                              {{1, 0}, {3, 2}}, {{2, 1}, {3, 0}}, {{1, 3}, {0, 2}}};
+    EXPECT_EQ(WzorzecDwochRund(4), cztery);
+    for (int n = 2; n <= n_max; n += 2) {
+        const Terminarz& dwie = WzorzecDwochRund(n);
+        const std::size_t w_rundzie = static_cast<std::size_t>(n - 1);
+        ASSERT_EQ(dwie.size(), 2 * w_rundzie) << "n = " << n;
+        for (std::size_t d = 0; d < w_rundzie; ++d) {
+            EXPECT_EQ(dwie[d], RundaNieparzysta(n)[d]) << "n = " << n << ", kolejka " << d;
+            ASSERT_EQ(dwie[d + w_rundzie].size(), dwie[d].size()) << "n = " << n << ", kolejka " << d;
+            for (std::size_t p = 0; p < dwie[d].size(); ++p) {
+                EXPECT_EQ(dwie[d + w_rundzie][p], (Para{dwie[d][p].gosc, dwie[d][p].gospodarz}))
+                    << "n = " << n << ", kolejka " << d << ", para " << p;
+            }
+        }
+    }
+    for (const int n : {0, 1, 7, n_max + 1, n_max + 2}) {
+        EXPECT_THROW(WzorzecDwochRund(n), std::out_of_range) << "n = " << n;
+    }
+}
+
 TEST(Wzorzec, TabelaParKomplementarnych) {
     const std::pair<int, const char*> wiersze[] = {
         {2, "0-1"},
