@@ -15,6 +15,7 @@
 #include "ui/okno/program.hpp"
 #include "ui/okno/przegladarka_qt.hpp"
 #include "ui/okno/rozmiar_okna.hpp"
+#include "ui/okno/wczytanie_czcionek.hpp"
 #include "ui/okno/wybor_pliku.hpp"
 
 namespace ligomat {
@@ -39,6 +40,9 @@ int UruchomLigomat(char* nazwa_programu, const std::function<void(QWidget&)>& po
         return 1;
     }
 #endif
+    // The fonts' configuration is read while the toolkit connects to the display, and is there
+    // before the window takes its first font.
+    WczytanieCzcionek czcionki;
     // The program takes no command line: the toolkit sees only the program's name.
     int liczba_argumentow = 1;
     char* argumenty[] = {nazwa_programu, nullptr};
@@ -53,6 +57,7 @@ int UruchomLigomat(char* nazwa_programu, const std::function<void(QWidget&)>& po
         QApplication::installTranslator(&tlumaczenie);
     }
 
+    czcionki.Zaczekaj();
     Program program(FolderDlaZapisuWyniku(), std::make_unique<WyborPlikuSystemowy>(),
                     std::make_unique<PrzegladarkaSystemowa>(), std::make_unique<ZrodloSystemowe>());
     DopasujDoEkranu(program.Okno(), QGuiApplication::primaryScreen()->availableGeometry());
