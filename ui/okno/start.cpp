@@ -12,6 +12,7 @@
 #include "platforma/pamiec_procesu.hpp"
 #include "platforma/zrodlo_systemowe.hpp"
 #include "teksty/teksty.hpp"
+#include "ui/okno/obraz_ramki.hpp"
 #include "ui/okno/program.hpp"
 #include "ui/okno/przegladarka_qt.hpp"
 #include "ui/okno/rozmiar_okna.hpp"
@@ -57,6 +58,7 @@ int UruchomLigomat(char* nazwa_programu, const std::function<void(QWidget&)>& po
         QApplication::installTranslator(&tlumaczenie);
     }
 
+    WczytajObrazRamki();
     czcionki.Zaczekaj();
     Program program(FolderDlaZapisuWyniku(), std::make_unique<WyborPlikuSystemowy>(),
                     std::make_unique<PrzegladarkaSystemowa>(), std::make_unique<ZrodloSystemowe>());
