@@ -309,9 +309,10 @@ std::optional<Sezon> UlozTerminarz(const ListaDruzyn& druzyny, int liczba_rund, 
     sezon.rzeczywista_kolejka.reserve(kolejek, kolejek * druzyny.k());
     // In positions the season is the pattern's two rounds, the odd-numbered one and its mirror, over
     // and over. In teams the first round is the odd-numbered one through the assignment, and so is
-    // every round whose assignment is drawn anew; any other keeps the assignment in force: an
-    // even-numbered round mirrors the one before, and a symmetric odd-numbered one repeats the one two
-    // before, the mirror of its predecessor.
+    // every round whose assignment is drawn anew; any other keeps the assignment in force: the second
+    // round mirrors the first, and so does every even-numbered one the round before where rounds are
+    // drawn anew, while in a symmetric season every round from the third repeats, as it is, the one
+    // two before (a copy, cheaper than a mirror).
     const Terminarz& wzorzec = WzorzecDwochRund(n);
     for (int r = 0; r < liczba_rund; r += 2) {
         DopiszRunde(sezon.kolejka, wzorzec, static_cast<std::size_t>(std::min(2, liczba_rund - r)) * w_rundzie, {});
@@ -322,7 +323,7 @@ std::optional<Sezon> UlozTerminarz(const ListaDruzyn& druzyny, int liczba_rund, 
     for (int r = 0; r < liczba_rund; ++r) {
         const bool od_nowa = r == 0 || (r % 2 == 0 && !wszystkie_rundy_symetrycznie);
         if (!od_nowa) {
-            const bool lustro = r % 2 == 1;
+            const bool lustro = r == 1 || !wszystkie_rundy_symetrycznie;
             sezon.rzeczywista_kolejka.DopiszPowtorzenie(static_cast<std::size_t>(r - (lustro ? 1 : 2)) * w_rundzie,
                                                         w_rundzie, lustro);
             continue;
