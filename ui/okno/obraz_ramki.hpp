@@ -1,9 +1,9 @@
 // The picture Qt's Fusion style draws a group box's frame from, read ahead with no image plugin.
 // Fusion reads it by file name at its first frame, and a reader left to guess a PNG's format loads
 // every image plugin installed to ask each whether it reads PNG (here those of GIF, ICO and JPEG,
-// libjpeg with it; on a system with more of them, more): the most of what the window's first paint
-// costs beyond a bare window's. The pixmap cache keeps what QPixmap::load read, under the file, so
-// the frame finds it there.
+// libjpeg with it; on a system with more of them, more): some milliseconds of the first paint that a
+// window without a group box never spends. The pixmap cache keeps what QPixmap::load read, under the
+// file, so the frame finds it there.
 #pragma once
 
 namespace ligomat {
