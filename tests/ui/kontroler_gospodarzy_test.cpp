@@ -485,5 +485,51 @@ TEST(Gospodarze, PrzelozenieNaZajeteBoiskoOstrzega) {
     EXPECT_EQ(s.kontroler.NiezapisaneZmiany(), 2);
 }
 
+// The events of a season's calendar, each as its UID and SEQUENCE, with its LOCATION when it has one.
+std::vector<std::string> Wydarzenia(const std::string& ics) {
+    std::vector<std::string> wydarzenia;
+    std::string uid;
+    std::string sekwencja;
+    std::string miejsce;
+    std::size_t od = 0;
+    while (od < ics.size()) {
+        const std::size_t koniec = ics.find("\r\n", od);
+        const std::string linia = ics.substr(od, koniec - od);
+        od = koniec == std::string::npos ? ics.size() : koniec + 2;
+        if (linia.starts_with("UID:")) {
+            uid = linia;
+        } else if (linia.starts_with("SEQUENCE:")) {
+            sekwencja = linia;
+        } else if (linia.starts_with("LOCATION:")) {
+            miejsce = linia;
+        } else if (linia == "END:VEVENT") {
+            wydarzenia.push_back(uid + " " + sekwencja + (miejsce.empty() ? "" : " " + miejsce));
+            miejsce.clear();
+        }
+    }
+    return wydarzenia;
+}
+
+// A host file taken by a drawn season moves its calendar's events as a postponement does: the same
+// UIDs, each a SEQUENCE above the one published, now with its ground.
+TEST(Gospodarze, NowyPlikPodnosiSekwencjeWydarzen) {
+    Stanowisko s;
+    s.Wykonaj(SezonZDatami(s));
+    s.Wykonaj({Zaznacz(klucz::zapis_ics, true), Nacisnij(losuj)});
+    const std::vector<std::string> przed = Wydarzenia(PlikiWFolderze(s.folder_wynikow).at("Liga_kalendarz.ics"));
+    ASSERT_EQ(przed.size(), 12U);
+    s.Wykonaj({WczytajGospodarzy(s, "Boiska.csv", boiska_csv), Nacisnij(klucz::zapisz_sezon)});
+    const std::vector<std::string> po = Wydarzenia(PlikiWFolderze(s.folder_wynikow).at("Liga_kalendarz.ics"));
+    ASSERT_EQ(po.size(), przed.size());
+    for (std::size_t i = 0; i < przed.size(); ++i) {
+        const std::string uid = przed[i].substr(0, przed[i].find(' '));
+        EXPECT_EQ(przed[i], uid + " SEQUENCE:0");
+        ASSERT_TRUE(po[i].starts_with(uid + " SEQUENCE:1 LOCATION:")) << po[i];
+    }
+    // Żubry host three of the matches.
+    EXPECT_EQ(std::count_if(po.begin(), po.end(), [](const std::string& w) { return w.ends_with(" LOCATION:Łąka"); }),
+              3);
+}
+
 }  // namespace
 }  // namespace ligomat::testy
