@@ -1,7 +1,7 @@
 // The press whose result files the formats' benchmarks make (bench_formaty, profil_skoroszytu): the
 // dated season of sezon_benchmarku.hpp drawn for 10 rounds on a fixed seed, and what a host file of
-// its 32 clubs sets: each its own ground (a long name and address, as clubs type them), half of them
-// on Saturdays and half on Sundays, at one of eight kick-off hours.
+// its 32 clubs sets: each its own ground (a name and address of about 40 characters, as clubs type
+// them), half of them on Saturdays and half on Sundays, at one of eight kick-off hours.
 #pragma once
 
 #include <cstdio>
@@ -25,10 +25,9 @@ inline UstawieniaGospodarzy GospodarzeBenchmarku(const ListaDruzyn& druzyny) {
     UstawieniaGospodarzy gospodarze;
     for (int i = 0; i < druzyny.liczba_prawdziwych(); ++i) {
         const std::string numer = std::to_string(i + 1);
-        gospodarze.druzyny.push_back(
-            {i % 2 == 0 ? DzienGospodarza::sobota : DzienGospodarza::niedziela,
-             Godzina{11 + i % 8, i % 2 == 0 ? 0 : 30},
-             "Stadion Miejski im. Górników nr " + numer + ", ul. Sportowa " + numer + ", Wałbrzych"});
+        gospodarze.druzyny.push_back({i % 2 == 0 ? DzienGospodarza::sobota : DzienGospodarza::niedziela,
+                                      Godzina{11 + i % 8, i % 2 == 0 ? 0 : 30},
+                                      "Stadion Górnika, ul. Sportowa " + numer + ", Wałbrzych"});
     }
     return gospodarze;
 }
