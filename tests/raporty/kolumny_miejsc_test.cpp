@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,27 @@ TEST(KolumnyMiejsc, SzerokoscSezonuIKolumnyPominiete) {
         kolumny.Dodaj(linie, {p.linia}, p.sezon.at(p.mecz));
         EXPECT_EQ(linie, std::vector<std::string>{p.wynik}) << p.opis;
     }
+}
+
+// Each day's and hour's text is the season's own: a match with a day or an hour that no match of the
+// season has is not one of its matches.
+TEST(KolumnyMiejsc, MeczSpozaSezonuOdrzucony) {
+    const MiejscaMeczow sezon{{{sobota, Godzina{15, 0}, "Hala"}, {niedziela, std::nullopt, "Orlik"}}};
+    const SlowaRaportu slowa = SlowaRaportu::Panelu();
+    const KolumnyMiejsc kolumny(sezon, slowa, 8);
+    const MiejsceMeczu obce[] = {
+        {sobota - days{1}, Godzina{15, 0}, "Hala"},
+        {niedziela + days{1}, Godzina{15, 0}, "Hala"},
+        {niedziela, std::nullopt, "Orlik", true},
+        {sobota, Godzina{16, 0}, "Hala"},
+    };
+    for (const MiejsceMeczu& miejsce : obce) {
+        std::string linia = "A - B";
+        EXPECT_THROW(kolumny.Dopisz(linia, miejsce), std::out_of_range);
+    }
+    std::string linia = "A - B";
+    kolumny.Dopisz(linia, {niedziela, Godzina{15, 0}, "Orlik"});
+    EXPECT_EQ(linia, "A - B     niedz. 10.08.2025 15:00  Orlik");
 }
 
 }  // namespace
