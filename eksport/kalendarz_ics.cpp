@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "gospodarze/boisko.hpp"
@@ -190,7 +191,19 @@ std::vector<Mecz> MeczeSezonu(const DaneKalendarzaIcs& wejscie, int liczba_kolej
     return mecze;
 }
 
-std::string WydarzenieIcs(const Mecz& mecz, const DaneKalendarzaIcs& wejscie, const std::string& stempel) {
+// The LOCATION line of each ground, made once: a host's ground is on every one of its home matches.
+using LinieBoisk = std::map<std::string_view, std::string, std::less<>>;
+
+const std::string& LiniaBoiska(std::string_view boisko, LinieBoisk& linie) {
+    const auto [linia, nowa] = linie.try_emplace(boisko);
+    if (nowa) {
+        linia->second = LiniaIcs("LOCATION:" + TekstIcs(boisko));
+    }
+    return linia->second;
+}
+
+std::string WydarzenieIcs(const Mecz& mecz, const DaneKalendarzaIcs& wejscie, const std::string& stempel,
+                          LinieBoisk& linie_boisk) {
     const ListaDruzyn& druzyny = wejscie.dane.druzyny;
     const Termin& termin = mecz.termin;
     std::string wydarzenie;
@@ -212,7 +225,7 @@ std::string WydarzenieIcs(const Mecz& mecz, const DaneKalendarzaIcs& wejscie, co
     wydarzenie += LiniaIcs("SUMMARY:" + TekstIcs(druzyny.nazwa[static_cast<std::size_t>(mecz.gospodarz)]) + " - " +
                            TekstIcs(druzyny.nazwa[static_cast<std::size_t>(mecz.gosc)]));
     if (!mecz.boisko.empty()) {
-        wydarzenie += LiniaIcs("LOCATION:" + TekstIcs(mecz.boisko));
+        wydarzenie += LiniaBoiska(mecz.boisko, linie_boisk);
     }
     wydarzenie += LiniaIcs("DESCRIPTION:" + TekstIcs(std::string(wejscie.dane.liga) + ", " +
                                                      std::string(teksty::nh_002) + " " + std::to_string(mecz.kolejka)));
@@ -261,8 +274,9 @@ std::vector<PlikKalendarza> PlikiIcs(const std::vector<Mecz>& mecze, const DaneK
              PoczatekPlikuIcs(druzyny.nazwa[static_cast<std::size_t>(i)] + " (" + liga + ")", z_godzina[plik])});
     }
     const std::string stempel = StempelIcs(wejscie.stempel);
+    LinieBoisk linie_boisk;
     for (const Mecz& mecz : mecze) {
-        const std::string wydarzenie = WydarzenieIcs(mecz, wejscie, stempel);
+        const std::string wydarzenie = WydarzenieIcs(mecz, wejscie, stempel, linie_boisk);
         pliki[0].tekst += wydarzenie;
         pliki[static_cast<std::size_t>(mecz.gospodarz) + 1].tekst += wydarzenie;
         pliki[static_cast<std::size_t>(mecz.gosc) + 1].tekst += wydarzenie;
