@@ -1,17 +1,18 @@
 #include "raporty/pole_csv.hpp"
 
 #include <algorithm>
-#include <iterator>
 
 namespace ligomat {
 namespace {
 
 constexpr char cudzyslow = '"';
-constexpr char znaki_do_ujecia[] = {separator_csv, cudzyslow, '\r', '\n'};
 
+// Compared byte by byte: a set of four searched for each byte costs every field of a report a call
+// per byte.
 bool WymagaUjecia(std::string_view kawalek) {
-    return kawalek.find_first_of(std::string_view(znaki_do_ujecia, std::size(znaki_do_ujecia))) !=
-           std::string_view::npos;
+    return std::any_of(kawalek.begin(), kawalek.end(), [](char znak) {
+        return znak == separator_csv || znak == cudzyslow || znak == '\r' || znak == '\n';
+    });
 }
 
 }  // namespace
