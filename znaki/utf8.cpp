@@ -2,12 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace ligomat {
 
 std::size_t DlugoscPoprawnegoUtf8(std::string_view bajty) {
     std::size_t i = 0;
     while (i < bajty.size()) {
+        // Eight ASCII bytes at a time, as most of a report's text is (its blanks above all).
+        std::uint64_t osiem = 0;
+        if (i + sizeof osiem <= bajty.size()) {
+            std::memcpy(&osiem, bajty.data() + i, sizeof osiem);
+            if ((osiem & 0x8080808080808080ULL) == 0) {
+                i += sizeof osiem;
+                continue;
+            }
+        }
         const auto b0 = static_cast<unsigned char>(bajty[i]);
         if (b0 < 0x80) {
             ++i;

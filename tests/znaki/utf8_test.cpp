@@ -33,5 +33,27 @@ TEST(Utf8, CzyPustyTylkoBialeZnaki) {
     }
 }
 
+// A report's text is checked eight ASCII bytes at a time: a fault is found at its place wherever it
+// falls in or after such a run, and a good character anywhere leaves the text whole.
+TEST(Utf8, DlugoscPoprawnegoWsrodAscii) {
+    struct Wstawka {
+        const char* nazwa;
+        std::string bajty;
+        bool poprawna;
+    };
+    const Wstawka wstawki[] = {
+        {"lone continuation byte", "\x80", false}, {"byte FF", "\xFF", false},
+        {"cut two-byte character", "\xC5", false}, {"surrogate", "\xED\xA0\x80", false},
+        {"Polish letter", "\xC5\x82", true},       {"four-byte character", "\xF0\x9F\x98\x80", true},
+    };
+    for (const Wstawka& wstawka : wstawki) {
+        for (std::size_t miejsce = 0; miejsce <= 20; ++miejsce) {
+            const std::string tekst = std::string(miejsce, 'a') + wstawka.bajty + std::string(11, ' ');
+            EXPECT_EQ(DlugoscPoprawnegoUtf8(tekst), wstawka.poprawna ? tekst.size() : miejsce)
+                << wstawka.nazwa << " at " << miejsce;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ligomat
