@@ -308,30 +308,41 @@ std::string TekstGodzinyMeczu(const MiejsceMeczu& miejsce) {
     return miejsce.godzina ? TekstGodziny(*miejsce.godzina) : std::string(teksty::nk_482);
 }
 
-// A moved match on its one day and its ground (KluczBoiska) with another match whose kick-off clashes,
-// or which has none: a line for each such pair, the moved match first, and two moved matches once. A
-// match without its one day (a weekend's whose host names none) shares no day for certain; a rest has
-// none.
+// The days a match holds its ground on: its one day, or, when its host names none, every day of its
+// term, since it may be played on either.
+Termin DniNaBoisku(const MiejsceMeczu& miejsce, const Termin& termin) {
+    return miejsce.dzien ? Termin{*miejsce.dzien, *miejsce.dzien} : Termin{termin.poczatek, termin.koniec};
+}
+
+// A moved match on its ground (KluczBoiska) on a day another match there may be played too, their
+// kick-offs clashing or one of them without any: a line for each such pair, naming their first shared
+// day, the moved match first, and two moved matches once. A rest has no ground.
 std::vector<std::string> OstrzezeniaBoisk(const std::vector<std::size_t>& przesuniete, std::span<const Para> pary,
-                                          const MiejscaMeczow& miejsca, const ListaDruzyn& druzyny) {
+                                          const MiejscaMeczow& miejsca, const TerminyMeczow& po,
+                                          const ListaDruzyn& druzyny) {
     std::vector<std::string> ostrzezenia;
     for (const std::size_t p : przesuniete) {
         const MiejsceMeczu& moje = miejsca.mecze[p];
         const std::string klucz = KluczBoiska(moje.boisko);
-        if (!moje.dzien || klucz.empty()) {
+        if (klucz.empty()) {
             continue;
         }
+        const Termin moje_dni = DniNaBoisku(moje, po.termin[p]);
         for (std::size_t q = 0; q < pary.size(); ++q) {
             const MiejsceMeczu& inne = miejsca.mecze[q];
             const bool nazwany = q < p && std::binary_search(przesuniete.begin(), przesuniete.end(), q);
-            if (q == p || nazwany || inne.dzien != moje.dzien || KluczBoiska(inne.boisko) != klucz ||
+            if (q == p || nazwany || KluczBoiska(inne.boisko) != klucz ||
                 (moje.godzina && inne.godzina && !GodzinyKoliduja(*moje.godzina, *inne.godzina))) {
                 continue;
             }
+            const Termin inne_dni = DniNaBoisku(inne, po.termin[q]);
+            const std::chrono::sys_days wspolny = std::max(moje_dni.poczatek, inne_dni.poczatek);
+            if (wspolny > std::min(moje_dni.koniec, inne_dni.koniec)) {
+                continue;
+            }
             ostrzezenia.push_back(teksty::Wypelnij(
-                teksty::nk_481,
-                {TekstTerminu(Termin{*moje.dzien, *moje.dzien}), moje.boisko, TekstMeczu(pary[p], druzyny),
-                 TekstGodzinyMeczu(moje), TekstMeczu(pary[q], druzyny), TekstGodzinyMeczu(inne)}));
+                teksty::nk_481, {TekstTerminu(Termin{wspolny, wspolny}), moje.boisko, TekstMeczu(pary[p], druzyny),
+                                 TekstGodzinyMeczu(moje), TekstMeczu(pary[q], druzyny), TekstGodzinyMeczu(inne)}));
         }
     }
     return ostrzezenia;
@@ -425,7 +436,7 @@ OcenaZmiany OcenZmiane(const TekstyZmiany& teksty, const ListaDruzyn& druzyny, c
     }
     if (gospodarze != nullptr) {
         const MiejscaMeczow miejsca = UlozMiejscaMeczow(terminarz, druzyny, *gospodarze, &po, opis, kalendarz.godzina);
-        for (std::string& ostrzezenie : OstrzezeniaBoisk(przesuniete, terminarz.pary(), miejsca, druzyny)) {
+        for (std::string& ostrzezenie : OstrzezeniaBoisk(przesuniete, terminarz.pary(), miejsca, po, druzyny)) {
             ocena.ostrzezenia.push_back(std::move(ostrzezenie));
         }
     }

@@ -156,9 +156,9 @@ def klucz_boiska(boisko):
 
 def boiska(nazwa, sezon):
     """No two matches on one ground on one day closer than a match lasts, or with a kick-off unknown.
-    As drawn, a match without its own day holds its ground on every day of its term, as the draw keeps
-    such teams apart; a moved match is the organiser's, who is warned of one that shares its own day
-    with another match's, so two matches of which one was moved clash only when both have their day."""
+    A match without its own day holds its ground on every day of its term: the draw keeps such teams
+    apart, and a move that may bring two onto one day is warned of, so the seasons here, whose moves
+    passed without a warning, never double-book."""
     zajete = collections.defaultdict(list)
     for m in sezon["mecze"]:
         klucz = klucz_boiska(m.boisko)
@@ -176,18 +176,9 @@ def boiska(nazwa, sezon):
                     if roznica >= CZAS_MECZU:
                         widziane["boisko dwa razy jednego dnia, z odstępem"] += 1
                         continue
-                if (przelozony(sezon, a) or przelozony(sezon, b)) and not (a.dzien and b.dzien):
-                    widziane["boisko niepewne po zmianie"] += 1
-                    continue
                 sprawdz(False, f"{nazwa}: {a.boisko!r} on {dzien}: {a.gospodarz}-{a.gosc} at {a.godzina} "
                                f"and {b.gospodarz}-{b.gosc} at {b.godzina}")
     widziane["boisko wpisane na dwa sposoby"] += sum(len(t) > 1 for t in teksty.values())
-
-
-def przelozony(sezon, m):
-    """Moved, on its own or with its kolejka."""
-    od, do, przelozona = sezon["kolejki"][m.kolejka]
-    return przelozona or (m.od, m.do) != (od, do)
 
 
 def tekst_dnia(dzien):

@@ -412,7 +412,13 @@ TEST(Przelozenia, BoiskoZajeteDwaRazy) {
          &gospodarze,
          {"Uwaga: śr. 8.10.2025 na boisku „Stadion Miejski, ul. Polna 1” wypadną dwa mecze naraz: Orły - Wilki "
           "(15:00) i Lwy-Sokoły - Żubry (16:30)."}},
-        {"a kolejka on two weekdays: no host's day in them", {"1", "", "15.10.2025-16.10.2025"}, {}, &gospodarze, {}},
+        // No host's day falls in them, so either match may be on either day.
+        {"a kolejka on two weekdays: their hosts on one ground",
+         {"1", "", "15.10.2025-16.10.2025"},
+         {},
+         &gospodarze,
+         {"Uwaga: śr. 15.10.2025 na boisku „Stadion Miejski, ul. Polna 1” wypadną dwa mecze naraz: Orły - Wilki "
+          "(15:00) i Lwy-Sokoły - Żubry (16:30)."}},
         {"a match with no hour beside a match moved before",
          {"4", "Wilki - Orły", "15.10.2025"},
          lwy_zubry_w_srode_o_18,
