@@ -19,6 +19,17 @@ std::string Wypelnij(std::string_view wzor, const std::vector<std::string>& wart
     return wynik;
 }
 
+std::string Wyliczenie(const std::vector<std::string>& elementy) {
+    std::string tekst;
+    for (std::size_t i = 0; i < elementy.size(); ++i) {
+        if (i > 0) {
+            tekst += i + 1 == elementy.size() ? " i " : ", ";
+        }
+        tekst += elementy[i];
+    }
+    return tekst;
+}
+
 std::string Liczebnik(long long liczba, std::string_view jeden, std::string_view dwa_do_czterech,
                       std::string_view piec_i_wiecej) {
     const long long jednosci = liczba % 10;

@@ -838,6 +838,9 @@ inline constexpr std::string_view ns_011 = "Pracuję…";
 // Fills each "{}" of `wzor` with the next of `wartosci`; a missing value leaves the mark as it is.
 std::string Wypelnij(std::string_view wzor, const std::vector<std::string>& wartosci);
 
+// "3 i 9", "B, D i F": the elements joined by ", ", the last two by " i ", as Polish lists them.
+std::string Wyliczenie(const std::vector<std::string>& elementy);
+
 // "1 plik", "3 pliki", "5 plików", "22 pliki": the number and the noun's form that Polish gives it.
 std::string Liczebnik(long long liczba, std::string_view jeden, std::string_view dwa_do_czterech,
                       std::string_view piec_i_wiecej);

@@ -54,6 +54,23 @@ TEST(Teksty, LiczebnikDobieraFormeRzeczownika) {
     }
 }
 
+TEST(Teksty, WyliczenieLaczyOstatnieDwaPrzezI) {
+    struct Przypadek {
+        std::vector<std::string> elementy;
+        std::string_view oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {{}, ""},
+        {{"3"}, "3"},
+        {{"3", "9"}, "3 i 9"},
+        {{"B", "D", "F"}, "B, D i F"},
+        {{"2", "5", "7", "11"}, "2, 5, 7 i 11"},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(Wyliczenie(p.elementy), p.oczekiwane);
+    }
+}
+
 // The nouns of the messages' counts, each in its three forms.
 TEST(Teksty, RzeczownikiLiczebnikowWKomunikatach) {
     struct Przypadek {
