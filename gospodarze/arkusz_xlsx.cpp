@@ -1,6 +1,5 @@
 #include "gospodarze/arkusz_xlsx.hpp"
 
-#include "gospodarze/granice_gospodarzy.hpp"
 #include "gospodarze/xml/xml_skoroszytu.hpp"
 #include "teksty/teksty.hpp"
 #include "znaki/przytoczenie.hpp"
@@ -121,7 +120,7 @@ std::optional<std::vector<std::string>> CzytajWspolneTeksty(std::string& bajty) 
 }
 
 WynikTabeli CzytajArkusz(std::string& bajty, const std::vector<std::string>& wspolne_teksty,
-                         std::string_view nazwa_czesci) {
+                         std::string_view nazwa_czesci, const RodzajTabeli& rodzaj) {
     const WynikTabeli uszkodzony{std::nullopt, {teksty::Wypelnij(teksty::nk_425, {Przytocz(nazwa_czesci)})}};
     pugi::xml_document dokument;
     if (!ParsujCzesc(dokument, bajty) || NazwaLokalna(dokument.document_element()) != "worksheet") {
@@ -170,9 +169,8 @@ WynikTabeli CzytajArkusz(std::string& bajty, const std::vector<std::string>& wsp
         if (wiersz.komorki.empty()) {
             continue;
         }
-        if (static_cast<int>(tabela.wiersze.size()) == granice::maks_wierszy_gospodarzy) {
-            return {std::nullopt,
-                    {teksty::Wypelnij(teksty::nk_420, {std::to_string(granice::maks_wierszy_gospodarzy)})}};
+        if (static_cast<int>(tabela.wiersze.size()) == rodzaj.maks_wierszy) {
+            return {std::nullopt, {teksty::Wypelnij(rodzaj.za_duzo_wierszy, {std::to_string(rodzaj.maks_wierszy)})}};
         }
         tabela.wiersze.push_back(std::move(wiersz));
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gospodarze/rodzaj_tabeli.hpp"
 #include "gospodarze/tabela_pliku.hpp"
 
 namespace ligomat {
@@ -19,9 +20,9 @@ std::optional<std::vector<std::string>> CzytajWspolneTeksty(std::string& bajty);
 // numbers, logical values and formula errors keep their kind. A part that does not read, a
 // reference out of the sheet's bounds or out of order, an unknown kind of cell or a shared string
 // that is not there is damage, told with the part's name (`nazwa_czesci`); more rows than
-// granice::maks_wierszy_gospodarzy are refused.
+// `rodzaj.maks_wierszy` are refused.
 WynikTabeli CzytajArkusz(std::string& bajty, const std::vector<std::string>& wspolne_teksty,
-                         std::string_view nazwa_czesci);
+                         std::string_view nazwa_czesci, const RodzajTabeli& rodzaj);
 
 // "B12" as its column (from 0) and row (from 1); none past the sheet's bounds (XFD1048576).
 struct AdresKomorki {

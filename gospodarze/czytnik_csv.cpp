@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "gospodarze/granice_gospodarzy.hpp"
-#include "gospodarze/kolumny_gospodarzy.hpp"
 #include "gospodarze/lista_bledow.hpp"
+#include "gospodarze/naglowki_tabeli.hpp"
 #include "teksty/teksty.hpp"
 
 namespace ligomat {
@@ -122,15 +121,15 @@ std::size_t LiczbaPol(const Rekord& rekord) {
 }
 
 // The head (the first record that is not blank) as one separator splits it: its row, whether among
-// its fields is "Drużyna", and into how many. A quote opens a field only at the field's start, so
-// each separator may find the head elsewhere.
+// its fields is the kind's main column ("Drużyna"), and into how many. A quote opens a field only at the field's start,
+// so each separator may find the head elsewhere.
 struct PodzialNaglowka {
     int wiersz = 0;
-    bool z_druzyna = false;
+    bool z_glowna = false;
     std::size_t pol = 0;
 };
 
-std::optional<PodzialNaglowka> PodzielNaglowek(std::string_view tekst, char separator) {
+std::optional<PodzialNaglowka> PodzielNaglowek(std::string_view tekst, char separator, std::string_view glowna) {
     ListaBledow bledy;  // the reading with the chosen separator lists the faults
     Rekordy rekordy(tekst, separator, bledy);
     while (std::optional<Rekord> rekord = rekordy.Nastepny()) {
@@ -141,21 +140,21 @@ std::optional<PodzialNaglowka> PodzielNaglowek(std::string_view tekst, char sepa
         podzial.wiersz = rekord->wiersz;
         podzial.pol = rekord->pola.size();
         for (const std::string& pole : rekord->pola) {
-            podzial.z_druzyna = podzial.z_druzyna || RozpoznajNaglowek(pole) == KolumnaGospodarzy::druzyna;
+            podzial.z_glowna = podzial.z_glowna || CzyNaglowek(pole, glowna);
         }
         return podzial;
     }
     return std::nullopt;
 }
 
-// The separator of the head, or the faults: no head at all, no "Drużyna" in it, or a head that more
-// than one separator splits into fields among which is "Drużyna".
-std::optional<char> Separator(std::string_view tekst, ListaBledow& bledy) {
+// The separator of the head, or the faults: no head at all, no main column in it, or a head that
+// more than one separator splits into fields among which is the main column.
+std::optional<char> Separator(std::string_view tekst, const RodzajTabeli& rodzaj, ListaBledow& bledy) {
     std::vector<PodzialNaglowka> podzialy;
     for (const char separator : separatory) {
-        const std::optional<PodzialNaglowka> podzial = PodzielNaglowek(tekst, separator);
+        const std::optional<PodzialNaglowka> podzial = PodzielNaglowek(tekst, separator, rodzaj.kolumna_glowna);
         if (!podzial) {
-            bledy.Dodaj(std::string(teksty::nk_401));
+            bledy.Dodaj(std::string(rodzaj.pusty));
             return std::nullopt;
         }
         podzialy.push_back(*podzial);
@@ -163,23 +162,23 @@ std::optional<char> Separator(std::string_view tekst, ListaBledow& bledy) {
     std::optional<char> jedyny;
     std::vector<int> wiersze_dzielacych;
     for (std::size_t i = 0; i < separatory.size(); ++i) {
-        if (podzialy[i].z_druzyna && podzialy[i].pol > 1) {
+        if (podzialy[i].z_glowna && podzialy[i].pol > 1) {
             jedyny = separatory[i];
             wiersze_dzielacych.push_back(podzialy[i].wiersz);
         }
     }
     if (wiersze_dzielacych.size() > 1) {
-        bledy.Dodaj(teksty::Wypelnij(teksty::nk_415, {std::to_string(wiersze_dzielacych.front())}));
+        bledy.Dodaj(teksty::Wypelnij(rodzaj.niejednoznaczny_separator, {std::to_string(wiersze_dzielacych.front())}));
         return std::nullopt;
     }
     if (jedyny) {
         return jedyny;
     }
-    // A head of "Drużyna" alone reads the same with every separator.
-    if (podzialy.front().z_druzyna) {
+    // A head of the main column alone reads the same with every separator.
+    if (podzialy.front().z_glowna) {
         return separatory.front();
     }
-    bledy.Dodaj(teksty::Wypelnij(teksty::nk_439, {std::to_string(podzialy.front().wiersz)}));
+    bledy.Dodaj(teksty::Wypelnij(rodzaj.bez_kolumny_glownej_csv, {std::to_string(podzialy.front().wiersz)}));
     return std::nullopt;
 }
 
@@ -194,9 +193,9 @@ std::string NazwaSeparatora(char separator) {
 
 }  // namespace
 
-WynikTabeli TabelaZCsv(std::string_view tekst) {
+WynikTabeli TabelaZCsv(std::string_view tekst, const RodzajTabeli& rodzaj) {
     ListaBledow bledy;
-    const std::optional<char> separator = Separator(tekst, bledy);
+    const std::optional<char> separator = Separator(tekst, rodzaj, bledy);
     if (!separator) {
         return {std::nullopt, bledy.Linie()};
     }
@@ -220,9 +219,9 @@ WynikTabeli TabelaZCsv(std::string_view tekst) {
                 teksty::Wypelnij(teksty::nk_418, {std::to_string(rekord->wiersz), LiczbaPolTekstem(pol),
                                                   LiczbaPolTekstem(pol_naglowka), NazwaSeparatora(*separator)}));
         }
-        if (static_cast<int>(tabela.wiersze.size()) == granice::maks_wierszy_gospodarzy) {
+        if (static_cast<int>(tabela.wiersze.size()) == rodzaj.maks_wierszy) {
             ListaBledow za_duzo;
-            za_duzo.Dodaj(teksty::Wypelnij(teksty::nk_420, {std::to_string(granice::maks_wierszy_gospodarzy)}));
+            za_duzo.Dodaj(teksty::Wypelnij(rodzaj.za_duzo_wierszy, {std::to_string(rodzaj.maks_wierszy)}));
             return {std::nullopt, za_duzo.Linie()};
         }
         WierszPliku wiersz;

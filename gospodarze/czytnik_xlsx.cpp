@@ -20,7 +20,7 @@ WynikTabeli Odmowa(std::string linia) {
 
 }  // namespace
 
-WynikTabeli TabelaZXlsx(std::string_view bajty) {
+WynikTabeli TabelaZXlsx(std::string_view bajty, const RodzajTabeli& rodzaj) {
     switch (RozpoznajZawartosc(bajty)) {
         case RodzajZawartosci::zip:
             break;
@@ -40,7 +40,7 @@ WynikTabeli TabelaZXlsx(std::string_view bajty) {
         return Odmowa(teksty::Wypelnij(teksty::nk_440, {std::to_string(archiwum.LiczbaCzesci()),
                                                         std::to_string(granice::maks_czesci_skoroszytu)}));
     }
-    WynikPakietu pakiet = ZnajdzCzesci(archiwum);
+    WynikPakietu pakiet = ZnajdzCzesci(archiwum, rodzaj);
     if (!pakiet.czesci) {
         return {std::nullopt, std::move(pakiet.bledy)};
     }
@@ -62,7 +62,7 @@ WynikTabeli TabelaZXlsx(std::string_view bajty) {
     if (!arkusz) {
         return {std::nullopt, std::move(bledy)};
     }
-    return CzytajArkusz(*arkusz, wspolne_teksty, pakiet.czesci->arkusz);
+    return CzytajArkusz(*arkusz, wspolne_teksty, pakiet.czesci->arkusz, rodzaj);
 }
 
 }  // namespace ligomat

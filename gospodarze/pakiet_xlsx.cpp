@@ -156,7 +156,8 @@ std::optional<std::string> CzescSkoroszytu(ArchiwumZip& archiwum, std::vector<st
 // The first sheet's part and the shared texts', as the workbook's relations name them for its first
 // <sheet>, the first tab; none, its fault in `bledy`.
 std::optional<CzesciSkoroszytu> CzesciPierwszegoArkusza(ArchiwumZip& archiwum, const std::string& skoroszyt,
-                                                        const pugi::xml_node arkusz, std::vector<std::string>& bledy) {
+                                                        const pugi::xml_node arkusz, const RodzajTabeli& rodzaj,
+                                                        std::vector<std::string>& bledy) {
     const std::string relacje_skoroszytu = RelacjeCzesci(skoroszyt);
     std::optional<std::string> bajty_relacji = CzytajCzesc(archiwum, relacje_skoroszytu, bledy);
     if (!bajty_relacji) {
@@ -173,7 +174,7 @@ std::optional<CzesciSkoroszytu> CzesciPierwszegoArkusza(ArchiwumZip& archiwum, c
         return std::nullopt;
     }
     if (RodzajRelacji(relacja_arkusza->second.typ) != "worksheet") {
-        bledy.push_back(teksty::Wypelnij(teksty::nk_429, {Przytocz(arkusz.attribute("name").value())}));
+        bledy.push_back(teksty::Wypelnij(rodzaj.arkusz_bez_tabeli, {Przytocz(arkusz.attribute("name").value())}));
         return std::nullopt;
     }
     CzesciSkoroszytu czesci;
@@ -198,7 +199,7 @@ std::optional<CzesciSkoroszytu> CzesciPierwszegoArkusza(ArchiwumZip& archiwum, c
 
 }  // namespace
 
-WynikPakietu ZnajdzCzesci(ArchiwumZip& archiwum) {
+WynikPakietu ZnajdzCzesci(ArchiwumZip& archiwum, const RodzajTabeli& rodzaj) {
     WynikPakietu wynik;
     std::vector<std::string>& bledy = wynik.bledy;
     // OpenDocument keeps its kind in "mimetype" and its sheets in "content.xml".
@@ -225,7 +226,7 @@ WynikPakietu ZnajdzCzesci(ArchiwumZip& archiwum) {
         return wynik;
     }
     const pugi::xml_node arkusz = Dziecko(Dziecko(dokument.document_element(), "sheets"), "sheet");
-    wynik.czesci = CzesciPierwszegoArkusza(archiwum, *skoroszyt, arkusz, bledy);
+    wynik.czesci = CzesciPierwszegoArkusza(archiwum, *skoroszyt, arkusz, rodzaj, bledy);
     return wynik;
 }
 

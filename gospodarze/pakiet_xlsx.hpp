@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gospodarze/archiwum_zip.hpp"
+#include "gospodarze/rodzaj_tabeli.hpp"
 
 namespace ligomat {
 
@@ -23,8 +24,9 @@ struct WynikPakietu {
 };
 
 // The parts of the first sheet, or the line that says why there are none: an OpenDocument
-// spreadsheet, an archive of another kind, a first sheet that is a chart, a damaged part.
-WynikPakietu ZnajdzCzesci(ArchiwumZip& archiwum);
+// spreadsheet, an archive of another kind, a first sheet that is a chart (told in the words of
+// `rodzaj`), a damaged part.
+WynikPakietu ZnajdzCzesci(ArchiwumZip& archiwum, const RodzajTabeli& rodzaj);
 
 // A part of the workbook whole, up to granice::maks_bajtow_czesci; none with its line in `bledy`
 // when it is missing, larger or damaged.

@@ -2,7 +2,6 @@
 // settings of a league's teams, or into the lines that say what is wrong with it.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "gospodarze/ustawienia_gospodarzy.hpp"
@@ -11,15 +10,6 @@
 #include "znaki/konwerter_systemowy.hpp"
 
 namespace ligomat {
-
-enum class RodzajPlikuGospodarzy { tekst, skoroszyt };
-
-// By the extension of the name's last piece, in any letter case: ".csv" and ".txt" are text,
-// ".xlsx" a workbook; anything else none.
-std::optional<RodzajPlikuGospodarzy> RodzajPoNazwie(std::string_view nazwa);
-
-// The most bytes a host file of this kind may have.
-std::size_t LimitPliku(RodzajPlikuGospodarzy rodzaj);
 
 // The settings of every real team of `druzyny` from a host file's bytes, read as its name says
 // (a text in `kodowanie_znakow` unless it is UTF-8, see TekstZBajtow), or the faults and none: a

@@ -1,6 +1,6 @@
-// A host file's table as its reader found it, whatever the format: the rows that hold something,
-// each cell where a spreadsheet shows it. The settings are read from this alone, so the .csv and the
-// .xlsx reader give the same faults for the same table.
+// A table's file as its reader found it, whatever the format: the rows that hold something, each
+// cell where a spreadsheet shows it. A host file's settings, or an association's leagues, are read
+// from this alone, so the .csv and the .xlsx reader give the same faults for the same table.
 #pragma once
 
 #include <optional>
@@ -29,6 +29,14 @@ struct WierszPliku {
 struct TabelaPliku {
     std::vector<WierszPliku> wiersze;  // the head first, then the rows under it; blank rows left out
     friend bool operator==(const TabelaPliku&, const TabelaPliku&) = default;
+};
+
+// A column the reader of a kind of table does not take: its head as written, or an empty head over
+// cells that hold something.
+struct PominietaKolumna {
+    int kolumna = 0;  // from 0, as the spreadsheet's A
+    std::string naglowek;
+    friend bool operator==(const PominietaKolumna&, const PominietaKolumna&) = default;
 };
 
 // A reader's table, or the lines that say why the file gives none.

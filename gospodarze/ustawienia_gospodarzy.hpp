@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gospodarze/tabela_pliku.hpp"
 #include "kalendarz/daty.hpp"
 
 namespace ligomat {
@@ -24,14 +25,6 @@ struct UstawieniaGospodarza {
 
     bool CzyPuste() const { return !dzien && !godzina && boisko.empty(); }
     friend bool operator==(const UstawieniaGospodarza&, const UstawieniaGospodarza&) = default;
-};
-
-// A column the reader does not take: its head as written, or an empty head over cells that hold
-// something.
-struct PominietaKolumna {
-    int kolumna = 0;  // from 0, as the spreadsheet's A
-    std::string naglowek;
-    friend bool operator==(const PominietaKolumna&, const PominietaKolumna&) = default;
 };
 
 struct UstawieniaGospodarzy {

@@ -10,6 +10,8 @@
 #include "gospodarze/granice_gospodarzy.hpp"
 #include "gospodarze/kolumny_gospodarzy.hpp"
 #include "gospodarze/lista_bledow.hpp"
+#include "gospodarze/naglowki_tabeli.hpp"
+#include "gospodarze/tekst_komorki.hpp"
 #include "losowanie/ta_sama_druzyna.hpp"
 #include "teksty/teksty.hpp"
 #include "znaki/kodowanie.hpp"
@@ -20,74 +22,18 @@
 namespace ligomat {
 namespace {
 
-constexpr std::size_t liczba_kolumn = kolumny_gospodarzy.size();
-
-// Where each known column stands in the file, and its head as written there.
-struct UkladKolumn {
-    std::array<std::optional<int>, liczba_kolumn> kolumna;
-    std::array<std::string, liczba_kolumn> naglowek;
-};
-
 std::size_t Indeks(KolumnaGospodarzy kolumna) {
     return static_cast<std::size_t>(kolumna);
 }
 
-// "0041": four hexadecimal digits, more for a code point past U+FFFF.
-std::string KodZnaku(char32_t znak) {
-    constexpr char cyfry[] = "0123456789ABCDEF";
-    std::string kod;
-    for (int przesuniecie = znak > 0xFFFF ? 20 : 12; przesuniecie >= 0; przesuniecie -= 4) {
-        kod += cyfry[(znak >> przesuniecie) & 0xF];
-    }
-    return kod;
-}
-
-// A head the reader leaves out, kept only as far as the listing quotes it (Przytocz ends it with "…"
-// past that), so that a club's long note over a column costs the season file nothing.
-std::string DoPrzytoczenia(const std::string& naglowek) {
-    const std::u32string znaki = NaZnaki(naglowek);
-    if (znaki.size() <= static_cast<std::size_t>(maks_znakow_przytoczenia) + 1) {
-        return naglowek;
-    }
-    std::string krotszy;
-    for (std::size_t i = 0; i <= static_cast<std::size_t>(maks_znakow_przytoczenia); ++i) {
-        krotszy += ZnakUtf8(znaki[i]);
-    }
-    return krotszy;
-}
-
 // The head row read into the known columns and the columns of the club's own, or its faults.
-std::optional<UkladKolumn> CzytajNaglowki(const WierszPliku& naglowki, ListaBledow& bledy,
-                                          std::vector<PominietaKolumna>& pominiete) {
-    UkladKolumn uklad;
-    std::array<std::vector<std::string>, liczba_kolumn> litery;
-    for (const KomorkaPliku& komorka : naglowki.komorki) {
-        const std::optional<KolumnaGospodarzy> kolumna = RozpoznajNaglowek(komorka.tekst);
-        if (!kolumna) {
-            pominiete.push_back({komorka.kolumna, DoPrzytoczenia(komorka.tekst)});
-            continue;
-        }
-        const std::size_t i = Indeks(*kolumna);
-        if (!uklad.kolumna[i]) {
-            uklad.kolumna[i] = komorka.kolumna;
-            uklad.naglowek[i] = komorka.tekst;
-        }
-        litery[i].push_back(LiteraKolumny(komorka.kolumna));
-    }
-    bool poprawne = true;
-    for (const KolumnaGospodarzy kolumna : kolumny_gospodarzy) {
-        if (litery[Indeks(kolumna)].size() > 1) {
-            bledy.Dodaj(
-                teksty::Wypelnij(teksty::nk_403, {std::string(NaglowekKolumny(kolumna)), std::to_string(naglowki.numer),
-                                                  teksty::Wyliczenie(litery[Indeks(kolumna)])}));
-            poprawne = false;
-        }
-    }
+std::optional<UkladKolumn> CzytajNaglowkiGospodarzy(const WierszPliku& naglowki, ListaBledow& bledy,
+                                                    std::vector<PominietaKolumna>& pominiete) {
+    UkladKolumn uklad = CzytajNaglowki(naglowki, naglowki_gospodarzy, bledy, pominiete);
     if (!uklad.kolumna[Indeks(KolumnaGospodarzy::druzyna)]) {
         bledy.Dodaj(teksty::Wypelnij(teksty::nk_402, {std::to_string(naglowki.numer)}));
-        poprawne = false;
     }
-    if (!poprawne) {
+    if (!bledy.CzyPusta()) {
         return std::nullopt;
     }
     return uklad;
@@ -106,7 +52,7 @@ public:
     }
 
     void Czytaj(const WierszPliku& wiersz) {
-        std::array<const KomorkaPliku*, liczba_kolumn> komorki{};
+        std::array<const KomorkaPliku*, kolumny_gospodarzy.size()> komorki{};
         bool inne_wartosci = false;
         for (const KomorkaPliku& komorka : wiersz.komorki) {
             for (const KolumnaGospodarzy kolumna : kolumny_gospodarzy) {
@@ -169,20 +115,9 @@ private:
     // A cell of a value that is no text at all, or text with a control character, is a fault in
     // every column; a ground may span lines.
     bool CzyTekstowa(KolumnaGospodarzy kolumna, const KomorkaPliku& komorka) {
-        if (komorka.rodzaj == KomorkaPliku::Rodzaj::logiczna) {
-            Blad(kolumna, std::string(teksty::nk_411));
+        if (std::optional<std::string> blad = BladTekstuKomorki(komorka, kolumna == KolumnaGospodarzy::boisko)) {
+            Blad(kolumna, std::move(*blad));
             return false;
-        }
-        if (komorka.rodzaj == KomorkaPliku::Rodzaj::blad) {
-            Blad(kolumna, teksty::Wypelnij(teksty::nk_412, {Przytocz(komorka.tekst)}));
-            return false;
-        }
-        for (const char32_t znak : NaZnaki(komorka.tekst)) {
-            const bool podzial_linii = znak == U'\n' || znak == U'\r';
-            if (CzyZnakSterujacy(znak) && !(kolumna == KolumnaGospodarzy::boisko && podzial_linii)) {
-                Blad(kolumna, teksty::Wypelnij(teksty::nk_413, {KodZnaku(znak)}));
-                return false;
-            }
         }
         return true;
     }
@@ -285,29 +220,6 @@ private:
     int numer_ = 0;
 };
 
-// Columns with cells under an empty head, beside those whose head the reader does not know.
-void DodajKolumnyBezNaglowka(const TabelaPliku& tabela, std::vector<PominietaKolumna>& pominiete) {
-    std::vector<int> z_naglowkiem;
-    for (const KomorkaPliku& komorka : tabela.wiersze.front().komorki) {
-        z_naglowkiem.push_back(komorka.kolumna);
-    }
-    std::vector<int> bez_naglowka;
-    for (std::size_t w = 1; w < tabela.wiersze.size(); ++w) {
-        for (const KomorkaPliku& komorka : tabela.wiersze[w].komorki) {
-            if (!std::binary_search(z_naglowkiem.begin(), z_naglowkiem.end(), komorka.kolumna)) {
-                bez_naglowka.push_back(komorka.kolumna);
-            }
-        }
-    }
-    std::sort(bez_naglowka.begin(), bez_naglowka.end());
-    bez_naglowka.erase(std::unique(bez_naglowka.begin(), bez_naglowka.end()), bez_naglowka.end());
-    for (const int kolumna : bez_naglowka) {
-        pominiete.push_back({kolumna, ""});
-    }
-    std::sort(pominiete.begin(), pominiete.end(),
-              [](const PominietaKolumna& a, const PominietaKolumna& b) { return a.kolumna < b.kolumna; });
-}
-
 }  // namespace
 
 std::optional<Godzina> GodzinaZKomorki(const KomorkaPliku& komorka) {
@@ -336,7 +248,7 @@ WynikOdczytuGospodarzy UstawieniaZTabeli(const TabelaPliku& tabela, const ListaD
         return {std::nullopt, bledy.Linie()};
     }
     std::vector<PominietaKolumna> pominiete;
-    const std::optional<UkladKolumn> uklad = CzytajNaglowki(tabela.wiersze.front(), bledy, pominiete);
+    const std::optional<UkladKolumn> uklad = CzytajNaglowkiGospodarzy(tabela.wiersze.front(), bledy, pominiete);
     if (!uklad) {
         return {std::nullopt, bledy.Linie()};
     }

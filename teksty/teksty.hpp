@@ -709,9 +709,7 @@ inline constexpr std::string_view nk_439 =
     "pozostałych dowolne z Dzień, Godzina, Boisko, oddzielone średnikami, przecinkami albo tabulatorami.";
 inline constexpr std::string_view nk_420 =
     "Plik ma więcej niż {} wierszy; plik gospodarzy ma po jednym wierszu na drużynę.";
-inline constexpr std::string_view nk_525 =
-    "Wiersz nagłówków ({}) dzieli się na {} kolumn, a arkusz ma ich najwyżej {}; plik gospodarzy ma kolumny Drużyna, "
-    "Dzień, Godzina i Boisko.";
+inline constexpr std::string_view nk_525 = "Wiersz nagłówków ({}) dzieli się na {} kolumn, a arkusz ma ich najwyżej {}.";
 // A host file of the wrong kind, by its bytes or its name.
 inline constexpr std::string_view nk_421 =
     "To skoroszyt starego formatu Excela (.xls) albo skoroszyt chroniony hasłem; zapisz go jako skoroszyt .xlsx bez "

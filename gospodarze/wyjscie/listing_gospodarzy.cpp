@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "gospodarze/tabela_pliku.hpp"
+#include "gospodarze/naglowki_tabeli.hpp"
 #include "raporty/wyjscie.hpp"
 #include "teksty/teksty.hpp"
 #include "znaki/kodowanie.hpp"
-#include "znaki/przytoczenie.hpp"
 
 namespace ligomat {
 namespace {
@@ -75,14 +74,7 @@ std::vector<std::string> ListingGospodarzy(std::string_view liga, const ListaDru
         uwagi.push_back(teksty::Wypelnij(teksty::nk_444, {Wyliczenie(nazwy)}));
     }
     if (!ustawienia.pominiete_kolumny.empty()) {
-        std::vector<std::string> kolumny;
-        for (const PominietaKolumna& kolumna : ustawienia.pominiete_kolumny) {
-            const std::string litera = LiteraKolumny(kolumna.kolumna);
-            kolumny.push_back(kolumna.naglowek.empty()
-                                  ? teksty::Wypelnij(teksty::nk_447, {litera})
-                                  : teksty::Wypelnij(teksty::nk_446, {Przytocz(kolumna.naglowek), litera}));
-        }
-        uwagi.push_back(teksty::Wypelnij(teksty::nk_445, {Wyliczenie(kolumny)}));
+        uwagi.push_back(LiniaPominietychKolumn(ustawienia.pominiete_kolumny));
     }
     if (!uwagi.empty()) {
         linie.emplace_back();

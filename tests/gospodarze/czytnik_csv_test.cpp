@@ -242,7 +242,7 @@ TEST(CzytnikCsv, GranicaKolumnINaglowkow) {
     }
     EXPECT_EQ(Czytaj(naglowek + ";u\nOrzeł Biały\n"),
               (std::vector<std::string>{"Wiersz nagłówków (1) dzieli się na 16385 kolumn, a arkusz ma ich najwyżej "
-                                        "16384; plik gospodarzy ma kolumny Drużyna, Dzień, Godzina i Boisko."}));
+                                        "16384."}));
 
     const ListaDruzyn druzyny = testy::LigaGospodarzy();
     const WynikOdczytuGospodarzy wynik =
