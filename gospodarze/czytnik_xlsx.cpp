@@ -62,7 +62,11 @@ WynikTabeli TabelaZXlsx(std::string_view bajty, const RodzajTabeli& rodzaj) {
     if (!arkusz) {
         return {std::nullopt, std::move(bledy)};
     }
-    return CzytajArkusz(*arkusz, wspolne_teksty, pakiet.czesci->arkusz, rodzaj);
+    WynikTabeli tabela = CzytajArkusz(*arkusz, wspolne_teksty, pakiet.czesci->arkusz, rodzaj);
+    if (tabela.tabela) {
+        tabela.tabela->daty_od_1904 = pakiet.czesci->daty_od_1904;
+    }
+    return tabela;
 }
 
 }  // namespace ligomat

@@ -227,6 +227,12 @@ WynikPakietu ZnajdzCzesci(ArchiwumZip& archiwum, const RodzajTabeli& rodzaj) {
     }
     const pugi::xml_node arkusz = Dziecko(Dziecko(dokument.document_element(), "sheets"), "sheet");
     wynik.czesci = CzesciPierwszegoArkusza(archiwum, *skoroszyt, arkusz, rodzaj, bledy);
+    if (wynik.czesci) {
+        // An XML boolean: "1" or "true".
+        const std::string_view od_1904 =
+            Dziecko(dokument.document_element(), "workbookPr").attribute("date1904").value();
+        wynik.czesci->daty_od_1904 = od_1904 == "1" || od_1904 == "true";
+    }
     return wynik;
 }
 

@@ -16,6 +16,7 @@ namespace ligomat {
 struct CzesciSkoroszytu {
     std::string arkusz;
     std::optional<std::string> wspolne_teksty;  // a workbook without texts may have none
+    bool daty_od_1904 = false;                  // <workbookPr date1904="1"/>
 };
 
 struct WynikPakietu {

@@ -28,6 +28,8 @@ struct WierszPliku {
 
 struct TabelaPliku {
     std::vector<WierszPliku> wiersze;  // the head first, then the rows under it; blank rows left out
+    // A workbook that counts its dates from 1904 (Excel for the Mac's old default) rather than 1900.
+    bool daty_od_1904 = false;
     friend bool operator==(const TabelaPliku&, const TabelaPliku&) = default;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "gospodarze/lista_bledow.hpp"
 #include "gospodarze/naglowki_tabeli.hpp"
 #include "gospodarze/tekst_komorki.hpp"
+#include "gospodarze/wartosci_komorek.hpp"
 #include "losowanie/ta_sama_druzyna.hpp"
 #include "teksty/teksty.hpp"
 #include "znaki/kodowanie.hpp"
@@ -221,25 +221,6 @@ private:
 };
 
 }  // namespace
-
-std::optional<Godzina> GodzinaZKomorki(const KomorkaPliku& komorka) {
-    if (komorka.rodzaj != KomorkaPliku::Rodzaj::liczba) {
-        return CzytajGodzine(komorka.tekst);
-    }
-    // A time of day is below one day; a date with a time is not an hour of every match. The number
-    // as the file writes it ("0.39583333333333331") is a whole minute within rounding.
-    const std::optional<double> dni = LiczbaDziesietna(komorka.tekst);
-    if (!dni || *dni < 0 || *dni >= 1) {
-        return std::nullopt;
-    }
-    const double minuty = *dni * 24 * 60;
-    const double pelne = std::round(minuty);
-    if (std::abs(minuty - pelne) > 1e-6 || pelne >= 24 * 60) {
-        return std::nullopt;
-    }
-    const int w_minutach = static_cast<int>(pelne);
-    return Godzina{w_minutach / 60, w_minutach % 60};
-}
 
 WynikOdczytuGospodarzy UstawieniaZTabeli(const TabelaPliku& tabela, const ListaDruzyn& druzyny) {
     ListaBledow bledy;

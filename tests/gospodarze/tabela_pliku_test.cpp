@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "gospodarze/arkusz_xlsx.hpp"
+#include "gospodarze/czytnik_xlsx.hpp"
 #include "gospodarze/kolumny_gospodarzy.hpp"
 #include "gospodarze/pakiet_xlsx.hpp"
 #include "gospodarze/tabela_pliku.hpp"
 #include "gospodarze/ustawienia_z_tabeli.hpp"
+#include "gospodarze/wartosci_komorek.hpp"
+#include "tests/gospodarze/archiwum_testowe.hpp"
 #include "znaki/przytoczenie.hpp"
 
 namespace ligomat {
@@ -102,6 +106,63 @@ TEST(TabelaPliku, GodzinaZTekstuAlboCzesciDnia) {
     };
     for (const Przypadek& p : przypadki) {
         EXPECT_EQ(GodzinaZKomorki(p.komorka), p.godzina) << p.komorka.tekst;
+    }
+}
+
+TEST(TabelaPliku, DataZTekstuAlboNumeruDnia) {
+    using namespace std::chrono;
+    struct Przypadek {
+        KomorkaPliku komorka;
+        bool od_1904;
+        std::optional<sys_days> data;
+    };
+    using R = KomorkaPliku::Rodzaj;
+    const Przypadek przypadki[] = {
+        {{0, R::tekst, "9.08.2025"}, false, 2025y / August / 9},
+        {{0, R::tekst, " 2025-08-09 "}, true, 2025y / August / 9},
+        {{0, R::tekst, "45878"}, false, std::nullopt},  // a text is read as the calendar's date is
+        {{0, R::liczba, "45878"}, false, 2025y / August / 9},
+        {{0, R::liczba, "44416"}, true, 2025y / August / 9},
+        {{0, R::liczba, "61"}, false, 1900y / March / 1},
+        {{0, R::liczba, "59"}, false, 1900y / February / 28},
+        {{0, R::liczba, "1"}, false, 1900y / January / 1},
+        {{0, R::liczba, "0"}, true, 1904y / January / 1},
+        {{0, R::liczba, "109939"}, false, 2200y / December / 31},
+        {{0, R::liczba, "60"}, false, std::nullopt},  // 29.02.1900, which Excel counts
+        {{0, R::liczba, "0"}, false, std::nullopt},
+        {{0, R::liczba, "109940"}, false, std::nullopt},  // 2201, past the calendar's years
+        {{0, R::liczba, "45878.625"}, false, std::nullopt},
+        {{0, R::liczba, "-1"}, true, std::nullopt},
+        {{0, R::liczba, "1E300"}, false, std::nullopt},
+    };
+    for (const Przypadek& p : przypadki) {
+        EXPECT_EQ(DataZKomorki(p.komorka, p.od_1904), p.data) << p.komorka.tekst << " " << p.od_1904;
+    }
+}
+
+// The workbook's count of days is the table's, as its <workbookPr> gives it.
+TEST(CzytnikXlsx, DatySkoroszytuOd1900Albo1904) {
+    const struct {
+        std::string_view wlasciwosci;
+        bool od_1904;
+    } przypadki[] = {
+        {"", false},
+        {R"(<workbookPr date1904="false"/>)", false},
+        {R"(<workbookPr date1904="1"/>)", true},
+        {R"(<workbookPr defaultThemeVersion="124226" date1904="true"/>)", true},
+    };
+    for (const auto& p : przypadki) {
+        testy::CzesciTestowe czesci;
+        czesci.arkusz = testy::ArkuszTestowy(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>Drużyna</t></is></c></row>)");
+        czesci.skoroszyt = std::string(testy::xml_deklaracja) +
+                           R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
+                           R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)" +
+                           std::string(p.wlasciwosci) +
+                           R"(<sheets><sheet name="Arkusz1" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+        const WynikTabeli wynik = TabelaZXlsx(testy::SkoroszytTestowy(czesci), tabela_gospodarzy);
+        ASSERT_TRUE(wynik.tabela.has_value()) << p.wlasciwosci;
+        EXPECT_EQ(wynik.tabela->daty_od_1904, p.od_1904) << p.wlasciwosci;
+        EXPECT_EQ(wynik.tabela->wiersze.size(), 1U);
     }
 }
 
