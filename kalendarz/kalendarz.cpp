@@ -385,6 +385,10 @@ std::optional<ZakresDat> CzytajZakresDat(std::string_view tekst) {
     return ZakresDat{przerwa->od, przerwa->do_};
 }
 
+std::optional<std::string> BladListyDat(std::string_view tekst, std::string_view etykieta, bool zakresy) {
+    return CzytajListe(tekst, etykieta, zakresy).blad;
+}
+
 Wykluczenie WykluczenieDnia(const OpisKalendarza& opis, sys_days dzien) {
     const Lista bez_meczow = CzytajListe(opis.bez_meczow, teksty::no_108, true);
     Dni dni(bez_meczow.blad ? std::vector<Przerwa>{} : bez_meczow.kawalki, opis.pomijaj_swieta);

@@ -70,6 +70,12 @@ struct ZakresDat {
 };
 std::optional<ZakresDat> CzytajZakresDat(std::string_view tekst);
 
+// The line of the first fault of a list of dates as "bez meczów" (`zakresy`: dates and ranges) or
+// "dodatkowe terminy" (single dates) reads it, its input named by `etykieta` (the first "{}" of
+// nk_112 to nk_116); none for a list that reads, a blank one among them. The list alone: whether its
+// dates fit the rest of the calendar is UlozKalendarz's to say.
+std::optional<std::string> BladListyDat(std::string_view tekst, std::string_view etykieta, bool zakresy);
+
 // Why the calendar of `opis` plays no match on `dzien`: among the days without matches, or a public
 // holiday when they are skipped. An unreadable "bez meczów" excludes nothing (no calendar came of it).
 enum class Wykluczenie { brak, bez_meczow, swieto };

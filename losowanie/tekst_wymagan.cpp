@@ -114,8 +114,9 @@ std::optional<Blad> BladListy(std::string_view pole, std::string_view tekst, int
     return std::nullopt;
 }
 
-std::optional<Blad> BladPar(std::string_view tekst, const Wymagania& jak_wpisane, int liczba_druzyn) {
-    const std::string_view pole = teksty::no_015;
+// `wpisane`: the pairs a draw applies, which the text must still give; null for a text that is only read.
+std::optional<Blad> BladPar(std::string_view pole, std::string_view tekst, const std::array<int, n_max>* wpisane,
+                            int liczba_druzyn) {
     if (CzyPusty(tekst)) {
         return std::nullopt;
     }
@@ -128,7 +129,7 @@ std::optional<Blad> BladPar(std::string_view tekst, const Wymagania& jak_wpisane
     // Readable, yet not what the set holds: a load cleared the table after the text was typed, and
     // the input still shows it. Said before any number is checked, since those pairs name the teams
     // of the earlier list.
-    if (CzytajParyDerbowe(tekst) != jak_wpisane.wymagana_para_derbowa) {
+    if (wpisane != nullptr && CzytajParyDerbowe(tekst) != *wpisane) {
         return Blad{kod::pary_poprzedniej_listy,
                     teksty::Wypelnij(teksty::nk_024, {teksty::ZWielkiejLitery(pole), Przytocz(tekst)})};
     }
@@ -175,6 +176,16 @@ std::array<int, n_max> CzytajParyDerbowe(std::string_view tekst) {
     return tabela;
 }
 
+std::optional<std::string> BladListyNumerow(std::string_view etykieta, std::string_view tekst, int liczba_druzyn) {
+    std::optional<Blad> blad = BladListy(etykieta, tekst, liczba_druzyn);
+    return blad ? std::optional<std::string>(std::move(blad->komunikat)) : std::nullopt;
+}
+
+std::optional<std::string> BladParDerbowych(std::string_view etykieta, std::string_view tekst, int liczba_druzyn) {
+    std::optional<Blad> blad = BladPar(etykieta, tekst, nullptr, liczba_druzyn);
+    return blad ? std::optional<std::string>(std::move(blad->komunikat)) : std::nullopt;
+}
+
 OdmowaWymagan SprawdzTekstyWymagan(const TekstyWymagan& pokazane, const Wymagania& jak_wpisane, int liczba_druzyn) {
     OdmowaWymagan odmowa;
     if (liczba_druzyn < 1 || liczba_druzyn > n_max) {
@@ -183,7 +194,7 @@ OdmowaWymagan SprawdzTekstyWymagan(const TekstyWymagan& pokazane, const Wymagani
     const std::optional<Blad> bledy[] = {
         BladListy(teksty::no_013, pokazane.naprzemienni, liczba_druzyn),
         BladListy(teksty::no_014, pokazane.start_dom, liczba_druzyn),
-        BladPar(pokazane.pary_derbowe, jak_wpisane, liczba_druzyn),
+        BladPar(teksty::no_015, pokazane.pary_derbowe, &jak_wpisane.wymagana_para_derbowa, liczba_druzyn),
     };
     for (const auto& blad : bledy) {
         if (!blad) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,13 @@ std::vector<int> CzytajListeNumerow(std::string_view tekst);
 // exactly one "-" are skipped; a part that is not a number, or a number outside 1..32, makes the
 // whole table empty.
 std::array<int, n_max> CzytajParyDerbowe(std::string_view tekst);
+
+// The line of one requirement text that a draw for `liczba_druzyn` teams would not read, its input
+// named by `etykieta` (the first "{}" of nk_021 to nk_023): a list of team numbers (BladListyNumerow)
+// or of derby pairs (BladParDerbowych) that the parse cannot read or reads only in part, or a number
+// outside 1..liczba_druzyn. None for a text that reads, a blank one among them.
+std::optional<std::string> BladListyNumerow(std::string_view etykieta, std::string_view tekst, int liczba_druzyn);
+std::optional<std::string> BladParDerbowych(std::string_view etykieta, std::string_view tekst, int liczba_druzyn);
 
 // The three requirement inputs' texts as the window shows them.
 struct TekstyWymagan {

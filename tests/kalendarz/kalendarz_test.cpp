@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -105,6 +106,36 @@ TEST(Kalendarz, ListyIZakresy) {
         } else {
             EXPECT_EQ(wynik.odmowa.size(), 1u) << '"' << p.bez_meczow << '"';
         }
+    }
+}
+
+// A list's own line, under the name a caller gives its input.
+TEST(Kalendarz, BladListyDatPodWlasnaNazwa) {
+    const std::string pole = "Wiersz 4 (liga „Klasa B”), kolumna I („Bez meczów”)";
+    const struct {
+        std::string tekst;
+        bool zakresy;
+        std::optional<std::string> linia;
+    } przypadki[] = {
+        {"", true, std::nullopt},
+        {"1.11.2025, 22.11.2025" + polpauza + "8.03.2026", true, std::nullopt},
+        {"1.10.2025, 2026-05-01", false, std::nullopt},
+        {"1.11.2025,,2.11.2025", true,
+         pole + ": w „1.11.2025,,2.11.2025” brakuje daty między przecinkami albo po ostatnim; wpisz daty i zakresy "
+                "po przecinku, np. 11.11.2025, 22.11.2025-8.03.2026."},
+        {"1.11", true,
+         pole + ": „1.11” nie jest datą ani zakresem dat; wpisz daty i zakresy po przecinku, np. 11.11.2025, "
+                "22.11.2025-8.03.2026."},
+        {"1.11", false, pole + ": „1.11” nie jest datą; wpisz pojedyncze daty po przecinku, np. 1.10.2025, 1.05.2026."},
+        {"8.03.2026-22.11.2025", true,
+         pole + ": zakres „8.03.2026-22.11.2025” kończy się przed swoim początkiem; wpisz najpierw wcześniejszą "
+                "datę."},
+        {"1.10.2025-2.10.2025", false,
+         pole + ": „1.10.2025-2.10.2025” to zakres dat, a dodatkowy termin jest jednym dniem; wpisz każdy dzień "
+                "osobno, po przecinku."},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(BladListyDat(p.tekst, pole, p.zakresy), p.linia) << p.tekst;
     }
 }
 

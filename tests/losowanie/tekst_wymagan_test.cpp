@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
+#include <string>
 
 #include "losowanie/tekst_wymagan.hpp"
 #include "teksty/teksty.hpp"
@@ -163,6 +165,36 @@ TEST(TekstWymagan, LosowanieStosujeTylkoToCoWidac) {
         const OdmowaWymagan odmowa = SprawdzTekstyWymagan(przypadek.teksty, jak_wpisane, przypadek.druzyn);
         EXPECT_EQ(odmowa.kod, przypadek.kod) << przypadek.nazwa;
         EXPECT_EQ(odmowa.komunikaty, przypadek.komunikaty) << przypadek.nazwa;
+    }
+}
+
+// One text checked under the name a caller gives its input, as a file's cell is named: its line or
+// none, with no table of pairs to hold the text against.
+TEST(TekstWymagan, JedenTekstPodWlasnaNazwa) {
+    const std::string pole = "Wiersz 3 (liga „Klasa A”), kolumna D („Naprzemienni”)";
+    const struct {
+        bool pary;
+        std::string tekst;
+        int druzyn;
+        std::optional<std::string> linia;
+    } przypadki[] = {
+        {false, "", 32, std::nullopt},
+        {false, " 1, 2 ", 32, std::nullopt},
+        {false, "32", 32, std::nullopt},
+        {false, "1;2", 32, pole + ": nie da się odczytać „1;2”. Wpisz numery drużyn oddzielone przecinkami, np. 1,2."},
+        {false, "33", 32, pole + ": na liście nie ma drużyny nr 33. Drużyny mają numery od 1 do 32."},
+        {true, "", 32, std::nullopt},
+        {true, "2-6, 3" + polpauza + "13", 32, std::nullopt},
+        {true, "2-6 3-13", 32,
+         pole + ": nie da się odczytać „2-6 3-13”. Wpisz pary jako dwa numery połączone znakiem „-”, oddzielone "
+                "przecinkami, np. 2-6, 3-13."},
+        {true, "3-40", 32, pole + ": na liście nie ma drużyny nr 40. Drużyny mają numery od 1 do 32."},
+        {true, "3-9", 8, pole + ": na liście nie ma drużyny nr 9. Drużyny mają numery od 1 do 8."},
+    };
+    for (const auto& p : przypadki) {
+        const std::optional<std::string> linia =
+            p.pary ? BladParDerbowych(pole, p.tekst, p.druzyn) : BladListyNumerow(pole, p.tekst, p.druzyn);
+        EXPECT_EQ(linia, p.linia) << p.tekst;
     }
 }
 
