@@ -20,8 +20,9 @@ cmake_minimum_required(VERSION 3.25)
 # The folders that must build without Qt, and of them the core, which must build without system calls:
 # every front end compiles the core unchanged, platforma/ is the desktop's side of its seams, and
 # ui/strona/ the browser's front end.
-set(foldery_bez_qt teksty znaki kalendarz losowanie sezon raporty eksport gospodarze ui/kontroler platforma ui/strona)
-set(foldery_rdzenia teksty znaki kalendarz losowanie sezon raporty eksport gospodarze ui/kontroler)
+set(foldery_bez_qt teksty znaki kalendarz losowanie sezon raporty eksport gospodarze zwiazek ui/kontroler platforma
+                    ui/strona)
+set(foldery_rdzenia teksty znaki kalendarz losowanie sezon raporty eksport gospodarze zwiazek ui/kontroler)
 
 if(NOT DEFINED KORZEN)
   message(FATAL_ERROR "usage: cmake -DKORZEN=<project root> -P bez_qt.cmake")

@@ -32,6 +32,8 @@ struct TekstyWymagan {
     std::string naprzemienni;
     std::string start_dom;
     std::string pary_derbowe;
+
+    friend bool operator==(const TekstyWymagan&, const TekstyWymagan&) = default;
 };
 
 // Why a draw would not apply the texts as shown: the code of the first input at fault and one line

@@ -259,6 +259,26 @@ inline constexpr std::string_view nh_085 = "Nr";
 inline constexpr std::string_view nh_086 = "sobota";
 inline constexpr std::string_view nh_087 = "niedziela";
 inline constexpr std::string_view nh_088 = "—";
+// The heads of an association file's columns, one row per league (with nh_082 for the hour), and the
+// words of its form (with nh_086, nh_087) and of its yes-or-no column.
+inline constexpr std::string_view nh_100 = "Liga";
+inline constexpr std::string_view nh_101 = "Plik drużyn";
+inline constexpr std::string_view nh_102 = "Rundy";
+inline constexpr std::string_view nh_103 = "Naprzemienni";
+inline constexpr std::string_view nh_104 = "Start u siebie";
+inline constexpr std::string_view nh_105 = "Pary derbowe";
+inline constexpr std::string_view nh_106 = "Pierwsza kolejka";
+inline constexpr std::string_view nh_107 = "Forma";
+inline constexpr std::string_view nh_108 = "Bez meczów";
+inline constexpr std::string_view nh_109 = "Dodatkowe terminy";
+inline constexpr std::string_view nh_110 = "Święta";
+inline constexpr std::string_view nh_111 = "Ostatni termin";
+inline constexpr std::string_view nh_112 = "Plik gospodarzy";
+inline constexpr std::string_view nh_113 = "Folder wyników";
+inline constexpr std::string_view nh_114 = "Czas meczu";
+inline constexpr std::string_view nh_115 = "weekend";
+inline constexpr std::string_view nh_116 = "tak";
+inline constexpr std::string_view nh_117 = "nie";
 
 inline constexpr std::string_view nazwa_pauzy = "(pauza)";
 
@@ -823,6 +843,76 @@ inline constexpr std::string_view nk_519 = "Nie zapisano wzoru pliku gospodarzy;
 // nk_483 to nk_488); an opened season without host settings (its file).
 inline constexpr std::string_view nk_520 = "Plik gospodarzy {} zmienia sezon; pliki zapisuje „{}”.";
 inline constexpr std::string_view nk_524 = "Sezon z pliku {} nie ma ustawień gospodarzy.";
+
+// Messages: an association file refused. A cell is named by nk_600 (its row, its league's name, its
+// column's letter and head as the file writes them), or nk_601 in a row without a league's name;
+// that name is the first "{}" of nk_602 to nk_615, as an input's label is of nk_021 to nk_023,
+// nk_111 to nk_116 and nk_134, which tell a cell's requirement texts, dates and hour.
+inline constexpr std::string_view nk_600 = "Wiersz {} (liga „{}”), kolumna {} („{}”)";
+inline constexpr std::string_view nk_601 = "Wiersz {} (liga bez nazwy), kolumna {} („{}”)";
+// A cell and what nk_411 to nk_413 say of it.
+inline constexpr std::string_view nk_602 = "{}: {}";
+inline constexpr std::string_view nk_603 = "{}: wpisz nazwę ligi; od niej nazywają się pliki ligi.";
+inline constexpr std::string_view nk_604 = "{}: nazwa ma {} znaków, a może mieć najwyżej {}.";
+inline constexpr std::string_view nk_605 =
+    "{}: nazwa zawiera znak „{}”, którego nie może mieć nazwa pliku; usuń go albo zastąp innym.";
+inline constexpr std::string_view nk_606 = "{}: wpisz ścieżkę pliku z nazwami drużyn ligi.";
+inline constexpr std::string_view nk_607 =
+    "{}: ścieżka „{}” zależy od bieżącego folderu programu (to dysk bez folderu głównego albo folder główny bez "
+    "dysku); wpisz pełną ścieżkę albo ścieżkę względem folderu pliku związku.";
+inline constexpr std::string_view nk_608 =
+    "{}: „{}” nie jest liczbą rund od 1 do {}; wpisz ją albo zostaw puste (2 rundy).";
+inline constexpr std::string_view nk_609 =
+    "{}: „{}” nie jest czasem meczu w minutach od 1 do {}; wpisz liczbę minut albo zostaw puste (120 minut).";
+inline constexpr std::string_view nk_610 =
+    "{}: „{}” nie jest formą terminu; wpisz weekend, sobota albo niedziela albo zostaw puste (weekend).";
+inline constexpr std::string_view nk_611 =
+    "{}: „{}” nie mówi, czy pomijać święta; wpisz tak albo nie albo zostaw puste (nie).";
+// A number in a column of team numbers: what a spreadsheet makes of "1,2" and "2-6" typed there.
+inline constexpr std::string_view nk_612 =
+    "{}: komórka ma liczbę albo datę „{}”, na jaką arkusz zamienia wpisane numery („1,2” na ułamek, „2-6” na "
+    "datę); nadaj kolumnie format tekstowy i wpisz je jeszcze raz.";
+// A date or hour of a league without a calendar: the head of its first date as the file writes it.
+inline constexpr std::string_view nk_613 =
+    "{}: liga bez daty pierwszej kolejki nie ma kalendarza, więc tej wartości nie użyje; wpisz datę w kolumnie "
+    "„{}” albo usuń tę wartość.";
+inline constexpr std::string_view nk_614 = "{}: tekst ma {} znaków, a może mieć najwyżej {}.";
+inline constexpr std::string_view nk_615 =
+    "{}: plik „{}” nie jest skoroszytem .xlsx ani tekstem .csv lub .txt; wskaż plik gospodarzy jednego z tych "
+    "rodzajów.";
+// The leagues together: one named in several rows (its name, the rows), too many (their count and the
+// bound, with nk_618 to nk_620), none.
+inline constexpr std::string_view nk_616 = "Liga „{}” jest w wierszach {}; każda liga może mieć w pliku jeden wiersz.";
+inline constexpr std::string_view nk_617 =
+    "Plik opisuje {}, a związek może mieć najwyżej {}; podziel ligi na kilka plików związku.";
+inline constexpr std::string_view nk_618 = "ligę";
+inline constexpr std::string_view nk_619 = "ligi";
+inline constexpr std::string_view nk_620 = "lig";
+inline constexpr std::string_view nk_621 =
+    "W pliku nie ma żadnej ligi: pod wierszem nagłówków wpisz po jednym wierszu na ligę.";
+// The association file as a table: empty, without a column every league needs (the head's row, the
+// column), its .csv head without "Liga" or split by several separators (the head's row), too many
+// rows (the bound), a first sheet that is no table (its name), a file of no kind read (its name) or
+// past its kind's bound (the kind's extensions, the bound in KiB).
+inline constexpr std::string_view nk_622 =
+    "Plik jest pusty: w pierwszym wierszu wpisz nagłówki kolumn (co najmniej Liga i Plik drużyn), a w każdym "
+    "następnym jedną ligę.";
+inline constexpr std::string_view nk_623 =
+    "W wierszu nagłówków ({}) nie ma kolumny „{}”; pierwszy wiersz tabeli nazywa kolumny, a każda liga potrzebuje "
+    "co najmniej kolumn Liga i Plik drużyn.";
+inline constexpr std::string_view nk_624 =
+    "W wierszu nagłówków ({}) nie ma kolumny „Liga”; pierwszy wiersz tabeli nazywa kolumny, co najmniej Liga i Plik "
+    "drużyn, oddzielone średnikami, przecinkami albo tabulatorami.";
+inline constexpr std::string_view nk_625 =
+    "Nie wiadomo, czym są oddzielone kolumny: wiersz nagłówków ({}) dzieli się na kolumny z „Liga” więcej niż "
+    "jednym ze znaków „;”, „,” i tabulatora; oddzielaj kolumny jednym z nich.";
+inline constexpr std::string_view nk_626 = "Plik ma więcej niż {} wierszy; plik związku ma po jednym wierszu na ligę.";
+inline constexpr std::string_view nk_627 =
+    "Pierwszy arkusz skoroszytu („{}”) nie jest tabelą, tylko wykresem albo oknem dialogowym; przenieś tabelę lig "
+    "na pierwszy arkusz.";
+inline constexpr std::string_view nk_628 =
+    "Plik związku „{}” nie jest skoroszytem .xlsx ani tekstem .csv lub .txt; wskaż plik jednego z tych rodzajów.";
+inline constexpr std::string_view nk_629 = "Plik jest za duży: plik związku {} może mieć najwyżej {} KiB.";
 
 // The page in the browser: what it shows beside the window's own texts once it has started.
 inline constexpr std::string_view ns_001 = "Pliki wynikowe ostatniego losowania";

@@ -39,4 +39,19 @@ inline constexpr int maks_kolumn_gospodarzy_sezonu = 16384;
 // and one above it still an int.
 inline constexpr int maks_wersji_wydarzenia = 1000000000;
 
+// The association file (zwiazek/): one row per league. A regional association draws some twenty
+// leagues a summer; 64 leaves room for every age group.
+inline constexpr int maks_lig_zwiazku = 64;
+// 64 real rows are some 20 KB; the bounds are the host file's, which leave room for notes.
+inline constexpr std::size_t maks_bajtow_tekstu_zwiazku = 256 * 1024;
+inline constexpr std::size_t maks_bajtow_skoroszytu_zwiazku = 1024 * 1024;
+// Rows that hold something, the head and the association's own notes among them.
+inline constexpr int maks_wierszy_zwiazku = 1000;
+// A cell's text: a league's inputs go into its season file, which holds what a window's input does.
+inline constexpr int maks_znakow_komorki_zwiazku = maks_znakow_tekstu_sezonu;
+// The most rounds any league may be drawn with: one of two teams, whose round is two report lines.
+inline constexpr int maks_rund_zwiazku = static_cast<int>(maks_nazw_razy_kolejek / 2);
+// How long a match holds its ground, in minutes: within the day it is played.
+inline constexpr int maks_minut_meczu = 24 * 60;
+
 }  // namespace ligomat::granice
