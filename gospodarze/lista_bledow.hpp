@@ -7,6 +7,11 @@
 
 namespace ligomat {
 
+// "3, 5 i 9", as teksty::Wyliczenie joins them; of more than granice::maks_linii_bledow elements the
+// first ones joined by ", " and "…i N więcej", so that a fault's line stays one a pane shows when a
+// hostile file repeats a head in every column or a name in every row.
+std::string WyliczenieWLinii(const std::vector<std::string>& elementy);
+
 class ListaBledow {
 public:
     void Dodaj(std::string linia);

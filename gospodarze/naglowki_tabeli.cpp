@@ -110,7 +110,7 @@ UkladKolumn CzytajNaglowki(const WierszPliku& naglowki_pliku, std::span<const st
         if (litery[i].size() > 1) {
             bledy.Dodaj(teksty::Wypelnij(
                 teksty::nk_403,
-                {std::string(naglowki[i]), std::to_string(naglowki_pliku.numer), teksty::Wyliczenie(litery[i])}));
+                {std::string(naglowki[i]), std::to_string(naglowki_pliku.numer), WyliczenieWLinii(litery[i])}));
         }
     }
     return uklad;

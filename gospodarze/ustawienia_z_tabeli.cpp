@@ -99,7 +99,7 @@ public:
                 for (const int numer : wiersze) {
                     numery.push_back(std::to_string(numer));
                 }
-                bledy_.Dodaj(teksty::Wypelnij(teksty::nk_414, {druzyny_.nazwa[i], teksty::Wyliczenie(numery)}));
+                bledy_.Dodaj(teksty::Wypelnij(teksty::nk_414, {druzyny_.nazwa[i], WyliczenieWLinii(numery)}));
             }
         }
         return std::move(ustawienia_);

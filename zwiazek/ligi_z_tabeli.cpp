@@ -334,7 +334,7 @@ void SprawdzNazwy(const std::vector<std::pair<int, std::string>>& nazwy, ListaBl
             wiersze.push_back(std::to_string(nazwy[static_cast<std::size_t>(i)].first));
         }
         bledy.Dodaj(teksty::Wypelnij(teksty::nk_616, {Przytocz(nazwy[static_cast<std::size_t>(grupa.front())].second),
-                                                      teksty::Wyliczenie(wiersze)}));
+                                                      WyliczenieWLinii(wiersze)}));
     }
 }
 

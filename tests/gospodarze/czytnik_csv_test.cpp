@@ -330,6 +330,24 @@ TEST(CzytnikCsv, KodowanieIRodzajZawartosci) {
     }
 }
 
+// A head in every column, a team in every row: the line names the first of them and counts the rest.
+TEST(CzytnikCsv, PowtorzeniaWJednejLinii) {
+    std::string naglowki = "Drużyna";
+    std::string wiersze = "Drużyna\n";
+    for (int i = 0; i < 24; ++i) {
+        naglowki += ";Drużyna";
+        wiersze += "Orzeł Biały\n";
+    }
+    EXPECT_EQ(Czytaj(naglowki + "\n"),
+              std::vector<std::string>{"Kolumna „Drużyna” jest w wierszu nagłówków (1) więcej niż raz: w kolumnach A, "
+                                       "B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T …i 5 więcej; zostaw "
+                                       "jedną."});
+    EXPECT_EQ(Czytaj(wiersze),
+              std::vector<std::string>{"Drużyna „Orzeł Biały” jest w wierszach 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, "
+                                       "13, 14, 15, 16, 17, 18, 19, 20, 21 …i 4 więcej; każda drużyna może mieć w "
+                                       "pliku jeden wiersz."});
+}
+
 TEST(PlikGospodarzy, RodzajPoNazwieIGranicaRozmiaru) {
     const std::string plik = "Drużyna\nOrzeł Biały\n";
     EXPECT_EQ(Czytaj(plik, "Klasa A/GOSPODARZE.TXT").front(), "Orzeł Biały: - - []");

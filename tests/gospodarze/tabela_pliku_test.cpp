@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gospodarze/arkusz_xlsx.hpp"
 #include "gospodarze/czytnik_xlsx.hpp"
 #include "gospodarze/kolumny_gospodarzy.hpp"
+#include "gospodarze/lista_bledow.hpp"
 #include "gospodarze/pakiet_xlsx.hpp"
 #include "gospodarze/tabela_pliku.hpp"
 #include "gospodarze/ustawienia_z_tabeli.hpp"
@@ -163,6 +165,30 @@ TEST(CzytnikXlsx, DatySkoroszytuOd1900Albo1904) {
         ASSERT_TRUE(wynik.tabela.has_value()) << p.wlasciwosci;
         EXPECT_EQ(wynik.tabela->daty_od_1904, p.od_1904) << p.wlasciwosci;
         EXPECT_EQ(wynik.tabela->wiersze.size(), 1U);
+    }
+}
+
+// A fault's list of rows or columns: whole up to the bound of a pane's lines, then cut short.
+TEST(ListaBledow, WyliczenieWJednejLinii) {
+    const auto liczby = [](int ile) {
+        std::vector<std::string> elementy;
+        for (int i = 1; i <= ile; ++i) {
+            elementy.push_back(std::to_string(i));
+        }
+        return elementy;
+    };
+    const struct {
+        int ile;
+        std::string_view oczekiwane;
+    } przypadki[] = {
+        {0, ""},
+        {2, "1 i 2"},
+        {20, "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19 i 20"},
+        {21, "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 …i 1 więcej"},
+        {1000, "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 …i 980 więcej"},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(WyliczenieWLinii(liczby(p.ile)), p.oczekiwane) << p.ile;
     }
 }
 

@@ -287,6 +287,14 @@ TEST(PlikZwiazku, BledyCalegoPliku) {
           "jednym ze znaków „;”, „,” i tabulatora; oddzielaj kolumny jednym z nich."}},
     });
     EXPECT_EQ(Czytaj(Ligi(64)).size(), 65U);
+    std::string jedna_liga = "Liga;Plik drużyn\n";
+    for (int i = 0; i < 30; ++i) {
+        jedna_liga += "Klasa A;A.txt\n";
+    }
+    EXPECT_EQ(Czytaj(jedna_liga), std::vector<std::string>{
+                                      "Liga „Klasa A” jest w wierszach 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, "
+                                      "16, 17, 18, 19, 20, 21 …i 10 więcej; każda liga może mieć w pliku jeden "
+                                      "wiersz."});
 }
 
 TEST(PlikZwiazku, GraniceIRodzajePliku) {
