@@ -1,5 +1,6 @@
 #include "zwiazek/ligi_z_tabeli.hpp"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -88,12 +89,12 @@ public:
         if (liga != nullptr && !BladTekstuKomorki(*liga, false)) {
             nazwa_ = BezBialychWokol(liga->tekst);
         }
+        liga_.z_kalendarzem = Komorka(K::pierwsza_kolejka) != nullptr;
         bool poprawna = true;
         for (std::size_t i = 0; i < naglowki_zwiazku.size(); ++i) {
             const K kolumna = static_cast<K>(i);
             poprawna = CzytajKolumne(kolumna) && poprawna;
         }
-        poprawna = SprawdzKalendarz() && poprawna;
         if (!poprawna) {
             return std::nullopt;
         }
@@ -135,6 +136,13 @@ private:
             return kolumna == K::liga          ? Blad(K::liga, teksty::nk_603, {})
                    : kolumna == K::plik_druzyn ? Blad(K::plik_druzyn, teksty::nk_606, {})
                                                : true;
+        }
+        // A blank first date turns the calendar off; a date or hour typed beside it would be lost unseen.
+        if (!liga_.z_kalendarzem &&
+            std::find(kolumny_kalendarza.begin(), kolumny_kalendarza.end(), kolumna) != kolumny_kalendarza.end()) {
+            const std::size_t pierwsza = Indeks(K::pierwsza_kolejka);
+            return Blad(kolumna, teksty::nk_613,
+                        {Przytocz(uklad_.kolumna[pierwsza] ? uklad_.naglowek[pierwsza] : teksty::nh_106)});
         }
         const bool logiczna = komorka->rodzaj == KomorkaPliku::Rodzaj::logiczna;
         if (!(logiczna && kolumna == K::swieta)) {
@@ -293,24 +301,6 @@ private:
         }
         liga_.kalendarz.pomijaj_swieta = klucz == KluczWpisu(teksty::nh_116);
         return true;
-    }
-
-    // A blank first date turns the calendar off; a date or hour typed beside it would be lost unseen.
-    bool SprawdzKalendarz() {
-        if (Komorka(K::pierwsza_kolejka) != nullptr) {
-            liga_.z_kalendarzem = true;
-            return true;
-        }
-        const std::optional<int> kolumna_pierwszej = uklad_.kolumna[Indeks(K::pierwsza_kolejka)];
-        const std::string naglowek_pierwszej =
-            kolumna_pierwszej ? uklad_.naglowek[Indeks(K::pierwsza_kolejka)] : std::string(teksty::nh_106);
-        bool poprawny = true;
-        for (const K kolumna : kolumny_kalendarza) {
-            if (Komorka(kolumna) != nullptr) {
-                poprawny = Blad(kolumna, teksty::nk_613, {Przytocz(naglowek_pierwszej)});
-            }
-        }
-        return poprawny;
     }
 
     const UkladKolumn& uklad_;
