@@ -6,7 +6,6 @@
 // Input: byte 0 picks the encoding chosen, byte 1 the league; the rest is the file.
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,9 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     if (rozmiar < 2) {
         return 0;
     }
-    constexpr std::array<std::string_view, 5> kodowania = {"utf-8-sig", "windows-1250", "iso-8859-2", "mac_latin2",
-                                                           "koi8-r"};
-    const std::string_view kodowanie = kodowania[dane[0] % kodowania.size()];
+    const std::string_view kodowanie = fuzz::kodowania_tabel[dane[0] % fuzz::kodowania_tabel.size()];
     const ListaDruzyn druzyny = fuzz::LigaFuzz(dane[1]);
     const std::string_view bajty(reinterpret_cast<const char*>(dane + 2), rozmiar - 2);
 

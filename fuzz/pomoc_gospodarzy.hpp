@@ -1,8 +1,11 @@
 // What both host file targets check of a reading: the settings keep every promise of the reader,
-// and the faults are lines a pane can show.
+// and the faults are lines a pane can show; and the encodings a table's text is read in, which the
+// association file's target shares.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/pomoc_fuzz.hpp"
@@ -14,6 +17,10 @@
 #include "znaki/utf8.hpp"
 
 namespace ligomat::fuzz {
+
+// UTF-8, the Polish single-byte encodings, and one whose letters are no Polish ones.
+inline constexpr std::array<std::string_view, 5> kodowania_tabel = {"utf-8-sig", "windows-1250", "iso-8859-2",
+                                                                    "mac_latin2", "koi8-r"};
 
 // A few leagues, chosen by a byte: names that are numbers of other teams, names with the .csv's
 // separators and quotes, one name alone, a full league.

@@ -7,7 +7,6 @@
 // Input: byte 0 % 4 picks the form (0 text, 1 archive, 2 sheet from 1900, 3 sheet from 1904), and
 // for text byte 0 / 4 the encoding chosen; the rest is the file, or the sheet's part.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -158,14 +157,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     if (rozmiar < 1) {
         return 0;
     }
-    constexpr std::array<std::string_view, 5> kodowania = {"utf-8-sig", "windows-1250", "iso-8859-2", "mac_latin2",
-                                                           "koi8-r"};
     const std::string_view bajty(reinterpret_cast<const char*>(dane + 1), rozmiar - 1);
     const int forma = dane[0] % 4;
     // Read by its name alone, the leagues' paths are as typed, so that they are written back so.
     WynikOdczytuZwiazku wynik;
     if (forma == 0) {
-        wynik = CzytajZwiazek("zwiazek.csv", bajty, kodowania[(dane[0] / 4) % kodowania.size()], brak_konwertera);
+        wynik = CzytajZwiazek("zwiazek.csv", bajty, fuzz::kodowania_tabel[(dane[0] / 4) % fuzz::kodowania_tabel.size()],
+                              brak_konwertera);
     } else {
         const std::string plik = forma == 1 ? std::string(bajty) : Skoroszyt(bajty, forma == 3);
         wynik = CzytajZwiazek("zwiazek.xlsx", plik, "utf-8-sig", brak_konwertera);
