@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 #include "gospodarze/rodzaj_tabeli.hpp"
@@ -37,10 +36,6 @@ inline constexpr std::array<std::string_view, 16> naglowki_zwiazku = {
     teksty::nh_100, teksty::nh_101, teksty::nh_102, teksty::nh_103, teksty::nh_104, teksty::nh_105,
     teksty::nh_106, teksty::nh_107, teksty::nh_108, teksty::nh_109, teksty::nh_110, teksty::nh_111,
     teksty::nh_082, teksty::nh_112, teksty::nh_113, teksty::nh_114};
-
-inline constexpr std::size_t Indeks(KolumnaZwiazku kolumna) {
-    return static_cast<std::size_t>(kolumna);
-}
 
 // An association file: one row per league under its "Liga".
 inline constexpr RodzajTabeli tabela_zwiazku = {

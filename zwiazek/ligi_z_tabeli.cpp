@@ -29,6 +29,10 @@ namespace {
 
 using K = KolumnaZwiazku;
 
+std::size_t Indeks(K kolumna) {
+    return static_cast<std::size_t>(kolumna);
+}
+
 // What Windows refuses in a file's name beside the control characters, a tab among them; a league's
 // files are named by the league on every system, so the same association file gives the same files
 // everywhere.
@@ -53,7 +57,7 @@ std::optional<UkladKolumn> CzytajNaglowkiZwiazku(const WierszPliku& naglowki, Li
     return uklad;
 }
 
-// Reads one row at a time into a league, each cell by its column's rule.
+// Reads one row into a league, each cell by its column's rule.
 class CzytnikLigi {
 public:
     CzytnikLigi(const WierszPliku& wiersz, const UkladKolumn& uklad, const std::filesystem::path& folder,
@@ -129,7 +133,7 @@ private:
     }
 
     // A blank cell takes its default; any other is text of its column's bound, a logical value only
-    // where a spreadsheet's yes or no stands for one.
+    // where a spreadsheet's yes or no stands for one, and none of the calendar's without its first date.
     bool CzytajKolumne(K kolumna) {
         const KomorkaPliku* komorka = Komorka(kolumna);
         if (komorka == nullptr) {
@@ -155,7 +159,12 @@ private:
             return Blad(kolumna, teksty::nk_614,
                         {std::to_string(znakow), std::to_string(granice::maks_znakow_komorki_zwiazku)});
         }
-        const bool liczba = komorka->rodzaj == KomorkaPliku::Rodzaj::liczba;
+        return CzytajWartosc(kolumna, *komorka, tekst);
+    }
+
+    // The cell's value by its column's rule, `tekst` its text without the blanks around it.
+    bool CzytajWartosc(K kolumna, const KomorkaPliku& komorka, const std::string& tekst) {
+        const bool liczba = komorka.rodzaj == KomorkaPliku::Rodzaj::liczba;
         const std::string pole = NazwaKomorki(kolumna);
         OpisKalendarza& kalendarz = liga_.kalendarz;
         switch (kolumna) {
@@ -182,21 +191,21 @@ private:
                 liga_.teksty_wymagan.pary_derbowe = tekst;
                 return BezBledu(BladParDerbowych(pole, tekst, n_max));
             case K::pierwsza_kolejka:
-                return CzytajDate(kolumna, *komorka, tekst, kalendarz.pierwsza_kolejka);
+                return CzytajDate(kolumna, komorka, tekst, kalendarz.pierwsza_kolejka);
             case K::ostatni_termin:
-                return CzytajDate(kolumna, *komorka, tekst, kalendarz.ostatni_termin);
+                return CzytajDate(kolumna, komorka, tekst, kalendarz.ostatni_termin);
             case K::forma:
                 return CzytajForme(kolumna, tekst);
             case K::bez_meczow:
-                kalendarz.bez_meczow = TekstListyDat(*komorka, tekst);
+                kalendarz.bez_meczow = TekstListyDat(komorka, tekst);
                 return BezBledu(BladListyDat(kalendarz.bez_meczow, pole, true));
             case K::dodatkowe_terminy:
-                kalendarz.dodatkowe_terminy = TekstListyDat(*komorka, tekst);
+                kalendarz.dodatkowe_terminy = TekstListyDat(komorka, tekst);
                 return BezBledu(BladListyDat(kalendarz.dodatkowe_terminy, pole, false));
             case K::swieta:
-                return CzytajSwieta(kolumna, *komorka, tekst);
+                return CzytajSwieta(kolumna, komorka, tekst);
             case K::godzina: {
-                const std::optional<Godzina> godzina = GodzinaZKomorki(*komorka);
+                const std::optional<Godzina> godzina = GodzinaZKomorki(komorka);
                 if (!godzina) {
                     return Blad(kolumna, teksty::nk_134, {Przytocz(tekst)});
                 }
