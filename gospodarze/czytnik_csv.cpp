@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gospodarze/granice_gospodarzy.hpp"
 #include "gospodarze/lista_bledow.hpp"
 #include "gospodarze/naglowki_tabeli.hpp"
 #include "teksty/teksty.hpp"
@@ -208,10 +209,10 @@ WynikTabeli TabelaZCsv(std::string_view tekst, const RodzajTabeli& rodzaj) {
         }
         if (tabela.wiersze.empty()) {
             pol_naglowka = rekord->pola.size();
-            if (const std::size_t pol = LiczbaPol(*rekord); pol > granice::maks_kolumn_gospodarzy) {
+            if (const std::size_t pol = LiczbaPol(*rekord); pol > granice::maks_kolumn_arkusza) {
                 ListaBledow za_duzo;
                 za_duzo.Dodaj(teksty::Wypelnij(teksty::nk_525, {std::to_string(rekord->wiersz), std::to_string(pol),
-                                                                std::to_string(granice::maks_kolumn_gospodarzy)}));
+                                                                std::to_string(granice::maks_kolumn_arkusza)}));
                 return {std::nullopt, za_duzo.Linie()};
             }
         } else if (const std::size_t pol = LiczbaPol(*rekord); pol > pol_naglowka) {

@@ -23,8 +23,8 @@ inline constexpr std::size_t maks_bajtow_czesci = 2 * 1024 * 1024;
 // Rows that hold something, the head among them.
 inline constexpr int maks_wierszy_gospodarzy = 1000;
 
-// The columns of a spreadsheet (A to XFD): a .csv head split into more is no club's table.
-inline constexpr int maks_kolumn_gospodarzy = 16384;
+// The columns of a spreadsheet (A to XFD): a .csv head split into more is no table a spreadsheet made.
+inline constexpr int maks_kolumn_arkusza = 16384;
 
 // The longest ground, name and address together.
 inline constexpr int maks_znakow_boiska = 200;

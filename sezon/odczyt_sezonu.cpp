@@ -30,7 +30,7 @@ using json = nlohmann::json;
 // Every ground a host file gives keeps in the season, and so does every column it leaves out, with its
 // head as far as the listing quotes it.
 static_assert(granice::maks_znakow_boiska_sezonu >= granice::maks_znakow_boiska);
-static_assert(granice::maks_kolumn_gospodarzy_sezonu >= granice::maks_kolumn_gospodarzy);
+static_assert(granice::maks_kolumn_gospodarzy_sezonu >= granice::maks_kolumn_arkusza);
 static_assert(granice::maks_znakow_tekstu_sezonu > maks_znakow_przytoczenia);
 
 // Reads one file: the fields of a season file, each with CzytnikJson's strict reads, and what they

@@ -43,17 +43,6 @@ std::string Liczebnik(long long liczba, std::string_view jeden, std::string_view
     return std::to_string(liczba) + " " + std::string(forma);
 }
 
-std::string Wyliczenie(const std::vector<std::string>& elementy) {
-    std::string tekst;
-    for (std::size_t i = 0; i < elementy.size(); ++i) {
-        if (i > 0) {
-            tekst += i + 1 == elementy.size() ? " i " : ", ";
-        }
-        tekst += elementy[i];
-    }
-    return tekst;
-}
-
 std::string ZWielkiejLitery(std::string_view etykieta) {
     std::string wynik(etykieta);
     if (!wynik.empty() && wynik[0] >= 'a' && wynik[0] <= 'z') {

@@ -729,7 +729,8 @@ inline constexpr std::string_view nk_439 =
     "pozostałych dowolne z Dzień, Godzina, Boisko, oddzielone średnikami, przecinkami albo tabulatorami.";
 inline constexpr std::string_view nk_420 =
     "Plik ma więcej niż {} wierszy; plik gospodarzy ma po jednym wierszu na drużynę.";
-inline constexpr std::string_view nk_525 = "Wiersz nagłówków ({}) dzieli się na {} kolumn, a arkusz ma ich najwyżej {}.";
+inline constexpr std::string_view nk_525 =
+    "Wiersz nagłówków ({}) dzieli się na {} kolumn, a arkusz ma ich najwyżej {}.";
 // A host file of the wrong kind, by its bytes or its name.
 inline constexpr std::string_view nk_421 =
     "To skoroszyt starego formatu Excela (.xls) albo skoroszyt chroniony hasłem; zapisz go jako skoroszyt .xlsx bez "
@@ -932,9 +933,6 @@ std::string Wyliczenie(const std::vector<std::string>& elementy);
 // "1 plik", "3 pliki", "5 plików", "22 pliki": the number and the noun's form that Polish gives it.
 std::string Liczebnik(long long liczba, std::string_view jeden, std::string_view dwa_do_czterech,
                       std::string_view piec_i_wiecej);
-
-// "Orły", "Orły i Wilki", "Orły, Wilki i Sokoły": Polish joins the last two with "i".
-std::string Wyliczenie(const std::vector<std::string>& elementy);
 
 // A window label as the head of a message: its first letter in upper case (the labels quoted so
 // begin with an ASCII letter).

@@ -65,6 +65,7 @@ TEST(Teksty, WyliczenieLaczyOstatnieDwaPrzezI) {
         {{"3", "9"}, "3 i 9"},
         {{"B", "D", "F"}, "B, D i F"},
         {{"2", "5", "7", "11"}, "2, 5, 7 i 11"},
+        {{"Orły", "Wilki, Dolne", "Sokoły"}, "Orły, Wilki, Dolne i Sokoły"},
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(Wyliczenie(p.elementy), p.oczekiwane);
@@ -89,23 +90,6 @@ TEST(Teksty, RzeczownikiLiczebnikowWKomunikatach) {
         for (std::size_t i = 0; i < 5; ++i) {
             EXPECT_EQ(Liczebnik(liczby[i], p.formy[0], p.formy[1], p.formy[2]), p.oczekiwane[i]);
         }
-    }
-}
-
-TEST(Teksty, WyliczenieLaczyDwaOstatnieSpojnikiem) {
-    struct Przypadek {
-        std::vector<std::string> elementy;
-        std::string_view oczekiwane;
-    };
-    const Przypadek przypadki[] = {
-        {{}, ""},
-        {{"Orły"}, "Orły"},
-        {{"3", "9"}, "3 i 9"},
-        {{"Orły", "Wilki, Dolne", "Sokoły"}, "Orły, Wilki, Dolne i Sokoły"},
-        {{"A", "B", "C", "D"}, "A, B, C i D"},
-    };
-    for (const auto& p : przypadki) {
-        EXPECT_EQ(Wyliczenie(p.elementy), p.oczekiwane);
     }
 }
 
