@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "gospodarze/kolumny_gospodarzy.hpp"
 #include "gospodarze/plik_gospodarzy.hpp"
+#include "gospodarze/plik_tabeli.hpp"
 #include "kalendarz/daty.hpp"
 #include "losowanie/generator.hpp"
 #include "sezon/plik_sezonu.hpp"
@@ -223,8 +225,8 @@ val TekstyStrony() {
     teksty.set("maksBajtowPlikuSezonu", static_cast<double>(granice::maks_bajtow_pliku_sezonu));
     // A host file's bound is its kind's, which the core applies: the page reads up to the larger one.
     teksty.set("maksBajtowPlikuGospodarzy",
-               static_cast<double>(
-                   std::max(LimitPliku(RodzajPlikuGospodarzy::tekst), LimitPliku(RodzajPlikuGospodarzy::skoroszyt))));
+               static_cast<double>(std::max(LimitPliku(RodzajPlikuTabeli::tekst, tabela_gospodarzy),
+                                            LimitPliku(RodzajPlikuTabeli::skoroszyt, tabela_gospodarzy))));
     teksty.set("kluczOkienkaDruzyn", std::string(klucz::okienko_druzyn));
     teksty.set("kluczOkienkaWynikow", std::string(klucz::okienko_wynikow));
     teksty.set("kluczOkienkaGospodarzy", std::string(klucz::okienko_gospodarzy));
