@@ -22,6 +22,13 @@ std::optional<OdmowaListy> SprawdzLiczbeDruzyn(const ListaDruzyn& druzyny) {
     return std::nullopt;
 }
 
+int NajwiecejRund(const ListaDruzyn& druzyny) {
+    // Every report holds a line (or a cell) per entry and matchday: bounded before the draw starts, which
+    // also bounds the season itself (at most 5,000 matchdays, with two teams).
+    const long long wierszy_w_rundzie = static_cast<long long>(druzyny.n()) * (druzyny.n() - 1);
+    return wierszy_w_rundzie > 0 ? static_cast<int>(granice::maks_nazw_razy_kolejek / wierszy_w_rundzie) : 0;
+}
+
 WynikLosowania LosujSezon(const ListaDruzyn& druzyny, std::string_view liga, int liczba_rund,
                           bool wszystkie_rundy_symetrycznie, const Wymagania& jak_wpisane, Generator& generator,
                           const OpisKalendarza* kalendarz) {
@@ -38,14 +45,10 @@ WynikLosowania LosujSezon(const ListaDruzyn& druzyny, std::string_view liga, int
     if (liczba_rund < 0) {
         return odmow(kod::ujemna_liczba_rund, {std::string(teksty::nk_015)});
     }
-    // Every report holds a line (or a cell) per entry and matchday: bounded before the draw starts, which
-    // also bounds the season itself (at most 5,000 matchdays, with two teams).
-    const long long wierszy_w_rundzie = static_cast<long long>(n) * (n - 1);
-    if (liczba_rund * wierszy_w_rundzie > granice::maks_nazw_razy_kolejek) {
-        return odmow(
-            kod::za_duzo_rund,
-            {teksty::Wypelnij(teksty::nk_068, {std::to_string(granice::maks_nazw_razy_kolejek),
-                                               std::to_string(granice::maks_nazw_razy_kolejek / wierszy_w_rundzie)})});
+    if (liczba_rund > NajwiecejRund(druzyny)) {
+        return odmow(kod::za_duzo_rund,
+                     {teksty::Wypelnij(teksty::nk_068, {std::to_string(granice::maks_nazw_razy_kolejek),
+                                                        std::to_string(NajwiecejRund(druzyny))})});
     }
 
     Wymagania kopia = jak_wpisane;

@@ -28,6 +28,10 @@ struct OdmowaListy {
 };
 std::optional<OdmowaListy> SprawdzLiczbeDruzyn(const ListaDruzyn& druzyny);
 
+// The most rounds a draw of `druzyny` takes (every report holds a line per entry and matchday); 0 for
+// a list no draw takes.
+int NajwiecejRund(const ListaDruzyn& druzyny);
+
 // The draw on a working copy of `jak_wpisane`, which is never changed. The refusal order is the
 // team count, then the number of rounds, then the check of the requirements, then the calendar when
 // one is given (its terms for the season's matchdays): a season that cannot be dated is not drawn.

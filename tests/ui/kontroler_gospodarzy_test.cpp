@@ -355,9 +355,9 @@ TEST(Gospodarze, OtwartySezonPokazujeSwoich) {
     losowanie.Wykonaj(SezonZDatami(losowanie));
     losowanie.Wykonaj({WczytajGospodarzy(losowanie, "Liga_gospodarze.csv", gospodarze_csv), Nacisnij(losuj)});
     const auto pliki = PlikiWFolderze(losowanie.folder_wynikow);
-    const auto sezon =
-        std::find_if(pliki.begin(), pliki.end(), [](const auto& p) { return p.first.ends_with(".ligomat"); });
-    ASSERT_NE(sezon, pliki.end());
+    const std::string nazwa = PlikSezonu(pliki);
+    ASSERT_FALSE(nazwa.empty());
+    const auto sezon = pliki.find(nazwa);
     const WynikOdczytuSezonu odczyt = CzytajSezon(sezon->second);
     ASSERT_TRUE(odczyt.sezon);
     ASSERT_TRUE(odczyt.sezon->gospodarze);
@@ -372,9 +372,9 @@ TEST(Gospodarze, SezonBezUstawienPorzucaTrzymane) {
     losowanie.Wykonaj(SezonZDatami(losowanie));
     losowanie.Wykonaj({Nacisnij(losuj)});
     const auto pliki = PlikiWFolderze(losowanie.folder_wynikow);
-    const auto sezon =
-        std::find_if(pliki.begin(), pliki.end(), [](const auto& p) { return p.first.ends_with(".ligomat"); });
-    ASSERT_NE(sezon, pliki.end());
+    const std::string nazwa = PlikSezonu(pliki);
+    ASSERT_FALSE(nazwa.empty());
+    const auto sezon = pliki.find(nazwa);
 
     Stanowisko s;
     s.Wykonaj({WczytajLige(s), WczytajGospodarzy(s, "Liga_gospodarze.csv", gospodarze_csv)});
@@ -396,15 +396,15 @@ constexpr std::string_view wspolne_boisko_csv =
 
 // The season file the last press wrote, read back.
 SezonZapisany SezonZFolderu(const Stanowisko& s) {
-    for (const auto& [nazwa, bajty] : PlikiWFolderze(s.folder_wynikow)) {
-        if (nazwa.ends_with(".ligomat")) {
-            WynikOdczytuSezonu odczyt = CzytajSezon(bajty);
-            EXPECT_TRUE(odczyt.sezon) << odczyt.powod;
-            return odczyt.sezon ? std::move(*odczyt.sezon) : SezonZapisany{};
-        }
+    const auto pliki = PlikiWFolderze(s.folder_wynikow);
+    const std::string nazwa = PlikSezonu(pliki);
+    if (nazwa.empty()) {
+        ADD_FAILURE() << "no season file";
+        return {};
     }
-    ADD_FAILURE() << "no season file";
-    return {};
+    WynikOdczytuSezonu odczyt = CzytajSezon(pliki.at(nazwa));
+    EXPECT_TRUE(odczyt.sezon) << odczyt.powod;
+    return odczyt.sezon ? std::move(*odczyt.sezon) : SezonZapisany{};
 }
 
 // Two teams whose home matches would share their ground at once are drawn as a derby pair, said in both

@@ -118,12 +118,7 @@ TEST(Przelozenia, PlikiISezonZeZmianami) {
     EXPECT_NE(po.at("Liga_terminarz_wg_kolejek.txt"), przed.at("Liga_terminarz_wg_kolejek.txt"));
     EXPECT_NE(po.at("Liga_kalendarz.ics").find("SEQUENCE:1\r\n"), std::string::npos);
     EXPECT_EQ(przed.at("Liga_kalendarz.ics").find("SEQUENCE:1\r\n"), std::string::npos);
-    std::string sezon;
-    for (const auto& [nazwa, bajty] : po) {
-        if (nazwa.ends_with(".ligomat")) {
-            sezon = nazwa;
-        }
-    }
+    const std::string sezon = PlikSezonu(po);
     ASSERT_FALSE(sezon.empty());
     EXPECT_NE(po.at(sezon), przed.at(sezon));
 

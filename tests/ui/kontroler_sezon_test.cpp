@@ -34,20 +34,6 @@ std::vector<std::string> Po(const std::vector<std::string>& linie, std::string_v
     return {od.base(), linie.end()};
 }
 
-// The season file of the folder, by its extension; empty when there is none or more than one.
-std::string PlikSezonu(const std::map<std::string, std::string>& pliki) {
-    std::string jedyny;
-    for (const auto& [nazwa, bajty] : pliki) {
-        if (nazwa.ends_with(".ligomat")) {
-            if (!jedyny.empty()) {
-                return {};
-            }
-            jedyny = nazwa;
-        }
-    }
-    return jedyny;
-}
-
 // The calendar's inputs on a dated season with a break and a reserve date.
 std::vector<Krok> Kalendarz() {
     return {Zaznacz(klucz::daty_kolejek, true), Wpisz(klucz::pierwsza_kolejka, "9.08.2025"),

@@ -31,6 +31,20 @@ inline std::map<std::string, std::string> PlikiWFolderze(const std::filesystem::
     return std::filesystem::is_directory(folder) ? Migawka(folder) : std::map<std::string, std::string>{};
 }
 
+// The season file of the folder, by its extension; empty when there is none or more than one.
+inline std::string PlikSezonu(const std::map<std::string, std::string>& pliki) {
+    std::string jedyny;
+    for (const auto& [nazwa, bajty] : pliki) {
+        if (nazwa.ends_with(".ligomat")) {
+            if (!jedyny.empty()) {
+                return {};
+            }
+            jedyny = nazwa;
+        }
+    }
+    return jedyny;
+}
+
 // The window as the loop sees it: its inputs and check boxes, changed as a user changes them, each
 // change giving the one event the real window raises.
 class OknoNaNiby {

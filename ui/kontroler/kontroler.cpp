@@ -317,16 +317,13 @@ WlaczoneFormaty Kontroler::PokazSezon(SezonZapisany& sezon, bool z_plikami) {
     DaneRaportu dane{*stan_.druzyny, stan_.liga, sezon.liczba_rund, sezon.terminarz, kalendarz ? &*kalendarz : nullptr,
                      zegar_.Teraz(), &sezon};
     // The terms once the changes apply, which the reports read only when there are some.
-    std::optional<TerminyMeczow> terminy;
-    if (kalendarz) {
-        terminy = TerminyPoZmianach(sezon.terminarz, *kalendarz, sezon.zmiany);
-    }
+    const std::optional<TerminyMeczow> terminy = TerminySezonu(sezon);
     if (terminy && !sezon.zmiany.empty()) {
         dane.terminy_meczow = &*terminy;
     }
     std::optional<MiejscaMeczow> miejsca;
     if (sezon.gospodarze) {
-        miejsca = MiejscaSezonu(sezon, *sezon.gospodarze);
+        miejsca = MiejscaSezonu(sezon, *sezon.gospodarze, terminy);
         dane.miejsca = &*miejsca;
     }
     UstawieniaWyjscia wyjscie = ustawienia.wyjscie;

@@ -134,8 +134,11 @@ private:
     void PokazGospodarzySezonu(const std::string& sciezka, const SezonZapisany& sezon, bool byly);
     // "<liga>_gospodarze.xlsx" and ".csv" for the list held, written as one set into the output folder.
     void ZapiszWzorGospodarzy();
-    // Each match's day, hour and ground in `sezon` under `gospodarze`, over its terms once its changes apply.
-    static MiejscaMeczow MiejscaSezonu(const SezonZapisany& sezon, const UstawieniaGospodarzy& gospodarze);
+    // The terms of `sezon` once its changes apply; none when it has no dates.
+    static std::optional<TerminyMeczow> TerminySezonu(const SezonZapisany& sezon);
+    // Each match's day, hour and ground in `sezon` under `gospodarze`, over `terminy` (TerminySezonu).
+    static MiejscaMeczow MiejscaSezonu(const SezonZapisany& sezon, const UstawieniaGospodarzy& gospodarze,
+                                       const std::optional<TerminyMeczow>& terminy);
     // The held season's file as "Zapisz pliki sezonu" names it, for the lines about its unsaved changes.
     std::string NazwaPlikuSezonu() const;
     // Why the season file already standing where `nowy` would write its own must stay, or none when it

@@ -12,6 +12,7 @@
 #include "gospodarze/wspolne_boiska.hpp"
 #include "gospodarze/wyjscie/listing_gospodarzy.hpp"
 #include "gospodarze/wyjscie/wzor_gospodarzy.hpp"
+#include "kalendarz/daty.hpp"
 #include "losowanie/losowanie_sezonu.hpp"
 #include "losowanie/sciezka.hpp"
 #include "raporty/plik_wynikowy.hpp"
@@ -19,7 +20,6 @@
 #include "sezon/zmiany_miejsc.hpp"
 #include "teksty/teksty.hpp"
 #include "ui/kontroler/kontroler.hpp"
-#include "znaki/granice.hpp"
 
 namespace ligomat {
 namespace {
@@ -31,14 +31,19 @@ bool CzyPusta(std::string_view sciezka) {
 
 }  // namespace
 
-MiejscaMeczow Kontroler::MiejscaSezonu(const SezonZapisany& sezon, const UstawieniaGospodarzy& gospodarze) {
+std::optional<TerminyMeczow> Kontroler::TerminySezonu(const SezonZapisany& sezon) {
     const std::optional<Kalendarz> kalendarz = sezon.KalendarzSezonu();
-    std::optional<TerminyMeczow> terminy;
-    if (kalendarz) {
-        terminy = TerminyPoZmianach(sezon.terminarz, *kalendarz, sezon.zmiany);
+    if (!kalendarz) {
+        return std::nullopt;
     }
+    return TerminyPoZmianach(sezon.terminarz, *kalendarz, sezon.zmiany);
+}
+
+MiejscaMeczow Kontroler::MiejscaSezonu(const SezonZapisany& sezon, const UstawieniaGospodarzy& gospodarze,
+                                       const std::optional<TerminyMeczow>& terminy) {
+    const std::optional<Godzina> godzina = terminy ? CzytajGodzine(sezon.opis_kalendarza.godzina) : std::nullopt;
     return UlozMiejscaMeczow(sezon.terminarz, sezon.Druzyny(), gospodarze, terminy ? &*terminy : nullptr,
-                             sezon.opis_kalendarza, kalendarz ? kalendarz->godzina : std::nullopt);
+                             sezon.opis_kalendarza, godzina);
 }
 
 WynikOdczytuGospodarzy Kontroler::CzytajPlikGospodarzy() {
@@ -119,13 +124,12 @@ std::optional<ParyBoisk> Kontroler::ParyBoiskLosowania(const OpisKalendarza& opi
     const Ustawienia& ustawienia = stan_.ustawienia;
     // The terms decide when two hosts' days can meet; a calendar the draw will refuse, or rounds it will
     // refuse before the calendar, leave the pairs to that refusal.
-    const long long kolejek = static_cast<long long>(ustawienia.liczba_rund) * (stan_.druzyny->n() - 1);
-    if (ustawienia.liczba_rund < 0 || kolejek * stan_.druzyny->n() > granice::maks_nazw_razy_kolejek) {
+    if (ustawienia.liczba_rund < 0 || ustawienia.liczba_rund > NajwiecejRund(*stan_.druzyny)) {
         return std::nullopt;
     }
     std::optional<Kalendarz> kalendarz;
     if (ustawienia.daty_kolejek) {
-        kalendarz = UlozKalendarz(opis, static_cast<int>(kolejek)).kalendarz;
+        kalendarz = UlozKalendarz(opis, ustawienia.liczba_rund * (stan_.druzyny->n() - 1)).kalendarz;
         if (!kalendarz) {
             return std::nullopt;
         }
@@ -150,16 +154,12 @@ void Kontroler::ZastosujGospodarzyDoSezonu() {
         return;
     }
     // A season without settings places its matches as no host file does.
-    const MiejscaMeczow przed = MiejscaSezonu(sezon, sezon.gospodarze.value_or(UstawieniaGospodarzy{}));
+    const std::optional<TerminyMeczow> terminy = TerminySezonu(sezon);
+    const MiejscaMeczow przed = MiejscaSezonu(sezon, sezon.gospodarze.value_or(UstawieniaGospodarzy{}), terminy);
     sezon.gospodarze = stan_.gospodarze;
     okienko_wynikow_.Dopisz(teksty::Wypelnij(teksty::nk_520, {stan_.plik_gospodarzy, std::string(teksty::no_125)}));
-    const std::optional<Kalendarz> kalendarz = sezon.KalendarzSezonu();
-    std::optional<TerminyMeczow> terminy;
-    if (kalendarz) {
-        terminy = TerminyPoZmianach(sezon.terminarz, *kalendarz, sezon.zmiany);
-    }
     okienko_wynikow_.Dopisz(LinieZmianMiejsc(sezon.terminarz, sezon.Druzyny(), terminy ? &*terminy : nullptr, przed,
-                                             MiejscaSezonu(sezon, *sezon.gospodarze)));
+                                             MiejscaSezonu(sezon, *sezon.gospodarze, terminy)));
     UstawNiezapisane(niezapisane_ + 1);
     PokazSezon(sezon, false);
 }

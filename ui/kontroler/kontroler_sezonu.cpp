@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "eksport/raporty.hpp"
+#include "kalendarz/daty.hpp"
 #include "losowanie/powod_bledu_pliku.hpp"
 #include "losowanie/sciezka.hpp"
 #include "raporty/wyjscie.hpp"
@@ -62,13 +63,14 @@ std::optional<std::string> Kontroler::OdmowaZastapieniaSezonu(const SezonZapisan
     } else {
         // What this draw's calendars would publish: every event at 0 on the draw's own days.
         std::optional<Publikacja> publikacja;
-        if (const std::optional<Kalendarz> kalendarz = nowy.KalendarzSezonu()) {
+        if (const std::optional<TerminyMeczow> terminy = TerminySezonu(nowy)) {
             std::optional<MiejscaMeczow> miejsca;
             if (nowy.gospodarze) {
-                miejsca = MiejscaSezonu(nowy, *nowy.gospodarze);
+                miejsca = MiejscaSezonu(nowy, *nowy.gospodarze, terminy);
             }
-            publikacja = Opublikuj(nowy.terminarz, nowy.Druzyny(), TerminyPoZmianach(nowy.terminarz, *kalendarz, {}),
-                                   kalendarz->godzina, std::nullopt, miejsca ? &*miejsca : nullptr);
+            publikacja =
+                Opublikuj(nowy.terminarz, nowy.Druzyny(), *terminy, CzytajGodzine(nowy.opis_kalendarza.godzina),
+                          std::nullopt, miejsca ? &*miejsca : nullptr);
         }
         SezonZapisany jak_nowy = *wynik.sezon;
         jak_nowy.formaty = nowy.formaty;
